@@ -1,0 +1,57 @@
+// The program-wide state, all in one place. Everything else is passed explicitly.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Dclass;
+
+// The open company's data-access object; empty until a company is opened.
+extern std::unique_ptr<Dclass> gDb;
+
+// Build settings: the edition code and the two trade switches. Their defaults are compiled
+// in; tests may change them before the main window loads, users cannot.
+extern QString gEdition;
+extern bool gPharma;
+extern bool gOptical;
+
+// The built-in company list and the index of the open company in it.
+extern QStringList gCoName, gCoAddr, gCoAddr1, gCoAddr2, gCoDbFile;
+extern int gCoIdx;
+
+// The entry screen in use: edit mode ("I" new, "M" modify, "D" delete, "V" view, "C" cancel)
+// and the voucher chosen in the voucher list.
+extern QString gMode;
+extern long long gSelVno;
+
+// The database error flag of the running save: raised by any reported database error, lowered
+// only by BeginTrans; CommitTrans rolls back while it is raised.
+extern bool gErrFlag;
+
+// This workstation's name, written into partname of temporary rows and new vouchers, and
+// the condition " and partname = '<name>'" that limits temporary rows to it.
+extern QString gMachine;
+extern QString gPcFilter;
+// The next transaction number for a screen's temporary rows (1 at company open).
+extern long long gNextTrn;
+
+// The report period and branch condition shared by the report screens.
+extern QDate gFromDate, gToDate;
+extern QString gBrCond;
+extern QString gBrList;
+// The branch of new vouchers, and the logged-in user.
+extern QString gBrid;
+extern QString gUserId;
+
+// Company options read at company open.
+extern bool gBranchOn, gPackOn, gMultiUnit, gKirana, gInvStk, gCrInv;
+
+// Raised when Enter has moved the focus onto a control named "Save".
+extern bool gAtSave;
+
+// Sets gMachine and gPcFilter together.
+void SetMachine(const QString& name);
+// Restores every global to its state before a company is opened (tests use it between cases).
+void ResetGlobals();

@@ -1,0 +1,73 @@
+// Thin RAII over one SQLite connection: opened on an existing company file only, with the
+// settings every connection of the program shares (rollback journal, full sync, a busy
+// timeout, the program's SQL functions), a cache of prepared statements, bound parameters
+// and fully-read results.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+using SqlParams = QVariantList;
+
+struct SqlOutcome {
+  int rc = 0;         // primary result code (0 = SQLITE_OK)
+  int extended = 0;   // extended result code
+  QString message;    // SQLite's text for the error
+  long long changes = 0;
+  long long lastRowId = 0;
+  bool ok() const { return rc == 0; }
+};
+
+struct SqlRows {
+  QStringList names;
+  QStringList tables;   // origin table of each column, "" for expressions
+  QStringList origins;  // origin column of each column, "" for expressions
+  std::vector<QVariantList> rows;
+};
+
+class SqliteConnection {
+ public:
+  // Opens an existing database file for reading and writing. A missing file, a file that is
+  // not a database or a damaged (truncated) one gives nullptr and a reason; nothing is
+  // created or changed.
+  static std::unique_ptr<SqliteConnection> open(const QString& path, QString* reason);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  SqlOutcome exec(const QString& sql, const SqlParams& params = {});
+  SqlOutcome query(const QString& sql, const SqlParams& params, SqlRows& out);
+  // Several statements without parameters, for scripts such as the delivered schema.
+  SqlOutcome execScript(const QString& sql);
+
+  bool inTransaction() const;
+  QString path() const { return path_; }
+  sqlite3* handle() const { return db_; }
+
+  // Milliseconds a statement waits for another workstation's lock before failing (5000);
+  // applies to connections opened afterwards. Tests shorten it.
+  static int busyTimeoutMs();
+  static void setBusyTimeoutMs(int ms);
+
+ private:
+  SqliteConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+  sqlite3_stmt* prepare(const QString& sql, SqlOutcome& outcome);
+  void release(sqlite3_stmt* stmt);
+  SqlOutcome failure(int rc) const;
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+// Binds a value the way the program stores it: bool as -1/0, QDate as ISO text.
+void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// Checks the file header: a SQLite database whose pages are all present. "" when sound.
+QString CheckDatabaseFile(const QString& path);

@@ -1,0 +1,38 @@
+// The program's value rules, used by every screen, report and calculation: how dates are
+// stored and shown, how typed text reads as a number, how amounts round and display.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Dates are stored as ISO text "yyyy-mm-dd" (so they compare and sort as text) and shown
+// to the user as "dd/mm/yyyy".
+QString SqlDate(const QDate& date);              // "" for a null date
+QDate DateFromSql(const QVariant& stored);       // accepts "yyyy-mm-dd" and "yyyy-mm-dd hh:mm:ss"
+QString ShowDate(const QDate& date);             // "dd/mm/yyyy", "" for a null date
+QString ShowSqlDate(const QVariant& stored);     // stored ISO text shown as "dd/mm/yyyy"
+// Strict reading of a typed date: "dd/mm/yyyy" (also "-" or "." between the parts, one-digit
+// day and month, or the eight digits "ddmmyyyy"). An impossible date such as 31/02/2006 is
+// no date at all.
+std::optional<QDate> ParseDate(const QString& text);
+
+// The leading number of a text, read the way the original program read typed figures:
+// blanks anywhere are ignored, reading stops at the first character that cannot continue a
+// number, and a text with no number ("", "abc") is 0. "&H1F" and "&O17" read as hex and octal.
+double Val(const QString& text);
+double Val(const QVariant& value);  // null is 0; numbers as they are; text through Val
+
+// Rounds half to even at the given number of decimals, deciding ties on the value's first
+// 15 significant digits, so Round(0.125, 2) == 0.12 and Round(2.675, 2) == 2.68 (2.675 is
+// stored as 2.67499999999999982236431605997495353221893310546875, but is 2.675 to a user).
+double Round(double value, int decimals = 0);
+
+// The "#0.00" / "0.00" display format: fixed decimals, halves rounded away from zero on the
+// value's 15 significant digits (2.675 shows "2.68", 0.125 shows "0.13", -1.005 "-1.01").
+// No thousands separators; a value that shows as zero has no sign.
+QString FormatFixed(double value, int decimals);
+inline QString Fmt2(double value) { return FormatFixed(value, 2); }
+// A figure as the screen shows it, read back: totals and tax are used as displayed.
+double AsShown(double value, int decimals = 2);

@@ -1,0 +1,81 @@
+// The machine-facing services, with the seams tests use to replace them.
+#include "platform/environment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <cstdlib>
+
+namespace {
+std::function<QDateTime()>& clockFn() {
+  static std::function<QDateTime()> fn;
+  return fn;
+}
+QString& nameOverride() {
+  static QString name;
+  return name;
+}
+std::function<void(int)>& endHandler() {
+  static std::function<void(int)> fn;
+  return fn;
+}
+}  // namespace
+
+QDateTime Now() { return clockFn() ? clockFn()() : QDateTime::currentDateTime(); }
+QDate Today() { return Now().date(); }
+void setClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
+
+QString ComputerName() {
+  QString name = nameOverride().isEmpty() ? QSysInfo::machineHostName() : nameOverride();
+  name = name.section(QLatin1Char('.'), 0, 0);
+  if (name.isEmpty()) name = QStringLiteral("LOCAL");
+  return name.left(30);
+}
+void setComputerName(const QString& name) { nameOverride() = name; }
+
+void EndProgram(int exitCode) {
+  if (endHandler()) {
+    endHandler()(exitCode);
+    return;
+  }
+  std::exit(exitCode);
+}
+void setEndProgramHandler(std::function<void(int)> handler) { endHandler() = std::move(handler); }
+
+QString DataFolder() {
+  QString folder = qEnvironmentVariable("ORVESSA_HOME");
+  if (folder.isEmpty()) {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    folder = base + QStringLiteral("/orvessa");
+  }
+  QDir().mkpath(folder);
+  return QDir(folder).absolutePath();
+}
+
+QString ProgramFolder() {
+  const QString dir = QCoreApplication::applicationDirPath();
+  return dir.isEmpty() ? QDir::currentPath() : dir;
+}
+
+QString ReportFolder() {
+  const QString env = qEnvironmentVariable("ORVESSA_REPORTS");
+  return env.isEmpty() ? ProgramFolder() + QStringLiteral("/reports") : env;
+}
+
+namespace {
+QSettings settings() {
+  return QSettings(DataFolder() + QStringLiteral("/orvessa.ini"), QSettings::IniFormat);
+}
+}  // namespace
+
+QVariant Setting(const QString& key, const QVariant& fallback) {
+  return settings().value(key, fallback);
+}
+
+void SetSetting(const QString& key, const QVariant& value) {
+  QSettings s = settings();
+  s.setValue(key, value);
+}

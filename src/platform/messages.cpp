@@ -1,0 +1,82 @@
+// The message service: real message boxes by default, replaceable as a whole by tests.
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+MsgAnswer fromQt(int button) {
+  switch (button) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    default: return MsgAnswer::Ok;
+  }
+}
+
+class BoxService final : public MessageService {
+ public:
+  MsgAnswer show(const Message& m) override {
+    QMessageBox box(toQt(m.icon), m.title.isEmpty() ? AppTitle() : m.title, m.text,
+                    toQt(m.buttons), QApplication::activeWindow());
+    return fromQt(box.exec());
+  }
+  std::optional<QString> input(const QString& prompt, const QString& title,
+                               const QString& initial) override {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               title.isEmpty() ? AppTitle() : title, prompt,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+  }
+};
+
+BoxService& boxService() {
+  static BoxService service;
+  return service;
+}
+
+MessageService* current = nullptr;
+
+}  // namespace
+
+void setMessageService(MessageService* service) { current = service; }
+
+MessageService& messageService() { return current ? *current : boxService(); }
+
+QString AppTitle() { return QStringLiteral("Orvessa"); }
+
+MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+  return messageService().show(Message{text, title, icon, buttons});
+}
+
+std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                const QString& initial) {
+  return messageService().input(prompt, title, initial);
+}

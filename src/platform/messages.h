@@ -1,0 +1,38 @@
+// Every message box and input box of the program goes through this one service, so that a
+// test can read what the user would have seen and give the user's answer.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+  QString text;
+  QString title;
+  MsgIcon icon = MsgIcon::None;
+  MsgButtons buttons = MsgButtons::Ok;
+};
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual MsgAnswer show(const Message& message) = 0;
+  // An input box: the typed text, or nothing when cancelled.
+  virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                       const QString& initial) = 0;
+};
+
+// Replaces the service (not owned); nullptr restores the message-box service.
+void setMessageService(MessageService* service);
+MessageService& messageService();
+
+// The program's title, used where a message names no title of its own.
+QString AppTitle();
+
+MsgAnswer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString& title = {});
+std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
+                                const QString& initial = {});

@@ -1,0 +1,63 @@
+// Builds a company file from the schema compiled into the program; see companyfile.h.
+#include "tools/companyfile.h"
+
+#include <QFile>
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include "data/passwords.h"
+
+extern const char* const kCompanySchemaSql;  // generated from schema/*.sql at build time
+
+QString CompanySchemaSql() { return QString::fromUtf8(kCompanySchemaSql); }
+
+bool CreateCompanyFile(const QString& path, const QString& adminPassword, QString* reason) {
+  const auto fail = [&](const QString& why) {
+    if (reason) *reason = why;
+    QFile::remove(path);
+    return false;
+  };
+  if (QFile::exists(path)) {
+    if (reason) *reason = QStringLiteral("%1 already exists").arg(path);
+    return false;
+  }
+  if (adminPassword.trimmed().isEmpty()) {
+    if (reason) *reason = QStringLiteral("the first user needs a password");
+    return false;
+  }
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot create");
+    sqlite3_close(db);
+    return fail(why);
+  }
+  char* error = nullptr;
+  const QByteArray script = QByteArray("pragma journal_mode=DELETE; begin;") +
+                            CompanySchemaSql().toUtf8() + QByteArray("; commit;");
+  if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const QString why = QString::fromUtf8(error ? error : "schema failed");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return fail(why);
+  }
+  const QByteArray hash = HashPassword(adminPassword).toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "update users set password = ? where userid = 'admin'", -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, hash.constData(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
+  const int rc = stmt ? sqlite3_step(stmt) : SQLITE_ERROR;
+  sqlite3_finalize(stmt);
+  const bool updated = rc == SQLITE_DONE && sqlite3_changes(db) == 1;
+  sqlite3_close(db);
+  if (hash.isEmpty() || !updated) return fail(QStringLiteral("the first user could not be stored"));
+  return true;
+}
+
+QString GeneratePassword() {
+  static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  if (sodium_init() < 0) return {};
+  QString out;
+  for (int i = 0; i < 12; ++i)
+    out += QLatin1Char(alphabet[randombytes_uniform(sizeof alphabet - 1)]);
+  return out;
+}
