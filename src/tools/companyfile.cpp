@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include "data/passwords.h"
+#include "data/values.h"
+#include "platform/environment.h"
 
 extern const char* const kCompanySchemaSql;  // generated from schema/*.sql at build time
 
@@ -40,6 +42,16 @@ bool CreateCompanyFile(const QString& path, const QString& adminPassword, QStrin
     sqlite3_free(error);
     sqlite3_close(db);
     return fail(why);
+  }
+  // The delivered company starts in the financial year (April to March) of today.
+  const QDate today = Today();
+  const int firstYear = today.month() >= 4 ? today.year() : today.year() - 1;
+  const QByteArray yearSql = QStringLiteral("update company set ffryr = '%1', ftoyr = '%2'")
+                                 .arg(SqlDate(QDate(firstYear, 4, 1)), SqlDate(QDate(firstYear + 1, 3, 31)))
+                                 .toUtf8();
+  if (sqlite3_exec(db, yearSql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return fail(QStringLiteral("the financial year could not be set"));
   }
   const QByteArray hash = HashPassword(adminPassword).toUtf8();
   sqlite3_stmt* stmt = nullptr;
