@@ -1,0 +1,6 @@
+#include "app/appscreens.h"
+
+// Each subsystem folder offers one registration function; they are called here in the order
+// of the subsystems, one line each.
+void RegisterAllScreens() {
+}
