@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <vector>
 
+class DataCombo;
+
 struct ChargeRow {
   long long srno = 0;  // the edited row (0: not yet stored)
   QString accid;
@@ -62,7 +64,7 @@ class OtherChargesScreen : public QWidget {
   OtherChargesBuffer buffer_;
   std::vector<ChargeRow> shown_;
   QToolBar* toolbar_ = nullptr;
-  QComboBox* account_ = nullptr;
+  DataCombo* account_ = nullptr;
   QComboBox* beforeAfter_ = nullptr;
   QComboBox* addLess_ = nullptr;
   QLineEdit* percent_ = nullptr;
