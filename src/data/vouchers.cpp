@@ -173,15 +173,10 @@ QString NextSeriesNumber(const QString& number) {
     next[i] = QLatin1Char('0');
   }
   if (i < 0) next.prepend(QLatin1Char('1'));
-  // Written without its leading zeros, then padded back to the used width (at most ten
-  // zeros, as the series always did).
+  // Written without its leading zeros, then padded back to the width the number had.
   while (next.size() > 1 && next.at(0) == QLatin1Char('0')) next.remove(0, 1);
-  QString candidate = prefix + next;
-  if (candidate.size() < length) {
-    const int zeros = std::min<int>(length - static_cast<int>(candidate.size()), 10);
-    candidate = prefix + QString(zeros, QLatin1Char('0')) + next;
-  }
-  return candidate;
+  const qsizetype zeros = std::max<qsizetype>(0, length - prefix.size() - next.size());
+  return prefix + QString(zeros, QLatin1Char('0')) + next;
 }
 
 namespace {
