@@ -326,6 +326,10 @@ double AdjAmt(long long billVno) {
       .toDouble();
 }
 
+void MoveSettlements(long long fromBill, long long toBill) {
+  gDb->exsql(QStringLiteral("update accrp set vno2 = ? where vno2 = ?"), {toBill, fromBill});
+}
+
 Recordset OpenBalRs(const QString& accid) {
   return gDb->openrset(
       QStringLiteral("select m.CurrName, m.ConvRateD, m.ConvRateI, m.vno as VNO, l.Camount as camount,"

@@ -135,6 +135,9 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno 
 double SettledAmount(long long billVno);
 // Settled against bill `vno` by settling vouchers that still exist; 0 when none.
 double AdjAmt(long long billVno);
+// Points every settlement of bill `fromBill` at `toBill`, the number the bill was saved again
+// under, so that a modified bill stays as settled as it was. Run inside the bill's save.
+void MoveSettlements(long long fromBill, long long toBill);
 // The opening-balance lines of an account: CurrName, ConvRateD, ConvRateI, VNO, camount,
 // damount, Brid.
 Recordset OpenBalRs(const QString& accid);

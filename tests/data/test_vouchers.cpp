@@ -353,6 +353,13 @@ TEST_F(VouchersTest, BillsShowTheirOpenAmounts) {
   EXPECT_EQ(AdjAmt(inv), 300);
   EXPECT_EQ(AdjAmt(wi), 0);
   EXPECT_EQ(SettledAmount(wi), 0);
+
+  // A bill saved again under a new number takes its settlements along.
+  const long long again = bill(QStringLiteral("SALE"), QStringLiteral("INV0002"), party, 1000);
+  MoveSettlements(inv, again);
+  EXPECT_EQ(SettledAmount(inv), 0);
+  EXPECT_EQ(SettledAmount(again), 500);
+  EXPECT_EQ(SettledAmount(op), 400);
 }
 
 // Guards: the opening lines of an account are found by their voucher type.
