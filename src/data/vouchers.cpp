@@ -179,17 +179,18 @@ QString NextSeriesNumber(const QString& number) {
   return prefix + QString(zeros, QLatin1Char('0')) + next;
 }
 
-namespace {
-int SeriesWidth() {
-  const int w = ColumnWidth(QStringLiteral("series"), QStringLiteral("vchrno"));
-  return w > 0 ? w : 10;
-}
-}  // namespace
-
-bool SeriesNumberFits(const QString& number) {
+bool SeriesNumberFits(const QString& number, const QString& serId, const QString& sertype) {
+  if (gMode != QLatin1String("I")) return true;
   const QString next = NextSeriesNumber(number);
-  const int width = SeriesWidth();
+  int width = ColumnWidth(QStringLiteral("series"), QStringLiteral("vchrno"));
+  if (width <= 0) width = 10;
   if (next.size() <= width) return true;
+  // Only a series that exists is advanced; a number of no series (a supplier's bill number)
+  // may be as long as the document allows.
+  if (gDb->scalar(QStringLiteral("select count(*) from series where sertype = ? and ser_id = ?"),
+                  {sertype, serId})
+          .toLongLong() == 0)
+    return true;
   MsgBox(QStringLiteral("The number after \"%1\" would be \"%2\", longer than the %3 characters "
                         "a series number can hold. Please give the series a shorter number "
                         "before saving.")
@@ -201,7 +202,7 @@ bool SeriesNumberFits(const QString& number) {
 
 bool IncSeries(const QString& number, const QString& serId, const QString& sertype) {
   if (gMode != QLatin1String("I")) return true;
-  if (!SeriesNumberFits(number)) {
+  if (!SeriesNumberFits(number, serId, sertype)) {
     gErrFlag = true;
     return false;
   }

@@ -199,11 +199,16 @@ TEST_F(VouchersTest, IncSeriesStoresTheNextNumber) {
   EXPECT_EQ(stored(), QStringLiteral("INV0100"));
   gMode = QStringLiteral("I");
 
-  EXPECT_TRUE(SeriesNumberFits(QStringLiteral("INV9999998")));
+  const QString sale = QStringLiteral("SALE"), serId = QStringLiteral("S00001");
+  EXPECT_TRUE(SeriesNumberFits(QStringLiteral("INV9999998"), serId, sale));
   EXPECT_TRUE(messages().texts().isEmpty());
-  EXPECT_FALSE(SeriesNumberFits(QStringLiteral("INV9999999")));
+  EXPECT_FALSE(SeriesNumberFits(QStringLiteral("INV9999999"), serId, sale));
   ASSERT_EQ(messages().texts().size(), 1);
   EXPECT_TRUE(messages().last().contains(QStringLiteral("INV10000000")));
+  // A long number of no series (a supplier's own bill number) is no concern of the series.
+  EXPECT_TRUE(SeriesNumberFits(QStringLiteral("GST/2024-25/000123"), {}, QStringLiteral("PURC")));
+  EXPECT_TRUE(IncSeries(QStringLiteral("GST/2024-25/000123"), {}, QStringLiteral("PURC")));
+  EXPECT_EQ(messages().texts().size(), 1);
 
   messages().clear();
   gDb->BeginTrans();
