@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "data/recordset.h"
+
 class Dclass;
 
 // The open company's data-access object; empty until a company is opened.
@@ -50,6 +52,10 @@ extern bool gBranchOn, gPackOn, gMultiUnit, gKirana, gInvStk, gCrInv;
 
 // Raised when Enter has moved the focus onto a control named "Save".
 extern bool gAtSave;
+
+// The pick lists company open reads and keeps for the run: parties, customers, suppliers and
+// other accounts (columns Name, accid) and products (ProdPart, Prodid).
+extern Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
 
 // Sets gMachine and gPcFilter together.
 void SetMachine(const QString& name);
