@@ -36,6 +36,7 @@ QString gUserId;
 bool gBranchOn = false, gPackOn = false, gMultiUnit = false, gKirana = false, gInvStk = false,
      gCrInv = false;
 bool gAtSave = false;
+std::shared_ptr<ReportEngine> gCr;
 
 void SetMachine(const QString& name) {
   gMachine = name;
@@ -69,4 +70,5 @@ void ResetGlobals() {
   gUserId.clear();
   gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;
   gAtSave = false;
+  gCr.reset();
 }
