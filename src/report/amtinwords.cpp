@@ -1,5 +1,5 @@
 // The amount in words of printed bills; see amtinwords.h.
-#include "data/amtinwords.h"
+#include "report/amtinwords.h"
 
 #include <array>
 
