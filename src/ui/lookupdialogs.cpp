@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "data/globals.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -281,9 +283,10 @@ frmProdHelp::frmProdHelp()
   // The group box and its label stand above the product list.
   label2_ = new QLabel(QStringLiteral("Group"), this);
   label2_->setObjectName(QStringLiteral("Label2"));
-  dbcGroup_ = new QComboBox(this);
+  dbcGroup_ = new DataCombo(this);
   dbcGroup_->setObjectName(QStringLiteral("dbcGroup"));
   dbcGroup_->installEventFilter(this);
+  if (dbcGroup_->lineEdit()) dbcGroup_->lineEdit()->installEventFilter(this);
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
   layout->insertWidget(0, label2_);
   layout->insertWidget(1, dbcGroup_);
@@ -292,10 +295,8 @@ frmProdHelp::frmProdHelp()
 }
 
 void frmProdHelp::fillGroups() {
-  dbcGroup_->clear();
-  if (const auto rows = QuietRows(QStringLiteral("select makeid, makeName from make order by makeName")))
-    for (const QVariantList& r : rows->rows) dbcGroup_->addItem(Text(r.value(1)), Text(r.value(0)));
-  dbcGroup_->setCurrentIndex(-1);
+  FillCombo(QStringLiteral("make"), QStringLiteral("makeid"), QStringLiteral("makeName"), *dbcGroup_,
+            QStringLiteral("order by makeName"));
 }
 
 void frmProdHelp::activateLookup() {
@@ -305,11 +306,11 @@ void frmProdHelp::activateLookup() {
   if (!tag.isEmpty()) combo_->selectKey(tag);
   combo_->setFocus();
   if (!dbcGroup_) return;
-  dbcGroup_->setCurrentIndex(-1);
+  dbcGroup_->setBoundText({});
   if (!tag.isEmpty()) {
     if (const auto rows = QuietRows(QStringLiteral("select prodmake from products where prodid = ?"), {tag});
         rows && !rows->rows.empty())
-      dbcGroup_->setCurrentIndex(dbcGroup_->findData(Text(rows->rows.front().value(0))));
+      dbcGroup_->setBoundText(Text(rows->rows.front().value(0)));
   }
   dbcGroup_->setFocus();
 }
@@ -336,7 +337,7 @@ void frmProdHelp::refresh() {
 }
 
 void frmProdHelp::FilterProductsByGroup() {
-  const QString group = dbcGroup_ ? dbcGroup_->currentData().toString() : QString();
+  const QString group = dbcGroup_ ? dbcGroup_->BoundText() : QString();
   if (group.isEmpty()) return;
   products_ = ProductGroupPickList(group, CodeFirstSetting(QStringLiteral("ProdHelp"), false));
   combo_->bind(products_);
@@ -347,7 +348,8 @@ void frmProdHelp::FilterProductsByGroup() {
 }
 
 bool frmProdHelp::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == dbcGroup_ && event->type() == QEvent::KeyPress) {
+  const bool inGroupBox = dbcGroup_ && (watched == dbcGroup_ || watched == dbcGroup_->lineEdit());
+  if (inGroupBox && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsEnter(key)) {
       FilterProductsByGroup();

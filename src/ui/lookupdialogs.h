@@ -14,7 +14,7 @@
 #include "ui/lookuphost.h"
 #include "ui/lookuplist.h"
 
-class QComboBox;
+class DataCombo;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -126,7 +126,7 @@ class frmProdHelp : public LookupDialog {
   // Edition MARROT: narrows the product list, for every later product lookup of this run,
   // to the group chosen in dbcGroup.
   void FilterProductsByGroup();
-  QComboBox* groupBox() const { return dbcGroup_; }
+  DataCombo* groupBox() const { return dbcGroup_; }
 
  protected:
   void showOtherInfo(const QString& key) override;
@@ -135,7 +135,7 @@ class frmProdHelp : public LookupDialog {
  private:
   void fillGroups();
   PickListQuery products_;  // the product pick list in use
-  QComboBox* dbcGroup_ = nullptr;
+  DataCombo* dbcGroup_ = nullptr;
   QLabel* label2_ = nullptr;
 };
 

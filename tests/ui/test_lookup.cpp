@@ -12,6 +12,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "testenv.h"
+#include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 
 namespace {
@@ -249,11 +250,11 @@ TEST_F(Lookup, GroupFilterStaysForLaterLookups) {
   AddProduct(QStringLiteral("P2"), QStringLiteral("Spanner"), QStringLiteral("S-1"), QStringLiteral("M2"));
   AddProduct(QStringLiteral("P3"), QStringLiteral("Nut"), QStringLiteral("B-1"), QStringLiteral("M1"));
   ShowProductLookup(caller);
-  QComboBox* group = ProdHelp().groupBox();
+  DataCombo* group = ProdHelp().groupBox();
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(Keys(ProdHelp()).size(), 3);
-  group->setCurrentIndex(group->findText(QStringLiteral("Fasteners")));
-  QTest::keyClick(group, Qt::Key_Return);
+  group->setBoundText(QStringLiteral("M1"));
+  QTest::keyClick(group->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(Keys(ProdHelp()), (QStringList{QStringLiteral("P3"), QStringLiteral("P1")}));  // by part number
 
   Caller other;
