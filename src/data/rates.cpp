@@ -92,9 +92,18 @@ double LedgerBalance(const QString& accid) {
 }
 
 QHash<QString, double> LedgerBalances() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select l.Accid, sum(l.Damount) - sum(l.Camount) as amt from ldgr l "
-                     "inner join masvoucher m on l.vno = m.vno group by l.Accid"));
+  // The same figures as joining every line to its header, but far cheaper on a large company:
+  // the plain sums per account straight from the covering index, less the sums of the few
+  // lines whose voucher header no longer exists (found by one ordered pass over ldgr.vno).
+  // Accounts whose every line is such an orphan have no balance at all.
+  const Recordset rs = gDb->openrset(QStringLiteral(
+      "select b.Accid, b.amt - coalesce(o.amt, 0) as amt from"
+      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr group by Accid) b"
+      " left join"
+      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr"
+      "  where vno is null or vno in (select vno from ldgr where vno not in (select vno from masvoucher))"
+      "  group by Accid) o"
+      " on o.Accid = b.Accid where b.n > coalesce(o.n, 0)"));
   QHash<QString, double> balances;
   balances.reserve(rs.recordCount());
   for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(row.at(1)));

@@ -173,28 +173,24 @@ QString NextSeriesNumber(const QString& number) {
     next[i] = QLatin1Char('0');
   }
   if (i < 0) next.prepend(QLatin1Char('1'));
-  // Written without its leading zeros, then padded back to the used width (at most ten
-  // zeros, as the series always did).
+  // Written without its leading zeros, then padded back to the width the number had.
   while (next.size() > 1 && next.at(0) == QLatin1Char('0')) next.remove(0, 1);
-  QString candidate = prefix + next;
-  if (candidate.size() < length) {
-    const int zeros = std::min<int>(length - static_cast<int>(candidate.size()), 10);
-    candidate = prefix + QString(zeros, QLatin1Char('0')) + next;
-  }
-  return candidate;
+  const qsizetype zeros = std::max<qsizetype>(0, length - prefix.size() - next.size());
+  return prefix + QString(zeros, QLatin1Char('0')) + next;
 }
 
-namespace {
-int SeriesWidth() {
-  const int w = ColumnWidth(QStringLiteral("series"), QStringLiteral("vchrno"));
-  return w > 0 ? w : 10;
-}
-}  // namespace
-
-bool SeriesNumberFits(const QString& number) {
+bool SeriesNumberFits(const QString& number, const QString& serId, const QString& sertype) {
+  if (gMode != QLatin1String("I")) return true;
   const QString next = NextSeriesNumber(number);
-  const int width = SeriesWidth();
+  int width = ColumnWidth(QStringLiteral("series"), QStringLiteral("vchrno"));
+  if (width <= 0) width = 10;
   if (next.size() <= width) return true;
+  // Only a series that exists is advanced; a number of no series (a supplier's bill number)
+  // may be as long as the document allows.
+  if (gDb->scalar(QStringLiteral("select count(*) from series where sertype = ? and ser_id = ?"),
+                  {sertype, serId})
+          .toLongLong() == 0)
+    return true;
   MsgBox(QStringLiteral("The number after \"%1\" would be \"%2\", longer than the %3 characters "
                         "a series number can hold. Please give the series a shorter number "
                         "before saving.")
@@ -206,7 +202,7 @@ bool SeriesNumberFits(const QString& number) {
 
 bool IncSeries(const QString& number, const QString& serId, const QString& sertype) {
   if (gMode != QLatin1String("I")) return true;
-  if (!SeriesNumberFits(number)) {
+  if (!SeriesNumberFits(number, serId, sertype)) {
     gErrFlag = true;
     return false;
   }
@@ -329,6 +325,10 @@ double AdjAmt(long long billVno) {
                               "inner join accrp a on m.vno = a.vno1 where a.vno2 = ?"),
                {billVno})
       .toDouble();
+}
+
+void MoveSettlements(long long fromBill, long long toBill) {
+  gDb->exsql(QStringLiteral("update accrp set vno2 = ? where vno2 = ?"), {toBill, fromBill});
 }
 
 Recordset OpenBalRs(const QString& accid) {

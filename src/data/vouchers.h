@@ -77,10 +77,12 @@ Recordset SeriesRs(const QString& sertype, int taxRtl = 0);
 // zero-padded width ("INV0099" -> "INV0100", "A9" -> "A10", "999" -> "1000", "ABC" -> "ABC1",
 // "" -> "1"; trailing blanks are ignored).
 QString NextSeriesNumber(const QString& number);
-// Whether the number that follows `number` still fits the series' number column. When it
-// does not, says so (the user must renumber the series) and returns false: screens call this
-// while validating, before their save starts.
-bool SeriesNumberFits(const QString& number);
+// Whether saving a new document (gMode "I") under `number` can advance its series: false,
+// after saying so (the user must renumber the series), when the number that follows would no
+// longer fit the series' number column. True outside new mode and when (sertype, serId) is no
+// series, such as a purchase bill under the supplier's own number. Screens call this while
+// validating, before their save starts.
+bool SeriesNumberFits(const QString& number, const QString& serId, const QString& sertype);
 // After a new document (gMode "I") was saved under `number`, stores the following number in
 // its series. A following number that no longer fits is refused: the message is shown,
 // gErrFlag raised and nothing stored. Returns false when the series could not be advanced.
@@ -135,6 +137,9 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno 
 double SettledAmount(long long billVno);
 // Settled against bill `vno` by settling vouchers that still exist; 0 when none.
 double AdjAmt(long long billVno);
+// Points every settlement of bill `fromBill` at `toBill`, the number the bill was saved again
+// under, so that a modified bill stays as settled as it was. Run inside the bill's save.
+void MoveSettlements(long long fromBill, long long toBill);
 // The opening-balance lines of an account: CurrName, ConvRateD, ConvRateI, VNO, camount,
 // damount, Brid.
 Recordset OpenBalRs(const QString& accid);
