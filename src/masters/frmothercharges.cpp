@@ -1,7 +1,6 @@
 // The standard other charges of sales invoices; see frmothercharges.h.
 #include "masters/frmothercharges.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -75,6 +74,9 @@ OtherChargesScreen::OtherChargesScreen(QWidget* parent) : QWidget(parent) {
   SetKeyHints(this, QStringLiteral("F1 - Help    F5 - Save    Esc - Exit"));
   bindAccounts();
   showRows();
+  // The account list is read again whenever the user comes back to the screen, so that
+  // accounts opened meanwhile can be chosen.
+  OnScreenReactivated(this, [this] { bindAccounts(); });
 }
 
 void OtherChargesScreen::buildScreen() {
@@ -128,13 +130,6 @@ void OtherChargesScreen::buildScreen() {
                                 else close();
                               });
   keys->watchChildren();
-}
-
-bool OtherChargesScreen::event(QEvent* event) {
-  // The account list is read again whenever the screen becomes active, so accounts made on
-  // another screen meanwhile can be chosen.
-  if (event->type() == QEvent::WindowActivate) bindAccounts();
-  return QWidget::event(event);
 }
 
 void OtherChargesScreen::bindAccounts() {

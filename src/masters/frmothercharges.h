@@ -52,9 +52,6 @@ class OtherChargesScreen : public QWidget {
   void removeSelected();
   void save();
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void buildScreen();
   void bindAccounts();

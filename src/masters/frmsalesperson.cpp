@@ -1,7 +1,6 @@
 // Sales persons and branches; see frmsalesperson.h.
 #include "masters/frmsalesperson.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -104,7 +103,7 @@ PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* pare
   activate();
   // Coming back to this screen from another screen of the main window empties it, as it
   // does at opening.
-  connect(qApp, &QApplication::focusChanged, this, &PersonMasterScreen::onFocusChanged);
+  OnScreenReactivated(this, [this] { activate(); });
 }
 
 void PersonMasterScreen::buildScreen() {
@@ -172,14 +171,6 @@ void PersonMasterScreen::activate() {
   pickList_->hide();
   mode_ = QStringLiteral("I");
   bindPickList();
-}
-
-void PersonMasterScreen::onFocusChanged(QWidget* old, QWidget* now) {
-  // Only a move from another screen of the same main window counts; message boxes and the
-  // list's own drop-down are not other screens.
-  if (!old || !now || !isAncestorOf(now) || isAncestorOf(old) || old == this) return;
-  if (old->window() != window() || window() == this) return;
-  activate();
 }
 
 void PersonMasterScreen::toolbarButton(const QString& key) {

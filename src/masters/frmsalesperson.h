@@ -71,13 +71,11 @@ class PersonMasterScreen : public QWidget {
   void choose(int index);
   void deleteChosen();
   void save();
-  void onFocusChanged(QWidget* old, QWidget* now);
 
   const PersonMaster& master_;
   QString mode_ = QStringLiteral("I");
   QString key_;
   bool changed_ = false;
-  bool closing_ = false;
   QToolBar* toolbar_ = nullptr;
   DataCombo* pickList_ = nullptr;
   std::map<int, QLineEdit*> boxes_;

@@ -2,6 +2,7 @@
 #include "masters/listscreenkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,6 +68,18 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   }
   if (onOtherKey && from != screen_) onOtherKey(key);
   return false;
+}
+
+void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {
+  QObject::connect(qApp, &QApplication::focusChanged, screen,
+                   [screen, activated = std::move(activated)](QWidget* old, QWidget* now) {
+                     if (!old || !now || !screen->isAncestorOf(now) || old == screen || screen->isAncestorOf(old))
+                       return;
+                     // A top-level screen has no neighbours; within the main window the
+                     // focus came from another screen.
+                     if (screen->window() == screen || old->window() != screen->window()) return;
+                     activated();
+                   });
 }
 
 void FillFixedCombo(QComboBox* combo, const QStringList& texts) {

@@ -50,6 +50,10 @@ class MasterKeys : public QObject {
   std::function<void(const QString& key)> onButton_;
 };
 
+// Runs `activated` each time the user comes back to `screen` from another screen of the same
+// main window (message boxes and the screen's own drop-downs are not other screens).
+void OnScreenReactivated(QWidget* screen, std::function<void()> activated);
+
 // Fills a combo with fixed texts and shows none of them.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 

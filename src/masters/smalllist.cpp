@@ -90,6 +90,7 @@ SmallListScreen::SmallListScreen(const QString& formType, QWidget* parent)
   SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit"));
   bindLists();
   pickList_->hide();
+  OnScreenReactivated(this, [this] { pickList_->hide(); });
 }
 
 void SmallListScreen::buildScreen() {
