@@ -160,3 +160,32 @@ TEST_F(SmallListTest, InstancesWorkSideBySide) {
 }
 
 }  // namespace
+
+#include "masters/listscreens.h"
+#include "ui/screenregistry.h"
+
+namespace {
+
+// The menus open these screens by form name only; a missing or misspelt name leaves the
+// menu entry dead, and each list entry must get its own instance of the list screen.
+TEST_F(SmallListTest, MenusOpenTheScreensByName) {
+  Screens().reset();
+  registerListScreens();
+  for (const char* name : {"frmNewSeries", "frmSalesPerson", "frmBranch", "frmTrmsAndConds", "frmOther"}) {
+    SCOPED_TRACE(name);
+    QWidget* screen = Screens().show(name);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), name);
+  }
+  auto* cities = qobject_cast<SmallListScreen*>(Screens().show("frmMisc", {{"FormType", "CITY"}}, true));
+  auto* packs = qobject_cast<SmallListScreen*>(Screens().show("frmMisc", {{"FormType", "PACK"}}, true));
+  ASSERT_TRUE(cities && packs);
+  EXPECT_NE(cities, packs);
+  EXPECT_EQ(packs->FormType(), "PACK");
+  QWidget* letters = Screens().show("frmUDFText", {{"TypeOfText", "PREM"}});
+  ASSERT_NE(letters, nullptr);
+  EXPECT_EQ(letters->windowTitle(), "Payment Reminder Language");
+  Screens().reset();
+}
+
+}  // namespace
