@@ -215,7 +215,8 @@ void SmallListScreen::pickToDelete(const QString& key, const QString& name) {
 }
 
 void SmallListScreen::save() {
-  if (!list_) return;
+  // Delete mode deletes on choosing an entry; it has nothing to save.
+  if (!list_ || mode_ == QLatin1String("D")) return;
   const QString name = name_->text();
   if (name.isEmpty()) {
     MsgBox(QStringLiteral("Enter Value First"), MsgButtons::Ok);
