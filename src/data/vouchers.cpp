@@ -229,13 +229,6 @@ Recordset OpenTempRows(long long trnno, const QString& table, const QString& col
       {trnno, gMachine}, Dclass::Cursor::Keyset);
 }
 
-void ClearTemp(const QStringList& tables) {
-  for (const QString& table : tables) {
-    if (!IsName(table)) continue;
-    gDb->exsql(QStringLiteral("delete from %1 where partname = ?").arg(table), {gMachine});
-  }
-}
-
 double TempTotal(long long trnno) {
   return gDb
       ->scalar(QStringLiteral("select coalesce(sum(total), 0) from tempprod where trnno = ? and partname = ?"),

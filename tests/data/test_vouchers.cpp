@@ -287,10 +287,6 @@ TEST_F(VouchersTest, TempRowsKeepEachScreensRowsApart) {
   long long again = trnno;
   TempRows(again, {});
   EXPECT_NE(again, trnno);
-
-  ClearTemp({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
-  EXPECT_EQ(count(QStringLiteral("tempprod")), 1);
-  EXPECT_EQ(count(QStringLiteral("tempprod"), QStringLiteral("partname = 'OTHERPC'")), 1);
   EXPECT_TRUE(messages().texts().isEmpty());
 }
 
