@@ -23,6 +23,7 @@
 #include "data/sqlite.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent),
   progress_->setVisible(false);
   connect(addButton(4, QStringLiteral("Exit"), this, layout), &QPushButton::clicked, this,
           &QWidget::close);
+  InstallEnterAsTab(this);
 }
 
 void FrmCreateCo::keyPressEvent(QKeyEvent* event) {
