@@ -14,6 +14,7 @@
 #include "shell/adminscreens.h"
 #include "shell/frmchangepassword.h"
 #include "shell/frmuser.h"
+#include "shell/loginout.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "testenv.h"
@@ -83,8 +84,9 @@ TEST_F(UserTest, NewUserIsSavedWithAHashAndTodaysStamps) {
   const QString hash = stored(QStringLiteral("ravi"));
   EXPECT_TRUE(IsPasswordHash(hash));
   EXPECT_FALSE(hash.contains(QStringLiteral("Se cret1")));
-  EXPECT_TRUE(VerifyPassword(hash, QStringLiteral("Se cret1")));  // the login's check
-  EXPECT_FALSE(VerifyPassword(hash, QStringLiteral("se cret1")));
+  EXPECT_FALSE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("ravi"), QStringLiteral("se cret1")));
+  EXPECT_TRUE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("ravi"), QStringLiteral("Se cret1")));
+  EXPECT_EQ(gUserId, "ravi");
   // The screen is ready for the next user, and lists the new one.
   EXPECT_EQ(screen->mode(), "I");
   EXPECT_TRUE(text(0)->text().isEmpty() && text(1)->text().isEmpty() && text(2)->text().isEmpty());
@@ -248,8 +250,8 @@ TEST_F(PasswordTest, ChangeSucceedsAndTheNewPasswordLogsIn) {
   EXPECT_TRUE(screen.isNull() || !screen->isVisible());
   const QString hash = stored(QStringLiteral("clerk"));
   EXPECT_TRUE(IsPasswordHash(hash));
-  EXPECT_TRUE(VerifyPassword(hash, QStringLiteral("fresh1")));
-  EXPECT_FALSE(VerifyPassword(hash, QStringLiteral("old")));
+  EXPECT_FALSE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("clerk"), QStringLiteral("old")));
+  EXPECT_TRUE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("clerk"), QStringLiteral("fresh1")));
 }
 
 // Guards: a wrong existing password, a confirmation that differs, and an empty or
