@@ -76,14 +76,18 @@ TEST_F(SmallListTest, ModifyRenamesUnderTheSameKey) {
   EXPECT_EQ(screen->mode(), "A");
 }
 
-// A save in modify mode with no entry chosen wrote nothing yet said it was saved.
-TEST_F(SmallListTest, ModifyWithoutChosenEntryIsNotReportedAsSaved) {
+// A save in modify or delete mode with no entry chosen wrote nothing (or a stray new
+// entry) yet said it was saved.
+TEST_F(SmallListTest, SaveWithoutChosenEntryIsNotReportedAsSaved) {
   auto screen = open("BRAND");
-  screen->toolbarButton("Modify");
-  Type(screen.get(), "Text(0)", "Acme");
-  screen->toolbarButton("Save");
-  EXPECT_FALSE(messages().saw("Data Saved Successfully"));
-  EXPECT_EQ(Scalar("select count(*) from brand").toInt(), 0);
+  for (const char* mode : {"Modify", "Delete"}) {
+    SCOPED_TRACE(mode);
+    screen->toolbarButton(mode);
+    Type(screen.get(), "Text(0)", "Acme");
+    screen->toolbarButton("Save");
+    EXPECT_FALSE(messages().saw("Data Saved Successfully"));
+    EXPECT_EQ(Scalar("select count(*) from brand").toInt(), 0);
+  }
 }
 
 // Each list's references keep an entry from being deleted; a free entry goes after Yes.
