@@ -64,6 +64,7 @@ void TermsScreen::buildScreen() {
   }
   layout->addStretch();
 
+  DropDownOnEntry(kind_);
   connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
   auto* keys = new MasterKeys(this, toolbar_,
                               {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "ui/screentools.h"
 
@@ -81,6 +83,29 @@ void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {
                      activated();
                    });
 }
+
+namespace {
+class DropDownFilter : public QObject {
+ public:
+  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      QTimer::singleShot(0, combo_, [combo = combo_] {
+        if (combo->hasFocus() && combo->count() > 0) combo->showPopup();
+      });
+    return false;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+}  // namespace
+
+void DropDownOnEntry(QComboBox* combo) { combo->installEventFilter(new DropDownFilter(combo)); }
 
 void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
   const QSignalBlocker quiet(combo);

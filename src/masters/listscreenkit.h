@@ -54,6 +54,10 @@ class MasterKeys : public QObject {
 // main window (message boxes and the screen's own drop-downs are not other screens).
 void OnScreenReactivated(QWidget* screen, std::function<void()> activated);
 
+// Opens the list box's drop-down whenever the keyboard enters it (Tab, or Enter from the
+// field before it), so the user sees the choices at once.
+void DropDownOnEntry(QComboBox* combo);
+
 // Fills a combo with fixed texts and shows none of them.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 

@@ -130,6 +130,8 @@ void SmallListScreen::buildScreen() {
   packLabel_->setVisible(hasNumber);
   txtPack_->setVisible(hasNumber);
 
+  DropDownOnEntry(pickList_);
+  DropDownOnEntry(stateBox_);
   connect(pickList_, &QComboBox::activated, this, &SmallListScreen::onPicked);
   auto* keys = new MasterKeys(this, toolbar_,
                               {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
