@@ -212,7 +212,9 @@ class Layouter {
           op.pageNumbers = e.kind == ReportElement::Kind::Text &&
                            (e.text.contains(QLatin1String("{page}")) ||
                             e.text.contains(QLatin1String("{pages}")));
-          if (e.grow) {
+          if (e.grow && wrappedHeight(texts[k], e.font, op.rect.width()) > e.rect.height()) {
+            // Text longer than its place wraps downwards from the top; text that fits sits
+            // on the line like its neighbours.
             op.flags = Qt::TextWordWrap | e.align | Qt::AlignTop;
             op.rect.setHeight(height - e.rect.y());
           } else {
