@@ -36,6 +36,7 @@ QString gUserId;
 bool gBranchOn = false, gPackOn = false, gMultiUnit = false, gKirana = false, gInvStk = false,
      gCrInv = false;
 bool gAtSave = false;
+Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
 std::shared_ptr<ReportEngine> gCr;
 
 void SetMachine(const QString& name) {
@@ -70,5 +71,6 @@ void ResetGlobals() {
   gUserId.clear();
   gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;
   gAtSave = false;
+  rsParties = rsCustomers = rsSuppliers = rsOtherAcc = rsProducts = Recordset();
   gCr.reset();
 }
