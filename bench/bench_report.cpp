@@ -125,12 +125,12 @@ class Grid : public GridRows {
  public:
   bool gridShown() const override { return true; }
   int dataRowCount() const override { return kRows; }
-  int columnCount() const override { return 4; }
+  int columnCount() const override { return 5; }
   QString cellText(int row, int column) const override {
     switch (column) {
-      case 0: return QDate(2024, 1, 1).addDays(row % 90).toString(QStringLiteral("dd/MM/yyyy"));
-      case 1: return QStringLiteral("B-%1").arg(row);
-      case 2: return QStringLiteral("Party's name %1").arg(row);
+      case 1: return QDate(2024, 1, 1).addDays(row % 90).toString(QStringLiteral("dd/MM/yyyy"));
+      case 2: return QStringLiteral("B-%1").arg(row);
+      case 3: return QStringLiteral("Party's name %1").arg(row);
       default: return QString::number(100.0 + row * 0.25, 'f', 2);
     }
   }

@@ -16,16 +16,19 @@
 
 namespace {
 
-// A report grid as printing reads it.
+// A report grid as printing reads it, numbered as the grid is: data rows from 1, column 0
+// the empty leading column, the fields from 1.
 class FakeGrid : public GridRows {
  public:
   FakeGrid(QStringList names, std::vector<QStringList> rows, bool shown = true)
       : names_(std::move(names)), rows_(std::move(rows)), shown_(shown) {}
   bool gridShown() const override { return shown_; }
   int dataRowCount() const override { return static_cast<int>(rows_.size()); }
-  int columnCount() const override { return static_cast<int>(names_.size()); }
-  QString cellText(int row, int column) const override { return rows_.at(row).at(column); }
-  QString columnName(int column) const override { return names_.at(column); }
+  int columnCount() const override { return static_cast<int>(names_.size()) + 1; }
+  QString cellText(int row, int column) const override {
+    return column == 0 ? QString() : rows_.at(row - 1).at(column - 1);
+  }
+  QString columnName(int column) const override { return column == 0 ? QString() : names_.at(column - 1); }
 
  private:
   QStringList names_;
