@@ -13,6 +13,8 @@
 #include "testenv.h"
 #include "ui/gridrows.h"
 #include "ui/reportprint.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
 
 namespace {
 
@@ -121,6 +123,28 @@ TEST_F(ReportPrint, GridRowsGoIntoTempRcByKind) {
   EXPECT_TRUE(rs.at(1, "billdate").isNull());
   EXPECT_EQ(gDb->scalar("select count(*) from TempRc where partname = 'OTHERPC'").toInt(), 1);
   EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// Guards that the copy reads the real report grid by the screens' column numbers, its
+// formatted dates and amounts included.
+TEST_F(ReportPrint, CopiesFromTheReportGrid) {
+  gDb->exsql("create table src (d text, name text, amt real)");
+  gDb->exsql("insert into src values ('2024-03-01', 'O''Neil', 1234.5), ('2024-03-02', 'Shah', 0)");
+  ReportView view;
+  view.setConnectionString(gDb->ConnectionString());
+  view.setSql(BuildSelect({"d", "name", "amt", "D", "C", "N", "[Date]", "Party", "Amount"}) +
+              " from src order by d");
+  view.Refresh();
+  view.Rebind();
+  view.show();
+  GridToTempRc(view, {"trndate", "acname", "amount"}, {1, 2, 3});
+  Recordset rs = gDb->openrset("select trndate, acname, amount from TempRc where partname = 'TESTPC' "
+                               "order by trndate");
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(0, "trndate").toString(), "2024-03-01");
+  EXPECT_EQ(rs.at(0, "acname").toString(), "ONeil");
+  EXPECT_EQ(rs.at(0, "amount").toDouble(), 1234.5);
+  EXPECT_EQ(rs.at(1, "amount").toDouble(), 0);
 }
 
 // Guards that a hidden or empty grid clears this workstation's rows and adds none.
