@@ -1,6 +1,9 @@
 // The printing protocol: grid rows into TempRc, formulas, selection, subreports, and the
 // report as it prints.
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -273,6 +276,25 @@ TEST_F(ReportPrint, ProblemsAreShownAndPrintNothing) {
     EXPECT_TRUE(messages().last().startsWith(c.expected)) << messages().last().toStdString();
     EXPECT_FALSE(QFile::exists(outDir + "/salesummary.pdf"));
   }
+}
+
+// Guards that the company logo stored in the company file is printed where the template
+// places its image.
+TEST_F(ReportPrint, PrintsTheCompanyLogo) {
+  QImage logo(120, 60, QImage::Format_RGB32);
+  logo.fill(QColor("#1f5fa8"));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  logo.save(&buffer, "PNG");
+  gDb->exsql("update company set Logo = ?", {png});
+  ASSERT_TRUE(PrintReport(sampleJob("")));
+  QProcess list;
+  list.start("pdfimages", {"-list", outDir + "/SaleSummary.pdf"});
+  ASSERT_TRUE(list.waitForFinished(30000));
+  const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);  // two heading lines and the logo
+  EXPECT_TRUE(lines[2].contains("120    60")) << lines[2].toStdString();
 }
 
 // Guards the preview window: without a batch folder the print opens it, pages and all.
