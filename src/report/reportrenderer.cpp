@@ -5,7 +5,7 @@
 #include <QPdfWriter>
 
 #include "data/values.h"
-#include "report/selection.h"
+#include "report/reporterror.h"
 
 namespace {
 
