@@ -255,6 +255,18 @@ TEST_F(ReportPrint, LongReportBreaksIntoNumberedPages) {
   EXPECT_TRUE(flat.contains("S-150 Party number 150 10.01"));
 }
 
+// Guards that a report without records still prints its headings and a zero total.
+TEST_F(ReportPrint, EmptyReportPrintsHeadingsAndZeroTotal) {
+  ReportPrintJob job = sampleJob("");
+  job.fillRows = [this] { addRow("OTHERPC", 1, 0, "SALE", "S-1", "Theirs", 10); };
+  ASSERT_TRUE(PrintReport(job));
+  EXPECT_TRUE(messages().texts().isEmpty());
+  const QString flat = simplified(printed("SaleSummary"));
+  EXPECT_TRUE(flat.contains("Sales and Purchase Summary"));
+  EXPECT_TRUE(flat.contains("Grand Total 0 0.00")) << flat.toStdString();
+  EXPECT_FALSE(flat.contains("Theirs"));
+}
+
 // Guards that problems are shown to the user and print nothing.
 TEST_F(ReportPrint, ProblemsAreShownAndPrintNothing) {
   struct Case {
