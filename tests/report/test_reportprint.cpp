@@ -66,7 +66,7 @@ class ReportPrint : public CompanyTest {
               double received = 0) {
     gDb->exsql("insert into TempRc (partname, vno, srno, vtype, billno, trndate, acname, amount, "
                "particulars, received) values (?,?,?,?,?,?,?,?,?,?)",
-               {pc, vno, srno, vtype, billno, QDate(2024, 3, 10 + vno), acname, amount,
+               {pc, vno, srno, vtype, billno, QDate(2024, 3, 10).addDays(vno % 20), acname, amount,
                 particulars, received});
   }
 
