@@ -111,7 +111,8 @@ class Layouter {
       }
       for (int l = changed; l < levels; ++l) {
         start[l] = i;
-        emitBand(groups[l].header, s, i, i, groupEnd(i, l));
+        // A group heading never ends a page alone: it needs room for its first record too.
+        emitBand(groups[l].header, s, i, i, groupEnd(i, l), s.layout->detail.height);
       }
       pageRow_ = s.layout == &tpl_.main ? i : pageRow_;
       emitBand(s.layout->detail, s, i, i, i + 1);
@@ -238,10 +239,11 @@ class Layouter {
 
   // A band that flows with the records: moves to a new page when it does not fit, then runs
   // the subreports it holds below it.
-  void emitBand(const ReportBand& band, const Scope& s, int row, int from, int to) {
+  void emitBand(const ReportBand& band, const Scope& s, int row, int from, int to,
+                double keepWithNext = 0) {
     if (band.empty()) return;
     const Filled f = fill(band, s, row, from, to);
-    if (y_ + f.height > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
+    if (y_ + f.height + keepWithNext > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
       finishPage();
       startPage();
     }
