@@ -309,6 +309,34 @@ TEST_F(ReportPrint, PrintsTheCompanyLogo) {
   EXPECT_TRUE(lines[2].contains("120    60")) << lines[2].toStdString();
 }
 
+// Guards that the example of the template documentation is a template that prints.
+TEST_F(ReportPrint, DocumentedExamplePrints) {
+  QFile readme(qEnvironmentVariable("ORVESSA_SOURCE_DIR") + "/reports/README.md");
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype from = text.indexOf("```json\n") + 8, to = text.indexOf("```", from);
+  ASSERT_GT(from, 8);
+  const QString folder = testenv::home() + "/docreports";
+  QDir().mkpath(folder);
+  QFile example(folder + "/example.json");
+  ASSERT_TRUE(example.open(QIODevice::WriteOnly));
+  example.write(text.mid(from, to - from).toUtf8());
+  example.close();
+  qputenv("ORVESSA_REPORTS", folder.toUtf8());
+  ReportPrintJob job;
+  job.templateFile = "Example.rpt";
+  job.caption = "Example";
+  job.fillRows = [this] {
+    addRow("TESTPC", 1, 0, "SALE", "S-1", "Kumar Traders", 100.25);
+    addRow("TESTPC", 2, 0, "SALE", "S-2", "Mehta Stores", 50);
+  };
+  ASSERT_TRUE(PrintReport(job)) << messages().last().toStdString();
+  const QString flat = simplified(printed("Example"));
+  EXPECT_TRUE(flat.contains("11/03/2024 Kumar Traders 100.25"));
+  EXPECT_TRUE(flat.contains("150.25"));
+  EXPECT_TRUE(flat.contains("Page 1 of 1"));
+}
+
 // Guards the preview window: without a batch folder the print opens it, pages and all.
 TEST_F(ReportPrint, PrintOpensPreviewWindow) {
   qunsetenv("ORVESSA_REPORT_DIR");
