@@ -1,6 +1,9 @@
 #include "app/appscreens.h"
 
+#include "ui/voucherlist.h"
+
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
 void RegisterAllScreens() {
+  registerVoucherListScreens();
 }
