@@ -1,15 +1,16 @@
 // Orvessa: book-keeping, billing, inventory and sales tax for small firms.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "app/appscreens.h"
 #include "platform/messages.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(AppTitle());
-  QMainWindow window;
-  window.setWindowTitle(AppTitle());
-  window.resize(1024, 700);
-  window.show();
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  RegisterAllScreens();
+  const auto window = Main();
   return QApplication::exec();
 }

@@ -1,0 +1,342 @@
+// The screen toolkit; see screentools.h.
+#include "ui/screentools.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+
+// --- The main window's backdrop ---------------------------------------------------------
+
+namespace {
+MainFrame*& frameSlot() {
+  static MainFrame* frame = nullptr;
+  return frame;
+}
+const char* const kKeyHints = "KeyHints";
+}  // namespace
+
+void SetMainFrame(MainFrame* frame) { frameSlot() = frame; }
+MainFrame* CurrentMainFrame() { return frameSlot(); }
+
+void ShowBack(bool show) {
+  if (MainFrame* frame = CurrentMainFrame()) frame->ShowBack(show);
+}
+
+void ShowStatus(const QString& text, int state) {
+  if (MainFrame* frame = CurrentMainFrame()) frame->ShowStatus(text, state);
+}
+
+void SetKeyHints(QWidget* screen, const QString& text) {
+  if (!screen) return;
+  screen->setProperty(kKeyHints, text);
+  if (MainFrame* frame = CurrentMainFrame()) frame->SetKeyHintText(text);
+}
+
+// --- Toolbars ---------------------------------------------------------------------------
+
+namespace {
+struct ToolLook {
+  QStyle::StandardPixmap image;
+  const char* tip;  // nullptr: no tool tip
+};
+
+// The standard images and tool tips by upper-case key. Keys with a tool tip but no image
+// of their own (RUSURE) borrow a fitting one.
+const QHash<QString, ToolLook>& toolLooks() {
+  static const QHash<QString, ToolLook> looks = {
+      {"INSERT", {QStyle::SP_FileIcon, "New"}},
+      {"MODIFY", {QStyle::SP_FileDialogContentsView, "Modify"}},
+      {"EXIT", {QStyle::SP_DialogCloseButton, "Exit"}},
+      {"GRID", {QStyle::SP_FileDialogDetailedView, "Grid"}},
+      {"GRAPH", {QStyle::SP_FileDialogInfoView, "Graph"}},
+      {"SAVE", {QStyle::SP_DialogSaveButton, "Save"}},
+      {"ALL", {QStyle::SP_DialogApplyButton, "All"}},
+      {"DELETE1", {QStyle::SP_TrashIcon, nullptr}},
+      {"BRANCH", {QStyle::SP_DirIcon, "Branch"}},
+      {"PRINT", {QStyle::SP_DriveFDIcon, "Print"}},
+      {"PREVIOUS", {QStyle::SP_ArrowLeft, "Previous"}},
+      {"NEXT", {QStyle::SP_ArrowRight, "Next"}},
+      {"DATE", {QStyle::SP_FileDialogStart, "Date"}},
+      {"CANCEL", {QStyle::SP_DialogCancelButton, "Cancel"}},
+      {"VIEW", {QStyle::SP_FileDialogContentsView, "View"}},
+      {"OPTION", {QStyle::SP_FileDialogListView, "Select Option"}},
+      {"HELP", {QStyle::SP_DialogHelpButton, "Help"}},
+      {"DELETE", {QStyle::SP_TrashIcon, "Delete"}},
+      {"SUMM", {QStyle::SP_FileDialogListView, "Summary"}},
+      {"SUMMARY", {QStyle::SP_FileDialogDetailedView, "Monthly Summary"}},
+      {"POST", {QStyle::SP_DialogApplyButton, "Post"}},
+      {"MONTH", {QStyle::SP_FileDialogStart, "Month View"}},
+      {"MAIL", {QStyle::SP_MessageBoxInformation, "Send Mail"}},
+      {"OK", {QStyle::SP_DialogOkButton, "Ok"}},
+      {"DESELECT", {QStyle::SP_DialogResetButton, "Deselect All"}},
+      {"SELECT", {QStyle::SP_DialogYesButton, "Select All"}},
+      {"ALLOCATE", {QStyle::SP_ArrowDown, "Allocate Stock"}},
+  };
+  return looks;
+}
+const QHash<QString, QString>& extraTips() {
+  static const QHash<QString, QString> tips = {{"RUSURE", "Are You Sure"}};
+  return tips;
+}
+}  // namespace
+
+QIcon ImgMaster(const QString& key) {
+  const auto it = toolLooks().find(key.toUpper());
+  if (it == toolLooks().end()) return {};
+  return QApplication::style()->standardIcon(it->image);
+}
+
+QAction* AddToolButton(QToolBar* toolbar, const QString& key, const QString& caption) {
+  QAction* button = toolbar->addAction(caption);
+  button->setObjectName(key);
+  button->setProperty("Key", key);
+  return button;
+}
+
+QString ToolKey(const QAction* button) {
+  return button ? button->property("Key").toString() : QString();
+}
+
+void SetToolbar(QToolBar* toolbar) {
+  if (!toolbar) return;
+  toolbar->hide();
+  for (QAction* button : toolbar->actions()) {
+    const QString key = ToolKey(button);
+    if (key.isEmpty()) continue;
+    const QString upper = key.toUpper();
+    button->setIcon(ImgMaster(upper));
+    // Only the exact spellings switch with the company's branches; the screens that spell
+    // the key otherwise keep their branch button.
+    if ((key == QLatin1String("Branch") || key == QLatin1String("BRANCH")) && !gBranchOn)
+      button->setEnabled(false);
+    const auto look = toolLooks().find(upper);
+    if (look != toolLooks().end() && look->tip) button->setToolTip(QString::fromLatin1(look->tip));
+    else if (extraTips().contains(upper)) button->setToolTip(extraTips().value(upper));
+    if (upper == QLatin1String("MAIL")) button->setEnabled(false);
+  }
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setIconSize(QSize(22, 22));
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
+  toolbar->show();
+}
+
+// --- Combo boxes ------------------------------------------------------------------------
+
+namespace {
+struct ComboColumns {
+  const char* list;
+  const char* bound;
+};
+const QHash<QString, ComboColumns>& comboColumns() {
+  static const QHash<QString, ComboColumns> columns = {
+      {"ACCMST", {"acname", "accid"}},
+      {"PRODUCTS", {"ProdName", "prodid"}},
+      {"SERIES", {"vchrno", "ser_id"}},
+      {"GRPMST", {"grpname", "grpid"}},
+      {"BRAND", {"brandname", "brandid"}},
+      {"BRANCH", {"brname", "brid"}},
+      {"MAKE", {"makename", "makeid"}},
+      {"CITY", {"areaname", "areaid"}},
+      {"STATE", {"statename", "stateid"}},
+      {"NARRATIONS", {"particulars", "narid"}},
+      {"SALESMAN", {"name", "empid"}},
+      {"USERS", {"username", "userid"}},
+      {"PACKING", {"packname", "packid"}},
+      {"PRODUCTCATEGORY", {"CategoryName", "CatId"}},
+      {"PRODUCTGROUP", {"GroupName", "groupId"}},
+      {"GROUPRATE", {"GroupName", "RateId"}},
+  };
+  return columns;
+}
+}  // namespace
+
+void FillCombo(const QString& table, const QString& col1, const QString& col2, DataCombo& combo,
+               const QString& tail1, const QString& tail2, const SqlParams& params) {
+  const QString shownKey = combo.BoundText();
+  combo.setBoundText(QString());
+  QString sql = QStringLiteral("Select ") + col1 + QLatin1Char(',') + col2 +
+                QStringLiteral(" from ") + table;
+  if (!tail1.isEmpty()) sql += QLatin1Char(' ') + tail1;
+  if (!tail2.isEmpty()) sql += QLatin1Char(' ') + tail2;
+  const auto columns = comboColumns().find(table.toUpper());
+  if (columns != comboColumns().end()) {
+    combo.setListField(QString::fromLatin1(columns->list));
+    combo.setBoundColumn(QString::fromLatin1(columns->bound));
+  }
+  if (gDb) combo.setRowSource(gDb->openrset(sql, params));
+  if (!shownKey.isEmpty()) combo.setBoundText(shownKey);
+}
+
+void ClearCtls(QWidget* screen) {
+  if (!screen) return;
+  for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+    // The editor inside a combo or a date picker belongs to that control, not the screen.
+    if (qobject_cast<QComboBox*>(box->parentWidget()) ||
+        qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+      continue;
+    box->clear();
+  }
+  for (QPlainTextEdit* box : screen->findChildren<QPlainTextEdit*>()) box->clear();
+  for (QTextEdit* box : screen->findChildren<QTextEdit*>()) box->clear();
+  for (DataCombo* combo : screen->findChildren<DataCombo*>()) {
+    if (combo->objectName() == QLatin1String("DbBranch")) continue;
+    combo->setBoundText(QString());
+  }
+}
+
+// --- Enter as Tab -------------------------------------------------------------------------
+
+namespace {
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == 13; }
+
+bool canTakeFocus(const QWidget* w, const QWidget* screen) {
+  return w && w != screen && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+         w->isVisibleTo(screen) && !w->focusProxy();
+}
+
+// The widget that stands for a control in the tab order (an editable combo's or a date
+// picker's inner editor counts as the combo or the picker).
+QWidget* fieldOf(QWidget* w, QWidget* screen) {
+  while (w && w != screen && w->parentWidget() &&
+         (qobject_cast<QComboBox*>(w->parentWidget()) ||
+          qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+    w = w->parentWidget();
+  return w;
+}
+}  // namespace
+
+void NextCtl(QWidget* control, QWidget* screen) {
+  if (!control || !screen) return;
+  QWidget* from = fieldOf(control, screen);
+  QWidget* next = from->nextInFocusChain();
+  while (next && next != from) {
+    if (screen->isAncestorOf(next) && canTakeFocus(next, screen)) break;
+    next = next->nextInFocusChain();
+  }
+  if (!next || next == from) return;
+  next->setFocus(Qt::TabFocusReason);
+  // Lowered when Enter lands anywhere else, so that a Save reached earlier and then left
+  // with Tab or the mouse cannot make a later Enter save.
+  gAtSave = next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
+}
+
+int EnterKey(QWidget* control, int key, QWidget* screen) {
+  if (isEnter(key)) {
+    NextCtl(control, screen);
+    return 0;
+  }
+  gAtSave = false;
+  return key;
+}
+
+namespace {
+// Watches the key presses of one screen's fields (installed on the application, so it sees
+// a key before the field acts on it) and moves on Enter.
+class EnterAsTabFilter : public QObject {
+ public:
+  EnterAsTabFilter(QWidget* screen, std::function<void()> atSave)
+      : QObject(screen), screen_(screen), atSave_(std::move(atSave)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !screen_) return false;
+    auto* field = qobject_cast<QWidget*>(watched);
+    if (!field || !screen_->isAncestorOf(field)) return false;
+    // A key the focused field did not use travels on to its parents: act on it once only.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != field && field->isAncestorOf(focus)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!isEnter(key->key())) {
+      if (!key->text().isEmpty()) gAtSave = false;
+      return false;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (keepsEnter(field)) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
+      button->click();
+      return true;
+    }
+    EnterKey(field, key->key(), screen_);
+    if (gAtSave && atSave_) atSave_();
+    return true;
+  }
+
+ private:
+  static bool keepsEnter(QWidget* field) {
+    for (QWidget* w = field; w; w = w->parentWidget()) {
+      if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+          qobject_cast<QAbstractItemView*>(w))
+        return true;
+      if (w->property("KeepsEnter").toBool()) return true;
+    }
+    return false;
+  }
+
+  QPointer<QWidget> screen_;
+  std::function<void()> atSave_;
+};
+}  // namespace
+
+void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {
+  if (screen) new EnterAsTabFilter(screen, std::move(atSave));  // owned by the screen
+}
+
+// --- Field checks -------------------------------------------------------------------------
+
+bool ChkEmpty(const QString& caption, const QString& value) {
+  if (!value.trimmed().isEmpty()) return false;
+  MsgBox(caption + QStringLiteral(" Not Entered "), MsgButtons::Ok, MsgIcon::Exclamation);
+  return true;
+}
+
+bool ChkZero(const QString& kind, double value) {
+  if (value != 0) return false;
+  static const QStringList selectKinds = {"PRODUCT", "ACCOUNT", "PERCENTAGE", "VALUE",
+                                          "DEBIT/CREDIT", "AMOUNT", "PACKING", "TAX"};
+  const QString upper = kind.toUpper();
+  QString text;
+  if (upper == QLatin1String("QTY")) text = QStringLiteral(" Enter Valid Quantity");
+  else if (upper == QLatin1String("RATE")) text = QStringLiteral(" Enter Valid Rate");
+  else if (upper == QLatin1String("PR")) text = QStringLiteral(" Enter Valid Sale Rate");
+  else if (selectKinds.contains(upper)) text = QStringLiteral("Select ") + kind + QStringLiteral(" first ");
+  else return false;
+  MsgBox(text, MsgButtons::Ok, MsgIcon::None);
+  return true;
+}
+
+void SetToday(QWidget* screen) {
+  if (!screen) return;
+  for (QDateEdit* picker : screen->findChildren<QDateEdit*>()) {
+    picker->setDate(Today());
+    picker->update();
+  }
+}
+
+QString NoQuote(const QString& text) {
+  QString result = text;
+  result.remove(QLatin1Char('\''));
+  return result;
+}

@@ -1,0 +1,95 @@
+// The toolkit every screen uses for one look and one keyboard behaviour: the standard
+// toolbar, data-bound combo boxes filled from a master table, emptying a screen, Enter as a
+// move to the next field, the two field checks with their fixed messages, date pickers set
+// to today, and the main window's backdrop, key-hint line and status hook.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "data/sqlite.h"
+
+class QAction;
+class QToolBar;
+class QWidget;
+class DataCombo;
+
+// What screens may ask of the main window: the backdrop with the key-hint line, and the
+// status hook of long operations. The main window registers itself; without one (tests of
+// a single screen) the calls do nothing.
+class MainFrame {
+ public:
+  virtual ~MainFrame() = default;
+  virtual void ShowBack(bool show) = 0;
+  virtual void SetKeyHintText(const QString& text) = 0;
+  virtual QString KeyHintText() const = 0;
+  virtual void ShowStatus(const QString& text, int state) = 0;
+};
+void SetMainFrame(MainFrame* frame);
+MainFrame* CurrentMainFrame();
+
+// Shows or hides the main window's backdrop and key-hint line; each screen calls it once as
+// it loads.
+void ShowBack(bool show);
+// The status hook of long operations ("Processing ...", "Loading..", "Saving.."); it shows
+// nothing.
+void ShowStatus(const QString& text, int state = 0);
+// A screen's key list ("F2 - New   F3 - Modify   ..."): kept on the screen (property
+// "KeyHints"), written into the key-hint line now and whenever the screen is activated.
+// When the screen closes the line is left with a single blank.
+void SetKeyHints(QWidget* screen, const QString& text);
+
+// --- Toolbars ---------------------------------------------------------------------------
+// The standard toolbar images, by upper-case button key ("INSERT", "SAVE", "PRINT", ...);
+// a null icon for a key the list does not hold.
+QIcon ImgMaster(const QString& key);
+// Adds a button to a screen's toolbar. The key (kept as the action's property "Key" and
+// its object name) is what the screen acts on when the button is pressed; the caption is
+// optional (the standard buttons show their image and tool tip).
+QAction* AddToolButton(QToolBar* toolbar, const QString& key, const QString& caption = {});
+QString ToolKey(const QAction* button);
+// Gives every button its image and tool tip by key, disables "Branch"/"BRANCH" buttons when
+// branches are off and "MAIL" buttons always (a report enables them when an address is
+// typed), and gives the toolbar its flat look.
+void SetToolbar(QToolBar* toolbar);
+
+// --- Combo boxes ------------------------------------------------------------------------
+// Fills a data-bound combo from "Select <col1>,<col2> from <table>" followed by the optional
+// condition and ordering tails (values in the tails are "?" with `params`). Which column is
+// shown and which is returned follows from the table (ACCMST shows "acname" and returns
+// "accid", and so on); for other tables the combo keeps its own setting. The entry the combo
+// showed before is shown again when its key is still in the list.
+void FillCombo(const QString& table, const QString& col1, const QString& col2, DataCombo& combo,
+               const QString& tail1 = {}, const QString& tail2 = {},
+               const SqlParams& params = {});
+
+// Empties every text box of the screen and every data-bound combo except "DbBranch".
+void ClearCtls(QWidget* screen);
+
+// --- Enter as Tab -------------------------------------------------------------------------
+// Enter (Qt::Key_Return or Qt::Key_Enter, or 13) moves to the next field and returns 0 (the
+// key is used up); any other key lowers gAtSave and is returned as it came.
+int EnterKey(QWidget* control, int key, QWidget* screen);
+// Gives the focus to the field that follows `control` in the screen's tab order (fields
+// that cannot take the focus are passed over); raises gAtSave when that field is named
+// "Save" in any letter case.
+void NextCtl(QWidget* control, QWidget* screen);
+// Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
+// multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
+// button, `atSave` runs, so a master screen saves at once. Owned by the screen.
+void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
+
+// --- Field checks -------------------------------------------------------------------------
+// True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.
+bool ChkEmpty(const QString& caption, const QString& value);
+// True (after the kind's message) when the value is 0 and the kind is one that is checked:
+// QTY, RATE, PR, and PRODUCT, ACCOUNT, PERCENTAGE, VALUE, DEBIT/CREDIT, AMOUNT, PACKING, TAX
+// ("Select <kind as written> first "). Other kinds are not checked.
+bool ChkZero(const QString& kind, double value);
+
+// Sets every date picker of the screen to today.
+void SetToday(QWidget* screen);
+// The text without apostrophes (for names copied into report rows).
+QString NoQuote(const QString& text);
