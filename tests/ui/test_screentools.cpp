@@ -1,0 +1,288 @@
+// The screen toolkit: Enter as Tab with the Save shortcut, the field checks' exact texts,
+// data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
+// pickers that take typed dates.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "platform/environment.h"
+#include "testenv.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
+
+namespace {
+
+// A small master screen: three boxes, a Save and an Exit button, in that tab order.
+struct Screen {
+  std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+  QLineEdit* first = add<QLineEdit>("Text(0)");
+  QLineEdit* second = add<QLineEdit>("Text(1)");
+  QLineEdit* third = add<QLineEdit>("Text(2)");
+  QPushButton* save = add<QPushButton>("Save");
+  QPushButton* exit = add<QPushButton>("Exit");
+
+  template <class W>
+  W* add(const char* name) {
+    if (!window->layout()) new QVBoxLayout(window.get());
+    auto* w = new W(window.get());
+    w->setObjectName(QString::fromLatin1(name));
+    window->layout()->addWidget(w);
+    return w;
+  }
+  void show() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+};
+
+class ScreenToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testenv::reset(); }
+  ScriptedMessages& messages() { return testenv::messages(); }
+};
+
+class ScreenToolsCompanyTest : public CompanyTest {};
+
+}  // namespace
+
+// Enter must walk the fields in tab order, raise gAtSave on Save and let the screen save.
+TEST_F(ScreenToolsTest, EnterMovesInTabOrderAndReachingSaveSavesAtOnce) {
+  Screen s;
+  int saves = 0;
+  InstallEnterAsTab(s.window.get(), [&] { ++saves; });
+  s.show();
+  s.first->setFocus();
+  QTest::keyClicks(s.first, "abc");
+  QTest::keyClick(s.first, Qt::Key_Return);
+  EXPECT_TRUE(s.second->hasFocus());
+  EXPECT_EQ(s.first->text(), "abc");
+  EXPECT_FALSE(gAtSave);
+  QTest::keyClick(s.second, Qt::Key_Enter);
+  EXPECT_TRUE(s.third->hasFocus());
+  EXPECT_EQ(saves, 0);
+  QTest::keyClick(s.third, Qt::Key_Return);
+  EXPECT_TRUE(s.save->hasFocus());
+  EXPECT_TRUE(gAtSave);
+  EXPECT_EQ(saves, 1);
+  // Any other key lowers the flag again.
+  QTest::keyClick(s.save, Qt::Key_A);
+  EXPECT_FALSE(gAtSave);
+}
+
+// A disabled or hidden field must be passed over, not stop the walk.
+TEST_F(ScreenToolsTest, EnterPassesOverFieldsThatCannotTakeFocus) {
+  Screen s;
+  InstallEnterAsTab(s.window.get());
+  s.second->setEnabled(false);
+  s.show();
+  s.first->setFocus();
+  QTest::keyClick(s.first, Qt::Key_Return);
+  EXPECT_TRUE(s.third->hasFocus());
+}
+
+// Enter on a button presses it; a multi-line box keeps Enter for its new line.
+TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
+  Screen s;
+  auto* notes = s.add<QPlainTextEdit>("txtNotes");
+  int pressed = 0;
+  QObject::connect(s.exit, &QPushButton::clicked, [&] { ++pressed; });
+  InstallEnterAsTab(s.window.get());
+  s.show();
+  s.exit->setFocus();
+  QTest::keyClick(s.exit, Qt::Key_Return);
+  EXPECT_EQ(pressed, 1);
+  notes->setFocus();
+  QTest::keyClicks(notes, "a");
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "b");
+  EXPECT_TRUE(notes->hasFocus());
+  EXPECT_EQ(notes->toPlainText(), "a\nb");
+}
+
+// A Save reached earlier and left with the mouse must not make a later Enter save.
+TEST_F(ScreenToolsTest, EnterElsewhereAfterLeavingSaveDoesNotSave) {
+  Screen s;
+  int saves = 0;
+  InstallEnterAsTab(s.window.get(), [&] { ++saves; });
+  s.show();
+  s.third->setFocus();
+  QTest::keyClick(s.third, Qt::Key_Return);
+  ASSERT_EQ(saves, 1);
+  s.first->setFocus();
+  QTest::keyClick(s.first, Qt::Key_Return);
+  EXPECT_FALSE(gAtSave);
+  EXPECT_EQ(saves, 1);
+}
+
+// EnterKey swallows Enter (returns 0) and hands every other key back.
+TEST_F(ScreenToolsTest, EnterKeyReturnsTheKeyToKeep) {
+  Screen s;
+  s.show();
+  s.first->setFocus();
+  EXPECT_EQ(EnterKey(s.first, 13, s.window.get()), 0);
+  EXPECT_TRUE(s.second->hasFocus());
+  gAtSave = true;
+  EXPECT_EQ(EnterKey(s.second, 'x', s.window.get()), 'x');
+  EXPECT_FALSE(gAtSave);
+}
+
+// The field checks must show exactly their fixed texts, and only for the kinds they check.
+TEST_F(ScreenToolsTest, FieldChecksShowTheirFixedTexts) {
+  EXPECT_TRUE(ChkEmpty("Party Name", "   "));
+  EXPECT_EQ(messages().last(), "Party Name Not Entered ");
+  EXPECT_EQ(messages().shown().back().icon, MsgIcon::Exclamation);
+  EXPECT_FALSE(ChkEmpty("Party Name", " x "));
+
+  struct Case {
+    const char* kind;
+    double value;
+    bool fails;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"qty", 0, true, " Enter Valid Quantity"},
+      {"Rate", 0, true, " Enter Valid Rate"},
+      {"PR", 0, true, " Enter Valid Sale Rate"},
+      {"product", 0, true, "Select product first "},
+      {"Debit/Credit", 0, true, "Select Debit/Credit first "},
+      {"TAX", 0, true, "Select TAX first "},
+      {"pack", 0, false, nullptr},
+      {"QTY", 2.5, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    messages().clear();
+    EXPECT_EQ(ChkZero(c.kind, c.value), c.fails) << c.kind;
+    if (c.text) {
+      ASSERT_EQ(messages().shown().size(), 1u) << c.kind;
+      EXPECT_EQ(messages().last(), c.text);
+      EXPECT_EQ(messages().shown().back().icon, MsgIcon::None);
+    } else {
+      EXPECT_TRUE(messages().shown().empty()) << c.kind;
+    }
+  }
+}
+
+// Only apostrophes go; everything else of a name stays.
+TEST_F(ScreenToolsTest, NoQuoteRemovesApostrophesOnly) {
+  EXPECT_EQ(NoQuote("D'Souza's Stores"), "DSouzas Stores");
+  EXPECT_EQ(NoQuote("Plain"), "Plain");
+}
+
+// Clearing a screen must empty its boxes and combos but keep the branch it works in.
+TEST_F(ScreenToolsTest, ClearCtlsKeepsTheBranchCombo) {
+  Screen s;
+  auto* party = s.add<DataCombo>("DbParty");
+  auto* branch = s.add<DataCombo>("DbBranch");
+  auto* date = s.add<DateEdit>("DTPicker1");
+  const std::vector<QVariantList> rows = {{"Main Branch", "BR1"}, {"City Branch", "BR2"}};
+  party->setRowSource({"name", "id"}, rows);
+  branch->setRowSource({"name", "id"}, rows);
+  party->setBoundText("BR2");
+  branch->setBoundText("br2");
+  date->setDate(QDate(2024, 1, 2));
+  s.first->setText("abc");
+  ClearCtls(s.window.get());
+  EXPECT_EQ(s.first->text(), "");
+  EXPECT_EQ(party->BoundText(), "");
+  EXPECT_EQ(party->currentText(), "");
+  EXPECT_EQ(branch->BoundText(), "BR2");
+  EXPECT_EQ(date->date(), QDate(2024, 1, 2));
+}
+
+// A toolbar must switch "Branch"/"BRANCH" off without branches (not "branch"), keep MAIL off
+// and give each key its image and tool tip.
+TEST_F(ScreenToolsTest, SetToolbarGivesImagesTipsAndSwitchesBranchAndMail) {
+  QToolBar bar;
+  QAction* insert = AddToolButton(&bar, "Insert");
+  QAction* branch = AddToolButton(&bar, "Branch");
+  QAction* branchUpper = AddToolButton(&bar, "BRANCH");
+  QAction* branchLower = AddToolButton(&bar, "branch");
+  QAction* mail = AddToolButton(&bar, "Mail");
+  QAction* summary = AddToolButton(&bar, "SUMMARY");
+  QAction* own = AddToolButton(&bar, "OWN");
+  gBranchOn = false;
+  SetToolbar(&bar);
+  EXPECT_EQ(insert->toolTip(), "New");
+  EXPECT_FALSE(insert->icon().isNull());
+  EXPECT_EQ(summary->toolTip(), "Monthly Summary");
+  EXPECT_FALSE(branch->isEnabled());
+  EXPECT_FALSE(branchUpper->isEnabled());
+  EXPECT_TRUE(branchLower->isEnabled());
+  EXPECT_EQ(branchLower->toolTip(), "Branch");
+  EXPECT_FALSE(mail->isEnabled());
+  EXPECT_EQ(mail->toolTip(), "Send Mail");
+  EXPECT_TRUE(own->icon().isNull());
+  EXPECT_EQ(ToolKey(insert), "Insert");
+
+  QToolBar withBranches;
+  QAction* on = AddToolButton(&withBranches, "Branch");
+  gBranchOn = true;
+  SetToolbar(&withBranches);
+  EXPECT_TRUE(on->isEnabled());
+}
+
+// A date must be taken whether it is typed with separators or without.
+TEST_F(ScreenToolsTest, DatePickerTakesTypedDatesWithAndWithoutSeparators) {
+  const struct {
+    const char* typed;
+    QDate expected;
+  } cases[] = {
+      {"15/03/2024", QDate(2024, 3, 15)},
+      {"15032024", QDate(2024, 3, 15)},
+      {"01-12-2023", QDate(2023, 12, 1)},
+      {"5/3/2024", QDate(2024, 3, 5)},
+  };
+  for (const auto& c : cases) {
+    QWidget host;
+    auto* picker = new DateEdit(QDate(2000, 1, 1), &host);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(picker, c.typed);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    EXPECT_EQ(picker->date(), c.expected) << c.typed << " shows " << picker->text().toStdString();
+  }
+  QWidget host;
+  auto* picker = new DateEdit(&host);
+  EXPECT_EQ(picker->displayFormat(), "dd/MM/yyyy");
+  EXPECT_TRUE(picker->calendarPopup());
+  picker->setDate(QDate(2001, 1, 1));
+  SetToday(&host);
+  EXPECT_EQ(picker->date(), Today());
+}
+
+// Refilling a combo must keep the entry it showed, and show and return the table's columns.
+TEST_F(ScreenToolsCompanyTest, FillComboKeepsTheShownEntryAndUsesTheTableColumns) {
+  gDb->exsql("insert into accmst (accid, AcName, grpid) values ('P1', 'Patel Traders', 'BA025')");
+  gDb->exsql("insert into accmst (accid, AcName, grpid) values ('P2', 'D''Souza & Co', 'BA025')");
+  DataCombo combo;
+  FillCombo("accmst", "accid", "acname", combo, "where accid like ?", "order by acname", {"P_"});
+  ASSERT_EQ(combo.rowCount(), 2);
+  EXPECT_EQ(combo.itemText(0), "D'Souza & Co");
+  combo.setBoundText("p1");
+  EXPECT_EQ(combo.currentText(), "Patel Traders");
+  EXPECT_EQ(combo.BoundText(), "P1");
+
+  gDb->exsql("insert into accmst (accid, AcName, grpid) values ('P0', 'Amar Agencies', 'BA025')");
+  FillCombo("ACCMST", "acname", "accid", combo, "where accid like ?", "order by acname", {"P_"});
+  EXPECT_EQ(combo.rowCount(), 3);
+  EXPECT_EQ(combo.currentText(), "Patel Traders");
+  EXPECT_EQ(combo.BoundText(), "P1");
+
+  // Typing the start of a name picks that line.
+  combo.setBoundText("");
+  combo.setEditText("Amar Agencies");
+  EXPECT_EQ(combo.BoundText(), "P0");
+  combo.setEditText("Nobody");
+  EXPECT_EQ(combo.BoundText(), "");
+}
