@@ -1,7 +1,6 @@
 // The voucher list and the dispatch to the screen that owns a voucher type; see voucherlist.h.
 #include "ui/voucherlist.h"
 
-#include <QAbstractTableModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +19,9 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/perioddialog.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 
@@ -53,18 +55,16 @@ constexpr int Twips(int twips) { return twips / 15; }
 VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, const QDate& to,
                                    const QString& partyKey) {
   const QString k = vtype.toUpper();
-  const QString period = QStringLiteral(" and masvoucher.trndate >= ? and masvoucher.trndate <= ? ");
+  const QString period = QStringLiteral(" and ") + DateRange(from, to, QStringLiteral("masvoucher.trndate")) + u' ';
   const bool party = !partyKey.isEmpty();
   VoucherListSql q;
   q.params = {k};
-  auto addPeriod = [&] { q.params << from << to; };
   auto addParty = [&](const char* column) {
     if (!party) return QString();
     q.params << partyKey;
     return QStringLiteral(" and %1 = ? ").arg(QLatin1String(column));
   };
   if (IsInvoiceKind(k)) {
-    addPeriod();
     q.sql = QStringLiteral(
                 "select masvoucher.vno, salepur.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
                 "accmst.acname as [Party Name], fmt(salepur.billamt, '0.00') as [Invoice Amount], salepur.ebill "
@@ -72,7 +72,6 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
                 "inner join accmst on salepur.accid = accmst.accid where masvoucher.vtype = ? ") +
             period + addParty("salepur.accid") + QStringLiteral(" order by masvoucher.trndate, masvoucher.vno");
   } else if (IsLedgerKind(k)) {
-    addPeriod();
     // One row per ledger line, in the order the lines were entered.
     q.sql = QStringLiteral(
                 "select ldgr.vno, showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name], "
@@ -81,7 +80,6 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
                 "inner join accmst on ldgr.accid = accmst.accid where masvoucher.vtype = ? ") +
             period + addParty("ldgr.accid") + QStringLiteral(" order by ldgr.vno, ldgr.srno");
   } else if (IsStockKind(k)) {
-    addPeriod();
     q.sql = QStringLiteral(
                 "select masvoucher.vno, masvoucher.billno as [Doc No], showdate(masvoucher.trndate) as [Date], "
                 "products.prodname as Product, fmt(invstk.qty, '#0.00') as Qty, fmt(invstk.rate, '#0.00') as Rate "
@@ -89,7 +87,6 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
                 "inner join products on invstk.prodid = products.prodid where masvoucher.vtype = ? ") +
             period + QStringLiteral(" order by invstk.vno, invstk.srno");
   } else if (k == u"PROD") {
-    addPeriod();
     q.sql = QStringLiteral(
                 "select masvoucher.vno, masvoucher.billno as [Bill No], showdate(masvoucher.trndate) as [Bill Date], "
                 "products.prodname as [Product] from (masvoucher inner join invstk on masvoucher.vno = invstk.vno) "
@@ -97,7 +94,6 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
                 "where invstk.issrec = 'R' and masvoucher.vtype = ? ") +
             period + addParty("products.prodid") + QStringLiteral(" order by masvoucher.trndate, masvoucher.vno");
   } else if (OneOf(k, {"CHALLAN", "PURCHAL"})) {
-    addPeriod();
     q.sql = QStringLiteral(
                 "select distinct masvoucher.vno, masvoucher.billno as [Challan#], "
                 "showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name] "
@@ -113,7 +109,6 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
         "on masvoucher.vno = orders.vno where masvoucher.vtype = ? order by orders.trndate desc, orders.vno");
   } else if (k == u"QUOT") {
     // Quotations follow the period but not the party box.
-    addPeriod();
     q.sql = QStringLiteral(
                 "select masvoucher.vno, quot.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
                 "accmst.acname as [Party Name], fmt(quot.billamt, '0.00') as [Amount] "
@@ -131,7 +126,7 @@ VoucherListColumns ListColumnsFor(const QString& vtype) {
   auto widths = [](std::initializer_list<int> twips) {
     QList<QPair<int, int>> list;
     int column = 2;
-    for (int t : twips) list.append({column++, Twips(t)});
+    for (int t : twips) list.append({column++, t});
     return list;
   };
   if (IsInvoiceKind(k)) return {{1, 6}, widths({1500, 1400, 3800, 1700})};
@@ -224,53 +219,12 @@ void ShowVoucher(const QString& vtype, int exciseMark) {
     Screens().show(target->form, target->members, target->newInstance);
 }
 
-// --- The rows shown -------------------------------------------------------------------------
-
-// The list's rows as read, shown as text; the headings are the query's column names.
-class VoucherRowsModel : public QAbstractTableModel {
- public:
-  explicit VoucherRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
-  void setRows(const Recordset* rows) {
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
-  }
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !rows_ ? 0 : rows_->recordCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !rows_ ? 0 : rows_->fieldCount();
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!rows_ || !index.isValid()) return {};
-    if (role == Qt::DisplayRole) {
-      const QVariant v = rows_->at(index.row(), index.column());
-      return v.isNull() ? QString() : v.toString();
-    }
-    if (role == Qt::TextAlignmentRole) {
-      const QString name = rows_->fieldName(index.column());
-      const bool figure = OneOf(name, {"Invoice Amount", "Debit", "Credit", "Qty", "Rate", "Order Amt", "Amount"});
-      return QVariant::fromValue(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    return {};
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (!rows_ || role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return rows_->fieldName(section);
-    return {};
-  }
-
- private:
-  const Recordset* rows_ = nullptr;
-};
-
 // --- The screen ---------------------------------------------------------------------------
 
 frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
     : QWidget(parent),
       vtype_(vtype),
-      model_(new VoucherRowsModel(this)),
-      grid_(new QTableView(this)),
+      grid_(new ReportView(this)),
       frame_(new QFrame(this)),
       partyLabel_(new QLabel(QStringLiteral("Party "), frame_)),
       partyBox_(new DataCombo(frame_)),
@@ -278,12 +232,7 @@ frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
   setObjectName(kFormName);
   setWindowTitle(QStringLiteral("Voucher Modification"));
   grid_->setObjectName(QStringLiteral("ReportView1"));
-  grid_->setModel(model_);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->setSelectionMode(1);  // the picked row is highlighted
   grid_->hide();
   frame_->setObjectName(QStringLiteral("Frame(0)"));
   partyLabel_->setObjectName(QStringLiteral("Label(2)"));
@@ -313,15 +262,13 @@ frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
   layout->addWidget(grid_, 1);
   layout->addWidget(frame_);
 
-  connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid()) pickRow(current.row());
-          });
-  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) { pickRow(index.row()); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    pickRow(index.row());
+  connect(grid_, &ReportView::Click, this, [this] { pickRow(grid_->Row()); });
+  connect(grid_, &ReportView::DblClick, this, [this] {
+    pickRow(grid_->Row());
     ok();
   });
+  // Esc leaves the list as it leaves every screen (the grid would take it for a pick).
+  grid_->grid()->installEventFilter(this);
   connect(partyBox_, &QComboBox::activated, this, [this] {
     const QString key = partyBox_->BoundText();
     if (key.isEmpty()) return;
@@ -335,7 +282,6 @@ frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
   connect(cmd_[1], &QPushButton::clicked, this, &frmEditDisplay::showAll);
   connect(cmd_[2], &QPushButton::clicked, this, &frmEditDisplay::ok);
   connect(cmd_[3], &QPushButton::clicked, this, &frmEditDisplay::exitList);
-
   load(vtype);
 }
 
@@ -384,81 +330,94 @@ void frmEditDisplay::activate() {
   SetCaption();
   BuildVoucherList();
   frame_->show();
-  if (grid_->isVisible()) grid_->setFocus();
+  if (grid_->isVisible()) grid_->grid()->setFocus();
 }
 
 void frmEditDisplay::BuildVoucherList() {
   grid_->hide();
   // The caption shows the period the list covers.
-  setWindowTitle(ShowDate(gFromDate) + QStringLiteral(" To ") + ShowDate(gToDate));
+  setWindowTitle(PeriodCaption(QString()));
   exciseMark_ = 0;
   const VoucherListSql query = BuildVoucherListSql(vtype_, gFromDate, gToDate, partyKey_);
-  rows_ = query.sql.isEmpty() || !gDb ? Recordset() : gDb->openrset(query.sql, query.params);
-  model_->setRows(&rows_);
-  fillDocumentBox();
-  if (rows_.empty()) {
+  const Recordset rows = query.sql.isEmpty() || !gDb ? Recordset() : gDb->openrset(query.sql, query.params);
+  // The grid shows these rows rather than running the query again: the party key is a
+  // bound value, which a query text alone cannot carry.
+  grid_->setRecordset(rows);
+  fillDocumentBox(rows);
+  if (rows.empty()) {
     // Nothing listed, nothing picked: OK must not open a voucher from an earlier list.
     gSelVno = 0;
     return;
   }
+  grid_->setVisibleRows(21);
+  grid_->setConnectionString(gDb->ConnectionString());
+  grid_->Refresh();
   SetListColumns();
+  grid_->Rebind();
+  if (grid_->recordset().empty()) return;
+  // The cursor stands in the first shown column: from the hidden voucher number the arrow
+  // keys would not move it.
+  for (int c = 1; c < grid_->COLS(); ++c) {
+    if (!grid_->grid()->isColumnHidden(c)) {
+      grid_->setCol(c);
+      break;
+    }
+  }
   grid_->show();
-  selectRow(0);
+  selectRow(1);
 }
 
 void frmEditDisplay::SetListColumns() {
   const VoucherListColumns columns = ListColumnsFor(vtype_);
-  for (int c = 0; c < model_->columnCount(); ++c) grid_->setColumnHidden(c, columns.hidden.contains(c + 1));
-  if (columns.widths.isEmpty()) {
-    grid_->resizeColumnsToContents();
-    return;
-  }
-  for (const auto& [column, width] : columns.widths) grid_->setColumnWidth(column - 1, width);
+  grid_->HideColumns(std::vector<int>(columns.hidden.begin(), columns.hidden.end()));
+  for (const auto& [column, twips] : columns.widths) grid_->setColWidth(column, twips);
 }
 
-void frmEditDisplay::fillDocumentBox() {
+void frmEditDisplay::fillDocumentBox(const Recordset& rows) {
   // The box offers the listed vouchers by their document number (the voucher number for
   // kinds without one); a typed number counts only when it is one of them.
   int shown = -1;
   for (const char* name : {"Invoice#", "Doc No", "Bill No", "Challan#", "Document No"})
-    if ((shown = rows_.fieldIndex(QLatin1String(name))) >= 0) break;
+    if ((shown = rows.fieldIndex(QLatin1String(name))) >= 0) break;
   std::vector<QVariantList> entries;
   QSet<long long> seen;
-  for (int r = 0; r < rows_.recordCount(); ++r) {
-    const long long vno = rows_.at(r, 0).toLongLong();
+  for (int r = 0; r < rows.recordCount(); ++r) {
+    const long long vno = rows.at(r, 0).toLongLong();
     if (seen.contains(vno)) continue;
     seen.insert(vno);
-    const QVariant number = shown >= 0 ? rows_.at(r, shown) : QVariant(vno);
+    const QVariant number = shown >= 0 ? rows.at(r, shown) : QVariant(vno);
     entries.push_back({number.isNull() ? QString() : number.toString(), QString::number(vno)});
   }
   documentBox_->setRowSource({QStringLiteral("DocNo"), QStringLiteral("vno")}, entries);
 }
 
 void frmEditDisplay::pickRow(int row) {
-  if (row < 0 || row >= rows_.recordCount()) return;
+  if (row < 1 || row >= grid_->Rows()) return;
   exciseMark_ = 0;
-  const QVariant vno = rows_.at(row, 0);
-  if (vno.isNull() || vno.toLongLong() == 0) return;  // a row without a number picks nothing
-  gSelVno = vno.toLongLong();
-  if (OneOf(vtype_.toUpper(), {"SALE", "PURC", "CREDIT", "DEBIT", "EXPORT"}) && rows_.fieldCount() >= 6)
-    exciseMark_ = rows_.at(row, 5).toInt();
+  const long long vno = grid_->TextMatrix(row, 1).toLongLong();
+  if (vno == 0) return;  // a row without a number picks nothing
+  gSelVno = vno;
+  if (OneOf(vtype_.toUpper(), {"SALE", "PURC", "CREDIT", "DEBIT", "EXPORT"}) && grid_->COLS() > 6)
+    exciseMark_ = grid_->TextMatrix(row, 6).toInt();
 }
 
 void frmEditDisplay::selectRow(int row) {
-  const QModelIndex index = model_->index(row, 1);
-  grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  grid_->scrollTo(index);
+  grid_->SelectRow(row);
   pickRow(row);
 }
 
 void frmEditDisplay::pickDocument(const QString& vno) {
-  if (!rows_.find({{rows_.fieldName(0), vno.toLongLong()}})) return;
-  selectRow(rows_.position());
+  for (int row = 1; row < grid_->Rows(); ++row) {
+    if (grid_->TextMatrix(row, 1) == vno) {
+      selectRow(row);
+      return;
+    }
+  }
 }
 
 void frmEditDisplay::choosePeriod() {
   const QDate from = gFromDate, to = gToDate;
-  // TODO period dialog
+  frmdate::showModal(this);
   if (gFromDate != from || gToDate != to) BuildVoucherList();
 }
 
@@ -524,17 +483,19 @@ bool frmEditDisplay::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool frmEditDisplay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->grid() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    exitList();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void frmEditDisplay::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape: exitList(); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (grid_->hasFocus()) {
-        ok();
-        return;
-      }
-      break;
-    default: break;
+  if (event->key() == Qt::Key_Escape) {
+    exitList();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

@@ -19,8 +19,7 @@ class DataCombo;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTableView;
-class VoucherRowsModel;
+class ReportView;
 
 // --- Rules of the list, free of widgets ----------------------------------------------------
 
@@ -34,8 +33,8 @@ struct VoucherListSql {
 VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, const QDate& to,
                                    const QString& partyKey);
 
-// Which list columns are hidden and how wide the others are (pixels), by column number
-// (1 is the first field, the voucher number). No widths means automatic widths.
+// Which list columns are hidden and how wide the others are (twips), by grid column number
+// (1 is the first field, the voucher number). No widths means the grid's own widths.
 struct VoucherListColumns {
   QList<int> hidden;
   QList<QPair<int, int>> widths;
@@ -88,19 +87,19 @@ class frmEditDisplay : public QWidget {
   void activate();
 
   int exciseMark() const { return exciseMark_; }
-  const Recordset& rows() const { return rows_; }
-  QTableView* grid() const { return grid_; }
+  ReportView* grid() const { return grid_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FillPartyCombo();
   void BuildVoucherList();
   void SetListColumns();
-  void fillDocumentBox();
+  void fillDocumentBox(const Recordset& rows);
   void pickRow(int row);
   void selectRow(int row);
   void pickDocument(const QString& vno);
@@ -114,9 +113,7 @@ class frmEditDisplay : public QWidget {
   int exciseMark_ = 0;
   bool shownOnce_ = false;
   bool deactivated_ = false;
-  Recordset rows_;
-  VoucherRowsModel* model_;
-  QTableView* grid_;
+  ReportView* grid_;
   QFrame* frame_;
   QLabel* partyLabel_;
   DataCombo* partyBox_;

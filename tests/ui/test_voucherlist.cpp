@@ -4,7 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include "ui/reportview.h"
+#include <QApplication>
+#include <QDateEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "data/dclass.h"
@@ -57,15 +62,18 @@ class VoucherList : public CompanyTest {
   }
   static QStringList visibleHeadings(frmEditDisplay* list) {
     QStringList headings;
-    for (int c = 0; c < list->grid()->model()->columnCount(); ++c)
-      if (!list->grid()->isColumnHidden(c)) headings << list->grid()->model()->headerData(c, Qt::Horizontal).toString();
+    for (int c = 1; c < list->grid()->COLS(); ++c)
+      if (!list->grid()->grid()->isColumnHidden(c)) headings << list->grid()->TextMatrix(0, c);
     return headings;
   }
+  // The cells of a grid column (1 is the voucher number), top to bottom.
   static QStringList column(frmEditDisplay* list, int c) {
     QStringList cells;
-    for (int r = 0; r < list->rows().recordCount(); ++r) cells << list->rows().at(r, c).toString();
+    for (int r = 1; r < list->grid()->Rows(); ++r) cells << list->grid()->TextMatrix(r, c);
     return cells;
   }
+  static int rowCount(frmEditDisplay* list) { return list->grid()->recordset().recordCount(); }
+  static void key(frmEditDisplay* list, Qt::Key k) { QTest::keyClick(list->grid()->grid(), k); }
   static void press(frmEditDisplay* list, int button) {
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(%1)").arg(button)), Qt::LeftButton);
   }
@@ -87,17 +95,30 @@ TEST_F(VoucherList, OpensOnTodaysSalesWithTheirColumns) {
   EXPECT_EQ(gFromDate, kToday);
   EXPECT_EQ(gToDate, kToday);
   EXPECT_EQ(list->windowTitle(), QStringLiteral("15/03/2024 To 15/03/2024"));
-  ASSERT_EQ(list->rows().recordCount(), 1);
+  ASSERT_EQ(rowCount(list), 1);
   EXPECT_TRUE(list->grid()->isVisible());
   EXPECT_EQ(visibleHeadings(list),
             (QStringList{QStringLiteral("Invoice#"), QStringLiteral("Date"), QStringLiteral("Party Name"),
                          QStringLiteral("Invoice Amount")}));
-  EXPECT_EQ(column(list, 1), QStringList{QStringLiteral("INV0002")});
-  EXPECT_EQ(column(list, 2), QStringList{QStringLiteral("15/03/2024")});
-  EXPECT_EQ(column(list, 4), QStringList{QStringLiteral("2.68")});
-  EXPECT_EQ(list->grid()->columnWidth(3), 3800 / 15);
+  EXPECT_EQ(column(list, 2), QStringList{QStringLiteral("INV0002")});
+  EXPECT_EQ(column(list, 3), QStringList{QStringLiteral("15/03/2024")});
+  EXPECT_EQ(column(list, 5), QStringList{QStringLiteral("2.68")});
+  EXPECT_EQ(list->grid()->ColWidth(4), 3800);
   EXPECT_EQ(gSelVno, today);
   EXPECT_EQ(VoucherListCaption(QStringLiteral("SALE"), QStringLiteral("M")), QStringLiteral("Sales Modify "));
+
+  // Date widens the period; the list follows it, and All keeps it.
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QDateEdit*>(QStringLiteral("dtpicker(0)"))->setDate(kYesterday);
+    dialog->findChild<QPushButton*>(QStringLiteral("cmddate(0)"))->click();
+  });
+  press(list, 0);
+  EXPECT_EQ(column(list, 2), (QStringList{QStringLiteral("INV0001"), QStringLiteral("INV0002")}));
+  EXPECT_EQ(list->windowTitle(), QStringLiteral("14/03/2024 To 15/03/2024"));
+  press(list, 1);
+  EXPECT_EQ(rowCount(list), 2);
 }
 
 // Guards: OK hands the row the cursor is on to the owning screen, in the caller's mode; Exit
@@ -107,9 +128,9 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   const long long second = AddBill(QStringLiteral("SALE"), QStringLiteral("INV0002"), kToday, QStringLiteral("#00003"), 200);
   AddBill(QStringLiteral("SALE"), QStringLiteral("INV0003"), kToday, QStringLiteral("#00003"), 300);
   frmEditDisplay* list = open(QStringLiteral("SALE"));
-  QTest::keyClick(list->grid(), Qt::Key_Down);
-  QTest::keyClick(list->grid(), Qt::Key_Down);
-  QTest::keyClick(list->grid(), Qt::Key_Up);
+  key(list, Qt::Key_Down);
+  key(list, Qt::Key_Down);
+  key(list, Qt::Key_Up);
   press(list, 2);
   auto request = only();
   EXPECT_EQ(request.name, QStringLiteral("frmSale"));
@@ -118,8 +139,8 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   EXPECT_FALSE(list->isVisible());
 
   list = open(QStringLiteral("SALE"), QStringLiteral("D"));
-  QTest::keyClick(list->grid(), Qt::Key_Down);
-  QTest::keyClick(list->grid(), Qt::Key_Escape);  // Esc is Exit
+  key(list, Qt::Key_Down);
+  key(list, Qt::Key_Escape);  // Esc is Exit
   request = only();
   EXPECT_EQ(request.name, QStringLiteral("frmSale"));
   EXPECT_EQ(request.mode, QStringLiteral("I"));
@@ -145,7 +166,7 @@ TEST_F(VoucherList, OkWithNothingListedWarns) {
   auto* party = list->findChild<DataCombo*>(QStringLiteral("dbcombo(0)"));
   party->setBoundText(QStringLiteral("#00003"));
   emit party->activated(party->currentIndex());
-  EXPECT_EQ(list->rows().recordCount(), 0);
+  EXPECT_EQ(rowCount(list), 0);
   messages().clear();
   press(list, 2);
   EXPECT_EQ(messages().last(), QStringLiteral("Please Select Voucher "));
@@ -163,9 +184,9 @@ TEST_F(VoucherList, PartyAndDocumentBoxes) {
   EXPECT_EQ(party->count(), 3);  // customers only: Anand, Cash Sales, Chetan
   party->setBoundText(QStringLiteral("#00003"));
   emit party->activated(party->currentIndex());
-  EXPECT_EQ(column(list, 1), QStringList{QStringLiteral("INV0002")});
+  EXPECT_EQ(column(list, 2), QStringList{QStringLiteral("INV0002")});
   press(list, 1);
-  EXPECT_EQ(list->rows().recordCount(), 2);
+  EXPECT_EQ(rowCount(list), 2);
   EXPECT_EQ(list->windowTitle(), QStringLiteral("15/03/2024 To 15/03/2024"));
 
   auto* document = list->findChild<DataCombo*>(QStringLiteral("dbcombo(1)"));
@@ -174,7 +195,8 @@ TEST_F(VoucherList, PartyAndDocumentBoxes) {
   document->lineEdit()->clear();
   QTest::keyClicks(document->lineEdit(), QStringLiteral("inv0002"));
   EXPECT_EQ(gSelVno, chetan);
-  EXPECT_EQ(list->grid()->currentIndex().row(), 1);
+  EXPECT_EQ(list->grid()->Row(), 2);
+  EXPECT_EQ(list->grid()->highlightedRow(), 2);
 }
 
 // Guards: excise bills reopen the excise screens (also on Exit after picking one), and an
