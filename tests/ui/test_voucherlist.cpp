@@ -2,6 +2,8 @@
 // to the owning screen, and how the owning screen is chosen.
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -146,6 +148,26 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   EXPECT_EQ(request.mode, QStringLiteral("I"));
   EXPECT_EQ(request.selVno, 0);
   EXPECT_EQ(gMode, QStringLiteral("I"));
+}
+
+// Guards: inside the main window, leaving the list closes its sub-window too (no empty
+// frame stays behind).
+TEST_F(VoucherList, ClosesItsSubWindowInTheMainWindow) {
+  QMdiArea area;
+  Screens().setHost([&area](QWidget* screen) {
+    QMdiSubWindow* sub = area.addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+  });
+  area.show();
+  AddBill(QStringLiteral("SALE"), QStringLiteral("INV0001"), kToday, QStringLiteral("#00001"), 100);
+  frmEditDisplay* list = open(QStringLiteral("SALE"));
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  EXPECT_NE(gSelVno, 0);
+  press(list, 3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  EXPECT_EQ(only().name, QStringLiteral("frmSale"));
 }
 
 // Guards: OK with nothing listed warns and opens nothing, even after a pick in an earlier
