@@ -207,6 +207,14 @@ TEST_F(VoucherList, PartyAndDocumentBoxes) {
   party->setBoundText(QStringLiteral("#00003"));
   emit party->activated(party->currentIndex());
   EXPECT_EQ(column(list, 2), QStringList{QStringLiteral("INV0002")});
+  // Coming back to the list from another window lists again without the party.
+  QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(list, &away);
+  QCoreApplication::sendEvent(list, &back);
+  EXPECT_EQ(rowCount(list), 2);
+  party->setBoundText(QStringLiteral("#00003"));
+  emit party->activated(party->currentIndex());
+  ASSERT_EQ(rowCount(list), 1);
   press(list, 1);
   EXPECT_EQ(rowCount(list), 2);
   EXPECT_EQ(list->windowTitle(), QStringLiteral("15/03/2024 To 15/03/2024"));
