@@ -162,8 +162,6 @@ LookupDialog::LookupDialog(const QString& formName, const QString& caption, cons
   lblOth_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmdBack_->setObjectName(QStringLiteral("cmdBack"));
   cmdRefresh_->setObjectName(QStringLiteral("cmdRefresh"));
-  cmdBack_->setAutoDefault(false);
-  cmdRefresh_->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label1_);

@@ -245,7 +245,7 @@ frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     cmd_[i] = new QPushButton(QString::fromLatin1(captions[i]), frame_);
     cmd_[i]->setObjectName(QStringLiteral("Cmd(%1)").arg(i));
-    cmd_[i]->setAutoDefault(false);
+    cmd_[i]->setAutoDefault(true);  // Enter presses the button that has the focus
     buttons->addWidget(cmd_[i]);
   }
   auto* boxes = new QGridLayout;

@@ -140,6 +140,12 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   EXPECT_EQ(request.mode, QStringLiteral("M"));
   EXPECT_FALSE(list->isVisible());
 
+  // Enter on a focused button presses it, as a keyboard user expects.
+  list = open(QStringLiteral("SALE"));
+  list->findChild<QPushButton*>(QStringLiteral("Cmd(2)"))->setFocus();
+  QTest::keyClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::Key_Return);
+  EXPECT_EQ(only().name, QStringLiteral("frmSale"));
+
   list = open(QStringLiteral("SALE"), QStringLiteral("D"));
   key(list, Qt::Key_Down);
   key(list, Qt::Key_Escape);  // Esc is Exit
