@@ -61,7 +61,3 @@ InvoiceTotals ComputeInvoiceTotals(double netSales, const ChargeSums& charges, d
   return InvoiceTotalsWithTax(netSales, charges, taxable * taxPercent * 0.01, roundOff);
 }
 
-double NetRate(double rate, double discPercent, int ratePer, double taxable, double netSales) {
-  if (netSales == 0) return 0;
-  return AsShown(((rate * (1 - 0.01 * discPercent) / RatePerDivisor(ratePer)) * taxable) / netSales);
-}

@@ -75,7 +75,3 @@ InvoiceTotals ComputeInvoiceTotals(double netSales, const ChargeSums& charges, d
 InvoiceTotals InvoiceTotalsWithTax(double netSales, const ChargeSums& charges, double tax,
                                    bool roundOff);
 
-// The stock value rate of a line: the rate net of discount, per single unit, spread over the
-// charges before tax ((rate x (1 - disc%) / per) x taxable / net sales), to 2 decimals as
-// shown. A bill with no net sales has nothing to spread over: 0.
-double NetRate(double rate, double discPercent, int ratePer, double taxable, double netSales);

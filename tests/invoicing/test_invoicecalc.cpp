@@ -84,13 +84,6 @@ TEST(InvoiceCalc, TypedAndItemWiseTax) {
   EXPECT_DOUBLE_EQ(ItemWiseTax({{100, 12.5}, {200, 4}, {50, 0}}), 20.5);
 }
 
-// A bill with no net sales must not divide by zero when the stock rate is worked out.
-TEST(InvoiceCalc, NetRateSpreadsChargesAndSurvivesZeroSales) {
-  EXPECT_DOUBLE_EQ(NetRate(100, 10, 0, 950, 1000), 85.5);
-  EXPECT_DOUBLE_EQ(NetRate(400, 0, 1, 100, 100), 10);
-  EXPECT_DOUBLE_EQ(NetRate(400, 0, 0, 0, 0), 0);
-}
-
 namespace {
 struct Expected {
   int srno;
