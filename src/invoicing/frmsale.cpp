@@ -921,7 +921,8 @@ void frmSale::afterSave() {
   NewTempRows();
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_) label->clear();
+  for (QLabel* label : lblGtot_)
+    if (label) label->clear();  // the tax is a box, cleared with the others
   lblQty_->clear();
   FillVoucherCombos();
   cmdCust_->setFocus();

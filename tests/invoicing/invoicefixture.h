@@ -38,7 +38,9 @@ inline void Product(const QString& id, const QString& name, double price, double
                             "values (?, 1, ?, ?, 'R', '2024-01-01')"),
              {gDb->lastInsertId(), id, stock});
 }
+// The one series of its type (the delivered series of the type are removed).
 inline void Series(const QString& serId, const QString& next, const QString& type = QStringLiteral("SALE")) {
+  gDb->exsql(QStringLiteral("delete from series where sertype = ?"), {type});
   gDb->exsql(QStringLiteral("insert into series (sername, vchrno, ser_id, sertype) values (?, ?, ?, ?)"),
              {serId, next, serId, type});
 }
