@@ -1,6 +1,11 @@
 #include "app/appscreens.h"
 
+#include "shell/frmopen.h"
+#include "shell/adminscreens.h"
+
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
 void RegisterAllScreens() {
+  registerCompanyOpenScreens();
+  registerCompanyAdminScreens();
 }

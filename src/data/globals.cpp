@@ -36,6 +36,8 @@ QString gUserId;
 bool gBranchOn = false, gPackOn = false, gMultiUnit = false, gKirana = false, gInvStk = false,
      gCrInv = false;
 bool gAtSave = false;
+Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
+std::shared_ptr<ReportEngine> gCr;
 
 void SetMachine(const QString& name) {
   gMachine = name;
@@ -69,4 +71,6 @@ void ResetGlobals() {
   gUserId.clear();
   gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;
   gAtSave = false;
+  rsParties = rsCustomers = rsSuppliers = rsOtherAcc = rsProducts = Recordset();
+  gCr.reset();
 }

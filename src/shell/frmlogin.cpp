@@ -1,0 +1,85 @@
+// The login dialog; see frmlogin.h.
+#include "shell/frmlogin.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/messages.h"
+#include "shell/loginout.h"
+
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmLogin"));
+  setWindowTitle(QStringLiteral("Login Information"));
+  setModal(true);
+
+  auto* heading = new QLabel(QStringLiteral("Enter Your Login Name & Password "), this);
+  loginName_ = new QLineEdit(this);
+  loginName_->setObjectName(QStringLiteral("Text(0)"));
+  password_ = new QLineEdit(this);
+  password_->setObjectName(QStringLiteral("Text(1)"));
+  password_->setEchoMode(QLineEdit::Password);
+
+  auto* fields = new QGridLayout;
+  auto* nameLabel = new QLabel(QStringLiteral("Login Name "), this);
+  nameLabel->setBuddy(loginName_);
+  auto* passwordLabel = new QLabel(QStringLiteral("Password"), this);
+  passwordLabel->setBuddy(password_);
+  fields->addWidget(nameLabel, 0, 0);
+  fields->addWidget(loginName_, 0, 1);
+  fields->addWidget(passwordLabel, 1, 0);
+  fields->addWidget(password_, 1, 1);
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("Command(1)"));
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel->setObjectName(QStringLiteral("Command(0)"));
+  connect(ok, &QPushButton::clicked, this, &frmLogin::okClicked);
+  connect(cancel, &QPushButton::clicked, this, &frmLogin::cancelClicked);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+
+  // Enter in a box moves on, as Tab does, instead of pressing a default button.
+  loginName_->installEventFilter(this);
+  password_->installEventFilter(this);
+  loginName_->setFocus();
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmLogin::okClicked() {
+  if (!LogInOut(QStringLiteral("LOGIN"), loginName_->text(), password_->text())) {
+    MsgBox(QStringLiteral("Invalid User Name/Password, Try Again!"), MsgButtons::Ok,
+           MsgIcon::Exclamation, QStringLiteral("Login Failed!"));
+    loginName_->setFocus();
+    return;
+  }
+  LoginSucceeded = true;
+  password_->clear();
+  accept();
+}
+
+void frmLogin::cancelClicked() {
+  LoginSucceeded = false;
+  reject();
+}

@@ -1,0 +1,25 @@
+// Company selection: the list of companies this program can open; OK opens the chosen one.
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+
+class frmopen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmopen(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void openSelected();
+  void closeScreen();  // with the MDI frame it sits in
+
+  QListWidget* list_ = nullptr;  // List1
+};
+
+// Registers the company selection screen ("frmopen") with Screens().
+void registerCompanyOpenScreens();

@@ -1,0 +1,35 @@
+// The login check and the login stamps; see loginout.h.
+#include "shell/loginout.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/passwords.h"
+#include "platform/environment.h"
+
+bool LogInOut(const QString& action, const QString& userId, const QString& password) {
+  if (action != QLatin1String("LOGIN") || !gDb) return false;
+  const Recordset user = gDb->openrset(
+      QStringLiteral("select UserId, Password from users where userid = ?"), {userId.trimmed()});
+  if (!user.isOpen() || user.empty()) return false;
+  const QString stored = user.text(QStringLiteral("Password"));
+  if (!VerifyPassword(stored, password)) return false;
+
+  // One statement, so that the stamps (and a first hash) are written whole or not at all.
+  const QDateTime now = Now();
+  QString sql = QStringLiteral(
+      "update users set lastlogin = ?, Tmplastlogout = ?, logon = ?, lastlogout = null");
+  SqlParams params{now, now, true};
+  if (!IsPasswordHash(stored)) {
+    const QString hash = HashPassword(password);
+    if (!hash.isEmpty()) {
+      sql += QStringLiteral(", Password = ?");
+      params << hash;
+    }
+  }
+  const QString storedId = user.text(QStringLiteral("UserId"));
+  sql += QStringLiteral(" where userid = ?");
+  params << storedId;
+  if (gDb->exsql(sql, params) != 1) return false;
+  gUserId = storedId;
+  return true;
+}

@@ -1,0 +1,210 @@
+// The open-time schema upgrade; see upgrade.h.
+//
+// Columns are added with the declaration the delivered schema gives them (text compares
+// without regard to case, numbers default to 0 where the schema says so), so that an
+// upgraded file behaves exactly like a new one. Only constant table and column names of the
+// step list below ever become SQL text; values are bound.
+#include "shell/upgrade.h"
+
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+
+namespace {
+
+const char* const kText = "TEXT COLLATE NOCASE";
+const char* const kReal = "REAL";
+const char* const kReal0 = "REAL DEFAULT 0";
+const char* const kInteger = "INTEGER";
+const char* const kInteger0 = "INTEGER DEFAULT 0";
+
+struct Step {
+  std::function<bool()> applies;  // the build this step belongs to
+  std::function<bool()> needed;   // asked before and again inside the step's transaction
+  std::function<bool()> run;      // false when a statement failed (reported by exsql)
+};
+
+bool always() { return true; }
+std::function<bool()> edition(const char* code) {
+  return [code] { return gEdition == QLatin1String(code); };
+}
+bool optical() { return gOptical; }
+
+bool has(const char* table, const char* column) {
+  return gDb->OpenSchema(QLatin1String(table), QLatin1String(column));
+}
+
+bool exec(const QString& sql, const SqlParams& params = {}) { return OpenStepSql(sql, params); }
+
+bool addColumn(const char* table, const char* column, const char* declaration) {
+  return exec(QStringLiteral("alter table %1 add column %2 %3")
+                  .arg(QLatin1String(table), QLatin1String(column), QLatin1String(declaration)));
+}
+
+// A column added when missing; `fill`, when given, is written into every existing row.
+Step column(std::function<bool()> applies, const char* table, const char* column,
+            const char* declaration, QVariant fill = {}) {
+  return {std::move(applies), [=] { return !has(table, column); },
+          [=] {
+            if (!addColumn(table, column, declaration)) return false;
+            if (!fill.isValid()) return true;
+            return exec(QStringLiteral("update %1 set %2 = ?")
+                            .arg(QLatin1String(table), QLatin1String(column)),
+                        {fill});
+          }};
+}
+
+// Old files keep a line's description in invstk.ExtDesc; it moves to ProdDesc. The copy and
+// the drop are one step, so ExtDesc goes only once its texts are safely in ProdDesc (a text
+// left behind by an interrupted copy fills an empty ProdDesc rather than being lost).
+Step moveLineDescriptions() {
+  return {always, [] { return !has("invstk", "ProdDesc") || has("invstk", "ExtDesc"); },
+          [] {
+            if (!has("invstk", "ProdDesc") && !addColumn("invstk", "ProdDesc", kText)) return false;
+            if (!has("invstk", "ExtDesc")) return true;
+            return exec(QStringLiteral("update invstk set ProdDesc = ExtDesc "
+                                       "where ifnull(ProdDesc, '') = '' and ExtDesc is not null")) &&
+                   exec(QStringLiteral("alter table invstk drop column ExtDesc"));
+          }};
+}
+
+Step table(std::function<bool()> applies, const char* name, const char* definition) {
+  return {std::move(applies),
+          [=] { return gDb->scalar(QStringLiteral("select count(*) from sqlite_master "
+                                                  "where type = 'table' and name = ? collate nocase"),
+                                   {QLatin1String(name)})
+                           .toLongLong() == 0; },
+          [=] {
+            return exec(QStringLiteral("create table if not exists %1 (%2)")
+                            .arg(QLatin1String(name), QLatin1String(definition)));
+          }};
+}
+
+// Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC".
+Step oldCashAccount() {
+  return {always, always, [] {
+            return exec(QStringLiteral("update ldgr set accid = 'CASHAC' where accid = 'CASH '"));
+          }};
+}
+
+// The check is repeated under the step's write lock, so that two workstations opening at
+// once do not both add the same column.
+bool runStep(const Step& step) {
+  if (!step.applies() || !step.needed()) return true;
+  return RunOpenStep([&] { return !step.needed() || step.run(); });
+}
+
+bool runSteps(const std::vector<Step>& steps) {
+  bool allDone = true;
+  for (const Step& step : steps) allDone = runStep(step) && allDone;
+  return allDone;
+}
+
+std::vector<Step> standardSteps() {
+  const QVariant blank = QStringLiteral(" ");
+  const QVariant empty = QStringLiteral("");
+  const QVariant zero = 0;
+  std::vector<Step> steps = {
+      column(always, "tempprod", "PRODUCT", kText),
+      column(always, "tempprod", "ProdDesc", kText),
+      moveLineDescriptions(),
+      column(always, "temprpt", "ExtDesc", kText),
+      column(always, "temprpt", "seq", kInteger0, zero),
+      column(edition("TRELBA"), "invstk", "unt", kText, blank),
+      column(edition("TRELBA"), "invstk", "qtysm", kReal0, zero),
+      column(always, "invstk", "VnoOrd", kInteger0, zero),
+      column(always, "tempprod", "VnoOrd", kInteger0, zero),
+      column(always, "temprpt", "Qty_2", kReal0, zero),
+      column(always, "Products", "TaxCode", kText, empty),
+      column(always, "Products", "TaxCodeCST", kText, empty),
+      column(always, "tempprod", "TaxCode", kText, empty),
+      column(always, "invstk", "TaxCode", kText, empty),
+      column(always, "Products", "ProdName2", kText, blank),
+      column(always, "Stacked", "Cvd", kReal0, zero),
+      column(always, "tempprod", "Cvd", kReal0, zero),
+      column(always, "invstk", "Rg23pgno", kText, blank),
+      column(always, "invstk", "Rg23Entry", kText, blank),
+      column(edition("YQ"), "salepur", "InvoiceNo", kText),
+      column(edition("YQ"), "salepur", "Sfrom", kText),
+      column(edition("YQ"), "salepur", "Sto", kText),
+      table(edition("MARROT"), "GroupRate",
+            "Rateid TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, GroupName TEXT COLLATE NOCASE, "
+            "Rate REAL DEFAULT 0"),
+      column(edition("TAX"), "invstk", "ExtDesc2", kText, blank),
+      column(edition("TAX"), "tempprod", "ExtDesc2", kText),
+      column(edition("GARNOX"), "salepur", "BedPer", kReal0, zero),
+      column(edition("GARNOX"), "salepur", "CessPer", kReal0, zero),
+      column(edition("GARNOX"), "salepur", "BedVal", kReal0, zero),
+      column(edition("GARNOX"), "salepur", "CessVal", kReal0, zero),
+      column(edition("GARNOX"), "salepur", "HEVal", kReal0, zero),
+      column(optical, "tempprod", "ExtDesc2", kText),
+      column(optical, "invstk", "ExtDesc2", kText),
+  };
+  for (const char* field : {"fld1", "fld2", "fld3", "fld4", "fld5", "fld6"})
+    steps.push_back(column(optical, "TempRc", field, kText));
+  for (const char* quantity : {"qt1", "qt2", "qt3", "qt4", "qt5", "qt6"})
+    steps.push_back(column(optical, "TempRc", quantity, kReal0));
+  steps.push_back(oldCashAccount());
+  steps.push_back(table(edition("TRELBA"), "TempDoc",
+                        "Vno INTEGER, Srno INTEGER, Prodid TEXT COLLATE NOCASE, "
+                        "Prodname TEXT COLLATE NOCASE, Remarks TEXT COLLATE NOCASE, "
+                        "Trnno INTEGER DEFAULT 0, Partname TEXT COLLATE NOCASE"));
+  steps.push_back(table(edition("TRELBA"), "DocRemarks",
+                        "Vno INTEGER, Srno INTEGER, Prodid TEXT COLLATE NOCASE, "
+                        "Remarks TEXT COLLATE NOCASE"));
+  steps.push_back(column(edition("QAV"), "invstk", "Model", kText, blank));
+  steps.push_back(column(edition("QAV"), "invstk", "Serial", kText, blank));
+  steps.push_back(column(always, "Temprecon", "Srno", kInteger));
+  steps.push_back(column(always, "invstk", "HECess", kReal0, zero));
+  steps.push_back(column(always, "tempprod", "HECess", kReal0));
+  steps.push_back(column(always, "TempRc", "HECess", kReal0));
+  for (const char* field : {"Banker2", "Destination", "CName", "CAddr1", "CAddr2", "CAddr3"})
+    steps.push_back(column(edition("BRISEL"), "salepur", field, kText, blank));
+  steps.push_back(column(edition("HOLBRIN"), "tempprod", "OtherInfo", kText, blank));
+  steps.push_back(column(edition("HOLBRIN"), "TempRc", "OtherInfo", kText, blank));
+  steps.push_back(column(edition("HOLBRIN"), "invstk", "OtherInfo", kText, blank));
+  for (const char* field : {"Banker2", "freight", "weight", "PMark", "Carton", "Cases"})
+    steps.push_back(column(edition("SILVET"), "salepur", field, kText, blank));
+  steps.push_back(column(always, "company", "Greetings", kText, blank));
+  return steps;
+}
+
+}  // namespace
+
+bool RunOpenStep(const std::function<bool()>& body) {
+  if (!gDb) return false;
+  SaveTransaction step(*gDb);
+  if (gErrFlag) return false;  // the write lock could not be had
+  if (!body() || gErrFlag) return false;  // undone as `step` ends
+  return step.commit();
+}
+
+bool OpenStepSql(const QString& sql, const SqlParams& params) {
+  gDb->exsql(sql, params);
+  return !gErrFlag;
+}
+
+bool UpgradeSchema() { return gDb && runSteps(standardSteps()); }
+
+bool UpgradePharmaSchema() {
+  if (!gDb) return false;
+  // Series that existed before the pharmacy kinds are tax-invoice series.
+  return runSteps({column(always, "series", "tax_rtl", kReal, 1),
+                   column(always, "company", "Greetings", kText, QStringLiteral(" "))});
+}
+
+bool AddDisplayOrderColumns() {
+  if (!gDb) return false;
+  Step codeHelp = column(always, "company", "CodeHelp", "TEXT COLLATE NOCASE DEFAULT 'N'",
+                         QStringLiteral("N"));
+  const auto addCodeHelp = codeHelp.run;
+  codeHelp.run = [addCodeHelp] {
+    return addCodeHelp() && exec(QStringLiteral("update accmst set acode = ' ' where acode is null"));
+  };
+  return runSteps({column(always, "company", "ProdHelp", "TEXT COLLATE NOCASE DEFAULT 'N'",
+                          QStringLiteral("N")),
+                   codeHelp});
+}

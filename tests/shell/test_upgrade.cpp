@@ -1,0 +1,239 @@
+// The open-time schema upgrade: every column it adds, with the values it gives existing rows,
+// per edition and trade; nothing lost, nothing changed on a second run, failed steps undone.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "oldcompany.h"
+#include "shell/upgrade.h"
+#include "testenv.h"
+
+namespace {
+
+struct Added {
+  const char* table;
+  const char* column;
+  QVariant fill;  // the value an existing row gets; invalid: not checked
+};
+
+const QVariant kBlank = QStringLiteral(" ");
+const QVariant kEmpty = QStringLiteral("");
+const QVariant kZero = 0;
+const QVariant kUnchecked;
+
+// What every build adds.
+const std::vector<Added>& standardColumns() {
+  static const std::vector<Added> v = {
+      {"tempprod", "PRODUCT", kUnchecked},  {"tempprod", "ProdDesc", kUnchecked},
+      {"invstk", "ProdDesc", kUnchecked},   {"temprpt", "ExtDesc", kUnchecked},
+      {"temprpt", "seq", kZero},            {"invstk", "VnoOrd", kZero},
+      {"tempprod", "VnoOrd", kZero},        {"temprpt", "Qty_2", kZero},
+      {"Products", "TaxCode", kEmpty},      {"Products", "TaxCodeCST", kEmpty},
+      {"tempprod", "TaxCode", kEmpty},      {"invstk", "TaxCode", kEmpty},
+      {"Products", "ProdName2", kBlank},    {"Stacked", "Cvd", kZero},
+      {"tempprod", "Cvd", kZero},           {"invstk", "Rg23pgno", kBlank},
+      {"invstk", "Rg23Entry", kBlank},      {"Temprecon", "Srno", kUnchecked},
+      {"invstk", "HECess", kZero},          {"tempprod", "HECess", kUnchecked},
+      {"TempRc", "HECess", kUnchecked},     {"company", "Greetings", kBlank},
+  };
+  return v;
+}
+
+struct Variant {
+  const char* edition;
+  bool optical;
+  std::vector<Added> columns;
+  std::vector<const char*> tables;
+};
+
+// What each edition and the optical trade add on top.
+const std::vector<Variant>& variants() {
+  static const std::vector<Variant> v = {
+      {"TRELBA", false, {{"invstk", "unt", kBlank}, {"invstk", "qtysm", kZero}}, {"TempDoc", "DocRemarks"}},
+      {"YQ", false, {{"salepur", "InvoiceNo", kUnchecked}, {"salepur", "Sfrom", kUnchecked}, {"salepur", "Sto", kUnchecked}}, {}},
+      {"MARROT", false, {}, {"GroupRate"}},
+      {"TAX", false, {{"invstk", "ExtDesc2", kBlank}, {"tempprod", "ExtDesc2", kUnchecked}}, {}},
+      {"GARNOX", false,
+       {{"salepur", "BedPer", kZero}, {"salepur", "CessPer", kZero}, {"salepur", "BedVal", kZero},
+        {"salepur", "CessVal", kZero}, {"salepur", "HEVal", kZero}}, {}},
+      {"STD", true,
+       {{"tempprod", "ExtDesc2", kUnchecked}, {"invstk", "ExtDesc2", kUnchecked},
+        {"TempRc", "fld1", kUnchecked}, {"TempRc", "fld6", kUnchecked},
+        {"TempRc", "qt1", kUnchecked}, {"TempRc", "qt6", kUnchecked}}, {}},
+      {"QAV", false, {{"invstk", "Model", kBlank}, {"invstk", "Serial", kBlank}}, {}},
+      {"BRISEL", false,
+       {{"salepur", "Banker2", kBlank}, {"salepur", "Destination", kBlank}, {"salepur", "CName", kBlank},
+        {"salepur", "CAddr1", kBlank}, {"salepur", "CAddr2", kBlank}, {"salepur", "CAddr3", kBlank}}, {}},
+      {"HOLBRIN", false,
+       {{"tempprod", "OtherInfo", kBlank}, {"TempRc", "OtherInfo", kBlank}, {"invstk", "OtherInfo", kBlank}}, {}},
+      {"SILVET", false,
+       {{"salepur", "Banker2", kBlank}, {"salepur", "freight", kBlank}, {"salepur", "weight", kBlank},
+        {"salepur", "PMark", kBlank}, {"salepur", "Carton", kBlank}, {"salepur", "Cases", kBlank}}, {}},
+  };
+  return v;
+}
+
+bool hasTable(const char* name) {
+  return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ? collate nocase"),
+                     {QLatin1String(name)})
+             .toLongLong() == 1;
+}
+
+// Declared type and default of a column, as SQLite reports them.
+QString declaration(Dclass& db, const char* table, const char* column) {
+  const Recordset rs = db.openrset(QStringLiteral("select type, dflt_value from pragma_table_info(?) where name = ? collate nocase"),
+                                   {QLatin1String(table), QLatin1String(column)});
+  return rs.empty() ? QString() : rs.text(QStringLiteral("type")) + QLatin1Char('/') + rs.text(QStringLiteral("dflt_value"));
+}
+
+class UpgradeTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    oldcompany::makeOld();
+    oldcompany::addRowsToFill();
+  }
+
+  // Each column is there, declared as in a new company file, and existing rows hold its fill.
+  void expectAdded(const std::vector<Added>& columns) {
+    if (!fresh_) fresh_ = Dclass::open(testenv::makeCompany(QStringLiteral("Fresh.db")));
+    ASSERT_TRUE(fresh_);
+    Dclass& fresh = *fresh_;
+    for (const Added& a : columns) {
+      SCOPED_TRACE(std::string(a.table) + "." + a.column);
+      ASSERT_TRUE(gDb->OpenSchema(QLatin1String(a.table), QLatin1String(a.column)));
+      EXPECT_EQ(declaration(*gDb, a.table, a.column), declaration(fresh, a.table, a.column));
+      if (!a.fill.isValid()) continue;
+      const Recordset rs = gDb->openrset(QStringLiteral("select %1 from %2").arg(QLatin1String(a.column), QLatin1String(a.table)));
+      ASSERT_FALSE(rs.empty());
+      for (const auto& row : rs.rows()) EXPECT_EQ(row.at(0), a.fill);
+    }
+  }
+
+  std::unique_ptr<Dclass> fresh_;  // a new company file: how each column is declared there
+};
+
+}  // namespace
+
+// Guards: a standard open must bring an old file up to date with every column and value, move
+// line descriptions without losing them, re-key the old cash account, and add no edition's columns.
+TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
+  gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount) values (1, 1, 'CASH ', 10), (1, 2, 'CASH', 5)"));
+
+  EXPECT_TRUE(UpgradeSchema());
+
+  expectAdded(standardColumns());
+  EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ExtDesc")));
+  const Recordset lines = gDb->openrset(QStringLiteral("select ProdDesc from invstk order by srno"));
+  EXPECT_EQ(lines.at(0, 0).toString(), QStringLiteral("Blue, 2 m"));
+  EXPECT_TRUE(lines.at(1, 0).isNull());
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid, ',') from ldgr order by srno")).toString(),
+            QStringLiteral("CASHAC,CASH"));
+  for (const Variant& v : variants()) {
+    for (const Added& a : v.columns)
+      if (QLatin1String(a.column) != QLatin1String("ExtDesc2") || !v.optical)
+        EXPECT_FALSE(gDb->OpenSchema(QLatin1String(a.table), QLatin1String(a.column))) << a.table << "." << a.column;
+    for (const char* t : v.tables) EXPECT_FALSE(hasTable(t)) << t;
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+  // New columns compare without regard to case, like every text column of the program.
+  gDb->exsql(QStringLiteral("update Products set TaxCode = 'vat'"));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from Products where TaxCode = 'VAT'")).toInt(), 1);
+}
+
+// Guards: each edition and the optical trade must get their own columns and tables, with values.
+TEST_F(UpgradeTest, EachEditionAndTradeAddsItsOwnSteps) {
+  const QString oldFile = companyPath + QStringLiteral(".old");
+  gDb.reset();
+  ASSERT_TRUE(QFile::copy(companyPath, oldFile));
+  for (const Variant& v : variants()) {
+    SCOPED_TRACE(std::string(v.edition) + (v.optical ? " optical" : ""));
+    QFile::remove(companyPath);
+    ASSERT_TRUE(QFile::copy(oldFile, companyPath));
+    gDb = Dclass::open(companyPath);
+    ASSERT_TRUE(gDb);
+    gEdition = QLatin1String(v.edition);
+    gOptical = v.optical;
+
+    EXPECT_TRUE(UpgradeSchema());
+
+    expectAdded(v.columns);
+    expectAdded(standardColumns());
+    for (const char* t : v.tables) EXPECT_TRUE(hasTable(t)) << t;
+    gDb.reset();
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Guards: running the upgrade again must change nothing and say nothing.
+TEST_F(UpgradeTest, SecondRunChangesNothing) {
+  gEdition = QStringLiteral("TRELBA");
+  gOptical = true;
+  ASSERT_TRUE(UpgradeSchema());
+  const QStringList before = oldcompany::snapshot(*gDb);
+
+  EXPECT_TRUE(UpgradeSchema());
+
+  EXPECT_EQ(oldcompany::snapshot(*gDb), before);
+  EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// Guards: a file left with both description columns (an interrupted earlier copy) must not lose
+// the texts still only in ExtDesc when ExtDesc goes.
+TEST_F(UpgradeTest, LeftoverDescriptionsFillEmptyOnesBeforeTheOldColumnGoes) {
+  gDb->exsql(QStringLiteral("alter table invstk add column ProdDesc TEXT COLLATE NOCASE"));
+  gDb->exsql(QStringLiteral("insert into invstk (vno, srno, ExtDesc, ProdDesc) values (2, 1, 'old', 'kept')"));
+
+  EXPECT_TRUE(UpgradeSchema());
+
+  EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ExtDesc")));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(ifnull(ProdDesc, '<null>'), ',') from invstk order by vno, srno")).toString(),
+            QStringLiteral("Blue, 2 m,<null>,kept"));
+}
+
+// Guards: a step that fails must be undone whole (no column without its copied texts), be
+// reported, let the other steps run, and make the upgrade report failure.
+TEST_F(UpgradeTest, FailedStepIsUndoneWholeAndReported) {
+  // An index on ExtDesc makes dropping it fail, after ProdDesc was added and filled.
+  gDb->exsql(QStringLiteral("create index idx_extdesc on invstk (ExtDesc)"));
+
+  EXPECT_FALSE(UpgradeSchema());
+
+  EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ProdDesc")));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select ExtDesc from invstk where srno = 1")).toString(), QStringLiteral("Blue, 2 m"));
+  EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("Products"), QStringLiteral("TaxCode")));
+  EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("company"), QStringLiteral("Greetings")));
+  EXPECT_EQ(messages().shown().size(), 1u);
+  EXPECT_FALSE(gDb->connection()->inTransaction());
+}
+
+// Guards: the pharmacy trade runs its own upgrade instead: existing series become tax-invoice
+// series, the remark column is added, and none of the standard steps run.
+TEST_F(UpgradeTest, PharmacyUpgradeRunsItsOwnSteps) {
+  gPharma = true;
+
+  EXPECT_TRUE(UpgradePharmaSchema());
+
+  expectAdded({{"series", "tax_rtl", 1}, {"company", "Greetings", kBlank}});
+  EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("Products"), QStringLiteral("TaxCode")));
+  EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ExtDesc")));
+  EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// Guards: the display-order options must be added as "N", and accounts without a code get a
+// blank one so that no pick-list line is empty; a second run changes nothing.
+TEST_F(UpgradeTest, DisplayOrderOptionsAreAddedOnce) {
+  gDb->exsql(QStringLiteral("update accmst set acode = null where accid in ('CASHAC', 'RNDOFF')"));
+  gDb->exsql(QStringLiteral("update accmst set acode = 'K1' where accid = 'CSALES'"));
+
+  EXPECT_TRUE(AddDisplayOrderColumns());
+
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select ProdHelp || CodeHelp from company")).toString(), QStringLiteral("NN"));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from accmst where acode is null")).toInt(), 0);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select acode from accmst where accid = 'CASHAC'")).toString(), QStringLiteral(" "));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select acode from accmst where accid = 'CSALES'")).toString(), QStringLiteral("K1"));
+  const QStringList before = oldcompany::snapshot(*gDb);
+  EXPECT_TRUE(AddDisplayOrderColumns());
+  EXPECT_EQ(oldcompany::snapshot(*gDb), before);
+}
