@@ -252,6 +252,8 @@ void MDIForm1::showHosted(QWidget* screen) {
     dialog->show();
     return;
   }
+  // A screen that sized itself keeps that size; others take the size their layout asks.
+  const QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
   QMdiSubWindow* sub = workspace_->addSubWindow(screen);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // Tied to the label, so a screen that goes down with the main window writes nowhere.
@@ -259,6 +261,8 @@ void MDIForm1::showHosted(QWidget* screen) {
           [label = label1_] { label->setText(QStringLiteral(" ")); });
   sub->show();
   screen->show();
+  const QMargins frame = sub->contentsMargins();
+  sub->resize(body.grownBy(frame));
   workspace_->setActiveSubWindow(sub);
 }
 
