@@ -12,10 +12,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -114,7 +116,11 @@ void SetToolbar(QToolBar* toolbar) {
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
   toolbar->setIconSize(QSize(22, 22));
-  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Buttons given captions show them under their images; the others show the image alone.
+  const auto actions = toolbar->actions();
+  const bool captions = std::any_of(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return !a->text().isEmpty(); });
+  toolbar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   toolbar->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
   toolbar->show();
 }
@@ -253,8 +259,9 @@ class EnterAsTabFilter : public QObject {
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (keepsEnter(field)) return false;
-    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
-      button->click();
+    // A focused push button is pressed by Enter; a tick box or option moves on like a box.
+    if (qobject_cast<QPushButton*>(field) || qobject_cast<QToolButton*>(field)) {
+      static_cast<QAbstractButton*>(field)->click();
       return true;
     }
     EnterKey(field, key->key(), screen_);
