@@ -7,12 +7,13 @@
 #include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolBar>
@@ -259,9 +260,11 @@ class EnterAsTabFilter : public QObject {
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (keepsEnter(field)) return false;
-    // A focused push button is pressed by Enter; a tick box or option moves on like a box.
-    if (qobject_cast<QPushButton*>(field) || qobject_cast<QToolButton*>(field)) {
-      static_cast<QAbstractButton*>(field)->click();
+    // Enter presses a push button; a check box or option button is a field like any other,
+    // so Enter moves on from it and leaves its tick as it is.
+    auto* button = qobject_cast<QAbstractButton*>(field);
+    if (button && !qobject_cast<QCheckBox*>(field) && !qobject_cast<QRadioButton*>(field)) {
+      button->click();
       return true;
     }
     EnterKey(field, key->key(), screen_);

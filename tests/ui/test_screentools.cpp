@@ -116,6 +116,19 @@ TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   EXPECT_EQ(notes->toPlainText(), "a\nb");
 }
 
+// Enter on a check box must move on, not flip the tick the user has already set.
+TEST_F(ScreenToolsTest, EnterMovesOnFromACheckBoxWithoutTickingIt) {
+  Screen s;
+  auto* kirana = s.add<QCheckBox>("chkKirana");
+  auto* after = s.add<QLineEdit>("Text(3)");
+  InstallEnterAsTab(s.window.get());
+  s.show();
+  kirana->setFocus();
+  QTest::keyClick(kirana, Qt::Key_Return);
+  EXPECT_FALSE(kirana->isChecked());
+  EXPECT_TRUE(after->hasFocus());
+}
+
 // A Save reached earlier and left with the mouse must not make a later Enter save.
 TEST_F(ScreenToolsTest, EnterElsewhereAfterLeavingSaveDoesNotSave) {
   Screen s;
