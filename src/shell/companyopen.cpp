@@ -3,23 +3,20 @@
 
 #include <QFileInfo>
 #include <QLockFile>
-#include <QWidget>
 #include <memory>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "shell/colist.h"
 #include "shell/compaction.h"
 #include "shell/frmlogin.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
 #include "shell/upgrade.h"
 
 namespace {
-
-std::function<void()>& openedHook() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 // Temporary rows are keyed by the computer's name, so two copies of the program on one
 // computer would share and delete each other's rows: the first copy to open a company holds
@@ -77,41 +74,36 @@ bool clearLeftovers() {
   });
 }
 
-// A failure after the file opened: nothing of the company stays open.
-bool notOpened(QWidget* mainWindow, const QString& caption) {
+void setCaption(const QString& caption) {
+  if (MDIForm1* window = MainForm()) window->setWindowTitle(caption);
+}
+
+// A failure after the file opened: nothing of the company stays open, and the main window
+// keeps its no-company caption and menus.
+bool notOpened(const QString& caption) {
   MsgBox(QStringLiteral("The company could not be opened. Close it on the other computers "
                         "and select it again."),
          MsgButtons::Ok, MsgIcon::Exclamation);
-  if (mainWindow) mainWindow->setWindowTitle(caption);
+  setCaption(caption);
   CloseCompany();
   gUserId.clear();
   return false;
 }
 
-void endProgram(QWidget* mainWindow, int code) {
+// Closing the main window ends the program; without one, the program is ended directly.
+void endProgram(int code) {
   CloseCompany();
-  if (mainWindow) mainWindow->close();
-  EndProgram(code);
+  if (MDIForm1* window = MainForm()) window->close();
+  else EndProgram(code);
 }
 
 }  // namespace
 
-QStringList OfferedCompanies() {
-  QStringList lines;
-  for (int i = 0; i < gCoName.size() && !gCoName.at(i).isEmpty(); ++i)
-    lines << (gEdition == QLatin1String("KORVANE") && i >= 2
-                  ? gCoName.at(i) + QStringLiteral("-") + QStringLiteral("2005-2006")
-                  : gCoName.at(i));
-  return lines;
-}
-
-void SetCompanyOpenedHook(std::function<void()> hook) { openedHook() = std::move(hook); }
-
-bool OpenCompany(int coIdx, QWidget* mainWindow) {
-  const QStringList offered = OfferedCompanies();
-  if (coIdx < 0 || coIdx >= offered.size() || coIdx >= gCoDbFile.size()) return false;
-  const QString previousCaption = mainWindow ? mainWindow->windowTitle() : QString();
-  if (mainWindow) mainWindow->setWindowTitle(AppTitle() + QString(65, QLatin1Char(' ')) + offered.at(coIdx));
+bool OpenCompany(int coIdx) {
+  const QString text = CoListText(coIdx);
+  if (text.isEmpty() || coIdx >= gCoDbFile.size()) return false;
+  const QString previousCaption = MainForm() ? MainForm()->windowTitle() : QString();
+  if (MDIForm1* window = MainForm()) window->SetCompanyCaption(text);
   gCoIdx = coIdx;
 
   const QString path = DataFolder() + QLatin1Char('/') + gCoDbFile.at(coIdx);
@@ -119,14 +111,14 @@ bool OpenCompany(int coIdx, QWidget* mainWindow) {
     MsgBox(QStringLiteral("This company is already open in another copy of the program on this "
                           "computer."),
            MsgButtons::Ok, MsgIcon::Exclamation);
-    if (mainWindow) mainWindow->setWindowTitle(previousCaption);
+    setCaption(previousCaption);
     return false;
   }
   gDb = Dclass::open(path);
   if (!gDb) {
     MsgBox(QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
            MsgButtons::Ok, MsgIcon::Exclamation);
-    endProgram(mainWindow, 1);
+    endProgram(1);
     return false;
   }
 
@@ -134,23 +126,22 @@ bool OpenCompany(int coIdx, QWidget* mainWindow) {
     CloseCompany();
     return false;
   }
-  frmLogin login(mainWindow);
+  frmLogin login(MainForm());
   login.exec();
   if (!login.LoginSucceeded) {
-    endProgram(mainWindow, 0);
+    endProgram(0);
     return false;
   }
 
   gToDate = Today();
-  if (!LoadCoFlags() || !AddDisplayOrderColumns() || !OpenPickLists())
-    return notOpened(mainWindow, previousCaption);
-  SetMachine(ComputerName());
+  if (!LoadCoFlags() || !AddDisplayOrderColumns() || !OpenPickLists()) return notOpened(previousCaption);
+  GetMachine();
   gNextTrn = 1;
-  if (!clearLeftovers()) return notOpened(mainWindow, previousCaption);
-  if (!(gPharma ? UpgradePharmaSchema() : UpgradeSchema()))
-    return notOpened(mainWindow, previousCaption);
+  if (!clearLeftovers()) return notOpened(previousCaption);
+  if (!(gPharma ? UpgradePharmaSchema() : UpgradeSchema())) return notOpened(previousCaption);
 
-  if (openedHook()) openedHook()();
+  // The menus open only now, so that a failed step above leaves no half-open program.
+  if (MDIForm1* window = MainForm()) window->LoginMenus();
   return true;
 }
 
