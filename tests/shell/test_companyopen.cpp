@@ -478,3 +478,34 @@ TEST_F(CompanyOpenTest, SelectionScreen) {
   EXPECT_TRUE(menusOpen());
   EXPECT_FALSE(screen->isVisible());
 }
+
+// Guards: the pharmacy trade must run its own upgrade instead of the standard one, and the
+// optical trade must also clear this workstation's lens-pair rows and get its report columns.
+TEST_F(CompanyOpenTest, TradeSwitchesChooseTheirSteps) {
+  struct Case {
+    bool pharma;
+    bool optical;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.pharma ? "pharmacy" : "optical");
+    CloseCompany();
+    QFile::remove(companyPath);
+    companyPath = testenv::makeCompany();
+    withFile([] {
+      oldcompany::makeOld();
+      gDb->exsql(QStringLiteral("insert into tempoptical (trnno, partname, prodid) values (1, 'TESTPC', 'P1'), (1, 'OTHERPC', 'P1')"));
+    });
+    gPharma = c.pharma;
+    gOptical = c.optical;
+
+    ASSERT_TRUE(open({kAdmin}));
+
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("series"), QStringLiteral("tax_rtl")), c.pharma);
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("VnoOrd")), !c.pharma);
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("TempRc"), QStringLiteral("fld1")), c.optical);
+    EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("company"), QStringLiteral("Greetings")));
+    EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(partname) from (select partname from tempoptical order by rowid)")).toString(),
+              c.optical ? QStringLiteral("OTHERPC") : QStringLiteral("TESTPC,OTHERPC"));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+  }
+}
