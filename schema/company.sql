@@ -1401,3 +1401,9 @@ VALUES (
 -- The first user.  The password is filled in by the tool that makes the file.
 INSERT INTO users (UserId, UserName, Password, lastlogin, lastlogout, Tmplastlogout, logon)
 VALUES ('admin', 'Administrator', NULL, NULL, NULL, NULL, 0);
+
+-- Balances and stock join each line to its voucher header (lines of a deleted voucher do not
+-- count); these indexes cover those joins, so one account's balance or one product's stock
+-- never reads the wide table rows.
+CREATE INDEX idx_ldgr_acc_vno         ON ldgr (Accid, vno, Damount, Camount);
+CREATE INDEX idx_invstk_prod_stock    ON invstk (prodid, vno, IssRec, qty);

@@ -37,6 +37,7 @@ bool gBranchOn = false, gPackOn = false, gMultiUnit = false, gKirana = false, gI
      gCrInv = false;
 bool gAtSave = false;
 Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
+std::shared_ptr<ReportEngine> gCr;
 
 void SetMachine(const QString& name) {
   gMachine = name;
@@ -71,4 +72,5 @@ void ResetGlobals() {
   gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;
   gAtSave = false;
   rsParties = rsCustomers = rsSuppliers = rsOtherAcc = rsProducts = Recordset();
+  gCr.reset();
 }

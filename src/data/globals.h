@@ -9,6 +9,7 @@
 #include "data/recordset.h"
 
 class Dclass;
+class ReportEngine;
 
 // The open company's data-access object; empty until a company is opened.
 extern std::unique_ptr<Dclass> gDb;
@@ -56,6 +57,9 @@ extern bool gAtSave;
 // The pick lists company open reads and keeps for the run: parties, customers, suppliers and
 // other accounts (columns Name, accid) and products (ProdPart, Prodid).
 extern Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
+// The one report-engine control every print goes through (the main window's `cr`); made on
+// first use by Cr() of report/reportengine.h, dropped by ResetGlobals.
+extern std::shared_ptr<ReportEngine> gCr;
 
 // Sets gMachine and gPcFilter together.
 void SetMachine(const QString& name);

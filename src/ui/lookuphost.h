@@ -24,6 +24,14 @@ class LookupHost {
       l->setText(caption);
     }
   }
+  // Writes only the key, or only the text, of a label (a key that is not found leaves the
+  // label's text as it was).
+  void setLookupTag(const QString& label, const QString& tag) {
+    if (QLabel* l = findLabel(label)) l->setProperty("Tag", tag);
+  }
+  void setLookupCaption(const QString& label, const QString& caption) {
+    if (QLabel* l = findLabel(label)) l->setText(caption);
+  }
   QString lookupTag(const QString& label) {
     const QLabel* l = findLabel(label);
     return l ? l->property("Tag").toString() : QString();

@@ -1,0 +1,118 @@
+// Rates, weights, stock and balances; see rates.h.
+#include "data/rates.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+
+namespace {
+
+bool IsSale(const QString& kind) { return kind == QLatin1String("Sale"); }
+
+// The party's own rate: "found" only when the party has a row, even one without a rate (it
+// then reads 0), as party rates always took precedence over the price lists.
+bool PartyRate(const QString& sql, const QString& prodid, const QString& accid, double& rate) {
+  const Recordset rs = gDb->openrset(sql, {prodid, accid});
+  if (rs.empty()) return false;
+  rate = rs.number(QStringLiteral("SPrice"));
+  return true;
+}
+
+// The cost or sale price of a product from `sql` (columns Cost and SPrice); 0 without a row.
+double Price(const QString& kind, const QString& sql, const SqlParams& params) {
+  const Recordset rs = gDb->openrset(sql, params);
+  if (rs.empty()) return 0;
+  return rs.number(IsSale(kind) ? QStringLiteral("SPrice") : QStringLiteral("Cost"));
+}
+
+const QString kPackPrices = QStringLiteral(
+    "select coalesce(costpr, 0) as Cost, coalesce(salepr, 0) as SPrice from ProdPack "
+    "where prodid = ? and packid = ?");
+
+double RoundBalance(const QVariant& sum) {
+  const double amount = sum.toDouble();
+  return amount == 0 ? 0.0 : Round(amount, 2) + 0.0;  // + 0.0: no "-0" balance
+}
+
+}  // namespace
+
+double DefaultRate(const QString& kind, const QString& prodid, const QString& packid,
+                   const QString& accid) {
+  if (gEdition == QLatin1String("MARROT")) return DefaultGrpRate(kind, prodid, packid, accid);
+  double rate = 0;
+  if (!accid.isEmpty() && IsSale(kind) &&
+      PartyRate(QStringLiteral("select coalesce(Rate, 0) as SPrice from dismst where prodid = ? and accid = ?"),
+                prodid, accid, rate))
+    return rate;
+  if (gPackOn) return Price(kind, kPackPrices, {prodid, packid});
+  return Price(kind,
+               QStringLiteral("select coalesce(Pr, 0) as Cost, coalesce(Price, 0) as SPrice from Products "
+                              "where prodid = ?"),
+               {prodid});
+}
+
+double DefaultGrpRate(const QString& kind, const QString& prodid, const QString& packid,
+                      const QString& accid) {
+  double rate = 0;
+  if (!accid.isEmpty() && IsSale(kind) &&
+      PartyRate(QStringLiteral("select coalesce(d.Rate, 0) as SPrice from dismst d "
+                               "inner join Products p on d.prodid = p.TaxCode "
+                               "where p.prodid = ? and d.accid = ?"),
+                prodid, accid, rate))
+    return rate;
+  if (gPackOn) return Price(kind, kPackPrices, {prodid, packid});
+  return Price(kind,
+               QStringLiteral("select coalesce(p.Pr, 0) as Cost, coalesce(g.Rate, 0) as SPrice from Products p "
+                              "inner join GroupRate g on p.TaxCode = g.Rateid where p.prodid = ?"),
+               {prodid});
+}
+
+double ProdWeight(const QString& prodid) {
+  const double weight =
+      gDb->scalar(QStringLiteral("select coalesce(Weight, 1) from Products where prodid = ?"), {prodid})
+          .toDouble();
+  return weight == 0 ? 1.0 : weight;
+}
+
+double ProductStock(const QString& prodid) {
+  return gDb
+      ->scalar(QStringLiteral(
+                   "select coalesce(sum(case when s.IssRec = 'R' then s.qty else -s.qty end), 0) "
+                   "from invstk s inner join masvoucher m on s.vno = m.vno "
+                   "where s.prodid = ? and exists (select 1 from Products p where p.prodid = ?)"),
+               {prodid, prodid})
+      .toDouble();
+}
+
+double LedgerBalance(const QString& accid) {
+  return RoundBalance(gDb->scalar(
+      QStringLiteral("select sum(l.Damount) - sum(l.Camount) from ldgr l "
+                     "inner join masvoucher m on l.vno = m.vno where l.Accid = ?"),
+      {accid}));
+}
+
+QHash<QString, double> LedgerBalances() {
+  // The same figures as joining every line to its header, but far cheaper on a large company:
+  // the plain sums per account straight from the covering index, less the sums of the few
+  // lines whose voucher header no longer exists (found by one ordered pass over ldgr.vno).
+  // Accounts whose every line is such an orphan have no balance at all.
+  const Recordset rs = gDb->openrset(QStringLiteral(
+      "select b.Accid, b.amt - coalesce(o.amt, 0) as amt from"
+      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr group by Accid) b"
+      " left join"
+      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr"
+      "  where vno is null or vno in (select vno from ldgr where vno not in (select vno from masvoucher))"
+      "  group by Accid) o"
+      " on o.Accid = b.Accid where b.n > coalesce(o.n, 0)"));
+  QHash<QString, double> balances;
+  balances.reserve(rs.recordCount());
+  for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(row.at(1)));
+  return balances;
+}
+
+Recordset PackingsRs(const QString& prodid) {
+  return gDb->openrset(
+      QStringLiteral("select packing.packid, packing.packname from ProdPack "
+                     "inner join packing on ProdPack.packid = packing.packid where ProdPack.prodid = ?"),
+      {prodid});
+}

@@ -1,0 +1,37 @@
+// Look-ups entry screens make when a product or party is picked: the default line rate, a
+// product's weight and stock, an account's balance, a product's packings. Each is one query
+// through gDb, computed by SQLite over the whole table, returning a plain value.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "data/recordset.h"
+
+// The default line rate of a product: for the kind "Sale" (exactly that spelling) with a
+// party, the party's own rate of the product; otherwise the sale price ("Sale") or the cost
+// price (any other kind) of the product, or of its packing `packid` when packings are on
+// (gPackOn). 0 when nothing is found. In the MARROT edition this is DefaultGrpRate.
+double DefaultRate(const QString& kind, const QString& prodid, const QString& packid,
+                   const QString& accid = {});
+// The MARROT edition's rate: party rates and sale prices by the product's rate group (its
+// TaxCode); cost prices as DefaultRate.
+double DefaultGrpRate(const QString& kind, const QString& prodid, const QString& packid,
+                      const QString& accid = {});
+
+// A product's weight; 1 when it is empty or 0, or the product does not exist.
+double ProdWeight(const QString& prodid);
+
+// A product's stock: received minus issued quantities over the stock lines of vouchers that
+// exist (lines left behind by a deleted voucher do not count). 0 for an unknown product.
+double ProductStock(const QString& prodid);
+
+// An account's balance, debits minus credits (positive: debit), over the ledger lines of
+// vouchers that exist, rounded half to even to 2 decimals; 0 when there are none.
+double LedgerBalance(const QString& accid);
+// Every account's balance as LedgerBalance gives it, in one pass; accounts without ledger
+// lines are absent.
+QHash<QString, double> LedgerBalances();
+
+// The packings of a product for a packing combo box: packid (kept) and packname (shown).
+Recordset PackingsRs(const QString& prodid);

@@ -1,0 +1,205 @@
+// Letter and document texts; see frmletters.h.
+#include "masters/frmletters.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+
+namespace {
+QStringList NumberedLines() {
+  QStringList fields;
+  for (int i = 1; i <= 9; ++i) fields << QStringLiteral("Line %1").arg(i);
+  return fields;
+}
+QStringList ReminderFields() {
+  return {"Header (Reminder One)",   "Footer (Reminder One)", "Header (Reminder Two)",
+          "Footer (Reminder Two)",   "Header (Reminder Three)", "Footer (Reminder Three)"};
+}
+}  // namespace
+
+LetterKind LetterKindFor(const QString& code) {
+  const QStringList documentFields = NumberedLines() + QStringList{"Header", "Footer"};
+  const std::vector<LetterKind> kinds = {
+      {"INVC", "Invoice Terms & Conditions", NumberedLines() + QStringList{"Footer"}},
+      {"QUOT", "Quotation / Proforma Invoice Parameters", documentFields},
+      {"PORD", "Purchase Order Parameters", documentFields},
+      {"DRNT", "Debit Note Parameters", documentFields},
+      {"CRNT", "Credit Note Parameters", documentFields},
+      {"SORD", "Sales Order Parameters", NumberedLines()},
+      {"PREM", "Payment Reminder Language", ReminderFields()},
+      {"TFRM", "Tax Form Language", ReminderFields()},
+      {"PRCT", "Payment Reciept Language", {"Header", "Footer"}},
+      {"QTLT", "Letter for Quotation", {"Subject", "Matter"}},
+  };
+  for (const LetterKind& kind : kinds)
+    if (kind.code == code) return kind;
+  return {code, {}, {}};
+}
+
+std::vector<LetterLine> LoadLetterLines(const QString& kind, int subtype) {
+  std::vector<LetterLine> lines;
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select srno, Particulars from reminder where type = ? and subtype = ? order by srno"),
+      {kind, subtype});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    lines.push_back({static_cast<int>(rs.number("srno")), rs.text("Particulars").trimmed()});
+  return lines;
+}
+
+bool SaveLetterLines(const QString& kind, int subtype, const std::vector<LetterLine>& lines) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from reminder where type = ? and subtype = ?"), {kind, subtype});
+  for (const LetterLine& line : lines) {
+    if (gErrFlag) break;
+    gDb->exsql(QStringLiteral("insert into reminder (type, subtype, srno, Particulars) values (?, ?, ?, ?)"),
+               {kind, subtype, line.no, line.text});
+  }
+  return save.commit();
+}
+
+void RemoveLetterLine(std::vector<LetterLine>& lines, int index) {
+  if (index < 0 || index >= static_cast<int>(lines.size())) return;
+  lines.erase(lines.begin() + index);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) lines[i].no = i + 1;
+}
+
+LetterTextsScreen::LetterTextsScreen(const QString& typeOfText, QWidget* parent)
+    : QWidget(parent), kind_(LetterKindFor(typeOfText)) {
+  setObjectName(QStringLiteral("frmUDFText"));
+  setWindowTitle(kind_.caption);
+  buildScreen();
+  showLines();
+}
+
+void LetterTextsScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"), {{"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+                            [this](const QString& key) {
+                              if (key == QLatin1String("Save")) save();
+                              else if (key == QLatin1String("Exit")) close();
+                            });
+  layout->addWidget(toolbar_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  fieldList_ = new QComboBox(this);
+  fieldList_->setObjectName(QStringLiteral("Combo"));
+  for (int i = 0; i < kind_.fields.size(); ++i) fieldList_->addItem(kind_.fields[i], i);
+  fieldList_->setCurrentIndex(-1);
+  form->addRow(QStringLiteral("Field "), fieldList_);
+  lineNo_ = new QLabel(this);
+  lineNo_->setObjectName(QStringLiteral("Label(1)"));
+  line_ = new QLineEdit(this);
+  line_->setObjectName(QStringLiteral("Text(0)"));
+  form->addRow(lineNo_, line_);
+
+  auto* buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  add_ = new QPushButton(QStringLiteral("&Add"), this);
+  add_->setObjectName(QStringLiteral("cmdCmp(0)"));
+  add_->setProperty("Tag", QStringLiteral("INSERT"));
+  add_->setAutoDefault(true);
+  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
+  remove_->setObjectName(QStringLiteral("cmdCmp(1)"));
+  remove_->setProperty("Tag", QStringLiteral("DELETE"));
+  remove_->setAutoDefault(true);
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+  grid_ = MakeBufferGrid(this, QStringLiteral("DBGrid"), {"No.", "Text"});
+  layout->addWidget(grid_);
+
+  connect(fieldList_, &QComboBox::activated, this, &LetterTextsScreen::chooseField);
+  connect(add_, &QPushButton::clicked, this, &LetterTextsScreen::addOrUpdate);
+  connect(remove_, &QPushButton::clicked, this, &LetterTextsScreen::removePicked);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &LetterTextsScreen::onGridSelection);
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) {
+                                if (key == QLatin1String("Save")) save();
+                                else close();
+                              });
+  keys->watchChildren();
+}
+
+void LetterTextsScreen::chooseField(int index) {
+  if (index < 0 || index >= kind_.fields.size()) return;
+  field_ = index;
+  line_->clear();
+  lines_ = LoadLetterLines(kind_.code, field_);
+  picked_ = -1;
+  changed_ = false;
+  lineNo_->setNum(nextLineNo());
+  showLines();
+}
+
+void LetterTextsScreen::showLines() {
+  std::vector<QStringList> cells;
+  for (const LetterLine& line : lines_) cells.push_back({QString::number(line.no), line.text});
+  FillBufferGrid(grid_, cells);
+}
+
+void LetterTextsScreen::onGridSelection() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  picked_ = row;
+  line_->setText(lines_[row].text);
+  lineNo_->setNum(lines_[row].no);
+}
+
+void LetterTextsScreen::afterEdit() {
+  line_->clear();
+  lineNo_->setNum(nextLineNo());
+  picked_ = -1;
+  changed_ = true;
+  // Once lines are entered, the field is saved before another can be chosen.
+  fieldList_->setEnabled(lines_.empty());
+  showLines();
+  line_->setFocus();
+}
+
+void LetterTextsScreen::addOrUpdate() {
+  if (field_ < 0) {
+    MsgBox(QStringLiteral("Select Field "), MsgButtons::Ok);
+    return;
+  }
+  if (line_->text().trimmed().isEmpty()) {
+    MsgBox(QStringLiteral(" Enter Vaild Data"), MsgButtons::Ok);
+    return;
+  }
+  const LetterLine line{lineNo_->text().toInt(), line_->text().trimmed().left(kLetterLineWidth)};
+  if (picked_ >= 0 && picked_ < static_cast<int>(lines_.size())) lines_[picked_] = line;
+  else lines_.push_back(line);
+  std::stable_sort(lines_.begin(), lines_.end(),
+                   [](const LetterLine& a, const LetterLine& b) { return a.no < b.no; });
+  afterEdit();
+}
+
+void LetterTextsScreen::removePicked() {
+  if (picked_ >= 0) {
+    RemoveLetterLine(lines_, picked_);
+    afterEdit();
+    return;
+  }
+  line_->setFocus();
+}
+
+void LetterTextsScreen::save() {
+  if (lines_.empty() && !changed_) {
+    MsgBox(QStringLiteral("Enter Valid Data"), MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  // A save that rolled back keeps the chosen field and its lines on the screen.
+  if (!SaveLetterLines(kind_.code, field_, lines_)) return;
+  field_ = -1;
+  fieldList_->setCurrentIndex(-1);
+  fieldList_->setEnabled(true);
+  lineNo_->clear();
+  lines_.clear();
+  changed_ = false;
+  picked_ = -1;
+  showLines();
+}

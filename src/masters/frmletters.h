@@ -1,0 +1,70 @@
+// The user's own texts of letters and printed documents (reminder letters, quotation and
+// order headers and footers ...), several numbered lines per field. One screen edits them,
+// told at opening which kind of text it serves.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QWidget>
+#include <vector>
+
+struct LetterKind {
+  QString code;  // TypeOfText: "INVC", "QUOT", "PREM" ...
+  QString caption;
+  QStringList fields;  // subtype = position in this list
+};
+// The kind a code names; an unknown code has no caption and no fields.
+LetterKind LetterKindFor(const QString& code);
+
+struct LetterLine {
+  int no = 0;  // srno, from 1
+  QString text;
+};
+constexpr int kLetterLineWidth = 120;
+
+std::vector<LetterLine> LoadLetterLines(const QString& kind, int subtype);
+// Replaces the field's stored lines in one transaction (no lines: the field has none any
+// more). False when the save rolled back.
+bool SaveLetterLines(const QString& kind, int subtype, const std::vector<LetterLine>& lines);
+// Removes one line and numbers the rest 1, 2, 3 ... in their order.
+void RemoveLetterLine(std::vector<LetterLine>& lines, int index);
+
+// The letter-texts screen ("frmUDFText"); its lines are edited in a buffer of its own.
+class LetterTextsScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LetterTextsScreen(const QString& typeOfText, QWidget* parent = nullptr);
+  QString TypeOfText() const { return kind_.code; }
+  const std::vector<LetterLine>& buffer() const { return lines_; }
+
+  void chooseField(int index);
+  void addOrUpdate();
+  void removePicked();
+  void save();
+
+ private:
+  void buildScreen();
+  void showLines();
+  void onGridSelection();
+  void afterEdit();
+  int nextLineNo() const { return static_cast<int>(lines_.size()) + 1; }
+
+  LetterKind kind_;
+  std::vector<LetterLine> lines_;
+  int field_ = -1;
+  int picked_ = -1;
+  bool changed_ = false;
+  QToolBar* toolbar_ = nullptr;
+  QComboBox* fieldList_ = nullptr;
+  QLineEdit* line_ = nullptr;
+  QLabel* lineNo_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+};

@@ -1,0 +1,204 @@
+// The standard other charges of sales invoices; see frmothercharges.h.
+#include "masters/frmothercharges.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+
+OtherChargesBuffer::OtherChargesBuffer() : trnno_(gNextTrn++) {
+  gDb->exsql(QStringLiteral("delete from tempochrg where partname = ? and trnno = ?"), {gMachine, trnno_});
+  gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, amttype, atbt, damount, trnno, partname) "
+                            "select othermaster.accid, accmst.acname, amttype, atbt, percnt, ?, ? "
+                            "from othermaster inner join accmst on othermaster.accid = accmst.accid "
+                            "where typ = 'SALE' order by othermaster.rowid"),
+             {trnno_, gMachine});
+}
+
+std::vector<ChargeRow> OtherChargesBuffer::rows() const {
+  std::vector<ChargeRow> rows;
+  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amttype, atbt, damount from tempochrg "
+                                              "where trnno = ? and partname = ? order by srno"),
+                               {trnno_, gMachine});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    rows.push_back({rs.value("srno").toLongLong(), rs.text("accid"), rs.text("accname"), rs.text("amttype"),
+                    rs.text("atbt"), rs.number("damount")});
+  return rows;
+}
+
+bool OtherChargesBuffer::put(const ChargeRow& charge) {
+  SaveTransaction save(*gDb);
+  const SqlParams values{charge.accname, charge.amttype.trimmed(), charge.atbt.trimmed(), charge.percent,
+                         charge.accid, trnno_, gMachine};
+  const long long updated =
+      gDb->exsql(QStringLiteral("update tempochrg set accname = ?, amttype = ?, atbt = ?, damount = ? "
+                                "where accid = ? and trnno = ? and partname = ?"),
+                 values);
+  if (updated == 0 && !gErrFlag)
+    gDb->exsql(QStringLiteral("insert into tempochrg (accname, amttype, atbt, damount, accid, trnno, partname) "
+                              "values (?, ?, ?, ?, ?, ?, ?)"),
+               values);
+  return save.commit();
+}
+
+bool OtherChargesBuffer::remove(long long srno) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempochrg where srno = ? and trnno = ? and partname = ?"),
+             {srno, trnno_, gMachine});
+  return save.commit();
+}
+
+bool OtherChargesBuffer::saveStandard() const {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from OtherMaster where typ = 'SALE'"));
+  if (!gErrFlag)
+    gDb->exsql(QStringLiteral("insert into OtherMaster (accid, amttype, atbt, percnt, typ) "
+                              "select accid, amttype, atbt, damount, 'SALE' from tempochrg "
+                              "where trnno = ? and partname = ? order by srno"),
+               {trnno_, gMachine});
+  return save.commit();
+}
+
+OtherChargesScreen::OtherChargesScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmOther"));
+  setWindowTitle(QStringLiteral("Other Charges"));
+  buildScreen();
+  bindAccounts();
+  showRows();
+}
+
+void OtherChargesScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}},
+                            [this](const QString& key) {
+                              if (key == QLatin1String("Save")) save();
+                              else if (key == QLatin1String("Exit")) close();
+                            });
+  layout->addWidget(toolbar_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  account_ = new QComboBox(this);
+  account_->setObjectName(QStringLiteral("DbCboOchrg(0)"));
+  form->addRow(QStringLiteral("Account Type"), account_);
+  beforeAfter_ = new QComboBox(this);
+  beforeAfter_->setObjectName(QStringLiteral("combo(1)"));
+  FillFixedCombo(beforeAfter_, {"Before Tax", "After Tax"});
+  form->addRow(QStringLiteral("Before/After"), beforeAfter_);
+  addLess_ = new QComboBox(this);
+  addLess_->setObjectName(QStringLiteral("combo(0)"));
+  FillFixedCombo(addLess_, {"Add", "Less"});
+  form->addRow(QStringLiteral("Add/Less"), addLess_);
+  percent_ = new QLineEdit(QStringLiteral("0.00"), this);
+  percent_->setObjectName(QStringLiteral("txtSale(14)"));
+  form->addRow(QStringLiteral("Amount"), percent_);
+
+  auto* buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  add_ = new QPushButton(QStringLiteral("&Add"), this);
+  add_->setObjectName(QStringLiteral("cmdochrg(0)"));
+  add_->setProperty("Tag", QStringLiteral("OchrgIns"));
+  add_->setAutoDefault(true);
+  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
+  remove_->setObjectName(QStringLiteral("cmdochrg(1)"));
+  remove_->setProperty("Tag", QStringLiteral("OchrgDel"));
+  remove_->setAutoDefault(true);
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+
+  grid_ = MakeBufferGrid(this, QStringLiteral("dbgrdOth"),
+                         {"Charges A/c", "% tage", "Before /After Tax", "Add/Less"});
+  layout->addWidget(grid_);
+
+  connect(add_, &QPushButton::clicked, this, &OtherChargesScreen::addOrUpdate);
+  connect(remove_, &QPushButton::clicked, this, &OtherChargesScreen::removeSelected);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &OtherChargesScreen::onGridSelection);
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) {
+                                if (key == QLatin1String("Save")) save();
+                                else close();
+                              });
+  keys->watchChildren();
+}
+
+bool OtherChargesScreen::event(QEvent* event) {
+  // The account list is read again whenever the screen becomes active, so accounts made on
+  // another screen meanwhile can be chosen.
+  if (event->type() == QEvent::WindowActivate) bindAccounts();
+  return QWidget::event(event);
+}
+
+void OtherChargesScreen::bindAccounts() {
+  FillKeyedCombo(account_, QStringLiteral("select acname, accid from accmst "
+                                          "where grpid not in ('BA025', 'BL023') order by acname"));
+}
+
+void OtherChargesScreen::showRows() {
+  shown_ = buffer_.rows();
+  std::vector<QStringList> cells;
+  for (const ChargeRow& row : shown_) cells.push_back({row.accname, Fmt2(row.percent), row.atbt, row.amttype});
+  FillBufferGrid(grid_, cells);
+}
+
+void OtherChargesScreen::onGridSelection() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  const ChargeRow& charge = shown_[row];
+  SetComboKey(account_, charge.accid);
+  beforeAfter_->setCurrentText(charge.atbt.startsWith(QLatin1Char('A'), Qt::CaseInsensitive)
+                                   ? QStringLiteral("After Tax")
+                                   : QStringLiteral("Before Tax"));
+  SetComboKey(addLess_, charge.amttype);
+  percent_->setText(Fmt2(charge.percent));
+}
+
+void OtherChargesScreen::addOrUpdate() {
+  if (ComboKey(account_).isEmpty()) {
+    MsgBox(QStringLiteral("Please Enter A/C Code"), MsgButtons::Ok);
+    account_->setFocus();
+    return;
+  }
+  if (beforeAfter_->currentIndex() < 0) {
+    MsgBox(QStringLiteral("Select After/Before Tax"), MsgButtons::Ok);
+    beforeAfter_->setFocus();
+    return;
+  }
+  if (addLess_->currentIndex() < 0) {
+    MsgBox(QStringLiteral("Select Add/Less"), MsgButtons::Ok);
+    addLess_->setFocus();
+    return;
+  }
+  ChargeRow charge;
+  charge.accid = ComboKey(account_);
+  charge.accname = account_->currentText();
+  charge.amttype = addLess_->currentText();
+  charge.atbt = beforeAfter_->currentText();
+  charge.percent = Val(percent_->text());
+  if (buffer_.put(charge)) {
+    ClearCombo(account_);
+    percent_->clear();
+  }
+  showRows();
+  account_->setFocus();
+}
+
+void OtherChargesScreen::removeSelected() {
+  const int row = SelectedGridRow(grid_);
+  if (row >= 0 && row < static_cast<int>(shown_.size())) {
+    buffer_.remove(shown_[row].srno);
+    showRows();
+  }
+  account_->setFocus();
+}
+
+void OtherChargesScreen::save() {
+  // A save that rolled back leaves the stored list as it was and the screen open.
+  if (!buffer_.saveStandard()) return;
+  MsgBox(QStringLiteral("Data Saved"), MsgButtons::Ok, MsgIcon::Information);
+  close();
+}

@@ -1,0 +1,277 @@
+// Sales persons and branches; see frmsalesperson.h.
+#include "masters/frmsalesperson.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+const PersonMaster& SalesPersonMaster() {
+  static const PersonMaster master{
+      "frmSalesPerson", "Sales Person", "SalesMan", "empid", "Name", "salepur", "empid",
+      "Please Enter the Sales Person Name", "Data Saved Successfully",
+      "F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   Esc - Exit", true, true,
+      {{1, "Mobile"}, {2, "Pager"}, {3, "email"}, {4, "address"}}};
+  return master;
+}
+
+const PersonMaster& BranchMaster() {
+  static const PersonMaster master{
+      "frmBranch", "Branch Master", "Branch", "Brid", "BrName", "masvoucher", "brid",
+      "Please Enter Branch Name", "Data Saved Successfully ",
+      "F1 - Help  F2 - New  F3 - Modify  F4 - Delete  F5 - Save  Esc - Exit", false, false,
+      {{4, "bradd1"}, {1, "bradd2"}, {2, "bradd3"}}};
+  return master;
+}
+
+namespace {
+const char* const kBoxCaptions[] = {"Name", "Mobile No.", "Pager", "Email", "Address"};
+
+// The stored date of birth: ISO text; rows of older files may hold "dd/mm/yyyy".
+QDate StoredDate(const QVariant& stored) {
+  const QDate iso = DateFromSql(stored);
+  if (iso.isValid()) return iso;
+  return ParseDate(stored.toString()).value_or(QDate());
+}
+}  // namespace
+
+bool CanWeDelete(const QString& table, const QString& column, const QString& key) {
+  const QString sql = QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(table, column);
+  return gDb->openrset(sql, {key}).empty();
+}
+
+std::optional<QString> SavePerson(const PersonMaster& master, const PersonRecord& record) {
+  QStringList columns{master.nameColumn};
+  SqlParams values{record.name};
+  for (const auto& [box, column] : master.boxes) {
+    columns << column;
+    const auto text = record.boxes.find(box);
+    values << (text == record.boxes.end() ? QString() : text->second);
+  }
+  if (master.hasBirthDate) {
+    columns << QStringLiteral("Dateofbirth");
+    values << (record.birthDate.isValid() ? QVariant(record.birthDate) : QVariant());
+  }
+  SaveTransaction save(*gDb);
+  QString key = record.key;
+  if (key.isEmpty()) {
+    key = NextCode(KeyLetter(record.name.trimmed()), master.keyColumn, master.table);
+    columns.prepend(master.keyColumn);
+    values.prepend(key);
+    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    gDb->exsql(QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(master.table, columns.join(QStringLiteral(", ")), marks),
+               values);
+  } else {
+    values << key;
+    gDb->exsql(QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                   .arg(master.table, columns.join(QStringLiteral(" = ?, ")), master.keyColumn),
+               values);
+  }
+  if (!save.commit()) return std::nullopt;
+  return key;
+}
+
+std::optional<PersonRecord> LoadPerson(const PersonMaster& master, const QString& key) {
+  Recordset rs = gDb->openrset(QStringLiteral("select * from %1 where %2 = ?").arg(master.table, master.keyColumn),
+                               {key});
+  if (rs.empty()) return std::nullopt;
+  PersonRecord record;
+  record.key = key;
+  record.name = rs.text(master.nameColumn);
+  for (const auto& [box, column] : master.boxes) record.boxes[box] = rs.text(column);
+  if (master.hasBirthDate) record.birthDate = StoredDate(rs.value("Dateofbirth"));
+  return record;
+}
+
+PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* parent)
+    : QWidget(parent), master_(master) {
+  setObjectName(master_.formName);
+  setWindowTitle(master_.caption);
+  buildScreen();
+  activate();
+  // Coming back to this screen from another screen of the main window empties it, as it
+  // does at opening.
+  connect(qApp, &QApplication::focusChanged, this, &PersonMasterScreen::onFocusChanged);
+}
+
+void PersonMasterScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
+  layout->addWidget(toolbar_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  pickList_ = new QComboBox(this);
+  pickList_->setObjectName(QStringLiteral("DBCombo(0)"));
+  form->addRow(pickList_);
+
+  auto addBox = [&](int index, const QString& caption) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("txtper(%1)").arg(index));
+    boxes_[index] = box;
+    form->addRow(caption, box);
+  };
+  addBox(0, QStringLiteral("Name"));
+  if (master_.hasBirthDate) {
+    for (int index = 1; index <= 4; ++index) addBox(index, QString::fromLatin1(kBoxCaptions[index]));
+    birthDate_ = new QDateEdit(this);
+    birthDate_->setObjectName(QStringLiteral("DTPicker"));
+    birthDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    birthDate_->setCalendarPopup(true);
+    birthDate_->setDate(Today());
+    form->addRow(QStringLiteral("Date of Birth"), birthDate_);
+  } else {
+    // The three address lines, top to bottom.
+    addBox(4, QStringLiteral("Address"));
+    addBox(1, QString());
+    addBox(2, QString());
+  }
+  layout->addStretch();
+
+  connect(pickList_, &QComboBox::activated, this, &PersonMasterScreen::choose);
+  auto* keys = new MasterKeys(this, toolbar_,
+                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) {
+                                // F4 counts as an edit of the screen, as every other key does.
+                                if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
+                                toolbarButton(key);
+                              });
+  keys->onEnter = [this](QWidget* from) {
+    if (from != pickList_) return false;
+    choose(pickList_->currentIndex());
+    return true;
+  };
+  if (master_.askOnExit) keys->onOtherKey = [this](int) { changed_ = true; };
+  keys->watchChildren();
+}
+
+void PersonMasterScreen::bindPickList() {
+  FillKeyedCombo(pickList_, QStringLiteral("select %1, %2 from %3 order by %1")
+                                .arg(master_.nameColumn, master_.keyColumn, master_.table));
+}
+
+void PersonMasterScreen::emptyScreen() {
+  for (auto& [index, box] : boxes_) box->clear();
+  ClearCombo(pickList_);
+  key_.clear();
+}
+
+void PersonMasterScreen::activate() {
+  emptyScreen();
+  pickList_->hide();
+  mode_ = QStringLiteral("I");
+  bindPickList();
+  ClearCombo(pickList_);
+}
+
+void PersonMasterScreen::onFocusChanged(QWidget* old, QWidget* now) {
+  // Only a move from another screen of the same main window counts; message boxes and the
+  // list's own drop-down are not other screens.
+  if (!old || !now || !isAncestorOf(now) || isAncestorOf(old) || old == this) return;
+  if (old->window() != window() || window() == this) return;
+  activate();
+}
+
+void PersonMasterScreen::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    emptyScreen();
+    mode_ = QStringLiteral("I");
+    pickList_->hide();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete") || key == QLatin1String("View")) {
+    bindPickList();
+    ClearCombo(pickList_);
+    pickList_->show();
+    pickList_->setFocus();
+    mode_ = key.left(1).toUpper();
+    if (master_.askOnExit) changed_ = true;
+  } else if (key == QLatin1String("Save")) {
+    save();
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+void PersonMasterScreen::choose(int index) {
+  if (index < 0 || pickList_->itemText(index).isEmpty()) return;
+  key_ = pickList_->itemData(index).toString();
+  const std::optional<PersonRecord> record = LoadPerson(master_, key_);
+  pickList_->hide();
+  if (record) {
+    boxes_[0]->setText(record->name);
+    for (const auto& [box, text] : record->boxes) boxes_[box]->setText(text);
+    if (birthDate_ && record->birthDate.isValid()) birthDate_->setDate(record->birthDate);
+  }
+  if (mode_ == QLatin1String("D")) deleteChosen();
+}
+
+void PersonMasterScreen::deleteChosen() {
+  if (!CanWeDelete(master_.usedInTable, master_.usedInColumn, key_)) {
+    MsgBox(QStringLiteral("Cannot delete because Transactions Exist"), MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  if (MsgBox(QStringLiteral("Are You Sure To Delete Record ?"), MsgButtons::OkCancel) == MsgAnswer::Ok) {
+    gErrFlag = false;
+    gDb->exsql(QStringLiteral("delete from %1 where %2 = ?").arg(master_.table, master_.keyColumn), {key_});
+    if (!gErrFlag)
+      MsgBox(QStringLiteral("Record is Deleted"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Delete Module"));
+  }
+  bindPickList();
+  emptyScreen();
+  mode_ = QStringLiteral("I");
+  changed_ = false;
+}
+
+void PersonMasterScreen::save() {
+  PersonRecord record;
+  record.name = boxes_[0]->text();
+  // A failed check or a rolled-back save keeps everything typed on the screen.
+  auto leadingTrimmed = [](QString text) {
+    while (!text.isEmpty() && text.front().isSpace()) text.remove(0, 1);
+    return text;
+  };
+  if (leadingTrimmed(record.name).isEmpty()) {
+    MsgBox(master_.emptyNameMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  if (mode_ != QLatin1String("I")) {
+    // A change needs the record it changes; without one nothing would be written.
+    if (key_.isEmpty()) {
+      MsgBox(QStringLiteral("Select the record to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
+      return;
+    }
+    record.key = key_;
+  }
+  for (const auto& [index, box] : boxes_)
+    if (index != 0) record.boxes[index] = box->text();
+  if (birthDate_) record.birthDate = birthDate_->date();
+  if (!SavePerson(master_, record)) return;
+  MsgBox(master_.savedMessage, MsgButtons::Ok, MsgIcon::Information);
+  changed_ = false;
+  emptyScreen();
+  pickList_->hide();
+  mode_ = QStringLiteral("I");
+}
+
+void PersonMasterScreen::closeEvent(QCloseEvent* event) {
+  if (master_.askOnExit && changed_) {
+    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
+        MsgAnswer::Yes) {
+      event->ignore();
+      return;
+    }
+  }
+  QWidget::closeEvent(event);
+}

@@ -1,0 +1,258 @@
+// Document-number series and their screen; see frmseries.h.
+#include "masters/frmseries.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+
+namespace {
+constexpr int kSeriesKeyDigits = 5;  // ser_id is 6 wide: the letter and five digits
+const QString kNoType = QStringLiteral("Please Select the Document type from options.");
+}  // namespace
+
+const std::vector<SeriesType>& SeriesTypes() {
+  static const std::vector<SeriesType> types = {
+      {"SALE", "Sales Invoice"},        {"SO", "Sales Order"},
+      {"PO", "Purchase Order"},         {"CN", "Credit Note"},
+      {"DN", "Debit Note"},             {"TDSC", "TDS Certificate"},
+      {"DO", "Delivery Order"},         {"QUOT", "Quotation"},
+      {"FI", "Floor Issue"},            {"FR", "Floor Receipt"},
+      {"IFJ", "Issue for Job Work"},    {"IAJ", "Issue After Job Work"},
+      {"STKTRNO", "Stock Transfer Outward"}, {"TFR", "Tourist Sale"},
+  };
+  return types;
+}
+
+QString ComposeDocNo(const QString& prefix, const QString& number) {
+  const QString start = number.trimmed().isEmpty() ? QStringLiteral("1") : number.trimmed();
+  return (prefix.trimmed() + start).left(10);
+}
+
+std::pair<QString, QString> SplitDocNo(const QString& docNo) {
+  qsizetype digitsFrom = docNo.size();
+  while (digitsFrom > 0 && docNo.at(digitsFrom - 1).isDigit() && docNo.at(digitsFrom - 1).unicode() < 128)
+    --digitsFrom;
+  return {docNo.left(digitsFrom), docNo.mid(digitsFrom)};
+}
+
+QString NextSeriesKey(const std::vector<SeriesRow>& rows, const QString& letter) {
+  long long highest = 0;
+  for (const SeriesRow& row : rows)
+    if (row.key.startsWith(letter, Qt::CaseInsensitive))
+      highest = std::max(highest, static_cast<long long>(Val(row.key.mid(1))));
+  return letter + QString::number(highest + 1).rightJustified(kSeriesKeyDigits, QLatin1Char('0'));
+}
+
+std::vector<SeriesRow> LoadSeries(const QString& type) {
+  std::vector<SeriesRow> rows;
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select sername, vchrno, ser_id, tax_rtl from series where sertype = ? order by rowid"),
+      {type});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    rows.push_back({rs.text("sername").trimmed(), rs.text("vchrno").trimmed(), rs.text("ser_id").trimmed(),
+                    gPharma ? static_cast<int>(rs.number("tax_rtl")) : 0});
+  return rows;
+}
+
+bool SaveSeries(const QString& type, const std::vector<SeriesRow>& rows) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from series where sertype = ?"), {type});
+  for (const SeriesRow& row : rows) {
+    if (gErrFlag) break;
+    // The tax/retail mark belongs to the pharmacy trade; elsewhere the column stays empty.
+    const QVariant taxRetail = gPharma ? QVariant(row.taxRetail) : QVariant();
+    gDb->exsql(QStringLiteral("insert into series (sername, vchrno, ser_id, sertype, tax_rtl) "
+                              "values (?, ?, ?, ?, ?)"),
+               {row.name.left(20), row.docNo.left(10), row.key.left(6), type.left(10), taxRetail});
+  }
+  return save.commit();
+}
+
+SeriesScreen::SeriesScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmNewSeries"));
+  setWindowTitle(QStringLiteral("Documents Starting Nos."));
+  buildScreen();
+  showBuffer();
+}
+
+void SeriesScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"),
+                            {{"Option", "Option"}, {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+                            [this](const QString& key) {
+                              if (key == QLatin1String("Save")) save();
+                              else if (key == QLatin1String("Exit")) close();
+                              // "Option" itself and "HELP" do nothing: the types are its menu.
+                            });
+  auto* types = new QMenu(this);
+  types->setObjectName(QStringLiteral("mnuOption"));
+  for (const SeriesType& type : SeriesTypes()) {
+    QAction* entry = types->addAction(type.caption);
+    entry->setObjectName(type.key);
+    connect(entry, &QAction::triggered, this, [this, key = type.key] { chooseType(key); });
+  }
+  QAction* option = ToolbarButton(toolbar_, QStringLiteral("Option"));
+  option->setMenu(types);
+  if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(option)))
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+  layout->addWidget(toolbar_);
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  layout->addWidget(label1_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  seriesName_ = new QLineEdit(this);
+  seriesName_->setObjectName(QStringLiteral("Text(0)"));
+  seriesName_->setMaxLength(20);
+  form->addRow(QStringLiteral("Series Name"), seriesName_);
+  prefix_ = new QLineEdit(this);
+  prefix_->setObjectName(QStringLiteral("Text(1)"));
+  prefix_->setMaxLength(6);
+  form->addRow(QStringLiteral("Prefix"), prefix_);
+  docNo_ = new QLineEdit(this);
+  docNo_->setObjectName(QStringLiteral("Text(2)"));
+  docNo_->setMaxLength(10);
+  form->addRow(QStringLiteral("Document No."), docNo_);
+
+  auto* buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  add_ = new QPushButton(QStringLiteral("&Add"), this);
+  add_->setObjectName(QStringLiteral("cmdCmp(0)"));
+  add_->setProperty("Tag", QStringLiteral("INSERT"));
+  add_->setAutoDefault(true);
+  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
+  remove_->setObjectName(QStringLiteral("cmdCmp(1)"));
+  remove_->setProperty("Tag", QStringLiteral("DELETE"));
+  remove_->setAutoDefault(true);
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("fraTax"));
+  auto* frameLayout = new QHBoxLayout(frame);
+  optTax_ = new QRadioButton(QStringLiteral("Tax"), frame);
+  optTax_->setObjectName(QStringLiteral("optTax(0)"));
+  optRetail_ = new QRadioButton(QStringLiteral("Retail"), frame);
+  optRetail_->setObjectName(QStringLiteral("optTax(1)"));
+  frameLayout->addWidget(optTax_);
+  frameLayout->addWidget(optRetail_);
+  optTax_->setChecked(true);
+  taxFrame_ = frame;
+  layout->addWidget(frame);
+  taxFrame_->hide();
+
+  grid_ = MakeBufferGrid(this, QStringLiteral("DBGrid"), {"Series Name", "Doc. No.", "ac"});
+  grid_->setColumnHidden(2, true);
+  layout->addWidget(grid_);
+
+  connect(add_, &QPushButton::clicked, this, &SeriesScreen::addOrUpdate);
+  connect(remove_, &QPushButton::clicked, this, &SeriesScreen::removePicked);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &SeriesScreen::onGridSelection);
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) {
+                                if (key == QLatin1String("Save")) save();
+                                else close();
+                              });
+  keys->watchChildren();
+}
+
+bool SeriesScreen::taxRetailShown() const { return type_ == QLatin1String("SALE") && gPharma; }
+
+void SeriesScreen::emptyBoxes() {
+  seriesName_->clear();
+  prefix_->clear();
+  docNo_->clear();
+}
+
+void SeriesScreen::chooseType(const QString& key) {
+  emptyBoxes();
+  type_ = key;
+  QString caption;
+  for (const SeriesType& type : SeriesTypes())
+    if (type.key == key) caption = type.caption;
+  label1_->setText(caption);
+  taxFrame_->setVisible(taxRetailShown());
+  // Unsaved edits of the previous type are dropped without a question.
+  rows_ = LoadSeries(key);
+  picked_ = -1;
+  showBuffer();
+}
+
+void SeriesScreen::showBuffer() {
+  std::vector<QStringList> cells;
+  for (const SeriesRow& row : rows_) cells.push_back({row.name, row.docNo, row.key});
+  FillBufferGrid(grid_, cells);
+}
+
+void SeriesScreen::onGridSelection() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  picked_ = row;
+  const SeriesRow& series = rows_[row];
+  const auto [prefix, number] = SplitDocNo(series.docNo);
+  seriesName_->setText(series.name);
+  prefix_->setText(prefix);
+  docNo_->setText(number);
+  (series.taxRetail == 1 ? optTax_ : optRetail_)->setChecked(true);
+}
+
+void SeriesScreen::addOrUpdate() {
+  if (type_.isEmpty()) {
+    MsgBox(kNoType, MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  if (seriesName_->text().isEmpty()) {
+    MsgBox(QStringLiteral("Please Enter Series Name ."), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  if (docNo_->text().isEmpty()) docNo_->setText(QStringLiteral("1"));
+  SeriesRow row;
+  if (picked_ >= 0) row.key = rows_[picked_].key;
+  else row.key = NextSeriesKey(rows_, KeyLetter(seriesName_->text()));
+  row.name = seriesName_->text().trimmed();
+  row.docNo = ComposeDocNo(prefix_->text(), docNo_->text());
+  row.taxRetail = optRetail_->isChecked() ? 2 : 1;
+  if (picked_ >= 0) rows_[picked_] = row;
+  else rows_.push_back(row);
+  emptyBoxes();
+  picked_ = -1;
+  optTax_->setChecked(true);
+  showBuffer();
+  seriesName_->setFocus();
+}
+
+void SeriesScreen::removePicked() {
+  if (picked_ >= 0 && picked_ < static_cast<int>(rows_.size())) {
+    rows_.erase(rows_.begin() + picked_);
+    emptyBoxes();
+    showBuffer();
+  }
+  picked_ = -1;
+  seriesName_->setFocus();
+}
+
+void SeriesScreen::save() {
+  if (type_.isEmpty()) {
+    MsgBox(kNoType, MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  // A save that rolled back keeps the type and its edited series on the screen.
+  if (!SaveSeries(type_, rows_)) return;
+  type_.clear();
+  label1_->clear();
+  taxFrame_->hide();
+  emptyBoxes();
+  rows_.clear();
+  picked_ = -1;
+  showBuffer();
+}

@@ -1,0 +1,141 @@
+// Terms and conditions per document kind; see frmterms.h.
+#include "masters/frmterms.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+
+std::optional<QStringList> LoadTerms(const QString& kind) {
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = ?"), {kind});
+  if (rs.empty()) return std::nullopt;
+  QStringList lines;
+  for (int i = 0; i < kTermLines; ++i) lines << rs.value(i).toString();
+  return lines;
+}
+
+bool SaveTerms(const QString& kind, const QStringList& lines) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from trmsconds where vtype = ?"), {kind});
+  SqlParams values{kind, QStringLiteral("1")};
+  for (int i = 0; i < kTermLines; ++i) values << (i < lines.size() ? lines[i] : QString());
+  gDb->exsql(QStringLiteral("insert into trmsconds (vtype, stype, trm1, trm2, trm3, trm4, trm5, trm6, trm7) "
+                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             values);
+  return save.commit();
+}
+
+TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmTrmsAndConds"));
+  setWindowTitle(QStringLiteral("Terms And Conditions"));
+  buildScreen();
+  emptyScreen();
+}
+
+void TermsScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
+  layout->addWidget(toolbar_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  kind_ = new QComboBox(this);
+  kind_->setObjectName(QStringLiteral("CmbInvType"));
+  kind_->setEditable(true);
+  kind_->setInsertPolicy(QComboBox::NoInsert);
+  kind_->addItems({"SALE", "PURCHASE", "QUOT"});
+  form->addRow(QStringLiteral("Invoice Type"), kind_);
+  for (int i = 1; i <= kTermLines; ++i) {
+    auto* line = new QLineEdit(this);
+    line->setObjectName(QStringLiteral("txtper(%1)").arg(i));
+    line->setMaxLength(100);
+    lines_.push_back(line);
+    form->addRow(QStringLiteral("Line %1").arg(i), line);
+  }
+  layout->addStretch();
+
+  connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
+  auto* keys = new MasterKeys(this, toolbar_,
+                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) { toolbarButton(key); });
+  keys->onOtherKey = [this](int) { changed_ = true; };
+  keys->watchChildren();
+}
+
+void TermsScreen::emptyScreen() {
+  const QSignalBlocker quiet(kind_);
+  kind_->setCurrentIndex(-1);
+  kind_->clearEditText();
+  for (QLineEdit* line : lines_) line->clear();
+}
+
+void TermsScreen::kindChanged(const QString& kind) {
+  if (kind.isEmpty()) return;
+  // A kind without terms keeps the lines on the screen, so that they can be stored for it.
+  if (const std::optional<QStringList> terms = LoadTerms(kind))
+    for (int i = 0; i < kTermLines; ++i) lines_[i]->setText(terms->value(i));
+  if (mode_ != QLatin1String("D")) return;
+  if (MsgBox(QStringLiteral("Are You Sure To Delete Record ?"), MsgButtons::OkCancel) == MsgAnswer::Ok) {
+    gErrFlag = false;
+    gDb->exsql(QStringLiteral("delete from trmsconds where vtype = ?"), {kind});
+    if (!gErrFlag)
+      MsgBox(QStringLiteral("Record is Deleted"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Delete Module"));
+  }
+  emptyScreen();
+  mode_ = QStringLiteral("I");
+}
+
+void TermsScreen::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    emptyScreen();
+    mode_ = QStringLiteral("I");
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete") || key == QLatin1String("View")) {
+    const QSignalBlocker quiet(kind_);
+    kind_->setCurrentIndex(-1);
+    kind_->clearEditText();
+    mode_ = key.left(1).toUpper();
+    if (key != QLatin1String("View")) changed_ = true;
+    kind_->setFocus();
+  } else if (key == QLatin1String("Save")) {
+    changed_ = true;
+    save();
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+void TermsScreen::save() {
+  const QString kind = kind_->currentText();
+  if (kind.isEmpty()) {
+    MsgBox(QStringLiteral("Please Select Invoice Type"), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  QStringList lines;
+  for (QLineEdit* line : lines_) lines << line->text();
+  // A save that rolled back keeps the kind and its lines on the screen.
+  if (!SaveTerms(kind, lines)) return;
+  MsgBox(QStringLiteral("Data Saved Successfully "), MsgButtons::Ok, MsgIcon::Information);
+  changed_ = false;
+  emptyScreen();
+  mode_ = QStringLiteral("I");
+}
+
+void TermsScreen::closeEvent(QCloseEvent* event) {
+  if (changed_) {
+    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
+        MsgAnswer::Yes) {
+      event->ignore();
+      return;
+    }
+  }
+  QWidget::closeEvent(event);
+}

@@ -1,0 +1,45 @@
+// Terms and conditions: seven lines of terms per document kind, printed on the vouchers of
+// that kind.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QToolBar>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+constexpr int kTermLines = 7;
+
+// The seven lines stored for a kind, or nothing when the kind has no terms.
+std::optional<QStringList> LoadTerms(const QString& kind);
+// Replaces the kind's terms in one transaction; false when the save rolled back.
+bool SaveTerms(const QString& kind, const QStringList& lines);
+
+// The terms screen ("frmTrmsAndConds").
+class TermsScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TermsScreen(QWidget* parent = nullptr);
+  QString mode() const { return mode_; }
+  bool changed() const { return changed_; }
+  // The toolbar buttons by key: "Insert", "Modify", "Delete", "Save", "HELP", "Exit".
+  void toolbarButton(const QString& key);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildScreen();
+  void kindChanged(const QString& kind);
+  void emptyScreen();
+  void save();
+
+  QString mode_ = QStringLiteral("I");
+  bool changed_ = false;
+  QToolBar* toolbar_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  std::vector<QLineEdit*> lines_;
+};

@@ -1,0 +1,254 @@
+// The small code lists and their screen; see smalllist.h.
+#include "masters/smalllist.h"
+
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+
+const std::vector<SmallList>& SmallLists() {
+  static const std::vector<SmallList> lists = {
+      {"CITY", "City", "city", "areaid", "areaname", "", "", true, {{"accmst", "cityid"}}},
+      {"STATE", "State", "state", "stateid", "statename", "", "", false, {{"city", "stateid"}}},
+      {"MAKE", "Group", "make", "makeid", "makename", "", "", false, {{"products", "prodmake"}}},
+      {"BRAND", "Brand", "brand", "brandid", "brandname", "", "", false, {{"products", "prodbrand"}}},
+      {"NARR", "Narration", "Narrations", "narid", "particulars", "", "", false,
+       {{"ldgr", "particulars", true}}},
+      {"PACK", "Packing", "packing", "packid", "packname", "QPerPack", "Qty/Pack", false,
+       {{"prodpack", "packid"}}},
+      // A rate group's key stands in the products' tax code and in party rates where the
+      // edition prices by rate group; those are the rows that keep it in use.
+      {"RATEG", "Group", "GroupRate", "Rateid", "Groupname", "Rate", "Group Rate", false,
+       {{"Products", "TaxCode"}, {"dismst", "prodid"}}},
+  };
+  return lists;
+}
+
+const SmallList* SmallListFor(const QString& formType) {
+  for (const SmallList& list : SmallLists())
+    if (list.formType.compare(formType, Qt::CaseInsensitive) == 0) return &list;
+  return nullptr;
+}
+
+// Table and column names below come from the fixed list table above, never from input.
+bool SmallListInUse(const SmallList& list, const QString& key, const QString& name) {
+  for (const ListUse& use : list.usedIn) {
+    const QString sql = QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(use.table, use.column);
+    if (!gDb->openrset(sql, {use.byName ? name : key}).empty()) return true;
+  }
+  return false;
+}
+
+bool SmallListNameTaken(const SmallList& list, const QString& name) {
+  const QString sql =
+      QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(list.table, list.nameColumn);
+  return !gDb->openrset(sql, {name}).empty();
+}
+
+std::optional<QString> SaveListEntry(const SmallList& list, const ListEntry& entry) {
+  SaveTransaction save(*gDb);
+  QString key = entry.key;
+  if (key.isEmpty()) {
+    key = NextCode(KeyLetter(entry.name), list.keyColumn, list.table);
+    gDb->exsql(QStringLiteral("insert into %1 (%2, %3) values (?, ?)")
+                   .arg(list.table, list.keyColumn, list.nameColumn),
+               {key, entry.name});
+  } else {
+    gDb->exsql(QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                   .arg(list.table, list.nameColumn, list.keyColumn),
+               {entry.name, key});
+  }
+  if (list.hasState)
+    gDb->exsql(QStringLiteral("update city set stateid = ? where areaid = ?"), {entry.stateKey, key});
+  if (!list.extraColumn.isEmpty())
+    gDb->exsql(QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                   .arg(list.table, list.extraColumn, list.keyColumn),
+               {entry.number, key});
+  if (!save.commit()) return std::nullopt;
+  return key;
+}
+
+bool DeleteListEntry(const SmallList& list, const QString& key) {
+  gErrFlag = false;
+  gDb->exsql(QStringLiteral("delete from %1 where %2 = ?").arg(list.table, list.keyColumn), {key});
+  return !gErrFlag;
+}
+
+SmallListScreen::SmallListScreen(const QString& formType, QWidget* parent)
+    : QWidget(parent), formType_(formType.toUpper()), list_(SmallListFor(formType)) {
+  setObjectName(QStringLiteral("frmMisc"));
+  buildScreen();
+  bindLists();
+  pickList_->hide();
+}
+
+void SmallListScreen::buildScreen() {
+  const QString caption = list_ ? list_->caption : QString();
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tbrarea"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
+  layout->addWidget(toolbar_);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+
+  pickList_ = new QComboBox(this);
+  pickList_->setObjectName(QStringLiteral("DBCombo"));
+  form->addRow(pickList_);
+  lblAddEdit_ = new QLabel(caption, this);
+  lblAddEdit_->setObjectName(QStringLiteral("lblAddEdit"));
+  name_ = new QLineEdit(this);
+  name_->setObjectName(QStringLiteral("Text(0)"));
+  form->addRow(lblAddEdit_, name_);
+  stateLabel_ = new QLabel(QStringLiteral("Select State"), this);
+  stateBox_ = new QComboBox(this);
+  stateBox_->setObjectName(QStringLiteral("DBCombo1"));
+  form->addRow(stateLabel_, stateBox_);
+  packLabel_ = new QLabel(list_ ? list_->extraLabel : QString(), this);
+  txtPack_ = new QLineEdit(this);
+  txtPack_->setObjectName(QStringLiteral("txtPack"));
+  form->addRow(packLabel_, txtPack_);
+  layout->addStretch();
+
+  const bool hasState = list_ && list_->hasState;
+  const bool hasNumber = list_ && !list_->extraColumn.isEmpty();
+  stateLabel_->setVisible(hasState);
+  stateBox_->setVisible(hasState);
+  packLabel_->setVisible(hasNumber);
+  txtPack_->setVisible(hasNumber);
+
+  connect(pickList_, &QComboBox::activated, this, &SmallListScreen::onPicked);
+  auto* keys = new MasterKeys(this, toolbar_,
+                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) { toolbarButton(key); });
+  keys->watchChildren();
+}
+
+void SmallListScreen::bindLists() {
+  if (!list_) return;
+  FillKeyedCombo(pickList_, QStringLiteral("select %1, %2 from %3 order by %1")
+                                .arg(list_->nameColumn, list_->keyColumn, list_->table));
+  if (list_->hasState)
+    FillKeyedCombo(stateBox_, QStringLiteral("select statename, stateid from state order by statename"));
+}
+
+void SmallListScreen::emptyBoxes() {
+  name_->clear();
+  ClearCombo(stateBox_);
+  txtPack_->clear();
+}
+
+void SmallListScreen::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    emptyBoxes();
+    mode_ = QStringLiteral("A");
+    chosenKey_.clear();
+    pickList_->hide();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    const bool modify = key == QLatin1String("Modify");
+    mode_ = modify ? QStringLiteral("M") : QStringLiteral("D");
+    chosenKey_.clear();
+    pickList_->show();
+    ClearCombo(pickList_);
+    ClearCombo(stateBox_);
+    // Modify keeps the number box, so that a rename need not retype it.
+    if (modify) name_->clear();
+    else txtPack_->clear();
+    pickList_->setFocus();
+  } else if (key == QLatin1String("Save")) {
+    save();
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+void SmallListScreen::onPicked(int index) {
+  if (index < 0 || !list_) return;
+  const QString key = pickList_->itemData(index).toString();
+  const QString name = pickList_->itemText(index);
+  if (mode_ == QLatin1String("M")) pickToModify(key, name);
+  else if (mode_ == QLatin1String("D")) pickToDelete(key, name);
+}
+
+void SmallListScreen::pickToModify(const QString& key, const QString& name) {
+  chosenKey_ = key;
+  name_->setText(name);
+  pickList_->hide();
+  if (list_->hasState)
+    SetComboKey(stateBox_, gDb->scalar(QStringLiteral("select stateid from city where areaid = ?"), {key}).toString());
+  if (!list_->extraColumn.isEmpty()) {
+    const QVariant number = gDb->scalar(QStringLiteral("select %1 from %2 where %3 = ?")
+                                            .arg(list_->extraColumn, list_->table, list_->keyColumn),
+                                        {key});
+    txtPack_->setText(QString::number(Val(number)));
+  }
+  name_->setFocus();
+}
+
+void SmallListScreen::pickToDelete(const QString& key, const QString& name) {
+  if (SmallListInUse(*list_, key, name)) {
+    MsgBox(QStringLiteral("Cannot Delete Because Transactions Exist"), MsgButtons::Ok);
+    ClearCombo(pickList_);
+    return;
+  }
+  if (MsgBox(QStringLiteral("Are You Sure To Delete \n") + name, MsgButtons::YesNo) != MsgAnswer::Yes) {
+    ClearCombo(pickList_);
+    return;
+  }
+  DeleteListEntry(*list_, key);
+  bindLists();
+  ClearCombo(pickList_);
+  name_->clear();
+}
+
+void SmallListScreen::save() {
+  if (!list_) return;
+  const QString name = name_->text();
+  if (name.isEmpty()) {
+    MsgBox(QStringLiteral("Enter Value First"), MsgButtons::Ok);
+    name_->setFocus();
+    return;
+  }
+  if (list_->hasState && ComboKey(stateBox_).isEmpty()) {
+    MsgBox(QStringLiteral("Select State First."), MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  const bool modify = mode_ == QLatin1String("M");
+  if (!modify && SmallListNameTaken(*list_, name)) {
+    MsgBox(QStringLiteral("Duplicate Entry not allowed"), MsgButtons::Ok);
+    name_->setFocus();
+    return;
+  }
+  ListEntry entry;
+  entry.name = name;
+  entry.stateKey = ComboKey(stateBox_);
+  entry.number = Val(txtPack_->text());
+  if (modify) {
+    // A rename needs the entry it renames; without one nothing would be written.
+    if (chosenKey_.isEmpty()) {
+      MsgBox(QStringLiteral("Select the entry to modify first."), MsgButtons::Ok);
+      pickList_->show();
+      pickList_->setFocus();
+      return;
+    }
+    entry.key = chosenKey_;
+  }
+  // A save that rolled back keeps every entry on the screen, so nothing typed is lost.
+  if (!SaveListEntry(*list_, entry)) return;
+  MsgBox(QStringLiteral("Data Saved Successfully"), MsgButtons::Ok, MsgIcon::Information);
+  mode_ = QStringLiteral("A");
+  chosenKey_.clear();
+  emptyBoxes();
+  pickList_->hide();
+  bindLists();
+  ClearCombo(pickList_);
+  name_->setFocus();
+}

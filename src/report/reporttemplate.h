@@ -1,0 +1,70 @@
+// A report template: the page, the bands and their elements, read from one JSON file of the
+// report folder (the format is described in reports/README.md). All sizes are millimetres.
+#pragma once
+
+#include <QColor>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+struct FontSpec {
+  QString family = QStringLiteral("DejaVu Sans");
+  double size = 9;
+  bool bold = false, italic = false, underline = false;
+};
+
+struct ReportElement {
+  enum class Kind { Text, Field, Formula, Sum, Count, Line, Box, Image, Subreport };
+  Kind kind = Kind::Text;
+  QRectF rect;                  // within its band
+  QString text;                 // Text: the words; "{page}" and "{pages}" give page numbers
+  QString name;                 // Field, Sum, Count: the column; Formula: the formula; Subreport: its name
+  QString format;               // "#0.00" style (decimals after the point) or "dd/mm/yyyy"
+  QString scope;                // Sum, Count: "group" (the band's group) or "report"
+  Qt::Alignment align = Qt::AlignLeft;
+  FontSpec font;
+  bool blankZero = false;       // a value of 0 prints nothing
+  bool grow = false;            // long text wraps and the band grows to hold it
+  double lineWidth = 0.25;      // Line, Box
+  QColor fill;                  // Box: background (invalid = none)
+};
+
+struct ReportBand {
+  double height = 0;
+  std::vector<ReportElement> elements;
+  bool empty() const { return height <= 0 && elements.empty(); }
+};
+
+struct ReportGroup {
+  QString field;  // column whose change starts a new group
+  ReportBand header, footer;
+};
+
+// The body of a report or of one of its subreports.
+struct ReportLayout {
+  QString name;
+  QString table;       // the one table the records come from
+  QStringList orderBy; // after the group fields; ties keep the order the rows were written
+  std::vector<ReportGroup> groups;
+  ReportBand reportHeader, pageHeader, detail, reportFooter, pageFooter;
+  QStringList fieldNames() const;  // every column an element or group names
+};
+
+struct ReportTemplate {
+  QString path;
+  QSizeF pageSize{210, 297};
+  QMarginsF margins{15, 12, 15, 12};  // left, top, right, bottom
+  ReportLayout main;
+  std::vector<ReportLayout> subreports;
+  bool usesImage = false;
+};
+
+// The template file for a report file name such as "<folder>/Bank.rpt": "<folder>/bank.json",
+// the base name matched without regard to letter case. Empty when there is none.
+QString FindTemplateFile(const QString& reportFileName);
+// Reads a template. Throws ReportError (report/selection.h) with a clear message.
+ReportTemplate LoadTemplate(const QString& path);

@@ -1,0 +1,75 @@
+// The period dialog; see perioddialog.h.
+#include "ui/perioddialog.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/globals.h"
+#include "platform/messages.h"
+
+namespace {
+QDateEdit* datePicker(const QString& name, QWidget* parent) {
+  auto* picker = new QDateEdit(parent);
+  picker->setObjectName(name);
+  picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  picker->setCalendarPopup(true);
+  return picker;
+}
+}  // namespace
+
+frmdate::frmdate(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmdate"));
+  setWindowTitle(QStringLiteral("Enter The Period"));
+  setModal(true);
+  from_ = datePicker(QStringLiteral("dtpicker(0)"), this);
+  to_ = datePicker(QStringLiteral("dtpicker(1)"), this);
+  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+  okButton_->setObjectName(QStringLiteral("cmddate(0)"));
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("cmddate(1)"));
+
+  auto* grid = new QGridLayout(this);
+  auto* fromLabel = new QLabel(QStringLiteral("From  "), this);
+  fromLabel->setBuddy(from_);
+  auto* toLabel = new QLabel(QStringLiteral("To "), this);
+  toLabel->setBuddy(to_);
+  grid->addWidget(fromLabel, 0, 0);
+  grid->addWidget(from_, 0, 1);
+  grid->addWidget(toLabel, 1, 0);
+  grid->addWidget(to_, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
+  grid->addLayout(buttons, 2, 0, 1, 2);
+
+  connect(okButton_, &QPushButton::clicked, this, &frmdate::ok);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmdate::showModal(QWidget* parent) {
+  frmdate dialog(parent);
+  dialog.exec();
+}
+
+void frmdate::showEvent(QShowEvent* event) {
+  from_->setDate(gFromDate);
+  to_->setDate(gToDate);
+  from_->setFocus();
+  QDialog::showEvent(event);
+}
+
+void frmdate::ok() {
+  if (from_->date().daysTo(to_->date()) < 0) {
+    MsgBox(QStringLiteral("From date should Be less Than To date"), MsgButtons::Ok, MsgIcon::Information);
+    cancelButton_->setFocus();
+    return;
+  }
+  gFromDate = from_->date();
+  gToDate = to_->date();
+  accept();
+}

@@ -1,0 +1,231 @@
+// The report grid's rows; see reportmodel.h.
+#include "ui/reportmodel.h"
+
+#include <QDate>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "data/values.h"
+
+std::optional<QDate> CellDate(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  if (auto shown = ParseDate(t.left(10))) return shown;
+  const QDate stored = DateFromSql(t);
+  if (stored.isValid()) return stored;
+  return std::nullopt;
+}
+
+namespace {
+// A text the generic sort takes as a number: a figure and nothing else.
+std::optional<double> wholeNumber(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (ok) return v;
+  return std::nullopt;
+}
+}  // namespace
+
+ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ReportModel::load(const QStringList& fieldNames, std::vector<std::vector<QString>> rows) {
+  beginResetModel();
+  names_ = fieldNames;
+  rows_.clear();
+  rows_.reserve(rows.size());
+  for (auto& cells : rows) {
+    cells.resize(names_.size());
+    rows_.push_back(Row{std::move(cells), nullptr});
+  }
+  columnAlign_.assign(names_.size() + 1, Qt::AlignLeft | Qt::AlignVCenter);
+  endResetModel();
+}
+
+void ReportModel::clear() { load({}, {}); }
+
+bool ReportModel::validCell(int gridRow, int column) const {
+  return gridRow >= 0 && gridRow <= recordCount() && column >= 0 && column <= fieldCount();
+}
+
+QString ReportModel::text(int gridRow, int column) const {
+  if (!validCell(gridRow, column) || column == 0) return {};
+  if (gridRow == 0) return names_.at(column - 1);
+  return rows_[gridRow - 1].cells[column - 1];
+}
+
+void ReportModel::setText(int gridRow, int column, const QString& text) {
+  if (!validCell(gridRow, column) || column == 0) return;
+  if (gridRow == 0) {
+    names_[column - 1] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return;
+  }
+  rows_[gridRow - 1].cells[column - 1] = text;
+  const QModelIndex i = index(gridRow - 1, column);
+  emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+ReportModel::CellStyle* ReportModel::style(int gridRow, int column, bool create) {
+  if (gridRow < 1 || !validCell(gridRow, column)) return nullptr;
+  Row& row = rows_[gridRow - 1];
+  if (!row.styles) {
+    if (!create) return nullptr;
+    row.styles = std::make_unique<std::vector<CellStyle>>(names_.size() + 1);
+  }
+  return &(*row.styles)[column];
+}
+
+const ReportModel::CellStyle* ReportModel::style(int gridRow, int column) const {
+  return const_cast<ReportModel*>(this)->style(gridRow, column, false);
+}
+
+QColor ReportModel::cellBack(int gridRow, int column) const {
+  const CellStyle* s = style(gridRow, column);
+  return s ? s->back : QColor();
+}
+
+QColor ReportModel::cellFore(int gridRow, int column) const {
+  const CellStyle* s = style(gridRow, column);
+  return s ? s->fore : QColor();
+}
+
+void ReportModel::setCellColours(int gridRow, int column, const QColor& back, const QColor& fore) {
+  CellStyle* s = style(gridRow, column, true);
+  if (!s) return;
+  s->back = back;
+  s->fore = fore;
+  const QModelIndex i = index(gridRow - 1, column);
+  emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+void ReportModel::setCellAlignment(int gridRow, int column, Qt::Alignment alignment) {
+  CellStyle* s = style(gridRow, column, true);
+  if (!s) return;
+  s->alignment = alignment;
+  const QModelIndex i = index(gridRow - 1, column);
+  emit dataChanged(i, i, {Qt::TextAlignmentRole});
+}
+
+void ReportModel::setColumnAlignment(int column, Qt::Alignment alignment) {
+  if (column < 0 || column >= static_cast<int>(columnAlign_.size())) return;
+  columnAlign_[column] = alignment;
+  if (recordCount() > 0)
+    emit dataChanged(index(0, column), index(recordCount() - 1, column), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment ReportModel::columnAlignment(int column) const {
+  if (column < 0 || column >= static_cast<int>(columnAlign_.size())) return Qt::AlignLeft | Qt::AlignVCenter;
+  return columnAlign_[column];
+}
+
+void ReportModel::addRow(const QString& tabbedCells, int before) {
+  QStringList parts = tabbedCells.split(QLatin1Char('\t'));
+  std::vector<QString> cells(names_.size());
+  for (int c = 1; c < parts.size() && c <= fieldCount(); ++c) cells[c - 1] = parts[c];
+  int at = before >= 1 && before <= recordCount() ? before - 1 : recordCount();
+  beginInsertRows({}, at, at);
+  rows_.insert(rows_.begin() + at, Row{std::move(cells), nullptr});
+  endInsertRows();
+}
+
+void ReportModel::removeRow(int gridRow) {
+  if (gridRow < 1 || gridRow > recordCount()) return;
+  beginRemoveRows({}, gridRow - 1, gridRow - 1);
+  rows_.erase(rows_.begin() + (gridRow - 1));
+  endRemoveRows();
+}
+
+void ReportModel::sortRows(int column, SortCode code) {
+  if (column < 1 || column > fieldCount() || rows_.size() < 2) return;
+  const int c = column - 1;
+  // Each row's key is read once; the sort then compares keys only.
+  struct Key {
+    int group = 0;       // generic: numbers (0) before other text (1)
+    double number = 0;   // numeric value, or the date's day number
+    QString text;
+  };
+  std::vector<Key> keys(rows_.size());
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    const QString& cell = rows_[r].cells[c];
+    Key& k = keys[r];
+    switch (code) {
+      case SortCode::GenericAscending:
+      case SortCode::GenericDescending:
+        if (auto n = wholeNumber(cell)) k.number = *n;
+        else {
+          k.group = 1;
+          k.text = cell;
+        }
+        break;
+      case SortCode::NumericAscending:
+      case SortCode::NumericDescending: k.number = Val(cell); break;
+      case SortCode::DateAscending:
+      case SortCode::DateDescending: {
+        // A cell that is no date sorts before every date.
+        const auto d = CellDate(cell);
+        k.number = d ? static_cast<double>(d->toJulianDay()) : std::numeric_limits<double>::lowest();
+        break;
+      }
+    }
+  }
+  const bool descending = code == SortCode::GenericDescending ||
+                          code == SortCode::NumericDescending || code == SortCode::DateDescending;
+  auto less = [&](size_t a, size_t b) {
+    const Key& x = keys[a];
+    const Key& y = keys[b];
+    if (x.group != y.group) return x.group < y.group;
+    if (x.group == 1) return x.text.compare(y.text, Qt::CaseInsensitive) < 0;
+    return x.number < y.number;
+  };
+  std::vector<size_t> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (descending)
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(b, a); });
+  else
+    std::stable_sort(order.begin(), order.end(), less);
+
+  emit layoutAboutToBeChanged();
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (size_t i : order) sorted.push_back(std::move(rows_[i]));
+  rows_ = std::move(sorted);
+  emit layoutChanged();
+}
+
+int ReportModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : recordCount();
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || names_.isEmpty() ? 0 : fieldCount() + 1;
+}
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int gridRow = index.row() + 1;
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole: return column == 0 ? QString() : rows_[index.row()].cells[column - 1];
+    case Qt::TextAlignmentRole: {
+      const CellStyle* s = style(gridRow, column);
+      return QVariant::fromValue(s && s->alignment ? *s->alignment : columnAlignment(column));
+    }
+    case Qt::BackgroundRole: {
+      const CellStyle* s = style(gridRow, column);
+      return s && s->back.isValid() ? QVariant(s->back) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      const CellStyle* s = style(gridRow, column);
+      return s && s->fore.isValid() ? QVariant(s->fore) : QVariant();
+    }
+    default: return {};
+  }
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return {};
+  if (role == Qt::DisplayRole) return section >= 1 && section <= fieldCount() ? names_[section - 1] : QString();
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+  return {};
+}

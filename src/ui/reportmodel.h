@@ -1,0 +1,81 @@
+// The rows a report grid shows: a query's result read into memory as the texts the grid
+// displays, with per-cell colours and alignment, and the sorts a heading click asks for.
+// Grid numbering is kept throughout: row 0 is the heading row, rows 1.. the records;
+// column 0 is the empty leading column, columns 1.. the query's fields in select order.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// How a column sorts: as text, as a number or as a date.
+enum class ColumnKind { Text = 0, Number = 1, Date = 2 };
+
+// The sorts of the grid. Generic sorts numbers as numbers and other text as text; numeric
+// reads every cell's leading number; the date sort reads each cell as a date.
+enum class SortCode { GenericAscending, GenericDescending, NumericAscending, NumericDescending,
+                      DateAscending, DateDescending };
+
+class ReportModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit ReportModel(QObject* parent = nullptr);
+
+  // Replaces everything: the field names (grid columns 1..n) and the rows of cell texts
+  // (each row holds n texts). Colours and alignments start afresh.
+  void load(const QStringList& fieldNames, std::vector<std::vector<QString>> rows);
+  void clear();
+
+  int fieldCount() const { return static_cast<int>(names_.size()); }
+  int recordCount() const { return static_cast<int>(rows_.size()); }
+
+  // Cell texts by grid row and column; row 0 is the heading. Outside the grid: "".
+  QString text(int gridRow, int column) const;
+  void setText(int gridRow, int column, const QString& text);
+
+  // Per-cell colours (an invalid colour means the grid's own) and alignment.
+  QColor cellBack(int gridRow, int column) const;
+  QColor cellFore(int gridRow, int column) const;
+  void setCellColours(int gridRow, int column, const QColor& back, const QColor& fore);
+  void setCellAlignment(int gridRow, int column, Qt::Alignment alignment);
+  void setColumnAlignment(int column, Qt::Alignment alignment);
+  Qt::Alignment columnAlignment(int column) const;
+
+  // Adds a row of tab-separated cells (the first cell is the leading column) before grid
+  // row `before` (at the end when out of range); removes a grid row.
+  void addRow(const QString& tabbedCells, int before = -1);
+  void removeRow(int gridRow);
+
+  // Sorts the records on one column; equal cells keep their order. Colours move with rows.
+  void sortRows(int column, SortCode code);
+
+  // QAbstractTableModel
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  struct CellStyle {
+    QColor back, fore;
+    std::optional<Qt::Alignment> alignment;
+  };
+  struct Row {
+    std::vector<QString> cells;               // grid columns 1..n
+    std::unique_ptr<std::vector<CellStyle>> styles;  // grid columns 0..n, made on first use
+  };
+  CellStyle* style(int gridRow, int column, bool create);
+  const CellStyle* style(int gridRow, int column) const;
+  bool validCell(int gridRow, int column) const;
+
+  QStringList names_;
+  std::vector<Row> rows_;
+  std::vector<Qt::Alignment> columnAlign_;  // grid columns 0..n
+};
+
+// Reads a cell as the date sort does: "dd/mm/yyyy" as shown, or a stored ISO date.
+std::optional<QDate> CellDate(const QString& text);

@@ -1,0 +1,839 @@
+// The report grid; see reportview.h.
+#include "ui/reportview.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+#include <sqlite3.h>
+
+#include "data/dclass.h"
+#include "data/values.h"
+#include "platform/messages.h"
+
+namespace {
+constexpr int kSampleRows = 200;  // rows read to decide a column's nature, never all of them
+const QColor kHighlightBack(0, 0, 255);
+const QColor kHighlightFore(255, 255, 255);
+
+bool isTextType(const QString& declared) {
+  const QString t = declared.toUpper();
+  return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
+         t.contains(QLatin1String("CLOB"));
+}
+
+bool isDoubleType(const QString& declared) {
+  const QString t = declared.toUpper();
+  return t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+         t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC")) ||
+         t.contains(QLatin1String("DECIMAL"));
+}
+
+// "VARCHAR(30)" -> 30; 0 when the type names no size.
+int sizeInType(const QString& declared) {
+  static const QRegularExpression size(QStringLiteral("\\(\\s*(\\d+)"));
+  const auto m = size.match(declared);
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool looksLikeStoredDate(const QString& text) {
+  static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}(:\\d{2})?)?$"));
+  return iso.match(text).hasMatch() && DateFromSql(text).isValid();
+}
+
+int vbButton(Qt::MouseButtons buttons) {
+  int b = 0;
+  if (buttons & Qt::LeftButton) b |= 1;
+  if (buttons & Qt::RightButton) b |= 2;
+  if (buttons & Qt::MiddleButton) b |= 4;
+  return b;
+}
+
+int vbShift(Qt::KeyboardModifiers modifiers) {
+  int s = 0;
+  if (modifiers & Qt::ShiftModifier) s |= 1;
+  if (modifiers & Qt::ControlModifier) s |= 2;
+  if (modifiers & Qt::AltModifier) s |= 4;
+  return s;
+}
+
+int vbKeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+  }
+}
+
+QString plainNumber(double value) { return QString::number(value, 'g', 15); }
+}  // namespace
+
+ReportColumnLayout LayoutColumn(const ReportColumnInfo& info) {
+  ReportColumnLayout out;
+  if (info.textual && info.definedSize >= 21 && info.definedSize <= 50) out.widthTwips = 2500;
+  else if (info.textual && info.definedSize >= 51 && info.definedSize <= 100) out.widthTwips = 2000;
+  if (info.numeric) {
+    out.alignment = Qt::AlignRight | Qt::AlignTop;
+    out.kind = ColumnKind::Number;
+  }
+  // A formatted expression comes back as a 255-character text: a figure, or a date when
+  // its name says so.
+  if (info.textual && info.definedSize == 255) {
+    out.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    out.kind = info.name.contains(QLatin1String("date"), Qt::CaseInsensitive) ? ColumnKind::Date
+                                                                              : ColumnKind::Number;
+  }
+  if (info.dateField) out.kind = ColumnKind::Date;
+  return out;
+}
+
+int HeadingWidth(const QString& heading, int widthTwips) {
+  const int chars = static_cast<int>(heading.size());
+  if (chars > 10 && widthTwips < 115 * chars) return 107 * chars;
+  return widthTwips;
+}
+
+// The inner grid: a table view that hands its mouse, key and focus events to the control.
+class ReportGrid : public QTableView {
+ public:
+  explicit ReportGrid(ReportView* owner) : QTableView(owner), owner_(owner) {
+    setObjectName(QStringLiteral("MSFG"));
+    setMouseTracking(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setMouseTracking(true);
+    horizontalHeader()->viewport()->setMouseTracking(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == horizontalHeader()->viewport()) {
+      if (event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        owner_->gridMouseReleased(e, true, horizontalHeader()->logicalIndexAt(e->position().toPoint()));
+      } else if (event->type() == QEvent::MouseMove) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        owner_->mouseRow_ = 0;
+        owner_->mouseCol_ = 0;
+        owner_->tip_->hide();
+        horizontalHeader()->viewport()->setCursor(Qt::PointingHandCursor);
+        emit owner_->MouseMove(vbButton(e->buttons()), vbShift(e->modifiers()),
+                               owner_->pxToTwips(static_cast<int>(e->position().x())),
+                               owner_->pxToTwips(static_cast<int>(e->position().y())));
+      }
+    }
+    return QTableView::eventFilter(watched, event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QTableView::mouseMoveEvent(event);
+    owner_->gridMouseMoved(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTableView::mouseReleaseEvent(event);
+    owner_->gridMouseReleased(event, false, 0);
+    emit owner_->Click();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTableView::mouseDoubleClickEvent(event);
+    emit owner_->DblClick();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int code = vbKeyCode(event->key());
+    if (code != 0) {
+      // The grid moves first, so that the row highlighted and reported is the row the
+      // cursor is on: a host that picks "the current row" then picks what the user sees.
+      QTableView::keyPressEvent(event);
+      owner_->gridKeyMoved(code, event->modifiers());
+      return;
+    }
+    const QString text = event->text();
+    const bool character = !text.isEmpty() || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      event->accept();
+    } else {
+      QTableView::keyPressEvent(event);
+    }
+    if (character) emit owner_->DblClick();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QTableView::focusInEvent(event);
+    owner_->gridFocused();
+  }
+
+ private:
+  ReportView* owner_;
+};
+
+ReportView::ReportView(QWidget* parent)
+    : QWidget(parent), model_(new ReportModel(this)), grid_(new ReportGrid(this)) {
+  grid_->setModel(model_);
+  const int rowPx = grid_->fontMetrics().height() + 6;
+  grid_->verticalHeader()->setDefaultSectionSize(rowPx);
+  grid_->horizontalHeader()->setFixedHeight(rowPx);
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTotalBoxes(); });
+
+  strip_ = new QFrame(this);
+  strip_->setObjectName(QStringLiteral("Frame(0)"));
+  strip_->setAutoFillBackground(true);
+  strip_->hide();
+  totalLabel_ = new QLabel(QStringLiteral("Total :"), strip_);
+  totalLabel_->setObjectName(QStringLiteral("Label1"));
+  totalLabel_->move(4, 0);
+  totalLabel_->hide();
+  auto* templateBox = new QLineEdit(strip_);
+  templateBox->setObjectName(QStringLiteral("Text(0)"));
+  templateBox->hide();
+  totalBoxes_.push_back(templateBox);
+
+  tip_ = new QLineEdit(this);
+  tip_->setObjectName(QStringLiteral("TextDec"));
+  tip_->setReadOnly(true);
+  tip_->setFocusPolicy(Qt::NoFocus);
+  tip_->installEventFilter(this);
+  tip_->hide();
+  setFocusProxy(grid_);
+}
+
+ReportView::~ReportView() = default;
+
+QTableView* ReportView::grid() const { return grid_; }
+
+int ReportView::twipsToPx(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int ReportView::pxToTwips(int px) const { return qRound(px * 1440.0 / logicalDpiX()); }
+
+void ReportView::setConnectionString(const QString& connection) {
+  if (connection != connectionString_) source_.reset();
+  connectionString_ = connection;
+}
+
+void ReportView::Refresh() {
+  grid_->setUpdatesEnabled(true);
+  ClearRowHighlight();
+  hidden_.assign(1, 0);
+  totals_.clear();
+  recordset_ = Recordset();
+  columnInfo_.clear();
+  if (!source_ && !connectionString_.isEmpty()) {
+    QString reason;
+    source_ = Dclass::open(connectionString_, &reason);
+    if (!source_) MsgBox(reason, MsgButtons::Ok, MsgIcon::Critical);
+  }
+  if (source_ && !sql_.trimmed().isEmpty()) {
+    recordset_ = source_->openrset(sql_);
+    columnInfo_ = describeColumns();
+  }
+  loadRows();
+}
+
+void ReportView::setRecordset(const Recordset& rs) {
+  recordset_ = rs;
+  columnInfo_ = describeColumns();
+  loadRows();
+}
+
+// What the layout needs of each column: the declared type and width of a table column, or
+// for an expression what its first rows hold.
+std::vector<ReportColumnInfo> ReportView::describeColumns() const {
+  const int n = recordset_.fieldCount();
+  std::vector<ReportColumnInfo> info(n);
+  QStringList tables(n), origins(n);
+  if (source_ && source_->connection() && !sql_.isEmpty()) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql_.toUtf8();
+    if (sqlite3_prepare_v2(source_->connection()->handle(), text.constData(), static_cast<int>(text.size()),
+                           &stmt, nullptr) == SQLITE_OK &&
+        stmt && sqlite3_column_count(stmt) == n) {
+      for (int c = 0; c < n; ++c) {
+        const char* declared = sqlite3_column_decltype(stmt, c);
+        const char* table = sqlite3_column_table_name(stmt, c);
+        const char* origin = sqlite3_column_origin_name(stmt, c);
+        info[c].declaredType = declared ? QString::fromUtf8(declared) : QString();
+        tables[c] = table ? QString::fromUtf8(table) : QString();
+        origins[c] = origin ? QString::fromUtf8(origin) : QString();
+      }
+    }
+    sqlite3_finalize(stmt);
+  }
+  // The company file keeps each text column's width in a "-- width n" note of its table's
+  // definition; read each table's notes once.
+  QHash<QString, QHash<QString, int>> widthsByTable;
+  auto widthOf = [&](const QString& table, const QString& column) {
+    const QString key = table.toLower();
+    if (!widthsByTable.contains(key)) {
+      QHash<QString, int> widths;
+      const QString definition =
+          source_->scalar(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ? "
+                                         "collate nocase"),
+                          {table})
+              .toString();
+      static const QRegularExpression note(
+          QStringLiteral("^\\s*\"?(\\w+)\"?\\s[^\\n]*--\\s*width\\s+(\\d+)"),
+          QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+      for (auto it = note.globalMatch(definition); it.hasNext();) {
+        const auto m = it.next();
+        widths.insert(m.captured(1).toLower(), m.captured(2).toInt());
+      }
+      widthsByTable.insert(key, widths);
+    }
+    return widthsByTable.value(key).value(column.toLower(), 0);
+  };
+
+  const int sample = std::min(recordset_.recordCount(), kSampleRows);
+  for (int c = 0; c < n; ++c) {
+    ReportColumnInfo& col = info[c];
+    col.name = recordset_.fieldName(c);
+    bool anyText = false, anyDouble = false, allDates = true, anyValue = false;
+    for (int r = 0; r < sample; ++r) {
+      const QVariant v = recordset_.at(r, c);
+      if (v.isNull()) continue;
+      anyValue = true;
+      if (v.typeId() == QMetaType::QString) {
+        anyText = true;
+        if (!looksLikeStoredDate(v.toString())) allDates = false;
+      } else {
+        allDates = false;
+        if (v.typeId() == QMetaType::Double) anyDouble = true;
+      }
+    }
+    if (!col.declaredType.isEmpty() && !origins[c].isEmpty()) {
+      if (isDoubleType(col.declaredType)) {
+        col.numeric = true;
+      } else if (isTextType(col.declaredType)) {
+        col.definedSize = sizeInType(col.declaredType);
+        if (col.definedSize == 0 && source_) col.definedSize = widthOf(tables[c], origins[c]);
+        col.dateField = col.definedSize == 0 && anyValue && allDates;
+        col.textual = !col.dateField;
+      }
+    } else if (anyText || !anyValue) {
+      col.textual = true;
+      col.definedSize = 255;
+      col.dateField = anyValue && allDates;
+      if (col.dateField) col.textual = false;
+    } else {
+      col.numeric = anyDouble;
+    }
+  }
+  return info;
+}
+
+// Reads the result into the grid as the texts it shows: stored dates as "dd/mm/yyyy",
+// numbers in plain form, nulls empty.
+void ReportView::loadRows() {
+  const int n = recordset_.fieldCount();
+  std::vector<bool> dates(n, false);
+  for (int c = 0; c < n && c < static_cast<int>(columnInfo_.size()); ++c) dates[c] = columnInfo_[c].dateField;
+  std::vector<std::vector<QString>> rows;
+  rows.reserve(recordset_.recordCount());
+  for (const QVariantList& record : recordset_.rows()) {
+    std::vector<QString> cells;
+    cells.reserve(n);
+    for (int c = 0; c < n; ++c) {
+      const QVariant& v = record[c];
+      switch (v.typeId()) {
+        case QMetaType::QString: {
+          const QString s = v.toString();
+          if (dates[c] && looksLikeStoredDate(s)) {
+            cells.push_back(s.size() > 10 ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
+                                          : ShowSqlDate(s));
+          } else {
+            cells.push_back(s);
+          }
+          break;
+        }
+        case QMetaType::Double: cells.push_back(plainNumber(v.toDouble())); break;
+        case QMetaType::LongLong: cells.push_back(QString::number(v.toLongLong())); break;
+        default: cells.emplace_back(); break;
+      }
+    }
+    rows.push_back(std::move(cells));
+  }
+  model_->load(recordset_.fieldNames(), std::move(rows));
+  const int cols = n + 1;
+  explicitWidths_.assign(cols, 0);
+  widths_.assign(cols, 0);
+  kinds_.assign(cols, ColumnKind::Text);
+  savedColours_.assign(cols, {});
+  highlightRow_ = 0;
+  highlightCol_ = 0;
+  currentColumn_ = 0;
+  dateDirection_ = 0;
+  mouseRow_ = 0;
+  mouseCol_ = 0;
+  rowMark_ = 0;
+}
+
+void ReportView::HideColumns(const std::vector<int>& columns) {
+  hidden_ = columns;
+  if (std::find(hidden_.begin(), hidden_.end(), 0) == hidden_.end()) hidden_.push_back(0);
+}
+
+void ReportView::ColsTotal(const std::vector<int>& columns) { totals_ = columns; }
+
+int ReportView::ColWidth(int column) const {
+  return column >= 0 && column < static_cast<int>(widths_.size()) ? widths_[column] : 0;
+}
+
+void ReportView::setColWidth(int column, int twips) {
+  if (column >= 0 && column < static_cast<int>(explicitWidths_.size())) explicitWidths_[column] = twips;
+}
+
+int ReportView::ColDataType(int index) const {
+  return index >= 0 && index < static_cast<int>(kinds_.size()) ? static_cast<int>(kinds_[index]) : 0;
+}
+
+void ReportView::setColDataType(int index, int kind) {
+  const int column = index + 1;
+  if (column >= 0 && column < static_cast<int>(kinds_.size()) && kind >= 0 && kind <= 2)
+    kinds_[column] = static_cast<ColumnKind>(kind);
+}
+
+ColumnKind ReportView::kindOf(int column) const { return static_cast<ColumnKind>(ColDataType(column)); }
+
+int ReportView::COLS() const { return model_->fieldCount() + 1; }
+int ReportView::Rows() const { return model_->recordCount() + 1; }
+
+void ReportView::setTextMatrix(int row, int column, const QString& text) { model_->setText(row, column, text); }
+
+int ReportView::Row() const {
+  const QModelIndex i = grid_->currentIndex();
+  if (i.isValid()) return i.row() + 1;
+  return model_->recordCount() > 0 ? 1 : 0;
+}
+
+void ReportView::setRow(int row) {
+  if (row < 1 || row > model_->recordCount()) return;
+  grid_->setCurrentIndex(model_->index(row - 1, std::max(Col(), 1)));
+}
+
+int ReportView::Col() const {
+  const QModelIndex i = grid_->currentIndex();
+  if (i.isValid()) return i.column();
+  return model_->fieldCount() > 0 ? 1 : 0;
+}
+
+void ReportView::setCol(int column) {
+  if (column < 0 || column > model_->fieldCount() || model_->recordCount() == 0) return;
+  grid_->setCurrentIndex(model_->index(Row() - 1, column));
+}
+
+void ReportView::AddItem(const QString& tabbedCells, int index) { model_->addRow(tabbedCells, index); }
+void ReportView::RemoveItem(int index) { model_->removeRow(index); }
+
+int ReportView::RowHeight(int row) const {
+  if (row <= 0 || row > model_->recordCount()) return pxToTwips(grid_->horizontalHeader()->height());
+  return pxToTwips(grid_->rowHeight(row - 1));
+}
+
+int ReportView::ColPos(int column) const {
+  if (column < 0 || column >= COLS()) return 0;
+  return pxToTwips(grid_->columnViewportPosition(column) + grid_->frameWidth());
+}
+
+void ReportView::setColPosition(int column, int position) {
+  auto* header = grid_->horizontalHeader();
+  if (column < 0 || column >= COLS() || position < 0 || position >= COLS()) return;
+  header->moveSection(header->visualIndex(column), position);
+}
+
+void ReportView::setColAlignment(int column, Qt::Alignment alignment) { model_->setColumnAlignment(column, alignment); }
+
+void ReportView::setCellAllignMent(int row, int column, Qt::Alignment alignment) {
+  setRow(row);
+  setCol(column);
+  model_->setCellAlignment(row, column, alignment);
+}
+
+QColor ReportView::CellBackColor() const {
+  const QColor c = model_->cellBack(Row(), Col());
+  return c.isValid() ? c : BackColor();
+}
+
+void ReportView::setCellBackColor(const QColor& colour) {
+  model_->setCellColours(Row(), Col(), colour, model_->cellFore(Row(), Col()));
+}
+
+QColor ReportView::CellForeColor() const {
+  const QColor c = model_->cellFore(Row(), Col());
+  return c.isValid() ? c : ForeColor();
+}
+
+void ReportView::setCellForeColor(const QColor& colour) {
+  model_->setCellColours(Row(), Col(), model_->cellBack(Row(), Col()), colour);
+}
+
+QColor ReportView::BackColor() const { return grid_->palette().color(QPalette::Base); }
+void ReportView::setBackColor(const QColor& colour) {
+  QPalette p = grid_->palette();
+  p.setColor(QPalette::Base, colour);
+  grid_->setPalette(p);
+}
+QColor ReportView::ForeColor() const { return grid_->palette().color(QPalette::Text); }
+void ReportView::setForeColor(const QColor& colour) {
+  QPalette p = grid_->palette();
+  p.setColor(QPalette::Text, colour);
+  grid_->setPalette(p);
+}
+
+void ReportView::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  grid_->setEnabled(enabled);
+}
+
+void ReportView::setGridVisible(bool visible) {
+  gridVisible_ = visible;
+  grid_->setVisible(visible);
+  strip_->setVisible(visible && !totals_.empty());
+  if (!visible) tip_->hide();
+}
+
+bool ReportView::gridShown() const { return gridVisible_ && !isHidden(); }
+
+void ReportView::setFocusRect(bool on) { focusRect_ = on; }
+
+void ReportView::setAllowUserResizing(int mode) {
+  allowUserResizing_ = mode;
+  grid_->horizontalHeader()->setSectionResizeMode(mode == 1 || mode == 3 ? QHeaderView::Interactive
+                                                                         : QHeaderView::Fixed);
+}
+
+void ReportView::setBorderStyle(int style) {
+  borderStyle_ = style;
+  grid_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void ReportView::setGridWidth(int twips) {
+  gridWidthTwips_ = twips;
+  grid_->resize(twipsToPx(twips), grid_->height());
+  resize(twipsToPx(twips + 300), height());
+}
+
+// ---------------------------------------------------------------- layout
+
+void ReportView::Rebind() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  grid_->hide();
+  LayoutGrid();
+  ShowTotals();
+  gridVisible_ = true;
+  grid_->show();
+  const int extra = totals_.empty() ? 70 : 1000;
+  resize(twipsToPx(gridWidthTwips_ + 300), grid_->height() + twipsToPx(extra));
+  updateGeometry();
+  grid_->setEnabled(enabled_);
+  if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
+    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+  QApplication::restoreOverrideCursor();
+}
+
+void ReportView::LayoutGrid() {
+  if (model_->recordCount() == 0) return;
+  const int cols = COLS();
+  widths_[0] = 0;
+  for (int c = 1; c < cols; ++c) {
+    const ReportColumnInfo info = c - 1 < static_cast<int>(columnInfo_.size()) ? columnInfo_[c - 1]
+                                                                              : ReportColumnInfo{};
+    const ReportColumnLayout layout = LayoutColumn(info);
+    widths_[c] = layout.widthTwips;
+    kinds_[c] = layout.kind;
+    if (layout.alignment) model_->setColumnAlignment(c, layout.alignment);
+  }
+  for (int c = 1; c < cols; ++c) widths_[c] = HeadingWidth(model_->text(0, c), widths_[c]);
+  for (int c : hidden_)
+    if (c >= 0 && c < cols) widths_[c] = 0;
+  for (int c = 0; c < cols; ++c)
+    if (explicitWidths_[c] > 0) widths_[c] = explicitWidths_[c];
+  for (int c = 0; c < cols; ++c) {
+    grid_->setColumnHidden(c, widths_[c] == 0);
+    if (widths_[c] > 0) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
+  }
+
+  int w = 0;
+  for (int c = 0; c < cols; ++c) w += widths_[c];
+  gridWidthTwips_ = w + 70;
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int screenTwips = s ? pxToTwips(s->availableGeometry().width()) : 1 << 20;
+  horizontalBar_ = false;
+  if (gridWidthTwips_ > screenTwips - 100) {
+    gridWidthTwips_ = screenTwips - 500 - pxToTwips(grid_->x());
+    w = gridWidthTwips_;
+    horizontalBar_ = true;
+  }
+  const int h = RowHeight(0);
+  const int t = totals_.empty() ? 50 : 30;
+  int height;
+  verticalBar_ = model_->recordCount() >= visibleRows_;
+  if (!verticalBar_) {
+    height = Rows() * h + t;
+  } else {
+    height = visibleRows_ * h + t;
+    gridWidthTwips_ = w + 300;
+  }
+  if (horizontalBar_ && verticalBar_) height += 240;
+  else if (horizontalBar_) height += 490;
+  grid_->setHorizontalScrollBarPolicy(horizontalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(verticalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  grid_->setGeometry(grid_->x(), grid_->y(), twipsToPx(gridWidthTwips_), twipsToPx(height));
+}
+
+bool ReportView::inTotals(int column) const {
+  return std::find(totals_.begin(), totals_.end(), column) != totals_.end();
+}
+
+int ReportView::GetTextBoxNo(int column) const {
+  const auto it = std::find(totals_.begin(), totals_.end(), column);
+  return it == totals_.end() ? 0 : static_cast<int>(it - totals_.begin()) + 1;
+}
+
+void ReportView::ShowTotals() {
+  totalBoxes_[0]->hide();
+  for (size_t i = 1; i <= totals_.size(); ++i) {
+    if (i >= totalBoxes_.size()) {
+      auto* box = new QLineEdit(strip_);
+      box->setObjectName(QStringLiteral("Text(%1)").arg(i));
+      box->setReadOnly(true);
+      box->setFrame(false);
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      box->setFocusPolicy(Qt::NoFocus);
+      box->installEventFilter(this);
+      totalBoxes_.push_back(box);
+    }
+    totalBoxes_[i]->show();
+  }
+  if (!totals_.empty()) {
+    totalLabel_->show();
+    SumTotalColumns();
+    SetFramePosition();
+  } else {
+    if (totalBoxes_.size() > 1) totalBoxes_[1]->hide();
+    totalLabel_->hide();
+    strip_->hide();
+  }
+  for (size_t i = totals_.size() + 1; i < totalBoxes_.size(); ++i) totalBoxes_[i]->hide();
+  placeTotalBoxes();
+}
+
+void ReportView::SumTotalColumns() {
+  const int decimals = decimals_ >= 0 && decimals_ <= 2 ? decimals_ : 3;
+  for (size_t i = 0; i < totals_.size(); ++i) {
+    const int c = totals_[i];
+    model_->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    double sum = 0;
+    for (int r = 1; r <= model_->recordCount(); ++r) sum += Val(model_->text(r, c));
+    totalBoxes_[i + 1]->setText(FormatFixed(sum, decimals));
+  }
+}
+
+// The strip sits under the grid, clear of the vertical scroll bar.
+void ReportView::SetFramePosition() {
+  const int hPx = grid_->horizontalHeader()->height();
+  const int width = verticalBar_ ? grid_->width() - twipsToPx(290) : grid_->width();
+  strip_->setGeometry(grid_->x(), grid_->y() + grid_->height(), std::max(width, 0), hPx);
+  QPalette p = strip_->palette();
+  p.setColor(QPalette::Window, grid_->palette().color(QPalette::Button));
+  strip_->setPalette(p);
+  strip_->setVisible(gridVisible_);
+  strip_->raise();
+}
+
+void ReportView::placeTotalBoxes() {
+  const int hPx = grid_->horizontalHeader()->height();
+  for (size_t i = 0; i < totals_.size() && i + 1 < totalBoxes_.size(); ++i) {
+    const int c = totals_[i];
+    QLineEdit* box = totalBoxes_[i + 1];
+    if (c < 0 || c >= COLS() || widths_.empty() || widths_[c] == 0) {
+      box->setGeometry(0, 0, 0, hPx);
+      continue;
+    }
+    box->setGeometry(grid_->columnViewportPosition(c) + grid_->frameWidth(), 0, grid_->columnWidth(c), hPx);
+  }
+}
+
+double ReportView::ColumnTotal(int column) const {
+  const int i = GetTextBoxNo(column);
+  return i > 0 && i < static_cast<int>(totalBoxes_.size()) ? Val(totalBoxes_[i]->text()) : 0.0;
+}
+
+void ReportView::setColumnTotal(int column, double value) {
+  const int i = GetTextBoxNo(column);
+  if (i > 0 && i < static_cast<int>(totalBoxes_.size())) totalBoxes_[i]->setText(plainNumber(value));
+}
+
+int ReportView::TotalTop() const { return pxToTwips(strip_->y()); }
+
+QSize ReportView::sizeHint() const { return size().isValid() && !size().isEmpty() ? size() : QWidget::sizeHint(); }
+
+// ---------------------------------------------------------------- interaction
+
+// The tip box goes away when clicked; the total boxes take no keys and hand a click back to
+// the grid.
+bool ReportView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tip_ && event->type() == QEvent::MouseButtonPress) {
+    tip_->hide();
+    return true;
+  }
+  const bool totalBox = std::find(totalBoxes_.begin(), totalBoxes_.end(), watched) != totalBoxes_.end();
+  if (totalBox && event->type() == QEvent::MouseButtonPress) {
+    grid_->setFocus(Qt::MouseFocusReason);
+    return true;
+  }
+  if (totalBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::SelectRow(int row) {
+  restoreHighlight();
+  if (row < 1 || row > model_->recordCount()) return;
+  highlightRow_ = row;
+  const int cols = COLS();
+  savedColours_.resize(cols);
+  for (int c = 0; c < cols; ++c) {
+    savedColours_[c] = {model_->cellBack(row, c), model_->cellFore(row, c)};
+    model_->setCellColours(row, c, kHighlightBack, kHighlightFore);
+  }
+  const int column = std::max(1, std::min(Col(), model_->fieldCount()));
+  if (grid_->currentIndex().row() != row - 1) grid_->setCurrentIndex(model_->index(row - 1, column));
+}
+
+void ReportView::restoreHighlight() {
+  if (highlightRow_ >= 1 && highlightRow_ <= model_->recordCount())
+    for (int c = 0; c < static_cast<int>(savedColours_.size()) && c < COLS(); ++c)
+      model_->setCellColours(highlightRow_, c, savedColours_[c].back, savedColours_[c].fore);
+  highlightRow_ = 0;
+}
+
+void ReportView::ClearRowHighlight() { restoreHighlight(); }
+
+void ReportView::SelectCol(int column) {
+  if (highlightCol_ >= 1 && highlightCol_ < COLS())
+    for (int r = 1; r <= model_->recordCount(); ++r) model_->setCellColours(r, highlightCol_, QColor(), QColor());
+  highlightCol_ = 0;
+  if (column < 1 || column >= COLS()) return;
+  highlightCol_ = column;
+  for (int r = 1; r <= model_->recordCount(); ++r)
+    model_->setCellColours(r, column, kHighlightBack, kHighlightFore);
+}
+
+int ReportView::GetRowNumber(const QPoint& viewportPos) const {
+  const int r = grid_->rowAt(viewportPos.y());
+  return r < 0 ? 0 : r + 1;
+}
+
+int ReportView::GetColNumber(const QPoint& viewportPos) const {
+  const int c = grid_->columnAt(viewportPos.x());
+  return c < 0 ? 0 : c;
+}
+
+// Shows the full text of the cell under the mouse when its column is too narrow for it.
+void ReportView::SetTextPos() {
+  if (mouseRow_ == 0 || mouseCol_ == 0) {
+    tip_->hide();
+    return;
+  }
+  const QString text = model_->text(mouseRow_, mouseCol_).trimmed();
+  const int chars = static_cast<int>(text.size());
+  if (ColWidth(mouseCol_) >= chars * 100) {
+    tip_->hide();
+    return;
+  }
+  const QPoint origin = grid_->viewport()->mapTo(this, QPoint(grid_->columnViewportPosition(mouseCol_),
+                                                              grid_->rowViewportPosition(mouseRow_ - 1)));
+  tip_->setText(model_->text(mouseRow_, mouseCol_) + QLatin1Char(' '));
+  tip_->setGeometry(origin.x() + twipsToPx(50), origin.y() + twipsToPx(50), twipsToPx(chars * 100),
+                    std::max(grid_->rowHeight(mouseRow_ - 1) - twipsToPx(40), 1));
+  tip_->show();
+  tip_->raise();
+}
+
+void ReportView::gridMouseMoved(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (model_->recordCount() > 0) {
+    mouseRow_ = GetRowNumber(pos);
+    mouseCol_ = mouseRow_ == 0 ? 0 : GetColNumber(pos);
+    grid_->viewport()->unsetCursor();
+    SetTextPos();
+  }
+  emit MouseMove(vbButton(event->buttons()), vbShift(event->modifiers()), pxToTwips(pos.x()), pxToTwips(pos.y()));
+}
+
+void ReportView::gridMouseReleased(QMouseEvent* event, bool onHeading, int headingColumn) {
+  const QPoint pos = event->position().toPoint();
+  rowMark_ = onHeading ? 0 : GetRowNumber(pos);
+  if (onHeading) mouseRow_ = mouseCol_ = 0;
+  if (rowMark_ == 0) {
+    ClearRowHighlight();
+    currentColumn_ = onHeading && headingColumn >= 0 ? headingColumn : Col();
+    sortByColumn(currentColumn_);
+  }
+  if (selectionMode_ > 0 && rowMark_ > 0) {
+    if (selectionMode_ == 1) SelectRow(rowMark_);
+    else {
+      currentColumn_ = Col();
+      SelectCol(currentColumn_);
+    }
+  }
+  emit MouseUp(vbButton(event->button()), vbShift(event->modifiers()), pxToTwips(pos.x()), pxToTwips(pos.y()));
+}
+
+void ReportView::sortByColumn(int column) {
+  if (column < 1 || column >= COLS()) return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const bool same = column == lastSortColumn_;
+  SortCode code;
+  switch (kinds_[column]) {
+    case ColumnKind::Date:
+      if (same) dateDirection_ = dateDirection_ == 0 ? 1 : 0;
+      code = dateDirection_ == 0 ? SortCode::DateAscending : SortCode::DateDescending;
+      break;
+    case ColumnKind::Number:
+      code = same && !lastSortDescending_ ? SortCode::NumericDescending : SortCode::NumericAscending;
+      break;
+    case ColumnKind::Text:
+    default:
+      code = same && !lastSortDescending_ ? SortCode::GenericDescending : SortCode::GenericAscending;
+      break;
+  }
+  model_->sortRows(column, code);
+  lastSortColumn_ = column;
+  lastSortDescending_ = code == SortCode::DateDescending || code == SortCode::NumericDescending ||
+                        code == SortCode::GenericDescending;
+  QApplication::restoreOverrideCursor();
+}
+
+void ReportView::gridKeyMoved(int keyCode, Qt::KeyboardModifiers modifiers) {
+  rowMark_ = Row();
+  if (selectionMode_ == 1) SelectRow(rowMark_);
+  else if (selectionMode_ == 2) SelectCol(Col());
+  emit KeyDown(keyCode, vbShift(modifiers));
+  emit Click();
+}
+
+void ReportView::gridFocused() {
+  if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
+    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+  rowMark_ = Row();
+  if (selectionMode_ == 1) SelectRow(rowMark_);
+  else if (selectionMode_ == 2) SelectCol(Col());
+  emit Click();
+}

@@ -1,0 +1,246 @@
+// ReportView: the report grid every report screen and the voucher list show their query in.
+// The host gives it the company's connection string and a query, calls Refresh (runs the
+// query on the control's own connection and clears the hidden columns, totals and widths),
+// then sets HideColumns, ColsTotal, ColWidth and Decimal_Places as it needs and calls Rebind,
+// which lays the grid out and shows it. The host reads cells back with TextMatrix and hears
+// Click, DblClick, KeyDown, MouseMove and MouseUp to pick a row or drill down.
+//
+// Numbering is the grid's: row 0 is the heading row, rows 1.. the records; column 0 is an
+// empty leading column of width 0, columns 1.. the query's fields. Widths are in twips
+// (1440 to the inch). The GridRows reading interface uses the same numbering: cellText(r, c)
+// is TextMatrix(r, c) for data rows 1..dataRowCount() and columns 1..columnCount() - 1.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "data/recordset.h"
+#include "ui/gridrows.h"
+#include "ui/reportmodel.h"
+
+class Dclass;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class ReportGrid;
+
+// What the layout knows of a query's column before any row is shown.
+struct ReportColumnInfo {
+  QString name;
+  QString declaredType;  // the table column's declared type, "" for an expression
+  int definedSize = 0;   // a text column's width in characters (255 for an expression text)
+  bool textual = false;  // holds text (a variable-length text field)
+  bool numeric = false;  // a double or decimal field
+  bool dateField = false;  // stored dates (shown "dd/mm/yyyy")
+};
+
+// The layout rule for one column: its width in twips, kind and alignment (0 = leave the
+// grid's own). Pure, so it is tested without a grid.
+struct ReportColumnLayout {
+  int widthTwips = 1100;
+  ColumnKind kind = ColumnKind::Text;
+  Qt::Alignment alignment;
+};
+ReportColumnLayout LayoutColumn(const ReportColumnInfo& info);
+// A heading longer than 10 characters widens its column to 107 twips a character when the
+// column is narrower than 115 twips a character.
+int HeadingWidth(const QString& heading, int widthTwips);
+
+class ReportView : public QWidget, public GridRows {
+  Q_OBJECT
+
+ public:
+  explicit ReportView(QWidget* parent = nullptr);
+  ~ReportView() override;
+
+  // --- data source
+  QString ConnectionString() const { return connectionString_; }
+  void setConnectionString(const QString& connection);
+  QString sql() const { return sql_; }
+  void setSql(const QString& query) { sql_ = query; }
+  // Runs the query afresh and forgets hidden columns, totals, widths, highlight and the
+  // date direction (the last sorted column and order are kept).
+  void Refresh();
+  // Lays the grid out (widths, kinds, alignment, size, scroll bars), builds the totals
+  // strip and shows the grid.
+  void Rebind();
+  const Recordset& recordset() const { return recordset_; }
+  // Replaces the result: the grid shows these rows at the next Rebind.
+  void setRecordset(const Recordset& rs);
+
+  // --- layout settings, given between Refresh and Rebind
+  void HideColumns(const std::vector<int>& columns);
+  void ColsTotal(const std::vector<int>& columns);
+  int ColWidth(int column) const;               // current width, twips
+  void setColWidth(int column, int twips);      // applied at the next Rebind
+  void setDecimal_Places(int decimals) { decimals_ = decimals; }
+  int Decimal_Places() const { return decimals_; }
+  int VisibleRows() const { return visibleRows_; }
+  void setVisibleRows(int rows) { visibleRows_ = rows; }
+  // 0 text, 1 number, 2 date; the write sets the kind of column index + 1, as the grid
+  // always did (hosts rely on it).
+  int ColDataType(int index) const;
+  void setColDataType(int index, int kind);
+
+  // --- cells
+  int COLS() const;
+  int Rows() const;
+  int FixesRows() const { return 1; }
+  int FixedCols() const { return 1; }
+  QString TextMatrix(int row, int column) const { return model_->text(row, column); }
+  void setTextMatrix(int row, int column, const QString& text);
+  int Row() const;
+  void setRow(int row);
+  int Col() const;
+  void setCol(int column);
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+  void AddItem(const QString& tabbedCells, int index = -1);
+  void RemoveItem(int index);
+  int RowHeight(int row) const;  // twips
+  int ColPos(int column) const;  // twips from the grid's left edge
+  void setColPosition(int column, int position);
+  int ColPosition(int) const { return 0; }
+
+  // --- look
+  Qt::Alignment ColAlignment(int column) const { return model_->columnAlignment(column); }
+  void setColAlignment(int column, Qt::Alignment alignment);
+  void setCellAllignMent(int row, int column, Qt::Alignment alignment);
+  QColor CellBackColor() const;
+  void setCellBackColor(const QColor& colour);
+  QColor CellForeColor() const;
+  void setCellForeColor(const QColor& colour);
+  QColor BackColor() const;
+  void setBackColor(const QColor& colour);
+  QColor ForeColor() const;
+  void setForeColor(const QColor& colour);
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool enabled);  // the grid's; kept and applied again by Rebind
+  // The grid together with its totals strip.
+  bool Visible() const { return gridVisible_; }
+  void setGridVisible(bool visible);
+  int SelectionMode() const { return selectionMode_; }
+  void setSelectionMode(int mode) { selectionMode_ = mode; }
+  bool FocusRect() const { return focusRect_; }
+  void setFocusRect(bool on);
+  bool AllowSorting() const { return allowSorting_; }
+  void setAllowSorting(bool allow) { allowSorting_ = allow; }  // kept only, as always
+  int AllowUserResizing() const { return allowUserResizing_; }
+  void setAllowUserResizing(int mode);
+  int BackStyle() const { return backStyle_; }
+  void setBackStyle(int style) { backStyle_ = style; }
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
+  int GridWidth() const { return gridWidthTwips_; }  // the "width" property
+  void setGridWidth(int twips);
+
+  // --- highlight
+  void SelectRow(int row);
+  void SelectCol(int column);
+  void ClearRowHighlight();
+  int highlightedRow() const { return highlightRow_; }
+
+  // --- totals strip
+  double ColumnTotal(int column) const;
+  void setColumnTotal(int column, double value);
+  int TotalTop() const;
+  void setTotalTop(int top) { totalTop_ = top; }
+  void SetFramePosition();
+
+  // --- GridRows
+  bool gridShown() const override;
+  int dataRowCount() const override { return model_->recordCount(); }
+  int columnCount() const override { return COLS(); }
+  QString cellText(int row, int column) const override { return TextMatrix(row, column); }
+  QString columnName(int column) const override { return model_->text(0, column); }
+
+  // The inner grid (tests and hosts that need focus or key handling).
+  QTableView* grid() const;
+  // Sort state (tests read it).
+  ColumnKind kindOf(int column) const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  void Click();
+  void DblClick();
+  void KeyDown(int keyCode, int shift);
+  void MouseMove(int button, int shift, int x, int y);
+  void MouseUp(int button, int shift, int x, int y);
+
+ private:
+  friend class ReportGrid;
+  void loadRows();
+  std::vector<ReportColumnInfo> describeColumns() const;
+  void LayoutGrid();
+  void ShowTotals();
+  void SumTotalColumns();
+  void placeTotalBoxes();
+  void sortByColumn(int column);
+  void restoreHighlight();
+  int GetRowNumber(const QPoint& viewportPos) const;
+  int GetColNumber(const QPoint& viewportPos) const;
+  int GetTextBoxNo(int column) const;
+  void SetTextPos();
+  int twipsToPx(int twips) const;
+  int pxToTwips(int px) const;
+  bool inTotals(int column) const;
+
+  // events from the inner grid
+  void gridMouseMoved(QMouseEvent* event);
+  void gridMouseReleased(QMouseEvent* event, bool onHeading, int headingColumn);
+  void gridKeyMoved(int keyCode, Qt::KeyboardModifiers modifiers);
+  void gridFocused();
+
+  ReportModel* model_;
+  ReportGrid* grid_;
+  QFrame* strip_;
+  QLabel* totalLabel_;
+  std::vector<QLineEdit*> totalBoxes_;  // [0] is the template box
+  QLineEdit* tip_;
+
+  std::unique_ptr<Dclass> source_;
+  QString connectionString_;
+  QString sql_;
+  Recordset recordset_;
+  std::vector<ReportColumnInfo> columnInfo_;
+
+  std::vector<int> hidden_{0};
+  std::vector<int> totals_;
+  std::vector<int> explicitWidths_;  // twips per grid column, 0 = automatic
+  std::vector<int> widths_;          // laid-out twips per grid column
+  std::vector<ColumnKind> kinds_;
+  struct SavedColours {
+    QColor back, fore;
+  };
+  std::vector<SavedColours> savedColours_;
+  int highlightRow_ = 0;
+  int highlightCol_ = 0;
+  int currentColumn_ = 0;
+  int dateDirection_ = 0;  // 0 ascending, 1 descending
+  int lastSortColumn_ = 0;
+  bool lastSortDescending_ = false;
+  int rowMark_ = 0;
+  int mouseRow_ = 0;
+  int mouseCol_ = 0;
+  int visibleRows_ = 15;
+  int decimals_ = 2;
+  int selectionMode_ = 0;
+  bool enabled_ = true;
+  bool gridVisible_ = true;
+  bool focusRect_ = false;
+  bool allowSorting_ = true;
+  int allowUserResizing_ = 0;
+  int backStyle_ = 0;
+  int borderStyle_ = 1;
+  int totalTop_ = 0;
+  int gridWidthTwips_ = 0;
+  bool horizontalBar_ = false;
+  bool verticalBar_ = false;
+};

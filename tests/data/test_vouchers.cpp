@@ -1,0 +1,383 @@
+// Voucher headers, ledger lines, series numbers, scratch rows, new keys and bill settlements.
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/vouchers.h"
+#include "testenv.h"
+
+namespace {
+
+const QDate kDay(2024, 3, 15);
+
+long long count(const QString& table, const QString& where = QStringLiteral("1=1"),
+                const SqlParams& params = {}) {
+  return gDb->scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, where), params).toLongLong();
+}
+
+class VouchersTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gMode = QStringLiteral("I");
+  }
+  // A voucher with one party line of `amount` (positive debit) dated `date`.
+  long long bill(const QString& vtype, const QString& billNo, const QString& party, double amount,
+                 const QDate& date = kDay) {
+    const long long vno = AddVoucher(vtype, billNo, date, party, 1);
+    PostLdgr(party, amount, false, false, 1, date, vno);
+    return vno;
+  }
+  void settle(long long vno1, long long vno2, double aamt, const QString& party) {
+    gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, srno, aamt, accid) values (?, ?, 1, ?, ?)"),
+               {vno1, vno2, aamt, party});
+  }
+};
+
+}  // namespace
+
+// Guards: the header must hold exactly what the screen gave, with the workstation, branch and
+// entry time, and the due date defaulting to the voucher date.
+TEST_F(VouchersTest, AddVoucherWritesTheHeaderAndReturnsItsNumber) {
+  gBrid = QStringLiteral("BR1");
+  const long long first = AddVoucher(QStringLiteral("SALE"), QStringLiteral("INV0001"), kDay,
+                                     QStringLiteral("CSALES"), 7);
+  const long long second = AddVoucher(QStringLiteral("SALE"), QStringLiteral("INV0002"), kDay,
+                                      QStringLiteral("CSALES"), 7, QDate(2024, 4, 14));
+  ASSERT_GT(first, 0);
+  EXPECT_GT(second, first);
+  EXPECT_FALSE(gErrFlag);
+  const Recordset rs = gDb->openrset(QStringLiteral("select * from masvoucher where vno = ?"), {first});
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_EQ(rs.text("Vtype"), QStringLiteral("SALE"));
+  EXPECT_EQ(rs.text("BillNo"), QStringLiteral("INV0001"));
+  EXPECT_EQ(rs.text("TrnDate"), QStringLiteral("2024-03-15"));
+  EXPECT_EQ(rs.text("DueDate"), QStringLiteral("2024-03-15"));
+  EXPECT_EQ(rs.text("Accid"), QStringLiteral("CSALES"));
+  EXPECT_EQ(rs.text("EntryDate"), QStringLiteral("2024-03-15 10:30:00"));
+  EXPECT_EQ(rs.text("Brid"), QStringLiteral("BR1"));
+  EXPECT_EQ(rs.text("partname"), QStringLiteral("TESTPC"));
+  EXPECT_EQ(rs.number("trnno"), 7);
+  EXPECT_EQ(rs.number("delmod"), 0);
+  // Two screens sharing a transaction number still each get their own header back.
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {second}).toString(),
+            QStringLiteral("INV0002"));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select DueDate from masvoucher where vno = ?"), {second}).toString(),
+            QStringLiteral("2024-04-14"));
+}
+
+// Guards: the number must come from this connection's own insert, not the largest number of
+// the table, even when another workstation saved a later voucher under the same transaction
+// number in between.
+TEST_F(VouchersTest, AddVoucherNumberIsItsOwnInsert) {
+  const long long mine = AddVoucher(QStringLiteral("JOUR"), {}, kDay, {}, 1);
+  auto other = Dclass::open(companyPath);
+  other->exsql(QStringLiteral("insert into masvoucher (Vtype, trnno, partname) values ('JOUR', 1, 'TESTPC')"));
+  const long long theirs = other->lastInsertId();
+  EXPECT_GT(theirs, mine);
+  const long long next = AddVoucher(QStringLiteral("JOUR"), QStringLiteral("N"), kDay, {}, 1);
+  EXPECT_GT(next, theirs);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {next}).toString(),
+            QStringLiteral("N"));
+}
+
+// Guards: an impossible date must stop the save: no header, gErrFlag raised, and the commit
+// rolls back everything written before it.
+TEST_F(VouchersTest, AddVoucherWithAnImpossibleDateRollsTheSaveBack) {
+  for (const QDate& due : {QDate(), QDate(2024, 4, 1)}) {
+    messages().clear();
+    gDb->BeginTrans();
+    const long long before = AddVoucher(QStringLiteral("JOUR"), QStringLiteral("A"), kDay, {}, 1);
+    PostLdgr(QStringLiteral("CASHAC"), 10, false, false, 1, kDay, before);
+    EXPECT_EQ(AddVoucher(QStringLiteral("JOUR"), QStringLiteral("B"), QDate(2006, 2, 31), {}, 1, due), 0);
+    EXPECT_TRUE(gErrFlag);
+    EXPECT_FALSE(gDb->CommitTrans());
+    ASSERT_EQ(messages().texts().size(), 2);
+    EXPECT_EQ(messages().texts()[0], QStringLiteral("Invalid voucher date, the voucher cannot be saved."));
+    EXPECT_EQ(messages().texts()[1], QStringLiteral("Data Error, Please Save Again"));
+    EXPECT_EQ(count(QStringLiteral("masvoucher")), 0);
+    EXPECT_EQ(count(QStringLiteral("ldgr")), 0);
+  }
+}
+
+// Guards: a failing insert of the header must raise gErrFlag and return no number.
+TEST_F(VouchersTest, AddVoucherInsertFailureRaisesTheFlag) {
+  gDb->exsql(QStringLiteral("create temp trigger refuse before insert on masvoucher "
+                            "begin select raise(abort, 'refused'); end"));
+  gDb->BeginTrans();
+  EXPECT_EQ(AddVoucher(QStringLiteral("JOUR"), {}, kDay, {}, 1), 0);
+  EXPECT_TRUE(gErrFlag);
+  EXPECT_FALSE(gDb->CommitTrans());
+}
+
+// Guards: the signed amount must land on the right side, zero must write nothing, texts are
+// trimmed and the marks stored as 1/0.
+TEST_F(VouchersTest, PostLdgrWritesOneSignedLine) {
+  EXPECT_TRUE(PostLdgr(QStringLiteral("CASHAC"), 0, false, false, 1, kDay, 5));
+  EXPECT_EQ(count(QStringLiteral("ldgr")), 0);
+  EXPECT_TRUE(PostLdgr(QStringLiteral("CASHAC"), -150.5, true, true, 2, kDay, 5, QStringLiteral("  D'Souza  "),
+                       QStringLiteral(" 000123 "), QStringLiteral("A"), QStringLiteral("S1")));
+  EXPECT_TRUE(PostLdgr(QStringLiteral("RNDOFF"), 150.5, false, false, 3, kDay, 5));
+  const Recordset rs = gDb->openrset(QStringLiteral("select * from ldgr order by srno"));
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(0, "Damount").toDouble(), 0);
+  EXPECT_EQ(rs.at(0, "Camount").toDouble(), 150.5);
+  EXPECT_EQ(rs.at(0, "ochrg").toInt(), 1);
+  EXPECT_EQ(rs.at(0, "openb").toInt(), 1);
+  EXPECT_EQ(rs.at(0, "srno").toInt(), 2);
+  EXPECT_EQ(rs.at(0, "vno").toInt(), 5);
+  EXPECT_EQ(rs.at(0, "TrnDate").toString(), QStringLiteral("2024-03-15"));
+  EXPECT_EQ(rs.at(0, "Particulars").toString(), QStringLiteral("D'Souza"));
+  EXPECT_EQ(rs.at(0, "ChqNo").toString(), QStringLiteral("000123"));
+  EXPECT_EQ(rs.at(0, "AtBt").toString(), QStringLiteral("A"));
+  EXPECT_EQ(rs.at(0, "slcode").toString(), QStringLiteral("S1"));
+  EXPECT_EQ(rs.at(1, "Damount").toDouble(), 150.5);
+  EXPECT_EQ(rs.at(1, "Camount").toDouble(), 0);
+  EXPECT_EQ(rs.at(1, "ochrg").toInt(), 0);
+  EXPECT_EQ(rs.at(1, "Particulars").toString(), QString());
+  EXPECT_FALSE(gErrFlag);
+}
+
+// Guards: line numbers are positions in the posting table; zero rows leave gaps instead of
+// renumbering, also across statements of a long table.
+TEST_F(VouchersTest, PostLdgrArrNumbersLinesByPosition) {
+  const std::vector<LedgerRow> rows{{QStringLiteral("CSALES"), 100},
+                                    {QStringLiteral("RNDOFF"), 0},
+                                    {QStringLiteral("SAL001"), -90},
+                                    {QStringLiteral("PACKCH"), -10, true, QStringLiteral("B")}};
+  EXPECT_TRUE(PostLdgrArr(rows, kDay, 9, QStringLiteral("Bill 1")));
+  const Recordset rs = gDb->openrset(QStringLiteral("select srno, Accid, ochrg, AtBt, Particulars, openb, "
+                                                    "Damount - Camount as amt from ldgr order by srno"));
+  ASSERT_EQ(rs.recordCount(), 3);
+  EXPECT_EQ(rs.at(0, "srno").toInt(), 1);
+  EXPECT_EQ(rs.at(1, "srno").toInt(), 3);
+  EXPECT_EQ(rs.at(2, "srno").toInt(), 4);
+  EXPECT_EQ(rs.at(1, "amt").toDouble(), -90);
+  EXPECT_EQ(rs.at(2, "ochrg").toInt(), 1);
+  EXPECT_EQ(rs.at(2, "AtBt").toString(), QStringLiteral("B"));
+  EXPECT_EQ(rs.at(0, "Particulars").toString(), QStringLiteral("Bill 1"));
+  EXPECT_EQ(rs.at(0, "openb").toInt(), 0);
+
+  std::vector<LedgerRow> many;
+  for (int i = 0; i < 1203; ++i) many.push_back({QStringLiteral("CASHAC"), i % 3 == 0 ? 0.0 : 1.0});
+  EXPECT_TRUE(PostLdgrArr(many, kDay, 10));
+  EXPECT_EQ(count(QStringLiteral("ldgr"), QStringLiteral("vno = 10")), 802);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select max(srno) from ldgr where vno = 10")).toInt(), 1203);
+  EXPECT_EQ(count(QStringLiteral("ldgr"), QStringLiteral("vno = 10 and srno % 3 = 1")), 0);
+}
+
+// Guards: a line that cannot be written must raise gErrFlag so the save rolls back.
+TEST_F(VouchersTest, PostLdgrFailureRaisesTheFlag) {
+  gDb->BeginTrans();
+  EXPECT_FALSE(PostLdgr(QStringLiteral("CASHAC"), 5, false, false, 1, QDate(), 1));
+  EXPECT_TRUE(gErrFlag);
+  EXPECT_FALSE(gDb->CommitTrans());
+}
+
+// Guards: the next document number keeps prefix and width and carries over correctly.
+TEST(NextSeriesNumber, FollowsTheTrailingDigits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"INV0099", "INV0100"}, {"A9", "A10"},         {"999", "1000"},       {"ABC", "ABC1"},
+      {"", "1"},              {"INV0099  ", "INV0100"}, {"0009", "0010"},    {"X-000", "X-001"},
+      {"2024/0199", "2024/0200"}, {"B12C", "B12C1"}, {"12345678901234567899", "12345678901234567900"},
+      {"R00000000000001", "R00000000000002"}, {"  ", "1"}};
+  for (const auto& [given, next] : cases)
+    EXPECT_EQ(NextSeriesNumber(QString::fromUtf8(given)), QString::fromUtf8(next)) << given;
+}
+
+// Guards: the series stores the following number only for a new document, and a number that
+// would outgrow the series column is refused before anything is stored.
+TEST_F(VouchersTest, IncSeriesStoresTheNextNumber) {
+  const auto stored = [] {
+    return gDb->scalar(QStringLiteral("select vchrno from series where sertype = 'SALE' and ser_id = 'S00001'"))
+        .toString();
+  };
+  EXPECT_TRUE(IncSeries(QStringLiteral("INV0099"), QStringLiteral("S00001"), QStringLiteral("SALE")));
+  EXPECT_EQ(stored(), QStringLiteral("INV0100"));
+  gMode = QStringLiteral("M");
+  EXPECT_TRUE(IncSeries(QStringLiteral("INV0500"), QStringLiteral("S00001"), QStringLiteral("SALE")));
+  EXPECT_EQ(stored(), QStringLiteral("INV0100"));
+  gMode = QStringLiteral("I");
+
+  const QString sale = QStringLiteral("SALE"), serId = QStringLiteral("S00001");
+  EXPECT_TRUE(SeriesNumberFits(QStringLiteral("INV9999998"), serId, sale));
+  EXPECT_TRUE(messages().texts().isEmpty());
+  EXPECT_FALSE(SeriesNumberFits(QStringLiteral("INV9999999"), serId, sale));
+  ASSERT_EQ(messages().texts().size(), 1);
+  EXPECT_TRUE(messages().last().contains(QStringLiteral("INV10000000")));
+  // A long number of no series (a supplier's own bill number) is no concern of the series.
+  EXPECT_TRUE(SeriesNumberFits(QStringLiteral("GST/2024-25/000123"), {}, QStringLiteral("PURC")));
+  EXPECT_TRUE(IncSeries(QStringLiteral("GST/2024-25/000123"), {}, QStringLiteral("PURC")));
+  EXPECT_EQ(messages().texts().size(), 1);
+
+  messages().clear();
+  gDb->BeginTrans();
+  EXPECT_FALSE(IncSeries(QStringLiteral("INV9999999"), QStringLiteral("S00001"), QStringLiteral("SALE")));
+  EXPECT_TRUE(gErrFlag);
+  EXPECT_FALSE(gDb->CommitTrans());
+  EXPECT_EQ(stored(), QStringLiteral("INV0100"));
+}
+
+// Guards: the proposal must follow the number of series of the type and the mode.
+TEST_F(VouchersTest, SetSeriesProposesTheNextNumber) {
+  SeriesProposal p = SetSeries(QStringLiteral("SALE"));
+  EXPECT_EQ(p.count, 1);
+  EXPECT_EQ(p.serId, QStringLiteral("S00001"));
+  EXPECT_EQ(p.number, QStringLiteral("INV0001"));
+  EXPECT_FALSE(p.clear);
+
+  EXPECT_EQ(SetSeries(QStringLiteral("NONE")).count, 0);
+  EXPECT_FALSE(SetSeries(QStringLiteral("NONE")).clear);
+  gMode = QStringLiteral("M");
+  EXPECT_EQ(SetSeries(QStringLiteral("SALE")).count, 0);
+  gMode = QStringLiteral("I");
+
+  gDb->exsql(QStringLiteral("insert into series (sername, vchrno, ser_id, sertype, tax_rtl) "
+                            "values ('Retail', 'R0001', 'S00002', 'SALE', 2)"));
+  p = SetSeries(QStringLiteral("sale"));
+  EXPECT_EQ(p.count, 2);
+  EXPECT_TRUE(p.serId.isEmpty());
+  EXPECT_EQ(SeriesRs(QStringLiteral("SALE")).recordCount(), 2);
+
+  // The pharmacy trade keeps tax-invoice and retail series apart, and empties the number when
+  // a kind has none.
+  gPharma = true;
+  p = SetSeries(QStringLiteral("SALE"), 2);
+  EXPECT_EQ(p.count, 1);
+  EXPECT_EQ(p.number, QStringLiteral("R0001"));
+  EXPECT_TRUE(SetSeries(QStringLiteral("NONE"), 1).clear);
+}
+
+// Guards: a screen's scratch rows are its own: starting afresh deletes only this instance's
+// rows on this workstation, and every start gets a new transaction number.
+TEST_F(VouchersTest, TempRowsKeepEachScreensRowsApart) {
+  const auto add = [](long long trnno, const QString& ws, int srno, double total) {
+    gDb->exsql(QStringLiteral("insert into tempprod (trnno, partname, srno, total) values (?, ?, ?, ?)"),
+               {trnno, ws, srno, total});
+  };
+  long long trnno = 0;
+  TempRows(trnno, {});
+  const long long first = trnno;
+  add(first, QStringLiteral("TESTPC"), 2, 10.25);
+  add(first, QStringLiteral("TESTPC"), 1, 5);
+  add(first, QStringLiteral("OTHERPC"), 1, 100);
+  add(first + 1, QStringLiteral("TESTPC"), 1, 1000);
+  EXPECT_EQ(TempTotal(first), 15.25);
+  EXPECT_EQ(TempTotal(99), 0);
+
+  Recordset rs = OpenTempRows(first, QStringLiteral("tempprod"), QStringLiteral("srno, total"));
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(0, "srno").toInt(), 1);
+  ASSERT_TRUE(rs.editable());
+  rs.setValue(QStringLiteral("total"), 7.0);
+  EXPECT_TRUE(gDb->UpdateRs(rs));
+  EXPECT_EQ(TempTotal(first), 17.25);
+  EXPECT_FALSE(OpenTempRows(first, QStringLiteral("tempprod; drop table ldgr")).isOpen());
+
+  TempRows(trnno, {QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
+  EXPECT_NE(trnno, first);
+  EXPECT_EQ(count(QStringLiteral("tempprod"), QStringLiteral("trnno = ? and partname = 'TESTPC'"), {first}), 0);
+  EXPECT_EQ(count(QStringLiteral("tempprod")), 2);
+  long long again = trnno;
+  TempRows(again, {});
+  EXPECT_NE(again, trnno);
+
+  ClearTemp({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
+  EXPECT_EQ(count(QStringLiteral("tempprod")), 1);
+  EXPECT_EQ(count(QStringLiteral("tempprod"), QStringLiteral("partname = 'OTHERPC'")), 1);
+  EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+// Guards: new keys fill the column's width, follow the highest number (not the gaps) and
+// compare numbers as numbers.
+TEST_F(VouchersTest, NextIdAndNextCodeMakeKeys) {
+  EXPECT_EQ(ColumnWidth(QStringLiteral("accmst"), QStringLiteral("accid")), 6);
+  EXPECT_EQ(ColumnWidth(QStringLiteral("city"), QStringLiteral("AREAID")), 5);
+  EXPECT_EQ(ColumnWidth(QStringLiteral("series"), QStringLiteral("vchrno")), 10);
+  EXPECT_EQ(ColumnWidth(QStringLiteral("ldgr"), QStringLiteral("Damount")), 0);
+
+  EXPECT_EQ(NextId(QStringLiteral("accid"), QStringLiteral("accmst")), QStringLiteral("#00001"));
+  EXPECT_EQ(NextId(QStringLiteral("prodid"), QStringLiteral("Products")), QStringLiteral("#00001"));
+  for (const char* key : {"#00001", "#00002", "#00009"})
+    gDb->exsql(QStringLiteral("insert into accmst (accid, AcName) values (?, 'x')"), {QString::fromUtf8(key)});
+  EXPECT_EQ(NextId(QStringLiteral("accid"), QStringLiteral("accmst")), QStringLiteral("#00010"));
+
+  EXPECT_EQ(NextCode(QStringLiteral("c"), QStringLiteral("areaid"), QStringLiteral("city")), QStringLiteral("C0001"));
+  for (const char* key : {"C0009", "c0010", "D0400"})
+    gDb->exsql(QStringLiteral("insert into city (areaid, areaname) values (?, 'x')"), {QString::fromUtf8(key)});
+  EXPECT_EQ(NextCode(QStringLiteral("Chennai"), QStringLiteral("areaid"), QStringLiteral("city")),
+            QStringLiteral("C0011"));
+  EXPECT_EQ(NextCode(QStringLiteral("d"), QStringLiteral("areaid"), QStringLiteral("city")), QStringLiteral("D0401"));
+  EXPECT_EQ(NextCode(QStringLiteral("S"), QStringLiteral("ser_id"), QStringLiteral("series")), QStringLiteral("S00002"));
+  EXPECT_EQ(NextCode(QStringLiteral("Q"), QStringLiteral("fld1"), QStringLiteral("temprpt"), 6), QStringLiteral("Q00001"));
+  EXPECT_TRUE(NextCode(QStringLiteral("A"), QStringLiteral("accid"), QStringLiteral("accmst x")).isEmpty());
+}
+
+// Guards: a bill's open amount is its amount less everything settled against it, plus what
+// the voucher being modified settled itself; deleted settling vouchers still count there but
+// not in AdjAmt.
+TEST_F(VouchersTest, BillsShowTheirOpenAmounts) {
+  const QString party = QStringLiteral("CSALES");
+  const long long inv = bill(QStringLiteral("SALE"), QStringLiteral("INV0002"), party, 1000, QDate(2024, 3, 2));
+  const long long wi = bill(QStringLiteral("SALEWI"), QStringLiteral("W1"), party, 250, QDate(2024, 3, 1));
+  const long long op = bill(QStringLiteral("OP.BILL"), QStringLiteral("OB1"), party, 400, QDate(2024, 1, 1));
+  bill(QStringLiteral("PURC"), QStringLiteral("P1"), party, -70);
+  bill(QStringLiteral("SALE"), QStringLiteral("X1"), QStringLiteral("CPURC"), 90);
+  const long long receipt = bill(QStringLiteral("RECEIPT"), {}, party, -300);
+  const long long note = bill(QStringLiteral("CREDIT"), QStringLiteral("CN1"), party, -200);
+  settle(receipt, inv, 300, party);
+  settle(note, inv, 200, party);
+  settle(receipt, op, 400, party);
+
+  Recordset rs = BillsRs(QStringLiteral("SALE"), party);
+  ASSERT_EQ(rs.recordCount(), 3);
+  EXPECT_EQ(rs.at(0, "vno").toLongLong(), op);
+  EXPECT_EQ(rs.at(1, "vno").toLongLong(), wi);
+  EXPECT_EQ(rs.at(2, "vno").toLongLong(), inv);
+  EXPECT_EQ(rs.at(2, "billno").toString(), QStringLiteral("INV0002"));
+  EXPECT_EQ(rs.at(2, "bamt").toDouble(), 1000);
+  EXPECT_EQ(rs.at(2, "aamtbal").toDouble(), 500);
+  EXPECT_EQ(rs.at(2, "openamt").toDouble(), 500);
+  EXPECT_EQ(rs.at(1, "openamt").toDouble(), 250);
+  EXPECT_EQ(rs.at(0, "openamt").toDouble(), 0);
+
+  rs = BillsRs(QStringLiteral("SALE"), party, receipt);
+  EXPECT_EQ(rs.at(2, "ownamt").toDouble(), 300);
+  EXPECT_EQ(rs.at(2, "openamt").toDouble(), 800);
+  EXPECT_EQ(rs.at(0, "openamt").toDouble(), 400);
+
+  EXPECT_EQ(BillsRs(QStringLiteral("SALE"), party, 0, BillTypes::Exact).recordCount(), 2);
+  rs = BillsRs(QStringLiteral("PURC"), party);
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(1, "bamt").toDouble(), 70);
+
+  EXPECT_EQ(SettledAmount(inv), 500);
+  EXPECT_EQ(AdjAmt(inv), 500);
+  gDb->exsql(QStringLiteral("delete from masvoucher where vno = ?"), {note});
+  EXPECT_EQ(SettledAmount(inv), 500);
+  EXPECT_EQ(AdjAmt(inv), 300);
+  EXPECT_EQ(AdjAmt(wi), 0);
+  EXPECT_EQ(SettledAmount(wi), 0);
+
+  // A bill saved again under a new number takes its settlements along.
+  const long long again = bill(QStringLiteral("SALE"), QStringLiteral("INV0002"), party, 1000);
+  MoveSettlements(inv, again);
+  EXPECT_EQ(SettledAmount(inv), 0);
+  EXPECT_EQ(SettledAmount(again), 500);
+  EXPECT_EQ(SettledAmount(op), 400);
+}
+
+// Guards: the opening lines of an account are found by their voucher type.
+TEST_F(VouchersTest, OpenBalRsReadsTheOpeningLines) {
+  gBrid = QStringLiteral(" ");
+  const long long vno = AddVoucher(QStringLiteral("OPENING"), QStringLiteral("OP/BANK01"), QDate(2000, 1, 1),
+                                   QStringLiteral("BANK01"), 1);
+  PostLdgr(QStringLiteral("BANK01"), 500, false, true, 1, QDate(2000, 1, 1), vno);
+  PostLdgr(QStringLiteral("OPB001"), -500, false, true, 2, QDate(2000, 1, 1), vno);
+  bill(QStringLiteral("JOUR"), {}, QStringLiteral("BANK01"), 20);
+  const Recordset rs = OpenBalRs(QStringLiteral("bank01"));
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_EQ(rs.number("VNO"), vno);
+  EXPECT_EQ(rs.number("damount"), 500);
+  EXPECT_EQ(rs.number("camount"), 0);
+}

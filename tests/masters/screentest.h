@@ -1,0 +1,53 @@
+// Small helpers the list-screen tests share: finding a screen's controls by their names,
+// choosing list entries as a user would, and making the next write of a table fail.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+
+template <class T = QWidget>
+T* Ctl(QWidget* screen, const QString& name) {
+  T* control = screen->findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
+  return control;
+}
+
+inline void Type(QWidget* screen, const QString& box, const QString& text) {
+  auto* edit = Ctl<QLineEdit>(screen, box);
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+// Chooses the entry showing `text` as a click in the list would.
+inline void Choose(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  ASSERT_GE(index, 0) << "no entry " << text.toStdString();
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+// Picks a row of a grid as a click on it would.
+inline void PickRow(QTableWidget* grid, int row) { grid->selectRow(row); }
+
+inline QStringList GridColumn(QTableWidget* grid, int column) {
+  QStringList texts;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+  return texts;
+}
+
+// Makes every following insert into (or delete from) `table` fail, as a full disk or a
+// damaged file would.
+inline void BreakWrites(const QString& table, const QString& event = QStringLiteral("insert")) {
+  gDb->exsql(QStringLiteral("create trigger break_%1_%2 before %2 on %1 begin select raise(abort, 'broken'); end")
+                 .arg(table, event));
+}
+
+inline QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }

@@ -1,0 +1,320 @@
+// The report grid: layout of a query (widths, kinds, hidden columns, totals), heading-click
+// sorts, row highlight, the tip box and the events hosts rely on to pick a row.
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "testenv.h"
+#include "ui/reportview.h"
+
+namespace {
+
+class ReportViewTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gDb->exsql(QStringLiteral("create table fixture (name30 varchar(30), name80 varchar(80), code10 varchar(10), "
+                              "amt real, qty integer, d text)"));
+  }
+  void add(const QString& n30, double amt, int qty, const QString& isoDate) {
+    gDb->exsql(QStringLiteral("insert into fixture values (?, 'long text', 'C1', ?, ?, ?)"),
+               {n30, amt, qty, isoDate});
+  }
+  void open(ReportView& grid, const QString& sql) {
+    grid.setConnectionString(gDb->ConnectionString());
+    grid.setSql(sql);
+    grid.Refresh();
+  }
+  QStringList column(const ReportView& grid, int c) {
+    QStringList out;
+    for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, c);
+    return out;
+  }
+  static void clickHeading(ReportView& grid, int c) {
+    QHeaderView* header = grid.grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(c) + 3, header->height() / 2));
+  }
+  static QPoint cellCentre(ReportView& grid, int row, int c) {
+    return grid.grid()->visualRect(grid.grid()->model()->index(row - 1, c)).center();
+  }
+  static void clickCell(ReportView& grid, int row, int c) {
+    QTest::mouseClick(grid.grid()->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, c));
+  }
+};
+
+// Column widths, kinds and alignment must follow the fields, or reports become unreadable
+// and sort wrongly.
+TEST_F(ReportViewTest, LayoutFollowsTheFields) {
+  add(QStringLiteral("Ram Traders"), 1250.5, 3, QStringLiteral("2024-03-05"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, name80, code10, amt, fmt(amt,'0.00') as [Invoice Amount], "
+                            "fmt(d,'dd/mm/yyyy') as [Bill Date], d, qty from fixture"));
+  grid.Rebind();
+  ASSERT_EQ(grid.COLS(), 9);
+  EXPECT_EQ(grid.ColWidth(0), 0);
+  EXPECT_EQ(grid.ColWidth(1), 2500);  // text of 30
+  EXPECT_EQ(grid.ColWidth(2), 2000);  // text of 80
+  EXPECT_EQ(grid.ColWidth(3), 1100);  // text of 10
+  EXPECT_EQ(grid.ColWidth(4), 1100);
+  EXPECT_EQ(grid.ColWidth(5), 1498);  // a 14-character heading widens its column
+  EXPECT_EQ(grid.kindOf(4), ColumnKind::Number);
+  EXPECT_EQ(grid.ColAlignment(4), Qt::AlignRight | Qt::AlignTop);
+  EXPECT_EQ(grid.kindOf(5), ColumnKind::Number);
+  EXPECT_EQ(grid.ColAlignment(5), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(grid.kindOf(6), ColumnKind::Date);  // "Bill Date" by its name
+  EXPECT_EQ(grid.kindOf(7), ColumnKind::Date);  // a stored date column
+  EXPECT_EQ(grid.kindOf(8), ColumnKind::Text);  // integers sort generic
+  EXPECT_EQ(grid.TextMatrix(0, 5), QStringLiteral("Invoice Amount"));
+  EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("1250.5"));
+  EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("1250.50"));
+  EXPECT_EQ(grid.TextMatrix(1, 6), QStringLiteral("05/03/2024"));
+  EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("05/03/2024"));  // shown as a date, not ISO
+
+  // The company file's own text columns take the width noted in their table.
+  ReportView accounts;
+  open(accounts, QStringLiteral("select acname, accid from accmst"));
+  accounts.Rebind();
+  EXPECT_EQ(accounts.ColWidth(1), 2500);  // width 50
+  EXPECT_EQ(accounts.ColWidth(2), 1100);  // width 6
+}
+
+// Hidden columns, explicit widths and totals are given after Refresh; given before, they
+// must not survive it.
+TEST_F(ReportViewTest, HiddenColumnsWidthsAndTotals) {
+  add(QStringLiteral("A"), 10.125, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("B"), 0, 2, QStringLiteral("2024-03-02"));
+  add(QStringLiteral("C"), 5.5, 3, QStringLiteral("2024-03-03"));
+  ReportView grid;
+  grid.setConnectionString(gDb->ConnectionString());
+  grid.setSql(QStringLiteral("select name30, fmt(amt,'0.000') as Amount, qty, '' as Blank from fixture"));
+  grid.HideColumns({1});
+  grid.Refresh();
+  grid.ColsTotal({2, 3, 4});
+  grid.setColWidth(3, 700);
+  grid.setDecimal_Places(3);
+  grid.Rebind();
+  grid.show();
+  EXPECT_EQ(grid.ColWidth(1), 2500);  // hidden before Refresh: no effect
+  EXPECT_EQ(grid.ColWidth(3), 700);
+  auto* total1 = grid.findChild<QLineEdit*>(QStringLiteral("Text(1)"));
+  auto* total2 = grid.findChild<QLineEdit*>(QStringLiteral("Text(2)"));
+  auto* total3 = grid.findChild<QLineEdit*>(QStringLiteral("Text(3)"));
+  ASSERT_TRUE(total1 && total2 && total3);
+  EXPECT_EQ(total1->text(), QStringLiteral("15.625"));
+  EXPECT_EQ(total2->text(), QStringLiteral("6.000"));
+  EXPECT_EQ(total3->text(), QStringLiteral("0.000"));  // blank cells count 0
+  EXPECT_DOUBLE_EQ(grid.ColumnTotal(2), 15.625);
+  EXPECT_TRUE(grid.findChild<QWidget*>(QStringLiteral("Frame(0)"))->isVisible());
+
+  struct Case {
+    int decimals;
+    const char* shown;
+  };
+  for (const Case& k : {Case{2, "15.63"}, Case{0, "16"}, Case{1, "15.6"}, Case{5, "15.625"}}) {
+    grid.Refresh();
+    grid.HideColumns({1});
+    grid.ColsTotal({2});
+    grid.setDecimal_Places(k.decimals);
+    grid.Rebind();
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.ColWidth(3), 1100);  // the explicit width went with Refresh
+    EXPECT_EQ(total1->text(), QString::fromLatin1(k.shown)) << k.decimals;
+    EXPECT_FALSE(total2->isVisible());
+  }
+
+  // Without totals the strip goes.
+  grid.Refresh();
+  grid.Rebind();
+  EXPECT_FALSE(grid.findChild<QWidget*>(QStringLiteral("Frame(0)"))->isVisible());
+}
+
+// An empty result is a heading only; a wide result is cut to the screen and scrolls.
+TEST_F(ReportViewTest, EmptyAndWideResults) {
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, amt from fixture"));
+  grid.Rebind();
+  EXPECT_EQ(grid.Rows(), 1);
+  EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("amt"));
+  EXPECT_EQ(grid.dataRowCount(), 0);
+
+  add(QStringLiteral("A"), 1, 1, QStringLiteral("2024-03-01"));
+  QStringList many;
+  for (int i = 0; i < 20; ++i) many << QStringLiteral("name30 as n%1").arg(i);
+  open(grid, QStringLiteral("select ") + many.join(QLatin1Char(',')) + QStringLiteral(" from fixture"));
+  grid.Rebind();
+  const int screenTwips = QGuiApplication::primaryScreen()->availableGeometry().width() * 1440 / grid.logicalDpiX();
+  EXPECT_NEAR(grid.GridWidth(), screenTwips - 500, 20);
+  EXPECT_EQ(grid.grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Heading clicks must sort numbers as numbers and dates as dates, toggling on repeat.
+TEST_F(ReportViewTest, HeadingClicksSortByKind) {
+  add(QStringLiteral("beta"), 100, 1, QStringLiteral("2005-12-31"));
+  add(QStringLiteral("Alpha"), 9, 2, QStringLiteral("2006-01-02"));
+  add(QStringLiteral("gamma"), 25.5, 3, QStringLiteral("2005-06-15"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, fmt(amt,'0.00') as Amount, fmt(d,'dd/mm/yyyy') as [Bill Date], "
+                            "fmt(d,'dd/mm/yyyy') as [Due Date] from fixture order by qty"));
+  grid.Rebind();
+  grid.show();
+  const QStringList byAmount{QStringLiteral("9.00"), QStringLiteral("25.50"), QStringLiteral("100.00")};
+  const QStringList byAmountDown{QStringLiteral("100.00"), QStringLiteral("25.50"), QStringLiteral("9.00")};
+  clickHeading(grid, 2);
+  EXPECT_EQ(column(grid, 2), byAmount);
+  clickHeading(grid, 2);
+  EXPECT_EQ(column(grid, 2), byAmountDown);
+  clickHeading(grid, 2);
+  EXPECT_EQ(column(grid, 2), byAmount);
+
+  clickHeading(grid, 1);  // another column starts ascending, text without regard to case
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("gamma")}));
+
+  const QStringList datesUp{QStringLiteral("15/06/2005"), QStringLiteral("31/12/2005"), QStringLiteral("02/01/2006")};
+  QStringList datesDown = datesUp;
+  std::reverse(datesDown.begin(), datesDown.end());
+  clickHeading(grid, 3);
+  EXPECT_EQ(column(grid, 3), datesUp);
+  clickHeading(grid, 3);
+  EXPECT_EQ(column(grid, 3), datesDown);
+  clickHeading(grid, 4);  // the date direction carries to another date column
+  EXPECT_EQ(column(grid, 4), datesDown);
+
+  // After Refresh, the column sorted last toggles from its earlier order.
+  clickHeading(grid, 2);
+  EXPECT_EQ(column(grid, 2), byAmount);
+  grid.Refresh();
+  grid.Rebind();
+  clickHeading(grid, 2);
+  EXPECT_EQ(column(grid, 2), byAmountDown);
+
+  // A click below the last row sorts by the current column, like a heading click.
+  grid.setRow(1);
+  grid.setCol(1);
+  grid.grid()->resize(grid.grid()->width(), grid.grid()->height() + 60);
+  const QPoint below(cellCentre(grid, 3, 1).x(), grid.grid()->viewport()->height() - 2);
+  ASSERT_EQ(grid.grid()->rowAt(below.y()), -1);
+  QTest::mouseClick(grid.grid()->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("gamma")}));
+}
+
+// The row a host picks after Down or Enter must be the row the cursor is on, and only
+// that row is painted.
+TEST_F(ReportViewTest, DownAndEnterPickTheCursorRow) {
+  for (int i = 1; i <= 5; ++i) add(QStringLiteral("P%1").arg(i), i, i, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  grid.setSelectionMode(1);
+  open(grid, QStringLiteral("select name30, qty from fixture order by qty"));
+  grid.Rebind();
+  grid.show();
+  QStringList events;
+  QObject::connect(&grid, &ReportView::KeyDown, [&](int key, int) {
+    events << QStringLiteral("KeyDown %1 row %2").arg(key).arg(grid.Row());
+  });
+  QObject::connect(&grid, &ReportView::Click, [&] { events << QStringLiteral("Click row %1").arg(grid.Row()); });
+  QObject::connect(&grid, &ReportView::DblClick, [&] { events << QStringLiteral("DblClick row %1").arg(grid.Row()); });
+  grid.grid()->setFocus();
+  grid.SelectRow(1);
+  events.clear();
+
+  QTest::keyClick(grid.grid(), Qt::Key_Down);
+  EXPECT_EQ(events, (QStringList{QStringLiteral("KeyDown 40 row 2"), QStringLiteral("Click row 2")}));
+  EXPECT_EQ(grid.highlightedRow(), 2);
+  EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), QStringLiteral("P2"));
+  events.clear();
+  QTest::keyClick(grid.grid(), Qt::Key_Return);
+  EXPECT_EQ(events, QStringList{QStringLiteral("DblClick row 2")});
+  events.clear();
+  QTest::keyClick(grid.grid(), Qt::Key_Right);  // no character, not a row key: no event
+  EXPECT_TRUE(events.isEmpty());
+
+  // Clicking row 3 then row 5 leaves only row 5 painted; row 3 gets its colours back.
+  grid.setCol(1);
+  grid.setRow(3);
+  grid.setCellBackColor(Qt::yellow);
+  clickCell(grid, 3, 1);
+  EXPECT_EQ(grid.grid()->model()->index(2, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+  clickCell(grid, 5, 1);
+  EXPECT_EQ(grid.highlightedRow(), 5);
+  EXPECT_EQ(grid.grid()->model()->index(4, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+  EXPECT_EQ(grid.grid()->model()->index(4, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+  EXPECT_EQ(grid.grid()->model()->index(2, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+  EXPECT_FALSE(grid.grid()->model()->index(2, 2).data(Qt::BackgroundRole).isValid());
+}
+
+// Clicks and mouse moves reach the host in order, heading clicks raise no Click, and a cell
+// too narrow for its text shows the tip box.
+TEST_F(ReportViewTest, MouseEventsAndTipBox) {
+  add(QStringLiteral("A very long party name that does not fit"), 1, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Short"), 2, 2, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select code10, name30 from fixture order by qty"));
+  grid.setColWidth(2, 1000);
+  grid.Rebind();
+  grid.show();
+  QStringList events;
+  QObject::connect(&grid, &ReportView::MouseUp, [&](int button, int, int, int) {
+    events << QStringLiteral("MouseUp %1 row %2").arg(button).arg(grid.MouseRow());
+  });
+  QObject::connect(&grid, &ReportView::Click, [&] { events << QStringLiteral("Click"); });
+
+  QWidget* viewport = grid.grid()->viewport();
+  const QPoint longCell = cellCentre(grid, 1, 2);
+  QMouseEvent move(QEvent::MouseMove, longCell, viewport->mapToGlobal(longCell), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  EXPECT_EQ(grid.MouseRow(), 1);
+  EXPECT_EQ(grid.MouseCol(), 2);
+  auto* tip = grid.findChild<QLineEdit*>(QStringLiteral("TextDec"));
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->text(), QStringLiteral("A very long party name that does not fit "));
+
+  const QPoint shortCell = cellCentre(grid, 2, 2);
+  QMouseEvent move2(QEvent::MouseMove, shortCell, viewport->mapToGlobal(shortCell), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move2);
+  EXPECT_FALSE(tip->isVisible());
+
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, shortCell);
+  EXPECT_EQ(events, (QStringList{QStringLiteral("MouseUp 1 row 2"), QStringLiteral("Click")}));
+  events.clear();
+  clickHeading(grid, 1);
+  EXPECT_EQ(events, QStringList{QStringLiteral("MouseUp 1 row 0")});
+}
+
+// Printing reads the grid through GridRows: the rows as shown, the grid's numbering, and
+// nothing from a hidden grid.
+TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
+  add(QStringLiteral("D'Souza"), 1234.5, 1, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30 as Party, fmt(amt,'0.00') as Amount from fixture"));
+  grid.Rebind();
+  grid.show();
+  const GridRows& rows = grid;
+  EXPECT_TRUE(rows.gridShown());
+  EXPECT_EQ(rows.dataRowCount(), 1);
+  EXPECT_EQ(rows.columnCount(), 3);
+  EXPECT_EQ(rows.columnName(1), QStringLiteral("Party"));
+  EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("D'Souza"));
+  EXPECT_EQ(rows.cellText(1, 2), QStringLiteral("1234.50"));
+  grid.setGridVisible(false);
+  EXPECT_FALSE(rows.gridShown());
+}
+
+// A query the database refuses is reported once and leaves an empty grid, not a crash.
+TEST_F(ReportViewTest, FailingQueryIsReported) {
+  ReportView grid;
+  open(grid, QStringLiteral("select nosuchcolumn from fixture"));
+  grid.Rebind();
+  EXPECT_EQ(messages().texts().size(), 1);
+  EXPECT_EQ(grid.Rows(), 1);
+  EXPECT_EQ(grid.COLS(), 1);
+}
+
+}  // namespace
