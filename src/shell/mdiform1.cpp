@@ -226,7 +226,9 @@ void MDIForm1::showHosted(QWidget* screen) {
   }
   QMdiSubWindow* sub = workspace_->addSubWindow(screen);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  connect(screen, &QObject::destroyed, this, [this] { SetKeyHintText(QStringLiteral(" ")); });
+  // Tied to the label, so a screen that goes down with the main window writes nowhere.
+  connect(screen, &QObject::destroyed, label1_,
+          [label = label1_] { label->setText(QStringLiteral(" ")); });
   sub->show();
   screen->show();
   workspace_->setActiveSubWindow(sub);
