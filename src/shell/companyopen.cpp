@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/dclass.h"
+#include "data/vouchers.h"
 #include "data/globals.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -66,7 +67,8 @@ bool clearLeftovers() {
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
   return RunOpenStep([&] {
-    return ClearTemp(tables) &&
+    ClearTemp(tables);  // a failing table is reported and raises gErrFlag; the next one follows
+    return !gErrFlag &&
            OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),
                        {gMachine}) &&
            OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where partname = ?"),
@@ -184,12 +186,4 @@ bool OpenPickLists() {
                                  .arg(productName(codeFirst("ProdHelp"))));
   return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() &&
          rsOtherAcc.isOpen() && rsProducts.isOpen();
-}
-
-bool ClearTemp(const QStringList& tables) {
-  bool allCleared = true;
-  for (const QString& table : tables)
-    allCleared = OpenStepSql(QStringLiteral("delete from %1 where partname = ?").arg(table), {gMachine}) &&
-                 allCleared;
-  return allCleared;
 }

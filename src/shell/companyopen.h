@@ -2,8 +2,6 @@
 // workstation's leftovers and the schema upgrade, in that order. One company per run.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 
 // Opens company-list entry `coIdx`: the main window (MainForm(), when there is one) takes the
 // company's name in its caption and, once the whole sequence has succeeded, its company-open
@@ -21,6 +19,3 @@ bool LoadCoFlags();
 // Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
 // again; master screens call it after changing accounts or products. False on a read error.
 bool OpenPickLists();
-// Deletes this workstation's rows from each table (a failing table is reported, the next one
-// follows). False when any failed.
-bool ClearTemp(const QStringList& tables);
