@@ -16,6 +16,7 @@
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
 #include "shell/upgrade.h"
+#include "ui/lookuplist.h"
 
 namespace {
 
@@ -36,28 +37,16 @@ bool takeCompanyLock(const QString& dbPath) {
   return true;
 }
 
-// Pick-list display: code or name first, padded so that the second part lines up.
-QString padded(const QString& column, int width) {
-  return QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2)")
-      .arg(column)
-      .arg(width)
-      .arg(QString(width, QLatin1Char(' ')));
-}
-
-QString accountName(bool codeFirst) {
-  return codeFirst ? padded(QStringLiteral("acode"), 15) + QStringLiteral(" || '  ' || ifnull(acname, '')")
-                   : padded(QStringLiteral("acname"), 40) + QStringLiteral(" || '  ' || ifnull(acode, '')");
-}
-
-QString productName(bool partFirst) {
-  return partFirst ? padded(QStringLiteral("Partno"), 30) + QStringLiteral(" || '  ' || ifnull(Prodname, '')")
-                   : padded(QStringLiteral("Prodname"), 40) + QStringLiteral(" || '  ' || ifnull(Partno, '')");
-}
-
-bool codeFirst(const char* column) {
-  // Exact comparison: only an upper-case "C" puts the code first.
-  return gDb->scalar(QStringLiteral("select %1 from company").arg(QLatin1String(column))).toString() ==
-         QLatin1String("C");
+// A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
+// the first column cut, trimmed and padded to its width, two blanks, the second column.
+Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName) {
+  const QString text = QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
+                           .arg(q.first)
+                           .arg(q.firstWidth)
+                           .arg(QString(q.firstWidth, QLatin1Char(' ')), q.second);
+  QString sql = QStringLiteral("select %1 as %2, %3 as %4 from %5").arg(text, textName, q.key, keyName, q.from);
+  if (!q.where.isEmpty()) sql += QStringLiteral(" where ") + q.where;
+  return gDb->openrset(sql + QStringLiteral(" order by ") + q.order, q.params);
 }
 
 // This workstation's leftovers of an earlier run: unsaved lines and charges, print rows,
@@ -176,14 +165,16 @@ bool LoadCoFlags() {
 }
 
 bool OpenPickLists() {
-  const QString account = QStringLiteral("select %1 as Name, accid from accmst where %2 order by acname")
-                              .arg(accountName(codeFirst("CodeHelp")));
-  rsParties = gDb->openrset(account.arg(QStringLiteral("grpid = 'BA025' or grpid = 'BL023'")));
-  rsCustomers = gDb->openrset(account.arg(QStringLiteral("grpid = 'BA025'")));
-  rsSuppliers = gDb->openrset(account.arg(QStringLiteral("grpid = 'BL023'")));
-  rsOtherAcc = gDb->openrset(account.arg(QStringLiteral("grpid <> 'BA025' and grpid <> 'BL023'")));
-  rsProducts = gDb->openrset(QStringLiteral("select %1 as ProdPart, Prodid from Products order by prodname")
-                                 .arg(productName(codeFirst("ProdHelp"))));
+  const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
+  const auto accounts = [codeFirst](const char* kind) {
+    return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
+  };
+  rsParties = accounts("ALL");
+  rsCustomers = accounts("CUST");
+  rsSuppliers = accounts("SUPP");
+  rsOtherAcc = accounts("ACC");
+  rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
+                            QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
   return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() &&
          rsOtherAcc.isOpen() && rsProducts.isOpen();
 }
