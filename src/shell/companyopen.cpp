@@ -1,13 +1,12 @@
 // Opening a company; see companyopen.h.
 #include "shell/companyopen.h"
 
-#include <QFileInfo>
 #include <QLockFile>
 #include <memory>
 
 #include "data/dclass.h"
-#include "data/vouchers.h"
 #include "data/globals.h"
+#include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/colist.h"
