@@ -15,6 +15,7 @@
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
 #include "shell/upgrade.h"
+#include "ui/lookupdialogs.h"
 #include "ui/lookuplist.h"
 
 namespace {
@@ -124,7 +125,9 @@ bool OpenCompany(int coIdx) {
   }
 
   gToDate = Today();
-  if (!LoadCoFlags() || !AddDisplayOrderColumns() || !OpenPickLists()) return notOpened(previousCaption);
+  if (!LoadCoFlags() || !AddDisplayOrderColumns()) return notOpened(previousCaption);
+  UnloadLookups();  // built again on the new pick lists at their next use
+  if (!OpenPickLists()) return notOpened(previousCaption);
   GetMachine();
   gNextTrn = 1;
   if (!clearLeftovers()) return notOpened(previousCaption);
