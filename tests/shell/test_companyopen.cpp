@@ -266,6 +266,23 @@ TEST_F(CompanyOpenTest, CancelledLoginEndsTheProgram) {
   withFile([] { EXPECT_EQ(gDb->scalar(QStringLiteral("select logon from users where userid = 'admin'")).toInt(), 0); });
 }
 
+// Guards: closing the login dialog (Esc or its frame) must count as Cancel, never as a login.
+TEST_F(CompanyOpenTest, ClosedLoginDialogIsNotALogin) {
+  withFile([] {
+    for (const bool byEscape : {true, false}) {
+      frmLogin dialog;
+      dialog.show();
+      dialog.findChild<QLineEdit*>(QStringLiteral("Text(0)"))->setText(QStringLiteral("admin"));
+      dialog.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->setText(testenv::kAdminPassword);
+      if (byEscape) QTest::keyClick(&dialog, Qt::Key_Escape);
+      else dialog.close();
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_FALSE(dialog.LoginSucceeded);
+    }
+  });
+  EXPECT_TRUE(gUserId.isEmpty());
+}
+
 // Guards: a missing company file must give the connection-failure message, end the program and
 // never create an empty file in its place.
 TEST_F(CompanyOpenTest, MissingFileIsAConnectionFailure) {
