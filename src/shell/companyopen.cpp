@@ -56,8 +56,7 @@ bool clearLeftovers() {
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
   return RunOpenStep([&] {
-    ClearTemp(tables);  // a failing table is reported and raises gErrFlag; the next one follows
-    return !gErrFlag &&
+    return ClearTemp(tables) &&
            OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),
                        {gMachine}) &&
            OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where partname = ?"),
