@@ -334,6 +334,34 @@ TEST_F(MainWindowTest, EntriesOpenTheirScreensWithMembersAndMode) {
   }
 }
 
+// Every entry must be wired to its own handler: a click opens exactly the screen its menu
+// and index stand for, and nothing for an entry without an action.
+TEST_F(MainWindowTest, EveryEntryIsWiredToItsOwnScreen) {
+  registerEveryScreen();
+  setExcise(true);
+  open().LoginMenus();
+  int opened = 0;
+  for (const MenuItem& item : MenuItems()) {
+    if (!item.submenu.isEmpty() || item.caption == "-" || item.menu == "mnuMain") continue;
+    QAction* action = entry(EntryName(item.menu, item.index));
+    ASSERT_NE(action, nullptr);
+    Screens().clearRequests();
+    action->setVisible(true);  // hidden entries are wired too
+    action->setEnabled(true);
+    action->trigger();
+    const auto target = MenuTarget(item.menu, item.index);
+    if (!target) {
+      EXPECT_TRUE(Screens().requests().empty()) << item.caption.toStdString();
+      continue;
+    }
+    ASSERT_EQ(Screens().requests().size(), 1u) << item.caption.toStdString();
+    EXPECT_EQ(lastRequest().name, target->screen) << item.caption.toStdString();
+    EXPECT_EQ(lastRequest().members, target->members) << item.caption.toStdString();
+    ++opened;
+  }
+  EXPECT_GT(opened, 100);  // the walk covered the menu tree
+}
+
 // Opening a Masters or Vouchers submenu passes through its entry's handler: gMode becomes
 // "I"; the Reports menus leave it alone.
 TEST_F(MainWindowTest, OpeningMasterAndVoucherSubmenusSetsInsertMode) {
