@@ -24,8 +24,8 @@ bool DuplicateBill(const InvoiceDocument& doc) {
   return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
                                     "on salepur.vno = masvoucher.vno where "
                                     "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                                    "and salepur.billno = ?"),
-                     {doc.kind.vtype, doc.billNo})
+                                    "and salepur.billno = ? and (? = 0 or salepur.accid = ?)"),
+                     {doc.kind.vtype, doc.billNo, doc.kind.duplicateOfParty, doc.party})
              .toLongLong() > 0;
 }
 
@@ -54,11 +54,11 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (!gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.checkCreditLimit && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
-  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.vtype)) return kBillBox;
+  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
 }
 
@@ -143,6 +143,7 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
   in.party = doc.party;
   in.salesAccount = doc.salesAccount;
   in.taxAccount = TaxAccountOf(doc.salesAccount);
+  in.taxInCost = doc.kind.taxInCost && !IsLocalVat(in.taxAccount);
   in.totals = doc.totals;
   in.charges = ReadCharges(doc.trnno);
   in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
@@ -165,7 +166,8 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
           .trimmed();
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0)
+  const bool taxRow = !(doc.kind.taxInCost && !IsLocalVat(TaxAccountOf(doc.salesAccount)));
+  if (!gErrFlag && t.tax > 0 && taxRow)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
@@ -174,7 +176,12 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
     gDb->exsql(QStringLiteral("insert into openf (vno, srno, accid, form, billamt, billno, "
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
-  if (!gErrFlag) WriteStockLines(doc, vno);
+  if (!gErrFlag && doc.kind.stockLines) WriteStockLines(doc, vno);
+  if (!gErrFlag && doc.descLines)
+    gDb->exsql(QStringLiteral("insert into SalepurDesc (vno, Desc1, Desc2, Desc3, Desc4) "
+                              "values (?, ?, ?, ?, ?)"),
+               {vno, (*doc.descLines)[0], (*doc.descLines)[1], (*doc.descLines)[2],
+                (*doc.descLines)[3]});
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
@@ -184,5 +191,5 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, StoredParticulars(doc.particulars),
                          doc.kind.requireTaxAccount))
     return;
-  IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);
+  if (!doc.kind.series().isEmpty()) IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
 }

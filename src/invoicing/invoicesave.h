@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "invoicing/invoicecalc.h"
@@ -17,6 +18,17 @@ struct InvoiceKind {
   int sign = 1;                            // +1 debits the party, -1 credits it
   QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
   bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
+  // The series the bill number comes from and advances; nothing: the one named by vtype, ""
+  // none (a number typed from the supplier's bill).
+  std::optional<QString> seriesType;
+  bool checkCreditLimit = true;   // refuse a bill that takes the party over its credit limit
+  bool duplicateOfParty = false;  // a duplicate bill number counts only among this party's bills
+  // Purchase side: outside local VAT the tax is part of what the account is charged, so it
+  // has no tax line and no salestax row.
+  bool taxInCost = false;
+  bool stockLines = true;         // the screen's lines become stock lines
+
+  QString series() const { return seriesType.value_or(vtype); }
 };
 
 // One invoice as the screen holds it.
@@ -37,6 +49,8 @@ struct InvoiceDocument {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // Bills without lines (service vouchers) keep four description lines in SalepurDesc.
+  std::optional<std::array<QString, 4>> descLines;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:
