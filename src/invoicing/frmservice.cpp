@@ -86,6 +86,7 @@ frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   StartVoucher();
+  if (EntryMode == QLatin1String("I")) FillVoucherCombos();  // propose the series' next number
   SetKeyHints(this, kKeyHints);
 }
 
