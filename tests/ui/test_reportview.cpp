@@ -288,21 +288,25 @@ TEST_F(ReportViewTest, MouseEventsAndTipBox) {
   EXPECT_EQ(events, QStringList{QStringLiteral("MouseUp 1 row 0")});
 }
 
-// Printing reads the grid through GridRows: the rows as shown, the grid's numbering, and
-// nothing from a hidden grid.
+// Printing reads the grid through GridRows: the rows as shown (after a sort), counted from
+// 0 over data rows and fields, and nothing from a hidden grid.
 TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
-  add(QStringLiteral("D'Souza"), 1234.5, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("D'Souza"), 1234.5, 2, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Bose"), 10, 1, QStringLiteral("2024-03-01"));
   ReportView grid;
-  open(grid, QStringLiteral("select name30 as Party, fmt(amt,'0.00') as Amount from fixture"));
+  open(grid, QStringLiteral("select name30 as Party, fmt(amt,'0.00') as Amount from fixture order by qty"));
   grid.Rebind();
   grid.show();
+  clickHeading(grid, 2);
+  clickHeading(grid, 2);  // descending: D'Souza first
   const GridRows& rows = grid;
   EXPECT_TRUE(rows.gridShown());
-  EXPECT_EQ(rows.dataRowCount(), 1);
-  EXPECT_EQ(rows.columnCount(), 3);
-  EXPECT_EQ(rows.columnName(1), QStringLiteral("Party"));
-  EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("D'Souza"));
-  EXPECT_EQ(rows.cellText(1, 2), QStringLiteral("1234.50"));
+  EXPECT_EQ(rows.dataRowCount(), 2);
+  EXPECT_EQ(rows.columnCount(), 2);
+  EXPECT_EQ(rows.columnName(0), QStringLiteral("Party"));
+  EXPECT_EQ(rows.cellText(0, 0), QStringLiteral("D'Souza"));
+  EXPECT_EQ(rows.cellText(0, 1), QStringLiteral("1234.50"));
+  EXPECT_EQ(rows.cellText(1, 0), QStringLiteral("Bose"));
   grid.setGridVisible(false);
   EXPECT_FALSE(rows.gridShown());
 }
