@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <sqlite3.h>
 
 #include "data/sqlfunctions.h"
@@ -35,7 +37,9 @@ QVariant columnValue(sqlite3_stmt* stmt, int c) {
 }
 }  // namespace
 
-QString CheckDatabaseFile(const QString& path) {
+namespace {
+// One look at the file's header and size.
+QString CheckDatabaseFileOnce(const QString& path) {
   QFileInfo info(path);
   if (!info.exists() || !info.isFile()) return QStringLiteral("The file does not exist.");
   QFile file(path);
@@ -50,11 +54,30 @@ QString CheckDatabaseFile(const QString& path) {
   const quint32 validFor = bigEndian(header, 92, 4);
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
     return QStringLiteral("The company database is damaged.");
+  // A rollback journal beside the file means a save is being written (or must be rolled
+  // back by SQLite): the size says nothing until it is done.
+  if (QFileInfo(path + QStringLiteral("-journal")).size() > 0) return {};
   if (changeCounter == validFor && pageCount > 0 &&
       static_cast<qint64>(pageCount) * pageSize > info.size())
     return QStringLiteral("The company database is damaged (the file is incomplete).");
   if (info.size() % pageSize != 0) return QStringLiteral("The company database is damaged.");
   return {};
+}
+}  // namespace
+
+QString CheckDatabaseFile(const QString& path) {
+  // Another workstation committing a save writes the header and grows the file in separate
+  // steps, so a size that does not match may be a moment of its commit: look again for as long
+  // as a lock would be waited for before calling the file damaged.
+  QString problem = CheckDatabaseFileOnce(path);
+  QElapsedTimer waited;
+  waited.start();
+  while (problem.startsWith(QStringLiteral("The company database is damaged")) &&
+         waited.elapsed() < SqliteConnection::busyTimeoutMs()) {
+    QThread::msleep(20);
+    problem = CheckDatabaseFileOnce(path);
+  }
+  return problem;
 }
 
 int SqliteConnection::busyTimeoutMs() { return busyTimeoutSetting; }

@@ -229,11 +229,19 @@ Recordset OpenTempRows(long long trnno, const QString& table, const QString& col
       {trnno, gMachine}, Dclass::Cursor::Keyset);
 }
 
-void ClearTemp(const QStringList& tables) {
+bool ClearTemp(const QStringList& tables) {
+  // A failing table is reported and the next one still cleared; an error raised before this
+  // call stays raised.
+  const bool raisedBefore = gErrFlag;
+  bool cleared = true;
   for (const QString& table : tables) {
     if (!IsName(table)) continue;
+    gErrFlag = false;
     gDb->exsql(QStringLiteral("delete from %1 where partname = ?").arg(table), {gMachine});
+    cleared = cleared && !gErrFlag;
   }
+  gErrFlag = gErrFlag || raisedBefore || !cleared;
+  return cleared;
 }
 
 double TempTotal(long long trnno) {

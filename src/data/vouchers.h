@@ -98,8 +98,9 @@ void TempRows(long long& trnno, const QStringList& tables);
 // The instance's rows of `table` ordered by srno, opened for editing. `columns` is a select
 // list written in code ("*" or "prodid, qty, rate"), never text a user typed.
 Recordset OpenTempRows(long long trnno, const QString& table, const QString& columns = QStringLiteral("*"));
-// Deletes every row of this workstation from each of `tables` (company open).
-void ClearTemp(const QStringList& tables);
+// Deletes every row of this workstation from each of `tables` (company open). False when a
+// statement failed (already reported).
+bool ClearTemp(const QStringList& tables);
 // The sum of `total` over the instance's lines in tempprod; 0 when there are none.
 double TempTotal(long long trnno);
 
@@ -112,7 +113,7 @@ double TempTotal(long long trnno);
 QString NextId(const QString& column, const QString& table);
 // A new key made of the upper-cased `letter` and one more than the highest running number
 // among the keys beginning with that letter, zero-padded to fill the column ("C0001").
-// `width` 0 takes the column's defined width.
+// `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter.
 QString NextCode(const QString& letter, const QString& column, const QString& table, int width = 0);
 // The defined width of a text column of the company database (its "-- width n" in the
 // delivered schema, or a declared size such as VARCHAR(6)); 0 when the column has none.

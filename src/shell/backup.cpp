@@ -23,6 +23,7 @@
 #include "data/sqlite.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -71,6 +72,25 @@ QString integrityProblem(sqlite3* db) {
   return result == QLatin1String("ok") ? QString() : result;
 }
 
+// "" when the database holds the company tables and is sound.
+QString companyProblem(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  int tables = 0;
+  if (sqlite3_prepare_v2(db, "select count(*) from sqlite_master where type = 'table' "
+                             "and lower(name) in ('company', 'masvoucher')",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    tables = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  if (tables != 2) return QStringLiteral("The file is not a company database.");
+  return integrityProblem(db);
+}
+
+QString missingFile(const QString& path) {
+  if (QFileInfo(path).isFile()) return {};
+  return QStringLiteral("File not found: ") + QDir::toNativeSeparators(path);
+}
+
 // Shows the hourglass for as long as it lives.
 struct Hourglass {
   Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -97,7 +117,9 @@ QString CompanyFileName() {
 }
 
 QString BackupDatabase(const QString& companyPath, const QString& backupPath) {
-  QString reason = CheckDatabaseFile(companyPath);
+  // The company file is read only under SQLite's lock (its header may be half-written by
+  // another workstation's commit at any other moment); the copy is checked instead.
+  QString reason = missingFile(companyPath);
   if (!reason.isEmpty()) return reason;
   RawDb source;
   reason = source.open(companyPath, SQLITE_OPEN_READWRITE);  // so it can undo a crashed save
@@ -110,7 +132,7 @@ QString BackupDatabase(const QString& companyPath, const QString& backupPath) {
     RawDb target;
     reason = target.open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (reason.isEmpty()) reason = copyPages(source.db, target.db);
-    if (reason.isEmpty()) reason = integrityProblem(target.db);
+    if (reason.isEmpty()) reason = companyProblem(target.db);
   }
   if (reason.isEmpty()) {
     std::error_code error;
@@ -123,18 +145,11 @@ QString BackupDatabase(const QString& companyPath, const QString& backupPath) {
 }
 
 QString CheckCompanyBackup(const QString& path) {
-  if (!QFileInfo::exists(path)) return QStringLiteral("File not found: ") + QDir::toNativeSeparators(path);
-  QString reason;
+  QString reason = missingFile(path);
+  if (!reason.isEmpty()) return reason;
   auto source = SqliteConnection::open(path, &reason);
   if (!source) return reason;
-  SqlRows rows;
-  const SqlOutcome out = source->query(
-      QStringLiteral("select count(*) from sqlite_master where type = 'table' "
-                     "and lower(name) in ('company', 'masvoucher')"), {}, rows);
-  if (!out.ok()) return out.message;
-  if (rows.rows.empty() || rows.rows.front().value(0).toInt() != 2)
-    return QStringLiteral("The file is not a company database.");
-  return integrityProblem(source->handle());
+  return companyProblem(source->handle());
 }
 
 QString RestoreDatabase(const QString& backupPath, const QString& companyPath,
@@ -210,6 +225,7 @@ FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent),
   progress_->setVisible(false);
   connect(addButton(4, QStringLiteral("Exit"), this, layout), &QPushButton::clicked, this,
           &QWidget::close);
+  InstallEnterAsTab(this);
 }
 
 void FrmCreateCo::keyPressEvent(QKeyEvent* event) {

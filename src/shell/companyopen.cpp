@@ -8,6 +8,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/compaction.h"
@@ -195,10 +196,3 @@ bool OpenPickLists() {
          rsOtherAcc.isOpen() && rsProducts.isOpen();
 }
 
-bool ClearTemp(const QStringList& tables) {
-  bool allCleared = true;
-  for (const QString& table : tables)
-    allCleared = OpenStepSql(QStringLiteral("delete from %1 where partname = ?").arg(table), {gMachine}) &&
-                 allCleared;
-  return allCleared;
-}

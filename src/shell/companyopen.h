@@ -31,6 +31,3 @@ bool LoadCoFlags();
 // Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
 // again; master screens call it after changing accounts or products. False on a read error.
 bool OpenPickLists();
-// Deletes this workstation's rows from each table (a failing table is reported, the next one
-// follows). False when any failed.
-bool ClearTemp(const QStringList& tables);

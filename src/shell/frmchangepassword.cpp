@@ -11,7 +11,7 @@
 #include "data/globals.h"
 #include "data/passwords.h"
 #include "platform/messages.h"
-#include "shell/adminscreens.h"
+#include "ui/screentools.h"
 
 bool PasswordMatches(const QString& stored, const QString& typed) {
   if (VerifyPassword(stored, typed) || VerifyPassword(stored, typed.trimmed())) return true;
@@ -47,7 +47,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent) {
   form->addRow(buttons);
   connect(ok, &QPushButton::clicked, this, &FrmPassword::OkClicked);
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-  EnterMovesOn(this);
+  InstallEnterAsTab(this);
 }
 
 void FrmPassword::keyPressEvent(QKeyEvent* event) {

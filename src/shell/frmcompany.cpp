@@ -3,9 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -28,7 +26,9 @@
 #include "data/values.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/adminscreens.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -163,16 +163,18 @@ bool SaveCompanyLogo(const QByteArray& picture) {
   return save.commit();
 }
 
-QString FrmComp::keyHints() { return QStringLiteral("F1 - Help   F5 - Save    Esc - Exit"); }
-
 FrmComp::FrmComp(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmcomp"));
   setWindowTitle(QStringLiteral("Company Information Entry Screen"));
-  setProperty("keyHints", keyHints());
+  ShowBack(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MakeToolbar(this, QStringLiteral("Toolbarcmp"),
-                                {QStringLiteral("Save"), QStringLiteral("HELP"), QStringLiteral("Exit")},
-                                [this](const QString& key) { ToolbarButton(key); }));
+  auto* toolbar = new QToolBar(this);
+  toolbar->setObjectName(QStringLiteral("Toolbarcmp"));
+  for (const char* key : {"Save", "HELP", "Exit"}) AddToolButton(toolbar, QLatin1String(key));
+  SetToolbar(toolbar);
+  connect(toolbar, &QToolBar::actionTriggered, this,
+          [this](QAction* button) { ToolbarButton(ToolKey(button)); });
+  layout->addWidget(toolbar);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab"));
   tabs_->addTab(generalTab(), QStringLiteral("General"));
@@ -192,7 +194,8 @@ FrmComp::FrmComp(QWidget* parent) : QWidget(parent) {
   if (gEdition == QLatin1String("CALDERN")) webCaption_->setText(QStringLiteral("S.Tax Regn:"));
   tabs_->setTabVisible(3, false);
   tabs_->setTabVisible(4, false);
-  EnterMovesOn(this);
+  InstallEnterAsTab(this);
+  SetKeyHints(this, QStringLiteral("F1 - Help   F5 - Save    Esc - Exit"));
 }
 
 QLineEdit* FrmComp::box(const QString& column, QWidget* parent) {
@@ -227,7 +230,8 @@ QWidget* FrmComp::generalTab() {
   webCaption_ = new QLabel(QStringLiteral("Web Site "), info);
   form->addRow(webCaption_, box(QStringLiteral("website"), info));
   form->addRow(QStringLiteral("Country"), box(QStringLiteral("Countryname"), info));
-  state_ = list(QStringLiteral("state"), {}, info);
+  state_ = new DataCombo(info);
+  state_->setObjectName(QStringLiteral("state"));
   form->addRow(QStringLiteral("State"), state_);
   form->addRow(QStringLiteral("PAN"), box(QStringLiteral("itno"), info));
   form->addRow(QStringLiteral("TIN No."), box(QStringLiteral("lstno"), info));
@@ -236,11 +240,8 @@ QWidget* FrmComp::generalTab() {
 
   auto* year = new QGroupBox(QStringLiteral("Financial Year "), page);
   auto* yearForm = new QFormLayout(year);
-  for (QDateEdit** edit : {&from_, &to_}) {
-    *edit = new QDateEdit(year);
-    (*edit)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    (*edit)->setCalendarPopup(true);
-  }
+  from_ = new DateEdit(year);
+  to_ = new DateEdit(year);
   from_->setObjectName(QStringLiteral("dtFrom"));
   to_->setObjectName(QStringLiteral("dtTo"));
   yearForm->addRow(QStringLiteral("From"), from_);
@@ -420,11 +421,8 @@ void FrmComp::SetTxtSize() {
 }
 
 void FrmComp::fillStates() {
-  const QVariant chosen = state_->currentData();
-  state_->clear();
-  const Recordset rs = gDb->openrset(QStringLiteral("select statename, stateid from state order by statename"));
-  for (int row = 0; row < rs.recordCount(); ++row) state_->addItem(rs.at(row, 0).toString(), rs.at(row, 1));
-  state_->setCurrentIndex(chosen.isValid() ? state_->findData(chosen) : -1);
+  FillCombo(QStringLiteral("state"), QStringLiteral("statename"), QStringLiteral("stateid"), *state_,
+            QString(), QStringLiteral("order by statename"));
 }
 
 void FrmComp::GetDetails() {
@@ -436,8 +434,7 @@ void FrmComp::GetDetails() {
     return rs.fieldIndex(QLatin1String(column)) >= 0 ? static_cast<int>(Val(rs.value(QLatin1String(column)))) : 0;
   };
   findChild<QLineEdit*>(QStringLiteral("alloweditdays"))->setText(QString::number(Val(rs.value(QStringLiteral("alloweditdays")))));
-  state_->setCurrentIndex(state_->findData(rs.text(QStringLiteral("state")), Qt::UserRole,
-                                           Qt::MatchFixedString));
+  state_->setBoundText(rs.text(QStringLiteral("state")));
   if (const QDate d = DateFromSql(rs.value(QStringLiteral("ffryr"))); d.isValid()) from_->setDate(d);
   if (const QDate d = DateFromSql(rs.value(QStringLiteral("ftoyr"))); d.isValid()) to_->setDate(d);
   checkOption(budget_, number("budgettype"));
@@ -497,7 +494,7 @@ CompanySettings FrmComp::settings() const {
   const bool traders = category_->checkedId() == 0;
   CompanySettings s = {
       {QStringLiteral("alloweditdays"), Val(text("alloweditdays"))},
-      {QStringLiteral("state"), state_->currentData()},
+      {QStringLiteral("state"), state_->BoundText().isEmpty() ? QVariant() : QVariant(state_->BoundText())},
       {QStringLiteral("ffryr"), from_->date()},
       {QStringLiteral("ftoyr"), to_->date()},
       {QStringLiteral("invstk"), ticked("invstk")},
@@ -563,11 +560,6 @@ void FrmComp::keyPressEvent(QKeyEvent* event) {
   } else {
     QWidget::keyPressEvent(event);
   }
-}
-
-void FrmComp::closeEvent(QCloseEvent* event) {
-  setProperty("keyHints", QStringLiteral(" "));
-  event->accept();
 }
 
 void FrmComp::changeEvent(QEvent* event) {

@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
+class DataCombo;
+class DateEdit;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,11 +51,9 @@ class FrmComp : public QWidget {
   void ToolbarButton(const QString& key);
   // The settings as the screen holds them now.
   CompanySettings settings() const;
-  static QString keyHints();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -75,9 +74,9 @@ class FrmComp : public QWidget {
 
   QTabWidget* tabs_ = nullptr;
   QList<QLineEdit*> boxes_;  // bound to the column of their object name
-  QComboBox* state_ = nullptr;
-  QDateEdit* from_ = nullptr;
-  QDateEdit* to_ = nullptr;
+  DataCombo* state_ = nullptr;
+  DateEdit* from_ = nullptr;
+  DateEdit* to_ = nullptr;
   QButtonGroup* budget_ = nullptr;
   QButtonGroup* prodHelp_ = nullptr;
   QButtonGroup* codeHelp_ = nullptr;

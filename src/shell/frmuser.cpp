@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,7 +21,8 @@
 #include "data/values.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/adminscreens.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -91,28 +91,26 @@ QString ShowStamp(const QVariant& stored) {
   return ShowSqlDate(stored);
 }
 
-QString FrmUser::keyHints() {
-  return QStringLiteral(
-      "F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   F7 - View   Esc - Exit");
-}
-
 FrmUser::FrmUser(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmUser"));
   setWindowTitle(QStringLiteral("User Manager"));
-  setProperty("keyHints", keyHints());
+  ShowBack(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MakeToolbar(this, QStringLiteral("tlbmaster"),
-                                {QStringLiteral("INSERT"), QStringLiteral("MODIFY"),
-                                 QStringLiteral("VIEW"), QStringLiteral("DELETE"),
-                                 QStringLiteral("SAVE"), QStringLiteral("EXIT")},
-                                [this](const QString& key) { ToolbarButton(key); }));
+  auto* toolbar = new QToolBar(this);
+  toolbar->setObjectName(QStringLiteral("tlbmaster"));
+  for (const char* key : {"INSERT", "MODIFY", "VIEW", "DELETE", "SAVE", "EXIT"})
+    AddToolButton(toolbar, QLatin1String(key));
+  SetToolbar(toolbar);
+  connect(toolbar, &QToolBar::actionTriggered, this,
+          [this](QAction* button) { ToolbarButton(ToolKey(button)); });
+  layout->addWidget(toolbar);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab"));
   layout->addWidget(tabs_);
 
   auto* first = new QWidget(tabs_);
   auto* form = new QFormLayout(first);
-  users_ = new QComboBox(first);
+  users_ = new DataCombo(first);
   users_->setObjectName(QStringLiteral("DBCombo(0)"));
   form->addRow(users_);
   const QStringList captions = {QStringLiteral("User Id"), QStringLiteral("User Name "),
@@ -131,20 +129,19 @@ FrmUser::FrmUser(QWidget* parent) : QWidget(parent) {
   tabs_->addTab(first, QStringLiteral("User"));
   tabs_->addTab(accessRights(tabs_), QStringLiteral("Access Rights"));
 
-  connect(users_, &QComboBox::activated, this, &FrmUser::userChosen);
+  connect(users_, &DataCombo::boundTextChanged, this, &FrmUser::userChosen);
   connect(tabs_, &QTabWidget::currentChanged, this, &FrmUser::tabChanging);
   fillUsers();
   newEntry(QStringLiteral("I"));
-  EnterMovesOn(this);
+  InstallEnterAsTab(this);
+  SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   "
+                                   "F7 - View   Esc - Exit"));
 }
 
 void FrmUser::fillUsers() {
-  users_->clear();
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select username, userid from users order by username"));
-  for (int row = 0; row < rs.recordCount(); ++row)
-    users_->addItem(rs.at(row, 0).toString(), rs.at(row, 1));
-  users_->setCurrentIndex(-1);
+  users_->setBoundText(QString());
+  FillCombo(QStringLiteral("users"), QStringLiteral("username"), QStringLiteral("userid"), *users_,
+            QString(), QStringLiteral("order by username"));
 }
 
 void FrmUser::newEntry(const QString& mode) {
@@ -154,7 +151,7 @@ void FrmUser::newEntry(const QString& mode) {
   text_[0]->setEnabled(true);
   text_[3]->setText(nowText());
   text_[4]->setText(nowText());
-  users_->setCurrentIndex(-1);
+  users_->setBoundText(QString());
   users_->setVisible(mode == QLatin1String("M"));
   tabs_->setCurrentIndex(0);
   (mode == QLatin1String("M") ? static_cast<QWidget*>(users_) : text_[0])->setFocus();
@@ -181,14 +178,8 @@ void FrmUser::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void FrmUser::closeEvent(QCloseEvent* event) {
-  setProperty("keyHints", QStringLiteral(" "));
-  event->accept();
-}
-
-void FrmUser::userChosen(int index) {
-  if (index < 0) return;
-  const QString id = users_->itemData(index).toString();
+void FrmUser::userChosen(const QString& id) {
+  if (id.isEmpty()) return;
   const Recordset rs = gDb->openrset(QStringLiteral("select * from users where userid = ?"), {id});
   if (rs.empty()) return;
   chosenId_ = rs.text(QStringLiteral("UserId"));

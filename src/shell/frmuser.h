@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class QComboBox;
+class DataCombo;
 class QLineEdit;
 class QTabWidget;
 
@@ -30,16 +30,14 @@ class FrmUser : public QWidget {
   // The toolbar's actions by key: "INSERT", "MODIFY", "VIEW", "DELETE", "SAVE", "EXIT".
   void ToolbarButton(const QString& key);
   QString mode() const { return mode_; }
-  static QString keyHints();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void fillUsers();
   void newEntry(const QString& mode);
-  void userChosen(int index);
+  void userChosen(const QString& id);
   void tabChanging(int index);
   bool firstTabIncomplete() const;
   void save();
@@ -48,5 +46,5 @@ class FrmUser : public QWidget {
   QString chosenId_;  // the user being modified
   QTabWidget* tabs_ = nullptr;
   QLineEdit* text_[5] = {};
-  QComboBox* users_ = nullptr;
+  DataCombo* users_ = nullptr;
 };

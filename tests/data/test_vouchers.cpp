@@ -77,6 +77,7 @@ TEST_F(VouchersTest, AddVoucherNumberIsItsOwnInsert) {
   EXPECT_GT(theirs, mine);
   const long long next = AddVoucher(QStringLiteral("JOUR"), QStringLiteral("N"), kDay, {}, 1);
   EXPECT_GT(next, theirs);
+  EXPECT_EQ(count(QStringLiteral("masvoucher"), QStringLiteral("vno = ? and BillNo = '' and Accid = ''"), {mine}), 1);
   EXPECT_EQ(gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {next}).toString(),
             QStringLiteral("N"));
 }
@@ -135,6 +136,10 @@ TEST_F(VouchersTest, PostLdgrWritesOneSignedLine) {
   EXPECT_EQ(rs.at(1, "Camount").toDouble(), 0);
   EXPECT_EQ(rs.at(1, "ochrg").toInt(), 0);
   EXPECT_EQ(rs.at(1, "Particulars").toString(), QString());
+  // Absent texts are stored as empty texts, not nulls (reports compare them with '').
+  EXPECT_EQ(count(QStringLiteral("ldgr"), QStringLiteral("Particulars = '' and ChqNo = '' and AtBt = '' "
+                                                         "and slcode = '' and srno = 3")),
+            1);
   EXPECT_FALSE(gErrFlag);
 }
 
@@ -272,6 +277,7 @@ TEST_F(VouchersTest, TempRowsKeepEachScreensRowsApart) {
   rs.setValue(QStringLiteral("total"), 7.0);
   EXPECT_TRUE(gDb->UpdateRs(rs));
   EXPECT_EQ(TempTotal(first), 17.25);
+  EXPECT_TRUE(OpenTempRows(first, QStringLiteral("tempprod")).editable());
   EXPECT_FALSE(OpenTempRows(first, QStringLiteral("tempprod; drop table ldgr")).isOpen());
 
   TempRows(trnno, {QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
@@ -281,10 +287,6 @@ TEST_F(VouchersTest, TempRowsKeepEachScreensRowsApart) {
   long long again = trnno;
   TempRows(again, {});
   EXPECT_NE(again, trnno);
-
-  ClearTemp({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
-  EXPECT_EQ(count(QStringLiteral("tempprod")), 1);
-  EXPECT_EQ(count(QStringLiteral("tempprod"), QStringLiteral("partname = 'OTHERPC'")), 1);
   EXPECT_TRUE(messages().texts().isEmpty());
 }
 

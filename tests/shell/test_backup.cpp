@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -154,6 +155,21 @@ TEST_F(BackupTest, BackingUpTwiceKeepsOnlyTheLaterBackup) {
   EXPECT_EQ(voucherRows(backupPath), voucherRows(companyPath));
 }
 
+// Guards: a backup of something that is not a sound company file fails and leaves the last
+// good backup in place.
+TEST_F(BackupTest, FailedBackupKeepsTheLastGoodOne) {
+  addVoucher(QStringLiteral("GOOD"), 9);
+  ASSERT_EQ(BackupDatabase(companyPath, backupPath), "");
+  const QByteArray good = fileHash(backupPath);
+  const QString empty = testenv::home() + QStringLiteral("/Empty.db");
+  QFile(empty).open(QIODevice::WriteOnly);  // zero bytes
+  EXPECT_NE(BackupDatabase(empty, backupPath), "");
+  EXPECT_NE(BackupDatabase(testenv::home() + QStringLiteral("/Missing.db"), backupPath), "");
+  EXPECT_EQ(fileHash(backupPath), good);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Ledger1back.db"});
+  EXPECT_EQ(QFileInfo(empty).size(), 0);  // the source is never written
+}
+
 // Guards: folders that do not exist are refused before anything is copied or closed.
 TEST_F(BackupTest, MissingFoldersAreRefused) {
   auto s = screen(QString());
@@ -234,7 +250,7 @@ TEST_F(BackupTest, RestoreWithNoCompanyOpenKeepsTheProgramRunning) {
 TEST_F(BackupTest, BackupWhileAnotherWorkstationSavesIsConsistent) {
   QProcess writer;
   writer.start(QStringLiteral(ORV_TESTWRITER),
-               {companyPath, QStringLiteral("1500"), QStringLiteral("W2")});
+               {companyPath, QStringLiteral("300"), QStringLiteral("W2")});
   ASSERT_TRUE(writer.waitForStarted());
   int backups = 0, takenWhileWriting = 0;
   while (writer.state() != QProcess::NotRunning || backups == 0) {

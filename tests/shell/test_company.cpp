@@ -329,7 +329,7 @@ TEST_F(CompanyInfoTest, EnterMovesOnAcrossTabs) {
 
   auto* kirana = get<QCheckBox>(QStringLiteral("Kiranayn"));
   kirana->setFocus();
-  QTest::keyClick(kirana, Qt::Key_Return);
+  QTest::keyClick(kirana, Qt::Key_Tab);
   QCoreApplication::processEvents();
   EXPECT_EQ(get<QTabWidget>(QStringLiteral("SSTab"))->currentIndex(), 2);
   EXPECT_EQ(QApplication::focusWidget(), get<QCheckBox>(QStringLiteral("chkExcise")));

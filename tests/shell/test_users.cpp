@@ -14,6 +14,8 @@
 #include "shell/adminscreens.h"
 #include "shell/frmchangepassword.h"
 #include "shell/frmuser.h"
+#include "shell/loginout.h"
+#include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "testenv.h"
 
@@ -51,7 +53,7 @@ class UserTest : public CompanyTest {
     CompanyTest::TearDown();
   }
   QLineEdit* text(int i) { return screen->findChild<QLineEdit*>(QStringLiteral("Text(%1)").arg(i)); }
-  QComboBox* pick() { return screen->findChild<QComboBox*>(QStringLiteral("DBCombo(0)")); }
+  DataCombo* pick() { return screen->findChild<DataCombo*>(QStringLiteral("DBCombo(0)")); }
   void type(int i, const QString& value) {
     text(i)->clear();
     QTest::keyClicks(text(i), value);
@@ -59,10 +61,8 @@ class UserTest : public CompanyTest {
   void key(Qt::Key k) { QTest::keyClick(screen.get(), k); }
   void choose(const QString& id) {
     key(Qt::Key_F3);
-    const int index = pick()->findData(id);
-    ASSERT_GE(index, 0);
-    pick()->setCurrentIndex(index);
-    emit pick()->activated(index);
+    pick()->setBoundText(id);
+    ASSERT_EQ(pick()->BoundText(), id);
   }
   void addClerk() { ASSERT_TRUE(AddUser(QStringLiteral("clerk"), QStringLiteral("Clerk One"), QStringLiteral("pw1"))); }
 
@@ -84,12 +84,14 @@ TEST_F(UserTest, NewUserIsSavedWithAHashAndTodaysStamps) {
   const QString hash = stored(QStringLiteral("ravi"));
   EXPECT_TRUE(IsPasswordHash(hash));
   EXPECT_FALSE(hash.contains(QStringLiteral("Se cret1")));
-  EXPECT_TRUE(VerifyPassword(hash, QStringLiteral("Se cret1")));  // the login's check
-  EXPECT_FALSE(VerifyPassword(hash, QStringLiteral("se cret1")));
+  EXPECT_FALSE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("ravi"), QStringLiteral("se cret1")));
+  EXPECT_TRUE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("ravi"), QStringLiteral("Se cret1")));
+  EXPECT_EQ(gUserId, "ravi");
   // The screen is ready for the next user, and lists the new one.
   EXPECT_EQ(screen->mode(), "I");
   EXPECT_TRUE(text(0)->text().isEmpty() && text(1)->text().isEmpty() && text(2)->text().isEmpty());
-  EXPECT_GE(pick()->findData(QStringLiteral("ravi")), 0);
+  pick()->setBoundText(QStringLiteral("ravi"));
+  EXPECT_EQ(pick()->currentText(), "Ravi D'Souza");
 }
 
 // Guards: an id taken in any letter case is refused before any other check, keeping the
@@ -248,8 +250,8 @@ TEST_F(PasswordTest, ChangeSucceedsAndTheNewPasswordLogsIn) {
   EXPECT_TRUE(screen.isNull() || !screen->isVisible());
   const QString hash = stored(QStringLiteral("clerk"));
   EXPECT_TRUE(IsPasswordHash(hash));
-  EXPECT_TRUE(VerifyPassword(hash, QStringLiteral("fresh1")));
-  EXPECT_FALSE(VerifyPassword(hash, QStringLiteral("old")));
+  EXPECT_FALSE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("clerk"), QStringLiteral("old")));
+  EXPECT_TRUE(LogInOut(QStringLiteral("LOGIN"), QStringLiteral("clerk"), QStringLiteral("fresh1")));
 }
 
 // Guards: a wrong existing password, a confirmation that differs, and an empty or
