@@ -557,6 +557,46 @@ void ReportView::setGridWidth(int twips) {
   resize(twipsToPx(twips + 300), height());
 }
 
+bool ReportView::MergeCol(int column) const {
+  return std::find(mergeCols_.begin(), mergeCols_.end(), column) != mergeCols_.end();
+}
+
+void ReportView::setMergeCol(int column, bool merge) {
+  std::erase(mergeCols_, column);
+  if (merge) mergeCols_.push_back(column);
+}
+
+bool ReportView::MergeRow(int row) const {
+  return std::find(mergeRows_.begin(), mergeRows_.end(), row) != mergeRows_.end();
+}
+
+void ReportView::setMergeRow(int row, bool merge) {
+  std::erase(mergeRows_, row);
+  if (merge) mergeRows_.push_back(row);
+}
+
+void ReportView::setGridLines(int style) {
+  gridLines_ = style;
+  grid_->setShowGrid(style != 0);
+}
+
+// Shows each run of equal, non-empty texts in a merged column as one cell.
+void ReportView::mergeRuns() {
+  grid_->clearSpans();
+  if (mergeCells_ <= 0) return;
+  const int rows = model_->recordCount();
+  for (int c : mergeCols_) {
+    if (c < 1 || c >= COLS()) continue;
+    for (int first = 1; first <= rows;) {
+      int last = first;
+      const QString text = model_->text(first, c);
+      while (last < rows && !text.isEmpty() && model_->text(last + 1, c) == text) ++last;
+      if (last > first) grid_->setSpan(first - 1, c, last - first + 1, 1);
+      first = last + 1;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- layout
 
 void ReportView::Rebind() {
@@ -564,6 +604,7 @@ void ReportView::Rebind() {
   grid_->hide();
   LayoutGrid();
   ShowTotals();
+  mergeRuns();
   gridVisible_ = true;
   grid_->show();
   const int extra = totals_.empty() ? 70 : 1000;
@@ -843,6 +884,7 @@ void ReportView::sortByColumn(int column) {
       break;
   }
   model_->sortRows(column, code);
+  mergeRuns();
   lastSortColumn_ = column;
   lastSortDescending_ = code == SortCode::DateDescending || code == SortCode::NumericDescending ||
                         code == SortCode::GenericDescending;

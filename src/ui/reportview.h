@@ -143,6 +143,20 @@ class ReportView : public QWidget, public GridRows {
   void setBackStyle(int style) { backStyle_ = style; }
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
+  // Cell merging: with MergeCells above 0, runs of equal texts in a column whose MergeCol is
+  // set show as one cell (laid out by Rebind and after each sort).
+  int MergeCells() const { return mergeCells_; }
+  void setMergeCells(int mode) { mergeCells_ = mode; }
+  bool MergeCol(int column) const;
+  void setMergeCol(int column, bool merge);
+  bool MergeRow(int row) const;
+  void setMergeRow(int row, bool merge);
+  int GridLines() const { return gridLines_; }
+  void setGridLines(int style);
+  int GridLinesFixed() const { return gridLinesFixed_; }
+  void setGridLinesFixed(int style) { gridLinesFixed_ = style; }
+  QColor GridColorFixed() const { return gridColorFixed_; }
+  void setGridColorFixed(const QColor& colour) { gridColorFixed_ = colour; }
   int GridWidth() const { return gridWidthTwips_; }  // the "width" property
   void setGridWidth(int twips);
 
@@ -193,6 +207,7 @@ class ReportView : public QWidget, public GridRows {
   void placeTotalBoxes();
   void sortByColumn(int column);
   void restoreHighlight();
+  void mergeRuns();
   int GetRowNumber(const QPoint& viewportPos) const;
   int GetColNumber(const QPoint& viewportPos) const;
   int GetTextBoxNo(int column) const;
@@ -251,6 +266,11 @@ class ReportView : public QWidget, public GridRows {
   int borderStyle_ = 1;
   int totalTop_ = 0;
   int gridWidthTwips_ = 0;
+  int mergeCells_ = 0;
+  std::vector<int> mergeCols_, mergeRows_;
+  int gridLines_ = 1;
+  int gridLinesFixed_ = 2;
+  QColor gridColorFixed_;
   bool horizontalBar_ = false;
   bool verticalBar_ = false;
 };

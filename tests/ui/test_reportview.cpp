@@ -337,6 +337,24 @@ TEST_F(ReportViewTest, ShowsAGivenRecordset) {
   EXPECT_EQ(grid.COLS(), 2);
 }
 
+// Merged columns show a run of equal texts as one cell, and a sort must not leave stale runs.
+TEST_F(ReportViewTest, MergedColumnsFollowTheRows) {
+  add(QStringLiteral("Sales"), 1, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Sales"), 3, 2, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Purchase"), 2, 3, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, qty from fixture order by qty"));
+  grid.setMergeCells(1);
+  grid.setMergeCol(1, true);
+  grid.Rebind();
+  grid.show();
+  EXPECT_EQ(grid.grid()->rowSpan(0, 1), 2);
+  EXPECT_EQ(grid.grid()->rowSpan(2, 1), 1);
+  clickHeading(grid, 2);
+  clickHeading(grid, 2);  // 3, 2, 1: Sales, Purchase, Sales
+  EXPECT_EQ(grid.grid()->rowSpan(0, 1), 1);
+}
+
 // A query the database refuses is reported once and leaves an empty grid, not a crash.
 TEST_F(ReportViewTest, FailingQueryIsReported) {
   ReportView grid;
