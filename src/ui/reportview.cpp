@@ -372,16 +372,14 @@ void ReportView::loadRows() {
   const int n = recordset_.fieldCount();
   std::vector<bool> dates(n, false);
   for (int c = 0; c < n && c < static_cast<int>(columnInfo_.size()); ++c) dates[c] = columnInfo_[c].dateField;
-  std::vector<std::vector<QString>> rows;
-  rows.reserve(recordset_.recordCount());
+  std::vector<QString> cells;
+  cells.reserve(static_cast<size_t>(recordset_.recordCount()) * n);
   for (const QVariantList& record : recordset_.rows()) {
-    std::vector<QString> cells;
-    cells.reserve(n);
     for (int c = 0; c < n; ++c) {
       const QVariant& v = record[c];
       switch (v.typeId()) {
         case QMetaType::QString: {
-          const QString s = v.toString();
+          const QString& s = *static_cast<const QString*>(v.constData());
           if (dates[c] && looksLikeStoredDate(s)) {
             cells.push_back(s.size() > 10 ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
                                           : ShowSqlDate(s));
@@ -395,9 +393,8 @@ void ReportView::loadRows() {
         default: cells.emplace_back(); break;
       }
     }
-    rows.push_back(std::move(cells));
   }
-  model_->load(recordset_.fieldNames(), std::move(rows));
+  model_->load(recordset_.fieldNames(), std::move(cells));
   const int cols = n + 1;
   explicitWidths_.assign(cols, 0);
   widths_.assign(cols, 0);

@@ -307,6 +307,16 @@ TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
   EXPECT_EQ(rows.cellText(0, 0), QStringLiteral("D'Souza"));
   EXPECT_EQ(rows.cellText(0, 1), QStringLiteral("1234.50"));
   EXPECT_EQ(rows.cellText(1, 0), QStringLiteral("Bose"));
+
+  // Rows a host adds or removes are read like the query's own.
+  grid.AddItem(QStringLiteral("\tCash\t5.00"));
+  grid.AddItem(QStringLiteral("\tFirst\t1.00"), 1);
+  grid.RemoveItem(2);  // D'Souza
+  EXPECT_EQ(rows.dataRowCount(), 3);
+  EXPECT_EQ(rows.cellText(0, 0), QStringLiteral("First"));
+  EXPECT_EQ(rows.cellText(1, 0), QStringLiteral("Bose"));
+  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("5.00"));
+
   grid.setGridVisible(false);
   EXPECT_FALSE(rows.gridShown());
 }
