@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QHash>
 #include <QKeyEvent>
@@ -275,7 +277,10 @@ class EnterAsTabFilter : public QObject {
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (keepsEnter(field)) return false;
-    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
+    // Enter presses a push button; a check box or option button is a field like any other,
+    // so Enter moves on from it and leaves its tick as it is.
+    auto* button = qobject_cast<QAbstractButton*>(field);
+    if (button && !qobject_cast<QCheckBox*>(field) && !qobject_cast<QRadioButton*>(field)) {
       button->click();
       return true;
     }

@@ -2,6 +2,7 @@
 // data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
 // pickers that take typed dates.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,6 +107,19 @@ TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   QTest::keyClicks(notes, "b");
   EXPECT_TRUE(notes->hasFocus());
   EXPECT_EQ(notes->toPlainText(), "a\nb");
+}
+
+// Enter on a check box must move on, not flip the tick the user has already set.
+TEST_F(ScreenToolsTest, EnterMovesOnFromACheckBoxWithoutTickingIt) {
+  Screen s;
+  auto* kirana = s.add<QCheckBox>("chkKirana");
+  auto* after = s.add<QLineEdit>("Text(3)");
+  InstallEnterAsTab(s.window.get());
+  s.show();
+  kirana->setFocus();
+  QTest::keyClick(kirana, Qt::Key_Return);
+  EXPECT_FALSE(kirana->isChecked());
+  EXPECT_TRUE(after->hasFocus());
 }
 
 // A Save reached earlier and left with the mouse must not make a later Enter save.
