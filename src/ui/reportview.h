@@ -7,8 +7,8 @@
 //
 // Numbering is the grid's: row 0 is the heading row, rows 1.. the records; column 0 is an
 // empty leading column of width 0, columns 1.. the query's fields. Widths are in twips
-// (1440 to the inch). The GridRows reading interface counts from 0 over the data rows and
-// the query's fields: cellText(r, c) is TextMatrix(r + 1, c + 1).
+// (1440 to the inch). The GridRows reading interface uses the same numbering: cellText(r, c)
+// is TextMatrix(r, c) for data rows 1..dataRowCount() and columns 1..columnCount() - 1.
 #pragma once
 
 #include <QColor>
@@ -176,9 +176,9 @@ class ReportView : public QWidget, public GridRows {
   // --- GridRows
   bool gridShown() const override;
   int dataRowCount() const override { return model_->recordCount(); }
-  int columnCount() const override { return model_->fieldCount(); }
-  QString cellText(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
-  QString columnName(int column) const override { return model_->text(0, column + 1); }
+  int columnCount() const override { return COLS(); }
+  QString cellText(int row, int column) const override { return TextMatrix(row, column); }
+  QString columnName(int column) const override { return model_->text(0, column); }
 
   // The inner grid (tests and hosts that need focus or key handling).
   QTableView* grid() const;

@@ -288,8 +288,8 @@ TEST_F(ReportViewTest, MouseEventsAndTipBox) {
   EXPECT_EQ(events, QStringList{QStringLiteral("MouseUp 1 row 0")});
 }
 
-// Printing reads the grid through GridRows: the rows as shown (after a sort), counted from
-// 0 over data rows and fields, and nothing from a hidden grid.
+// Printing reads the grid through GridRows: the rows as shown (after a sort), in the grid's
+// own numbering (data rows from 1, fields from column 1), and nothing from a hidden grid.
 TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
   add(QStringLiteral("D'Souza"), 1234.5, 2, QStringLiteral("2024-03-01"));
   add(QStringLiteral("Bose"), 10, 1, QStringLiteral("2024-03-01"));
@@ -302,20 +302,20 @@ TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
   const GridRows& rows = grid;
   EXPECT_TRUE(rows.gridShown());
   EXPECT_EQ(rows.dataRowCount(), 2);
-  EXPECT_EQ(rows.columnCount(), 2);
-  EXPECT_EQ(rows.columnName(0), QStringLiteral("Party"));
-  EXPECT_EQ(rows.cellText(0, 0), QStringLiteral("D'Souza"));
-  EXPECT_EQ(rows.cellText(0, 1), QStringLiteral("1234.50"));
-  EXPECT_EQ(rows.cellText(1, 0), QStringLiteral("Bose"));
+  EXPECT_EQ(rows.columnCount(), 3);
+  EXPECT_EQ(rows.columnName(1), QStringLiteral("Party"));
+  EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("D'Souza"));
+  EXPECT_EQ(rows.cellText(1, 2), QStringLiteral("1234.50"));
+  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("Bose"));
 
   // Rows a host adds or removes are read like the query's own.
   grid.AddItem(QStringLiteral("\tCash\t5.00"));
   grid.AddItem(QStringLiteral("\tFirst\t1.00"), 1);
   grid.RemoveItem(2);  // D'Souza
   EXPECT_EQ(rows.dataRowCount(), 3);
-  EXPECT_EQ(rows.cellText(0, 0), QStringLiteral("First"));
-  EXPECT_EQ(rows.cellText(1, 0), QStringLiteral("Bose"));
-  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("5.00"));
+  EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("First"));
+  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("Bose"));
+  EXPECT_EQ(rows.cellText(3, 2), QStringLiteral("5.00"));
 
   grid.setGridVisible(false);
   EXPECT_FALSE(rows.gridShown());
