@@ -38,7 +38,7 @@ struct ReportColumnInfo {
 };
 
 // The layout rule for one column: its width in twips, kind and alignment (0 = leave the
-// grid's own). Pure, so it is tested without a grid.
+// grid's own); a plain rule, apart from any grid.
 struct ReportColumnLayout {
   int widthTwips = 1100;
   ColumnKind kind = ColumnKind::Text;
