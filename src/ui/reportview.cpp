@@ -609,7 +609,7 @@ void ReportView::Rebind() {
   updateGeometry();
   grid_->setEnabled(enabled_);
   if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
-    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+    grid_->setCurrentIndex(model_->index(0, firstShownColumn()));
   QApplication::restoreOverrideCursor();
 }
 
@@ -661,6 +661,13 @@ void ReportView::LayoutGrid() {
   grid_->setHorizontalScrollBarPolicy(horizontalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(verticalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   grid_->setGeometry(grid_->x(), grid_->y(), twipsToPx(gridWidthTwips_), twipsToPx(height));
+}
+
+// The first field the user can see (the cursor never starts on a hidden column).
+int ReportView::firstShownColumn() const {
+  for (int c = 1; c < COLS(); ++c)
+    if (!grid_->isColumnHidden(c)) return c;
+  return std::min(1, model_->fieldCount());
 }
 
 bool ReportView::inTotals(int column) const {
@@ -898,7 +905,7 @@ void ReportView::gridKeyMoved(int keyCode, Qt::KeyboardModifiers modifiers) {
 
 void ReportView::gridFocused() {
   if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
-    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+    grid_->setCurrentIndex(model_->index(0, firstShownColumn()));
   rowMark_ = Row();
   if (selectionMode_ == 1) SelectRow(rowMark_);
   else if (selectionMode_ == 2) SelectCol(Col());

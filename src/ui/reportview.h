@@ -215,6 +215,7 @@ class ReportView : public QWidget, public GridRows {
   int twipsToPx(int twips) const;
   int pxToTwips(int px) const;
   bool inTotals(int column) const;
+  int firstShownColumn() const;
 
   // events from the inner grid
   void gridMouseMoved(QMouseEvent* event);

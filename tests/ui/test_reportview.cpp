@@ -125,6 +125,7 @@ TEST_F(ReportViewTest, HiddenColumnsWidthsAndTotals) {
     grid.setDecimal_Places(k.decimals);
     grid.Rebind();
     EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.Col(), 2);           // the cursor starts on the first shown column
     EXPECT_EQ(grid.ColWidth(3), 1100);  // the explicit width went with Refresh
     EXPECT_EQ(total1->text(), QString::fromLatin1(k.shown)) << k.decimals;
     EXPECT_FALSE(total2->isVisible());
