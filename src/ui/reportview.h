@@ -98,6 +98,7 @@ class ReportView : public QWidget, public GridRows {
   int COLS() const;
   int Rows() const;
   int FixesRows() const { return 1; }
+  int FixedRows() const { return 1; }
   int FixedCols() const { return 1; }
   QString TextMatrix(int row, int column) const { return model_->text(row, column); }
   void setTextMatrix(int row, int column, const QString& text);
