@@ -3,6 +3,7 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
+#include "masters/openingscreens.h"
 #include "ui/voucherlist.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -11,5 +12,6 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
+  registerOpeningScreens();
   registerVoucherListScreens();
 }
