@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -210,17 +209,14 @@ void OpeningBillsScreen::buildScreen() {
 }
 
 void OpeningBillsScreen::fillBillParties() {
-  {
-    // Customers and suppliers are offered under either option; the option only decides
-    // which side of the party's ledger the bills go on.
-    const QSignalBlocker quiet(partyList_);
-    FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where grpid = 'BA025' or grpid = 'BL023'",
-              "order by acname");
-    partyList_->setBoundText({});
-    partyList_->setCurrentIndex(-1);
-  }
-  partyLabel_->setText(sales_->isChecked() ? QStringLiteral("Customer") : QStringLiteral("Supplier"));
+  // Customers and suppliers are offered under either option; the option only decides which
+  // side of the party's ledger the bills go on. Emptying the list reports an empty party,
+  // which chooses nothing.
+  FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where grpid = 'BA025' or grpid = 'BL023'",
+            "order by acname");
   party_.clear();
+  partyList_->setBoundText({});
+  partyLabel_->setText(sales_->isChecked() ? QStringLiteral("Customer") : QStringLiteral("Supplier"));
   bills_.load(party_);
   lineEditing_ = false;
   showLines();

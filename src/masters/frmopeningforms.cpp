@@ -3,7 +3,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -184,19 +183,16 @@ void OpeningFormsScreen::DcInit() {
   forms_.restart();
   showLines();
   lineEditing_ = false;
+  // Emptying the list reports an empty party, which chooses nothing.
   party_.clear();
-  const QSignalBlocker quiet(partyList_);
   partyList_->setBoundText({});
-  partyList_->setCurrentIndex(-1);
 }
 
 void OpeningFormsScreen::fillFormParties() {
-  const QSignalBlocker quiet(partyList_);
   FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where (grpid = 'BA025' or grpid = 'BL023')",
             "order by acname");
-  partyList_->setBoundText({});
-  partyList_->setCurrentIndex(-1);
   party_.clear();
+  partyList_->setBoundText({});
   emptyLineBoxes();
 }
 

@@ -6,6 +6,8 @@
 
 #include "data/values.h"
 #include "masters/frmopeningbills.h"
+#include "masters/openingscreens.h"
+#include "ui/screenregistry.h"
 #include "screentest.h"
 #include "testenv.h"
 
@@ -212,6 +214,17 @@ TEST_F(OpeningBillsTest, ExitAsksWhenChanged) {
   messages().answer(MsgAnswer::Yes);
   QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_Escape);
   EXPECT_FALSE(screen->isVisible());
+}
+
+// The Opening Entry menu opens both screens by their form names.
+TEST_F(OpeningBillsTest, MenuNamesOpenTheScreens) {
+  registerOpeningScreens();
+  for (const char* name : {"Frmobf", "FrmoForm"}) {
+    QWidget* shown = Screens().show(name);
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_EQ(shown->objectName(), name);
+    shown->close();
+  }
 }
 
 }  // namespace
