@@ -5,6 +5,7 @@
 #include "masters/listscreens.h"
 #include "masters/openingscreens.h"
 #include "ui/voucherlist.h"
+#include "invoicing/invoicingscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -14,4 +15,5 @@ void RegisterAllScreens() {
   registerListScreens();
   registerOpeningScreens();
   registerVoucherListScreens();
+  registerInvoicingScreens();
 }
