@@ -322,6 +322,5 @@ void OpeningBillsScreen::save() {
 }
 
 void OpeningBillsScreen::exitScreen() {
-  if (dirty_ && MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) != MsgAnswer::Yes) return;
-  close();
+  if (MayLeave(dirty_)) close();
 }

@@ -306,6 +306,5 @@ void OpeningFormsScreen::save() {
 }
 
 void OpeningFormsScreen::exitScreen() {
-  if (dirty_ && MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) != MsgAnswer::Yes) return;
-  close();
+  if (MayLeave(dirty_)) close();
 }

@@ -29,3 +29,7 @@ bool OpeningDateRefused(const QDate& date) {
   MsgBox(QStringLiteral("Invoice Date should be less then ") + ShowDate(start), MsgButtons::Ok, MsgIcon::Information);
   return true;
 }
+
+bool MayLeave(bool dirty) {
+  return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) == MsgAnswer::Yes;
+}
