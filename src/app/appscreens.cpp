@@ -3,6 +3,7 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
+#include "masters/openingscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -12,6 +13,7 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
+  registerOpeningScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }
