@@ -191,7 +191,17 @@ TEST_F(ServiceScreen, DeleteRemovesTheVoucherWhole) {
   EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);
 
+  // A deletion that fails part-way takes nothing away.
   gDb->exsql("delete from accrp");
+  BreakWrites("salepurdesc", "delete");
+  gMode = "D";
+  messages().answer(MsgAnswer::Yes);
+  open("DEBITWI");
+  EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), 1);
+  EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);
+
+  gDb->exsql("drop trigger break_salepurdesc_delete");
   gMode = "D";
   messages().answer(MsgAnswer::Yes);
   open("DEBITWI");
