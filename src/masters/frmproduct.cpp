@@ -114,7 +114,7 @@ ProductDeletion DeleteProduct(const QString& prodid) {
   return save.commit() ? ProductDeletion::Deleted : ProductDeletion::Failed;
 }
 
-void RequeryProducts() { OpenPickLists(); }
+void RequeryPickLists() { OpenPickLists(); }
 
 // --- Screen ----------------------------------------------------------------------------------
 
@@ -561,7 +561,7 @@ void ProductScreen::deleteLoaded(const QString& key) {
     switch (DeleteProduct(key)) {
       case ProductDeletion::Deleted:
         MsgBox(QStringLiteral("Record Deleted Succesfully"));
-        RequeryProducts();
+        RequeryPickLists();
         break;
       case ProductDeletion::InUse:
         MsgBox(QStringLiteral("Record Cannot be Deleted"));
@@ -597,7 +597,7 @@ void ProductScreen::save() {
   // A rolled-back save keeps the entries and the mode, so that the user can save again.
   if (!SaveProduct(product, lines_, gOptical)) return;
   MsgBox(QStringLiteral("Data Saved Successfully"));
-  RequeryProducts();
+  RequeryPickLists();
   clearScreen();
   clearPicture();
   mode_ = QStringLiteral("I");
