@@ -1,4 +1,5 @@
 // The product master with its packings, bill of materials and lens pairs.
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -68,8 +69,12 @@ TEST_F(ProductTest, CreateThenModifyKeepsKeyAndUnshownColumns) {
   EXPECT_EQ(Scalar("select salepr from prodpack where prodid = ?", {key}).toDouble(), 170);
 
   gDb->exsql("update Products set mrp = 25, Logo = '/pics/bracket.bmp' where prodid = ?", {key});
+  const int shown = messages().texts().size();
   pick("Modify", key);
   EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtacc(1)")->text(), key);
+  // The picture file is gone: an empty picture, and no message.
+  EXPECT_TRUE(Ctl<QLabel>(screen.get(), "Picture1")->pixmap().isNull());
+  EXPECT_EQ(messages().texts().size(), shown);
   EXPECT_EQ(grid("DBGrdPack")->rowCount(), 1);
   Type(screen.get(), "txtacc(8)", "19");
   combo("DbCboPrd(0)")->setBoundText("#00902");
