@@ -90,10 +90,13 @@ TEST_F(ScreenToolsTest, EnterPassesOverFieldsThatCannotTakeFocus) {
   EXPECT_TRUE(s.third->hasFocus());
 }
 
-// Enter on a button presses it; a multi-line box keeps Enter for its new line.
+// Enter on a button presses it, on a tick box moves on without ticking it; a multi-line box
+// keeps Enter for its new line.
 TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   Screen s;
   auto* notes = s.add<QPlainTextEdit>("txtNotes");
+  auto* tick = s.add<QCheckBox>("chkPrint");
+  auto* after = s.add<QLineEdit>("Text(3)");
   int pressed = 0;
   QObject::connect(s.exit, &QPushButton::clicked, [&] { ++pressed; });
   InstallEnterAsTab(s.window.get());
@@ -101,6 +104,10 @@ TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   s.exit->setFocus();
   QTest::keyClick(s.exit, Qt::Key_Return);
   EXPECT_EQ(pressed, 1);
+  tick->setFocus();
+  QTest::keyClick(tick, Qt::Key_Return);
+  EXPECT_FALSE(tick->isChecked());
+  EXPECT_TRUE(after->hasFocus());
   notes->setFocus();
   QTest::keyClicks(notes, "a");
   QTest::keyClick(notes, Qt::Key_Return);
