@@ -60,6 +60,7 @@ LensPowerScreen::LensPowerScreen(const LensPowerMaster& master, QWidget* parent)
   setObjectName(master_.formName);
   setWindowTitle(master_.caption);
   move(0, 0);
+  resize(366, 198);
   buildScreen();
   clearScreen();
   picker_->hide();

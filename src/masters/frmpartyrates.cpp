@@ -65,6 +65,7 @@ PartyRatesScreen::PartyRatesScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmproductwiseRate"));
   setWindowTitle(QStringLiteral("Product Wise Rate"));
   move(0, 0);
+  resize(483, 349);
   buildScreen();
   SetKeyHints(this, QStringLiteral(" F1 - Help   F2 - New   F5 - Save   Esc - Exit "));
   clearScreen();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -140,6 +141,7 @@ ProductScreen::ProductScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmProductnew"));
   setWindowTitle(QStringLiteral("Products"));
   move(0, 0);
+  resize(480, 407);
   ShowBack(true);
   buildScreen();
   applyEdition();
@@ -194,7 +196,7 @@ void ProductScreen::buildScreen() {
   keys->watchChildren();
   // Enter that reaches the Save button saves at once.
   InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
-  tariff_->installEventFilter(this);
+  for (const auto& [index, box] : boxes_) box->installEventFilter(this);
   cmpRemove_->installEventFilter(this);
   clearPicture_->installEventFilter(this);
 }
@@ -477,6 +479,7 @@ void ProductScreen::toolbarButton(const QString& key) {
   if (key == QLatin1String("Insert")) {
     showPickButton(false);
     clearScreen();
+    clearPicture();  // a new product does not take the picture of the one shown before
     mode_ = QStringLiteral("I");
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     changed_ = true;
@@ -771,6 +774,11 @@ void ProductScreen::leaveComposition() {
 }
 
 bool ProductScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Entering a box selects its whole text, so that typing replaces it.
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  }
   if (watched == tariff_ && IsTab(event)) {
     leaveTariff();
     return true;

@@ -76,7 +76,7 @@ ProductProfileScreen::ProductProfileScreen(const QString& productCode, const QSt
   auto section = [&](const QString& title, const ProfileDeal& deal, int partyLabel, int billLabel, int rateLabel) {
     grid->addWidget(caption(title), row++, 0, 1, 5);
     grid->addWidget(caption(QStringLiteral("Party Name")), row, 0);
-    grid->addWidget(caption(QStringLiteral("Invoice# && Date")), row, 2);
+    grid->addWidget(caption(QStringLiteral("Invoice# & Date")), row, 2);
     grid->addWidget(caption(QStringLiteral("Rate")), row++, 4);
     QLabel* partyName = value(partyLabel);
     QLabel* bill = value(billLabel);

@@ -43,6 +43,7 @@ VendorsScreen::VendorsScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmVendors"));
   setWindowTitle(QStringLiteral("Define Vendors"));
   move(0, 0);
+  resize(533, 333);
   buildScreen();
   SetKeyHints(this, QStringLiteral("F1 - Help   F5 - Save   Esc - Exit"));
   fillLists();
