@@ -91,7 +91,7 @@ void PartyRatesScreen::buildScreen() {
     label = new QLabel(this);
     label->setObjectName(labelName);
     label->setFrameShape(QFrame::Panel);
-    button = new QPushButton(QStringLiteral("6"), this);
+    button = new QPushButton(QStringLiteral("..."), this);
     button->setObjectName(buttonName);
     button->setAutoDefault(true);
     row->addWidget(label, 1);
@@ -119,10 +119,10 @@ void PartyRatesScreen::buildScreen() {
   form->addRow(QStringLiteral("Discount (%)"), discount_);
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  auto* add = new QPushButton(QStringLiteral("6"), this);
+  auto* add = new QPushButton(QStringLiteral("Add"), this);
   add->setObjectName(QStringLiteral("cmdrect(0)"));
   add->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("r"), this);
+  remove_ = new QPushButton(QStringLiteral("Remove"), this);
   remove_->setObjectName(QStringLiteral("cmdrect(1)"));
   remove_->setAutoDefault(true);
   buttons->addWidget(add);

@@ -161,7 +161,7 @@ void ProductScreen::buildScreen() {
   layout->addLayout(pickRow);
   lblProd_ = new QLabel(this);
   lblProd_->setObjectName(QStringLiteral("lblProd"));
-  cmdProd_ = new QPushButton(QStringLiteral("6"), this);
+  cmdProd_ = new QPushButton(QStringLiteral("..."), this);
   cmdProd_->setObjectName(QStringLiteral("CmdProd"));
   cmdProd_->setToolTip(QStringLiteral("Find a product"));
   pickRow->addWidget(lblProd_, 1);
@@ -274,8 +274,8 @@ QWidget* ProductScreen::buildPackingTab() {
   addBox(5, QStringLiteral("Rate"));
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  auto* add = LineButton(page, QStringLiteral("cmdpack(0)"), QStringLiteral("6"), QStringLiteral("INSERT"));
-  auto* remove = LineButton(page, QStringLiteral("cmdpack(1)"), QStringLiteral("r"), QStringLiteral("DELETE"));
+  auto* add = LineButton(page, QStringLiteral("cmdpack(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  auto* remove = LineButton(page, QStringLiteral("cmdpack(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
   buttons->addWidget(add);
   buttons->addWidget(remove);
   buttons->addStretch();
@@ -303,8 +303,8 @@ QWidget* ProductScreen::buildCompositionTab() {
   finishedQty_ = new QLineEdit(page);
   finishedQty_->setObjectName(QStringLiteral("txtprd(13)"));
   finishedQty_->setPlaceholderText(QStringLiteral("F/G"));
-  cmpAdd_ = LineButton(page, QStringLiteral("cmdCmp(0)"), QStringLiteral("6"), QStringLiteral("INSERT"));
-  cmpRemove_ = LineButton(page, QStringLiteral("cmdCmp(1)"), QStringLiteral("r"), QStringLiteral("DELETE"));
+  cmpAdd_ = LineButton(page, QStringLiteral("cmdCmp(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  cmpRemove_ = LineButton(page, QStringLiteral("cmdCmp(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
   row->addWidget(cmpLabel_);
   row->addWidget(rawMaterial_, 1);
   row->addWidget(rawQty_);
@@ -321,8 +321,8 @@ QWidget* ProductScreen::buildCompositionTab() {
   sphere_->setObjectName(QStringLiteral("DbCboPrd(2)"));
   cylinder_ = new DataCombo(frame3_);
   cylinder_->setObjectName(QStringLiteral("DbCboPrd(3)"));
-  auto* pairAdd = LineButton(frame3_, QStringLiteral("cmdspr(1)"), QStringLiteral("6"), QStringLiteral("INSERT"));
-  auto* pairRemove = LineButton(frame3_, QStringLiteral("cmdspr(2)"), QStringLiteral("r"), QStringLiteral("DELETE"));
+  auto* pairAdd = LineButton(frame3_, QStringLiteral("cmdspr(1)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  auto* pairRemove = LineButton(frame3_, QStringLiteral("cmdspr(2)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
   optical->addWidget(new QLabel(QStringLiteral("Spherical"), frame3_), 0, 0);
   optical->addWidget(sphere_, 0, 1);
   optical->addWidget(new QLabel(QStringLiteral("Cylinder"), frame3_), 0, 2);

@@ -70,11 +70,11 @@ void VendorsScreen::buildScreen() {
   form->addRow(QStringLiteral("Rate"), rate_);
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  auto* add = new QPushButton(QStringLiteral("6"), this);
+  auto* add = new QPushButton(QStringLiteral("Add"), this);
   add->setObjectName(QStringLiteral("cmdCmp(0)"));
   add->setProperty("Tag", QStringLiteral("INSERT"));
   add->setAutoDefault(true);
-  auto* remove = new QPushButton(QStringLiteral("r"), this);
+  auto* remove = new QPushButton(QStringLiteral("Remove"), this);
   remove->setObjectName(QStringLiteral("cmdCmp(1)"));
   remove->setProperty("Tag", QStringLiteral("DELETE"));
   remove->setAutoDefault(true);
