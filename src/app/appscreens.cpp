@@ -4,6 +4,7 @@
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
 #include "masters/openingscreens.h"
+#include "masters/productscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -14,6 +15,7 @@ void RegisterAllScreens() {
   registerCompanyAdminScreens();
   registerListScreens();
   registerOpeningScreens();
+  registerProductScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }
