@@ -3,6 +3,7 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
+#include "masters/accountscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -10,4 +11,5 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
+  registerAccountScreens();
 }
