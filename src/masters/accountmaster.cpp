@@ -1,6 +1,7 @@
 // The shared part of the account and party masters; see accountmaster.h.
 #include "masters/accountmaster.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -134,6 +135,11 @@ void AccountMasterScreen::finishScreen(QWidget* fields) {
   };
   keys->onOtherKey = [this](int) { dirty_ = true; };
   keys->watchChildren();
+  // An open drop-down list keeps its own keys: Enter there chooses the line.
+  for (QComboBox* combo : findChildren<QComboBox*>()) {
+    combo->view()->removeEventFilter(keys);
+    combo->view()->parentWidget()->removeEventFilter(keys);
+  }
 
   SetKeyHints(this, texts_.keyHints);
   connect(qApp, &QApplication::focusChanged, this, &AccountMasterScreen::onFocusChanged);
@@ -183,7 +189,13 @@ bool AccountMasterScreen::eventFilter(QObject* watched, QEvent* event) {
 void AccountMasterScreen::onFocusChanged(QWidget* old, QWidget* now) {
   // Coming back to the screen binds its lists again, so that groups, tax accounts and cities
   // added meanwhile on other screens are offered.
-  if (now && isAncestorOf(now) && !(old && isAncestorOf(old))) rebindLists();
+  // The screen's own drop-down lists and dialogs are part of it.
+  auto ours = [this](const QWidget* w) {
+    for (; w; w = w->parentWidget())
+      if (w == this) return true;
+    return false;
+  };
+  if (ours(now) && !ours(old)) rebindLists();
 }
 
 QString AccountMasterScreen::loadedKey() const { return box(kKeyBox)->text(); }
