@@ -46,6 +46,7 @@ frmAccounts::frmAccounts(QWidget* parent)
   setWindowTitle(QStringLiteral("Accounts"));
   gMode = QStringLiteral("I");
   finishScreen(buildFields());
+  setMinimumWidth(520);
 }
 
 QWidget* frmAccounts::buildFields() {

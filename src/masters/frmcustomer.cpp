@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QAbstractItemView>
@@ -141,7 +142,13 @@ bool frmcustomer::exciseShown() const { return !excise_->isHidden(); }
 void frmcustomer::showExcise(bool show) {
   // The excise values stay in their boxes while the frame is hidden and are saved either way.
   excise_->setVisible(show);
-  adjustSize();
+  // "Standard" shrinks the window to the upper part; "Excise" makes room for the frame.
+  // Once the layouts have taken in the change, the window (or the frame around the screen)
+  // grows or shrinks by what the screen's height needs.
+  QTimer::singleShot(0, this, [this] {
+    QWidget* frame = isWindow() || !parentWidget() ? this : parentWidget();
+    frame->resize(frame->width(), frame->height() + sizeHint().height() - height());
+  });
 }
 
 bool frmcustomer::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,8 @@ void frmOpenBalBranch::buildDialog() {
   layout->addLayout(buttons);
   grid_ = MakeBufferGrid(this, QStringLiteral("dbgrdrect"),
                          {QStringLiteral("Account"), QStringLiteral("Debit"), QStringLiteral("Credit")});
+  grid_->horizontalHeader()->setStretchLastSection(false);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   layout->addWidget(grid_);
 
   connect(add, &QPushButton::clicked, this, &frmOpenBalBranch::addOrChangeRow);
@@ -131,6 +134,7 @@ void frmOpenBalBranch::setAccount(const QString& accid) {
   accounts_->setBoundText(accid);
   deleteRows();
   loadAccountRows();
+  branches_->setFocus();
 }
 
 void frmOpenBalBranch::deleteRows() {

@@ -39,6 +39,7 @@ frmprofile::frmprofile(QWidget* parent) : QWidget(parent) {
   layout->addLayout(buttons);
   connect(back, &QPushButton::clicked, this, &QWidget::close);
   setAttribute(Qt::WA_DeleteOnClose);
+  setMinimumWidth(380);
 }
 
 void frmprofile::setPartyCode(const QString& accid) {
