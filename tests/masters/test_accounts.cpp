@@ -158,6 +158,19 @@ TEST_F(AccountsTest, DeleteRefusedWhileLedgerLinesExist) {
   EXPECT_FALSE(rsOtherAcc.find({{"accid", "#00001"}}));
 }
 
+// A deletion that fails is rolled back and never reported as done.
+TEST_F(AccountsTest, FailedDeletionIsNotReportedAsDone) {
+  typeAccount("Canara Bank", "BA021");
+  screen->toolbarButton("Save");
+  BreakWrites("accmst", "delete");
+  screen->toolbarButton("Delete");
+  pick(*screen, "#00001");
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_FALSE(messages().saw("Record Deleted Succesfully"));
+  EXPECT_EQ(Scalar("select count(*) from accmst where accid = '#00001'").toInt(), 1);
+  EXPECT_EQ(gMode, "I");
+}
+
 // Save with nothing picked in modify or delete mode writes nothing; the exit question still
 // comes after F3.
 TEST_F(AccountsTest, SaveWithNothingPickedDoesNothing) {
