@@ -4,6 +4,8 @@
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
 #include "masters/accountscreens.h"
+#include "ui/voucherlist.h"
+#include "invoicing/invoicingscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -12,4 +14,6 @@ void RegisterAllScreens() {
   registerCompanyAdminScreens();
   registerListScreens();
   registerAccountScreens();
+  registerVoucherListScreens();
+  registerInvoicingScreens();
 }

@@ -1,7 +1,6 @@
 // The shared part of the account and party masters; see accountmaster.h.
 #include "masters/accountmaster.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,32 +116,24 @@ void AccountMasterScreen::finishScreen(QWidget* fields) {
   QLineEdit* keyBox = makeBox(kKeyBox);
   keyBox->hide();
 
-  // Fields hand Enter on to the next field; the picker and the branch button are pressed by
-  // it; an option moves on past its set. Every other key but the F keys marks unsaved work.
+  // Fields hand Enter on to the next field and buttons are pressed by it (the screen
+  // toolkit); an option moves on past its whole set. Every other key but the F keys marks
+  // unsaved work.
   auto* keys = new MasterKeys(this, toolbar_,
                               {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
                                {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
                               [this](const QString& key) { toolbarButton(key); });
-  keys->onEnter = [this](QWidget* from) {
-    dirty_ = true;
-    if (auto* button = qobject_cast<QPushButton*>(from)) {
-      button->click();
-      return true;
-    }
-    auto* option = qobject_cast<QRadioButton*>(from);
-    NextCtl(option ? LastOptionOf(option) : from, this);
-    return true;
+  for (QRadioButton* option : findChildren<QRadioButton*>()) option->setProperty("KeepsEnter", true);
+  keys->onKeptEnter = [this](QWidget* control) {
+    if (auto* option = qobject_cast<QRadioButton*>(control)) NextCtl(LastOptionOf(option), this);
   };
   keys->onOtherKey = [this](int) { dirty_ = true; };
   keys->watchChildren();
-  // An open drop-down list keeps its own keys: Enter there chooses the line.
-  for (QComboBox* combo : findChildren<QComboBox*>()) {
-    combo->view()->removeEventFilter(keys);
-    combo->view()->parentWidget()->removeEventFilter(keys);
-  }
 
   SetKeyHints(this, texts_.keyHints);
-  connect(qApp, &QApplication::focusChanged, this, &AccountMasterScreen::onFocusChanged);
+  // Coming back to the screen binds its lists again, so that groups, tax accounts and cities
+  // added meanwhile on other screens are offered.
+  OnScreenReactivated(this, [this] { rebindLists(); });
   showPicker(false);
   ClearAccount();
   dirty_ = false;
@@ -184,18 +175,6 @@ bool AccountMasterScreen::eventFilter(QObject* watched, QEvent* event) {
     asking_ = false;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void AccountMasterScreen::onFocusChanged(QWidget* old, QWidget* now) {
-  // Coming back to the screen binds its lists again, so that groups, tax accounts and cities
-  // added meanwhile on other screens are offered.
-  // The screen's own drop-down lists and dialogs are part of it.
-  auto ours = [this](const QWidget* w) {
-    for (; w; w = w->parentWidget())
-      if (w == this) return true;
-    return false;
-  };
-  if (ours(now) && !ours(old)) rebindLists();
 }
 
 QString AccountMasterScreen::loadedKey() const { return box(kKeyBox)->text(); }

@@ -94,7 +94,6 @@ class AccountMasterScreen : public QWidget, public LookupHost {
   void showPicker(bool show);
   void openBranchOpenings();
   void focusName();
-  void onFocusChanged(QWidget* old, QWidget* now);
   std::optional<OpeningEntry> openingOnScreen() const;
 
   Texts texts_;

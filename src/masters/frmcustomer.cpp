@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include "data/globals.h"
 #include "data/recordset.h"
 #include "data/values.h"
+#include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
@@ -118,6 +118,8 @@ QWidget* frmcustomer::buildFields() {
 
   excise_ = buildExcise();
   layout->addWidget(excise_);
+  // The city list opens when the user arrives at it.
+  DropDownOnEntry(city_);
   askSaveOnLeaving(city_);
   askSaveOnLeaving(box(44));
   return fields;
@@ -149,14 +151,6 @@ void frmcustomer::showExcise(bool show) {
     QWidget* frame = isWindow() || !parentWidget() ? this : parentWidget();
     frame->resize(frame->width(), frame->height() + sizeHint().height() - height());
   });
-}
-
-bool frmcustomer::eventFilter(QObject* watched, QEvent* event) {
-  // The city list opens when the user arrives at it with Enter or Tab.
-  if (event->type() == QEvent::FocusIn && (watched == city_ || watched == city_->lineEdit()) &&
-      static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason && !city_->view()->isVisible())
-    city_->showPopup();
-  return AccountMasterScreen::eventFilter(watched, event);
 }
 
 bool frmcustomer::asksOnLeaving(QWidget* field) const { return field != city_ || !exciseShown(); }

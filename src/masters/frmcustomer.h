@@ -34,7 +34,6 @@ class frmcustomer : public AccountMasterScreen {
   void afterSave() override;
   void rebindLists() override;
   bool asksOnLeaving(QWidget* field) const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* buildFields();

@@ -120,11 +120,6 @@ void frmOpenBalBranch::buildDialog() {
 
   auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
                               [this](const QString& key) { toolbarButton(key); });
-  keys->onEnter = [](QWidget* from) {
-    auto* button = qobject_cast<QPushButton*>(from);
-    if (button) button->click();
-    return button != nullptr;
-  };
   keys->watchChildren();
   resize(520, 420);
 }

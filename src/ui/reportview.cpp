@@ -98,6 +98,13 @@ ReportColumnLayout LayoutColumn(const ReportColumnInfo& info) {
   return out;
 }
 
+Qt::Alignment FlexAlignment(int code) {
+  static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  if (code < 0 || code > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+  return horizontal[code / 3] | vertical[code % 3];
+}
+
 int HeadingWidth(const QString& heading, int widthTwips) {
   const int chars = static_cast<int>(heading.size());
   if (chars > 10 && widthTwips < 115 * chars) return 107 * chars;
@@ -233,6 +240,11 @@ void ReportView::Refresh() {
   ClearRowHighlight();
   hidden_.assign(1, 0);
   totals_.clear();
+  if (givenRecordset_) {
+    recordset_.moveFirst();
+    loadRows();
+    return;
+  }
   recordset_ = Recordset();
   columnInfo_.clear();
   if (!source_ && !connectionString_.isEmpty()) {
@@ -249,6 +261,7 @@ void ReportView::Refresh() {
 
 void ReportView::setRecordset(const Recordset& rs) {
   recordset_ = rs;
+  givenRecordset_ = true;
   columnInfo_ = describeColumns();
   loadRows();
 }
@@ -259,12 +272,14 @@ std::vector<ReportColumnInfo> ReportView::describeColumns() const {
   const int n = recordset_.fieldCount();
   std::vector<ReportColumnInfo> info(n);
   QStringList tables(n), origins(n);
-  if (source_ && source_->connection() && !sql_.isEmpty()) {
+  bool described = false;  // a given recordset has no statement to ask
+  if (!givenRecordset_ && source_ && source_->connection() && !sql_.isEmpty()) {
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql_.toUtf8();
     if (sqlite3_prepare_v2(source_->connection()->handle(), text.constData(), static_cast<int>(text.size()),
                            &stmt, nullptr) == SQLITE_OK &&
         stmt && sqlite3_column_count(stmt) == n) {
+      described = true;
       for (int c = 0; c < n; ++c) {
         const char* declared = sqlite3_column_decltype(stmt, c);
         const char* table = sqlite3_column_table_name(stmt, c);
@@ -304,20 +319,33 @@ std::vector<ReportColumnInfo> ReportView::describeColumns() const {
   for (int c = 0; c < n; ++c) {
     ReportColumnInfo& col = info[c];
     col.name = recordset_.fieldName(c);
-    bool anyText = false, anyDouble = false, allDates = true, anyValue = false;
+    bool anyText = false, anyDouble = false, allDates = true, allFigures = true, anyValue = false;
+    int longest = 0;
     for (int r = 0; r < sample; ++r) {
       const QVariant v = recordset_.at(r, c);
       if (v.isNull()) continue;
       anyValue = true;
       if (v.typeId() == QMetaType::QString) {
         anyText = true;
-        if (!looksLikeStoredDate(v.toString())) allDates = false;
+        const QString s = v.toString();
+        longest = std::max(longest, static_cast<int>(s.size()));
+        if (!looksLikeStoredDate(s)) allDates = false;
+        bool figure = false;
+        s.toDouble(&figure);
+        if (!figure) allFigures = false;
       } else {
         allDates = false;
         if (v.typeId() == QMetaType::Double) anyDouble = true;
       }
     }
-    if (!col.declaredType.isEmpty() && !origins[c].isEmpty()) {
+    if (!described) {
+      // Only the rows tell: figures in text are formatted amounts, stored dates are dates,
+      // other text is as wide as its longest sampled value.
+      col.numeric = !anyText && anyDouble;
+      col.dateField = anyText && allDates;
+      col.textual = anyText && !col.dateField;
+      col.definedSize = col.textual && allFigures ? 255 : longest;
+    } else if (!col.declaredType.isEmpty() && !origins[c].isEmpty()) {
       if (isDoubleType(col.declaredType)) {
         col.numeric = true;
       } else if (isTextType(col.declaredType)) {

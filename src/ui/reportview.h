@@ -45,6 +45,9 @@ struct ReportColumnLayout {
   Qt::Alignment alignment;
 };
 ReportColumnLayout LayoutColumn(const ReportColumnInfo& info);
+// The grid's alignment codes as hosts give them (0 left-top ... 7 right-centre, 8
+// right-bottom, 9 general).
+Qt::Alignment FlexAlignment(int code);
 // A heading longer than 10 characters widens its column to 107 twips a character when the
 // column is narrower than 115 twips a character.
 int HeadingWidth(const QString& heading, int widthTwips);
@@ -60,15 +63,21 @@ class ReportView : public QWidget, public GridRows {
   QString ConnectionString() const { return connectionString_; }
   void setConnectionString(const QString& connection);
   QString sql() const { return sql_; }
-  void setSql(const QString& query) { sql_ = query; }
+  void setSql(const QString& query) {
+    sql_ = query;
+    givenRecordset_ = false;
+  }
   // Runs the query afresh and forgets hidden columns, totals, widths, highlight and the
   // date direction (the last sorted column and order are kept).
   void Refresh();
   // Lays the grid out (widths, kinds, alignment, size, scroll bars), builds the totals
   // strip and shows the grid.
   void Rebind();
+  // The result shown; hosts position it and read its row count.
+  Recordset& recordset() { return recordset_; }
   const Recordset& recordset() const { return recordset_; }
-  // Replaces the result: the grid shows these rows at the next Rebind.
+  // Shows an open recordset instead of a query: Refresh then reads these rows (a later
+  // setSql goes back to the query).
   void setRecordset(const Recordset& rs);
 
   // --- layout settings, given between Refresh and Rebind
@@ -209,6 +218,7 @@ class ReportView : public QWidget, public GridRows {
   QString connectionString_;
   QString sql_;
   Recordset recordset_;
+  bool givenRecordset_ = false;
   std::vector<ReportColumnInfo> columnInfo_;
 
   std::vector<int> hidden_{0};

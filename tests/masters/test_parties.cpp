@@ -191,6 +191,7 @@ TEST_F(PartiesTest, KeyboardOnly) {
   QStringList visited;
   for (int i = 0; i < 30 && !city->view()->isVisible(); ++i) {
     key(Qt::Key_Return);
+    QCoreApplication::processEvents();  // the list opens once the focus has arrived
     visited << focusName();
   }
   visited.removeLast();  // the city list's own drop-down

@@ -307,6 +307,32 @@ TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
   EXPECT_FALSE(rows.gridShown());
 }
 
+// A host that shows an open recordset instead of a query must see its rows after Refresh,
+// laid out by what they hold; a later query takes over again.
+TEST_F(ReportViewTest, ShowsAGivenRecordset) {
+  add(QStringLiteral("Ram Traders"), 12.5, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Shyam"), 7, 2, QStringLiteral("2024-03-02"));
+  ReportView grid;
+  grid.setConnectionString(gDb->ConnectionString());
+  grid.setRecordset(gDb->openrset(QStringLiteral("select name30, fmt(amt,'0.00') as Amount, d, amt from fixture "
+                                                 "order by qty")));
+  grid.Refresh();
+  grid.Rebind();
+  EXPECT_EQ(grid.recordset().recordCount(), 2);
+  EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("Shyam"));
+  EXPECT_EQ(grid.kindOf(1), ColumnKind::Text);
+  EXPECT_EQ(grid.kindOf(2), ColumnKind::Number);
+  EXPECT_EQ(grid.ColAlignment(2), FlexAlignment(7));
+  EXPECT_EQ(grid.kindOf(3), ColumnKind::Date);
+  EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("01/03/2024"));
+  EXPECT_EQ(grid.kindOf(4), ColumnKind::Number);
+
+  grid.setSql(QStringLiteral("select code10 from fixture"));
+  grid.Refresh();
+  grid.Rebind();
+  EXPECT_EQ(grid.COLS(), 2);
+}
+
 // A query the database refuses is reported once and leaves an empty grid, not a crash.
 TEST_F(ReportViewTest, FailingQueryIsReported) {
   ReportView grid;

@@ -1,0 +1,934 @@
+// The sales invoice screen; see frmsale.h.
+#include "invoicing/frmsale.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/rates.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screenregistry.h"
+#include "ui/screentools.h"
+#include "ui/voucherlist.h"
+
+namespace {
+const QString kKeyHints =
+    QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+
+QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+QLineEdit* Box(QWidget* parent, const QString& name, int maxLength = 0) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  return box;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* label = new QLabel(text, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(true);
+  return button;
+}
+
+// A figure of the totals panel: "#0.00" followed by one blank.
+QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
+
+QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
+}  // namespace
+
+frmSale::frmSale(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmSale"));
+  setWindowTitle(QStringLiteral("Sales Voucher"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  buildScreen();
+  ShowBack(true);
+  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
+  OpenVno = gSelVno;
+  // Reopening a saved invoice for change belongs to the reopening screen work; until then a
+  // screen opened from the voucher list starts a new invoice, so that saving can never
+  // replace a voucher the screen did not load.
+  if (EntryMode != QLatin1String("I")) {
+    EntryMode = gMode = QStringLiteral("I");
+    OpenVno = 0;
+  }
+  ScreenTrnNo = 0;
+  ReelWeight = 0;
+  LineEditing = false;
+  FillVoucherCombos();
+  ClearCtls(this);
+  applyCompanyOptions();
+  Dirty = false;
+  cmbInvType_->setCurrentIndex(0);
+  cmdOther_->setEnabled(true);
+  StartVoucher();
+  FillVoucherCombos();
+  LineProdId.clear();
+  SetKeyHints(this, kKeyHints);
+  ItemWiseTax = gEdition == QLatin1String("TAX");
+}
+
+frmSale::~frmSale() = default;
+
+// --- Layout ------------------------------------------------------------------------------
+
+void frmSale::buildScreen() {
+  resize(820, 600);
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { onToolbar(key); });
+  layout->addWidget(toolbar_);
+  layout->addWidget(buildHeader());
+  layout->addWidget(buildDetails());
+  layout->addWidget(buildLineEntry());
+  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
+                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
+  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  layout->addWidget(dbgrdsale_, 2);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(buildCharges(), 3);
+  bottom->addWidget(buildTotals(), 2);
+  layout->addLayout(bottom, 1);
+
+  keys_ = new MasterKeys(this, toolbar_,
+                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
+                         [this](const QString& key) { onToolbar(key); });
+  keys_->onOtherKey = [this](int key) {
+    if (key != Qt::Key_Alt) Dirty = true;
+  };
+  keys_->watchChildren();
+}
+
+QWidget* frmSale::buildHeader() {
+  auto* box = new QWidget(this);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  cmdCust_ = Button(QStringLiteral("Customer..."), box, QStringLiteral("CmdCust"));
+  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
+  lblAcc_->setMinimumWidth(220);
+  lblAcc_->setFrameShape(QFrame::StyledPanel);
+  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
+  lblAddr_->setWordWrap(true);
+  txtSale_[0] = Box(box, Indexed("txtSale", 0));
+  dbcoSale_ = new DataCombo(box);
+  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
+  dbcoSale_->setVisible(false);
+  dtPicker_[0] = new DateEdit(box);
+  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  dbcSales_ = new DataCombo(box);
+  dbcSales_->setObjectName(Indexed("dbcsales", 0));
+  cmbInvType_ = new QComboBox(box);
+  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
+  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
+  chkRound_->setObjectName(QStringLiteral("chkRound"));
+  branchBox_ = new QWidget(box);
+  auto* branchRow = new QHBoxLayout(branchBox_);
+  branchRow->setContentsMargins(0, 0, 0, 0);
+  dbBranch_ = new DataCombo(branchBox_);
+  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
+  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
+  branchRow->addWidget(dbBranch_);
+  txtprd_[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
+  txtprd_[5]->setVisible(false);
+  cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
+  auto* cmdProfile = Button(QStringLiteral("Party Profile"), box, QStringLiteral("Command1"));
+
+  g->addWidget(cmdCust_, 0, 0);
+  g->addWidget(lblAcc_, 0, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 3);
+  g->addWidget(txtSale_[0], 0, 4);
+  g->addWidget(dbcoSale_, 0, 5);
+  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 3);
+  g->addWidget(dtPicker_[0], 1, 4);
+  g->addWidget(lblAddr_, 1, 1, 2, 2);
+  g->addWidget(cmdProfile, 1, 0);
+  g->addWidget(Caption(QStringLiteral("Sales A/c"), box, Indexed("Label1", 0)), 2, 3);
+  g->addWidget(dbcSales_, 2, 4, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Invoice Type"), box, QStringLiteral("Label11")), 3, 3);
+  g->addWidget(cmbInvType_, 3, 4);
+  g->addWidget(chkRound_, 3, 5);
+  g->addWidget(branchBox_, 3, 1, 1, 2);
+  g->addWidget(cmdSale_, 3, 0);
+
+  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] {
+    const QString party = lookupTag(QStringLiteral("lblAcc"));
+    if (party.isEmpty()) {
+      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
+      return;
+    }
+    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
+  });
+  connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
+    txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
+  });
+  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+    const QString key = dbcoSale_->BoundText();
+    if (key.isEmpty()) return;
+    txtSale_[0]->setText(dbcoSale_->currentText());
+    SeriesId = key;
+    dbcoSale_->setVisible(false);
+  });
+  connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
+  connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
+  connect(cmdSale_, &QPushButton::clicked, this, [this] {
+    cmdOther_->setVisible(false);
+    frame3_->setVisible(true);
+    txtSale_[1]->setFocus();
+  });
+  return box;
+}
+
+QWidget* frmSale::buildDetails() {
+  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* g = new QGridLayout(frame3_);
+  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
+  for (int i = 1; i <= 4; ++i) {
+    dtPicker_[i] = new DateEdit(frame3_);
+    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
+  }
+  dbcSalesman_ = new DataCombo(frame3_);
+  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
+  cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_), 0, 0);
+  g->addWidget(txtSale_[1], 0, 1);
+  g->addWidget(dtPicker_[1], 0, 2);
+  g->addWidget(Caption(QStringLiteral("Challan #"), frame3_, QStringLiteral("lblChallenno")), 0, 3);
+  g->addWidget(txtSale_[2], 0, 4);
+  g->addWidget(dtPicker_[2], 0, 5);
+  g->addWidget(Caption(QStringLiteral("Order #"), frame3_), 1, 0);
+  g->addWidget(txtSale_[4], 1, 1);
+  g->addWidget(dtPicker_[3], 1, 2);
+  g->addWidget(Caption(QStringLiteral("Transport"), frame3_, QStringLiteral("Label3")), 1, 3);
+  g->addWidget(txtSale_[5], 1, 4, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Banker"), frame3_, QStringLiteral("Label4")), 2, 0);
+  g->addWidget(txtSale_[6], 2, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Commission %"), frame3_, QStringLiteral("Label5")), 2, 3);
+  g->addWidget(txtSale_[7], 2, 4);
+  g->addWidget(Caption(QStringLiteral("Sales Man"), frame3_), 3, 0);
+  g->addWidget(dbcSalesman_, 3, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Due Date"), frame3_), 3, 3);
+  g->addWidget(dtPicker_[4], 3, 4);
+  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
+  g->addWidget(txtSale_[9], 4, 1, 1, 4);
+  g->addWidget(cmdBack_, 4, 5);
+  frame3_->setVisible(false);
+  connect(cmdBack_, &QPushButton::clicked, this, [this] {
+    frame3_->setVisible(false);
+    cmdOther_->setVisible(true);
+    cmdProd_->setFocus();
+  });
+  return frame3_;
+}
+
+QWidget* frmSale::buildLineEntry() {
+  auto* box = new QGroupBox(QStringLiteral("Item"), this);
+  auto* g = new QGridLayout(box);
+  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
+  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
+  lblProd_->setMinimumWidth(200);
+  lblProd_->setFrameShape(QFrame::StyledPanel);
+  packBox_ = new QWidget(box);
+  auto* packRow = new QVBoxLayout(packBox_);
+  packRow->setContentsMargins(0, 0, 0, 0);
+  dbcPack_ = new DataCombo(packBox_);
+  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
+  packRow->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
+  packRow->addWidget(dbcPack_);
+  reelBox_ = new QWidget(box);
+  auto* reelRow = new QVBoxLayout(reelBox_);
+  reelRow->setContentsMargins(0, 0, 0, 0);
+  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
+  reelRow->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
+  reelRow->addWidget(txtReel_);
+  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
+  txtprd_[3]->setReadOnly(true);
+  txtprd_[3]->setFocusPolicy(Qt::NoFocus);
+  rateBox_ = new QWidget(box);
+  auto* rateRow = new QVBoxLayout(rateBox_);
+  rateRow->setContentsMargins(0, 0, 0, 0);
+  cmbRate_ = new QComboBox(rateBox_);
+  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
+  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
+  rateRow->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
+  rateRow->addWidget(cmbRate_);
+  cmdLineAdd_ = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
+  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
+  cmdLineDel_ = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
+  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
+  lblQty_ = Caption({}, box, Indexed("lblsale", 2));
+
+  const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
+  g->addWidget(cmdProd_, 1, 0);
+  g->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
+  g->addWidget(lblProd_, 1, 1);
+  g->addWidget(packBox_, 0, 2, 2, 1);
+  g->addWidget(reelBox_, 0, 3, 2, 1);
+  for (int i = 0; i < 4; ++i) {
+    g->addWidget(Caption(heads[i], box), 0, 4 + i);
+    g->addWidget(txtprd_[i], 1, 4 + i);
+  }
+  g->addWidget(rateBox_, 0, 8, 2, 1);
+  g->addWidget(cmdLineAdd_, 1, 9);
+  g->addWidget(cmdLineDel_, 1, 10);
+  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
+  g->addWidget(txtprd_[4], 2, 1, 1, 6);
+  g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
+  g->addWidget(lblQty_, 2, 9);
+
+  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
+  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::recomputeLineAmount);
+  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
+  });
+  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::packingChosen);
+  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmSale::addLine);
+  connect(cmdLineDel_, &QPushButton::clicked, this, &frmSale::removeLine);
+  return box;
+}
+
+QWidget* frmSale::buildCharges() {
+  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
+  auto* g = new QGridLayout(box);
+  dbcOchrg_ = new DataCombo(box);
+  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
+  txtSale_[14] = Box(box, Indexed("txtSale", 14));
+  comboBeforeAfter_ = new QComboBox(box);
+  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
+  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
+  comboAddLess_ = new QComboBox(box);
+  comboAddLess_->setObjectName(Indexed("combo", 0));
+  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
+  txtSale_[33] = Box(box, Indexed("txtSale", 33));
+  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
+  cmdChargeAdd_->setProperty("Tag", QStringLiteral("OchrgIns"));
+  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
+  cmdChargeDel_->setProperty("Tag", QStringLiteral("OchrgDel"));
+  cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
+  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
+                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
+  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  g->addWidget(Caption(QStringLiteral("Charges A/c"), box), 0, 0);
+  g->addWidget(Caption(QStringLiteral("% tage"), box), 0, 1);
+  g->addWidget(Caption(QStringLiteral("B/A Tax"), box), 0, 2);
+  g->addWidget(Caption(QStringLiteral("Add/Less"), box), 0, 3);
+  g->addWidget(Caption(QStringLiteral("Amount"), box), 0, 4);
+  g->addWidget(dbcOchrg_, 1, 0);
+  g->addWidget(txtSale_[14], 1, 1);
+  g->addWidget(comboBeforeAfter_, 1, 2);
+  g->addWidget(comboAddLess_, 1, 3);
+  g->addWidget(txtSale_[33], 1, 4);
+  g->addWidget(cmdChargeAdd_, 1, 5);
+  g->addWidget(cmdChargeDel_, 1, 6);
+  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
+  g->addWidget(cmdOther_, 3, 0, 1, 2);
+  connect(txtSale_[14], &QLineEdit::textEdited, this, &frmSale::percentChanged);
+  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmSale::addCharge);
+  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmSale::removeCharge);
+  connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
+  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmSale::chargeGridPicked);
+  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmSale::lineGridPicked);
+  return box;
+}
+
+QWidget* frmSale::buildTotals() {
+  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
+  auto* g = new QGridLayout(box);
+  const char* captions[] = {"Net Sales", "Excise", "Discount", "Taxable", "VAT/TAX",
+                            "Charges After Tax", "Bill Amount", "Rounded Amt."};
+  int row = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (i == 1) continue;  // excise belongs to the excise invoices
+    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
+    if (i == 4) {
+      txtSale_[3] = Box(box, Indexed("txtSale", 3));
+      txtSale_[3]->setAlignment(Qt::AlignRight);
+      g->addWidget(txtSale_[3], row++, 1);
+      continue;
+    }
+    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
+    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
+    if (i == 6) {
+      QFont bold = lblGtot_[i]->font();
+      bold.setBold(true);
+      lblGtot_[i]->setFont(bold);
+    }
+    g->addWidget(lblGtot_[i], row++, 1);
+  }
+  lblGtot_[1] = Caption({}, box, Indexed("lblGtot", 1));
+  lblGtot_[1]->setVisible(false);
+  connect(txtSale_[3], &QLineEdit::textEdited, this, &frmSale::taxTyped);
+  return box;
+}
+
+void frmSale::applyCompanyOptions() {
+  branchBox_->setVisible(gBranchOn);
+  if (gBranchOn) dbBranch_->setBoundText(gBrid);
+  reelBox_->setVisible(gMultiUnit);
+  rateBox_->setVisible(gKirana);
+  packBox_->setVisible(gPackOn);
+  dbgrdsale_->setColumnHidden(2, !gPackOn);
+}
+
+// --- Starting an invoice -------------------------------------------------------------------
+
+void frmSale::StartVoucher() { NewTempRows(); }
+
+void frmSale::NewTempRows() {
+  OpenBillNo.clear();
+  cmbRate_->setCurrentIndex(0);
+  ScreenTrnNo = gNextTrn++;
+  SetToday(this);
+  for (const char* table : {"tempprod", "tempochrg"})
+    gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
+               {gMachine, ScreenTrnNo});
+  loadLines();
+  loadCharges();
+  chkRound_->setChecked(false);
+  if (gEdition == QLatin1String("TAX") || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
+  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
+  lblAddr_->clear();
+}
+
+void frmSale::FillVoucherCombos() {
+  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
+            QStringLiteral(" order by name"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
+            QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
+            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
+  if (gBranchOn)
+    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
+              QStringLiteral(" order by brname"));
+  const SeriesProposal series = SetSeries(VoucherType);
+  if (series.count == 1) {
+    SeriesId = series.serId;
+    txtSale_[0]->setText(series.number);
+  } else if (series.count > 1) {
+    dbcoSale_->setRowSource(SeriesRs(VoucherType));
+    dbcoSale_->setListField(QStringLiteral("vchrno"));
+    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
+    dbcoSale_->setVisible(true);
+  }
+}
+
+void frmSale::ClearVoucher() {
+  ClearCtls(this);
+  FillVoucherCombos();
+  OpenVno = 0;
+  showTotals(true);  // the lines and charges stay, and so do their totals
+}
+
+bool frmSale::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && gDb) {
+    SetKeyHints(this, kKeyHints);
+    FillVoucherCombos();
+    ItemWiseTax = gEdition == QLatin1String("TAX");
+  }
+  return QWidget::event(event);
+}
+
+void frmSale::closeEvent(QCloseEvent* event) {
+  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
+                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
+                          QStringLiteral(" ?"),
+                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+    event->ignore();
+    return;
+  }
+  Dirty = false;
+  event->accept();
+}
+
+// --- Toolbar -----------------------------------------------------------------------------
+
+void frmSale::onToolbar(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    gMode = EntryMode = QStringLiteral("I");
+    ClearVoucher();
+    cmdCust_->setFocus();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    ClearVoucher();
+    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
+    Dirty = false;
+    close();
+    OpenVoucherList(VoucherType);
+  } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
+    save(key == QLatin1String("Print"));
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+// --- Party and product ---------------------------------------------------------------------
+
+void frmSale::HLP() {
+  const QString key = lookupTag(QStringLiteral("lblAcc"));
+  if (key.isEmpty()) return;
+  PartyPicked(key);
+  NextCtl(cmdCust_, this);
+}
+
+void frmSale::PartyPicked(const QString& key) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
+  if (rs.isOpen() && !rs.empty()) {
+    txtprd_[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
+    if (EntryMode == QLatin1String("I")) {
+      txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
+      txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
+    }
+  }
+  Dirty = true;
+}
+
+void frmSale::PRDHLP() {
+  if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
+  ProductPicked();
+  NextCtl(cmdProd_, this);
+}
+
+void frmSale::ProductPicked() {
+  const QString prodid = lookupTag(QStringLiteral("lblProd"));
+  if (gMultiUnit) ReelWeight = ProdWeight(prodid);
+  if (gPackOn) {
+    dbcPack_->setRowSource(PackingsRs(prodid));
+    dbcPack_->setListField(QStringLiteral("packname"));
+    dbcPack_->setBoundColumn(QStringLiteral("packid"));
+    return;
+  }
+  const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
+  if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+}
+
+void frmSale::packingChosen() {
+  const QString packid = dbcPack_->BoundText();
+  if (packid.isEmpty()) return;
+  txtprd_[1]->setText(RateText(DefaultRate(QStringLiteral("Sale"), lookupTag(QStringLiteral("lblProd")), packid)));
+}
+
+// --- Lines -------------------------------------------------------------------------------
+
+void frmSale::recomputeLineAmount() {
+  if (filling_) return;
+  const double amount =
+      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
+  txtprd_[3]->setText(Fmt2(amount));
+}
+
+bool frmSale::ValidateLine() {
+  const QString prodid = lookupTag(QStringLiteral("lblProd"));
+  if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
+    cmdProd_->setFocus();
+    return false;
+  }
+  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
+    dbcPack_->setFocus();
+    return false;
+  }
+  const double qty = Val(txtprd_[0]->text());
+  if (ChkZero(QStringLiteral("qty"), qty)) {
+    txtprd_[0]->setFocus();
+    return false;
+  }
+  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
+    txtprd_[1]->setFocus();
+    return false;
+  }
+  if (!gInvStk) {
+    const double stock = ProductStock(prodid);
+    if (stock < qty) {
+      MsgBox(QStringLiteral(" Stock is only ") + QString::number(stock), MsgButtons::Ok, MsgIcon::Information);
+      txtprd_[0]->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+void frmSale::addLine() {
+  if (!ValidateLine()) return;
+  LineProdId.clear();
+  const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
+                               {gMachine})
+                       .toInt();
+  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
+                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
+                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
+                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
+  {
+    SaveTransaction save(*gDb);
+    if (replacing) {
+      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
+                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? "
+                                "where rowid = ?"),
+                 SqlParams(values) << lines_[LineBookmark].rowid);
+    } else {
+      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
+                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
+    }
+    save.commit();
+  }
+  clearLineEntry();
+}
+
+void frmSale::removeLine() {
+  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
+    SaveTransaction save(*gDb);
+    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
+    save.commit();
+  }
+  clearLineEntry();
+}
+
+void frmSale::clearLineEntry() {
+  setLookupLabel(QStringLiteral("lblProd"), {}, {});
+  LineEditing = false;
+  LineBookmark = -1;
+  filling_ = true;
+  for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
+  txtReel_->clear();
+  dbcPack_->setBoundText({});
+  cmbRate_->setCurrentIndex(0);
+  filling_ = false;
+  loadLines();
+  ItemTotal();
+  ComputeTotals();
+  cmdProd_->setFocus();
+}
+
+void frmSale::loadLines() {
+  lines_.clear();
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
+                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno"),
+      {ScreenTrnNo, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    LineRow l;
+    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+    l.srno = rs.value(QStringLiteral("srno")).toInt();
+    l.prodid = rs.text(QStringLiteral("prodid"));
+    l.product = rs.text(QStringLiteral("PRODUCT"));
+    l.qty = rs.number(QStringLiteral("qty"));
+    l.rate = rs.number(QStringLiteral("rate"));
+    l.disc = rs.number(QStringLiteral("disc"));
+    l.total = rs.number(QStringLiteral("Total"));
+    l.packid = rs.text(QStringLiteral("packid"));
+    l.catname = rs.text(QStringLiteral("catname"));
+    l.reels = rs.number(QStringLiteral("mqty"));
+    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
+    l.desc = rs.text(QStringLiteral("ProdDesc"));
+    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
+    lines_.push_back(l);
+  }
+  const QSignalBlocker quiet(dbgrdsale_);
+  FillBufferGrid(dbgrdsale_, cells);
+}
+
+void frmSale::lineGridPicked() {
+  const int row = SelectedGridRow(dbgrdsale_);
+  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  const LineRow& l = lines_[row];
+  LineBookmark = row;
+  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
+  LineProdId = l.prodid;
+  filling_ = true;
+  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
+  txtprd_[0]->setText(QString::number(l.qty));
+  txtprd_[1]->setText(QString::number(l.rate));
+  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
+  txtprd_[3]->setText(Fmt2(l.total));
+  txtprd_[4]->setText(l.desc);
+  cmbRate_->setCurrentIndex(l.ratePer);
+  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
+  if (gPackOn) {
+    dbcPack_->setRowSource(PackingsRs(l.prodid));
+    dbcPack_->setListField(QStringLiteral("packname"));
+    dbcPack_->setBoundColumn(QStringLiteral("packid"));
+    dbcPack_->setBoundText(l.packid);
+  }
+  filling_ = false;
+  LineEditing = true;
+  cmdProd_->setFocus();
+}
+
+// --- Charges -----------------------------------------------------------------------------
+
+void frmSale::percentChanged() {
+  txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
+}
+
+void frmSale::addCharge() {
+  auto refuse = [](const QString& text, QWidget* focus) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    focus->setFocus();
+  };
+  const QString accid = dbcOchrg_->BoundText();
+  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
+  const double amount = Val(txtSale_[33]->text());
+  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
+  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
+  if (gEdition == QLatin1String("TAX") && comboBeforeAfter_->currentIndex() == 0)
+    return refuse(QStringLiteral("Cannot Select Before Tax"), comboBeforeAfter_);
+  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
+  {
+    // One row per account: entering an account again replaces its charge.
+    SaveTransaction save(*gDb);
+    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
+                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
+                           accid, ScreenTrnNo, gMachine};
+    const long long changed = gDb->exsql(
+        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
+                       "where accid = ? and trnno = ? and partname = ?"),
+        values);
+    if (changed == 0 && !gErrFlag)
+      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 values);
+    save.commit();
+  }
+  dbcOchrg_->setBoundText({});
+  txtSale_[33]->clear();
+  txtSale_[14]->clear();
+  loadCharges();
+  ChargeTotals();
+  ComputeTotals();
+  dbcOchrg_->setFocus();
+}
+
+void frmSale::removeCharge() {
+  const int row = SelectedGridRow(dbgrdOth_);
+  if (row >= 0 && row < static_cast<int>(charges_.size())) {
+    SaveTransaction save(*gDb);
+    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
+    save.commit();
+  }
+  loadCharges();
+  ChargeTotals();
+  ComputeTotals();
+  dbcOchrg_->setFocus();
+}
+
+void frmSale::AddCharges() {
+  if (!charges_.empty()) return;
+  const Recordset rs = gDb->openrset(QStringLiteral(
+      "select othermaster.accid, acname, amttype, atbt, percnt from othermaster "
+      "inner join accmst on othermaster.accid = accmst.accid where othermaster.typ = 'SALE' "
+      "order by othermaster.rowid"));
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    const double percent = Val(rs.at(r, "percnt"));
+    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, amttype, atbt, damount, amt, trnno, partname) "
+                              "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {rs.at(r, "accid"), rs.at(r, "acname"), rs.at(r, "amttype"), rs.at(r, "atbt"), percent,
+                PercentCharge(totals_.netSales, percent), ScreenTrnNo, gMachine});
+  }
+  loadCharges();
+  ChargeTotals();
+  ComputeTotals();
+  dbcOchrg_->setFocus();
+}
+
+void frmSale::loadCharges() {
+  charges_.clear();
+  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
+                                              "where trnno = ? and partname = ? order by srno"),
+                               {ScreenTrnNo, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    ChargeRowShown c;
+    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
+    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
+                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
+    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
+    charges_.push_back(c);
+  }
+  const QSignalBlocker quiet(dbgrdOth_);
+  FillBufferGrid(dbgrdOth_, cells);
+}
+
+void frmSale::chargeGridPicked() {
+  const int row = SelectedGridRow(dbgrdOth_);
+  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
+  const ChargeLine& c = charges_[row].charge;
+  dbcOchrg_->setBoundText(c.accid);
+  txtSale_[33]->setText(Fmt2(c.amt));
+  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
+  comboAddLess_->setCurrentIndex(
+      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
+  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+}
+
+// --- Totals ------------------------------------------------------------------------------
+
+void frmSale::ItemTotal() {
+  const Recordset rs = gDb->openrset(QStringLiteral("select ifnull(sum(Total), 0) as Netsp, ifnull(sum(qty), 0) as qt "
+                                                    "from tempprod where trnno = ? and partname = ?"),
+                                     {ScreenTrnNo, gMachine});
+  totals_.netSales = AsShown(rs.number(QStringLiteral("Netsp")));
+  lblQty_->setText(QString::number(rs.number(QStringLiteral("qt"))));
+  lblGtot_[0]->setText(Figure(totals_.netSales));
+}
+
+void frmSale::ChargeTotals() {
+  std::vector<ChargeLine> charges;
+  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
+  chargeSums_ = SumCharges(charges);
+  lblGtot_[2]->setText(Figure(chargeSums_.beforeTax));
+  lblGtot_[5]->setText(Figure(chargeSums_.afterTax));
+}
+
+bool frmSale::GetItemTax() const {
+  const Recordset rs = gDb->openrset(QStringLiteral("select frm from accmst where accid = ?"), {dbcSales_->BoundText()});
+  return rs.empty() || rs.text(QStringLiteral("frm")).trimmed().isEmpty();
+}
+
+void frmSale::ComputeTotals() {
+  ChargeTotals();
+  if (ItemWiseTax) {
+    std::vector<TaxedLine> taxed;
+    const Recordset rs = gDb->openrset(
+        QStringLiteral("select Total, St from tempprod inner join accmst on tempprod.TaxCode = accmst.accid "
+                       "where partname = ? and trnno = ?"),
+        {gMachine, ScreenTrnNo});
+    for (int r = 0; r < rs.recordCount(); ++r) taxed.push_back({Val(rs.at(r, "Total")), Val(rs.at(r, "St"))});
+    totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, ::ItemWiseTax(taxed), chkRound_->isChecked());
+  } else {
+    const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+    totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
+  }
+  showTotals(true);
+}
+
+void frmSale::showTotals(bool showTax) {
+  lblGtot_[0]->setText(Figure(totals_.netSales));
+  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
+  lblGtot_[3]->setText(Figure(totals_.taxable));
+  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
+  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
+  lblGtot_[6]->setText(Figure(totals_.bill));
+  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
+}
+
+void frmSale::taxTyped() {
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
+  showTotals(false);
+}
+
+void frmSale::roundToggled() {
+  if (!lblGtot_[6]) return;
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, totals_.tax, chkRound_->isChecked());
+  showTotals(false);
+}
+
+void frmSale::salesAccountChosen() {
+  if (dbcSales_->BoundText().isEmpty()) return;
+  if (gEdition == QLatin1String("TAX")) ItemWiseTax = GetItemTax();
+  if (totals_.netSales > 0) ComputeTotals();
+}
+
+// --- Save --------------------------------------------------------------------------------
+
+InvoiceDocument frmSale::document() const {
+  InvoiceDocument doc;
+  doc.kind.vtype = VoucherType;
+  doc.mode = EntryMode;
+  doc.openVno = OpenVno;
+  doc.openBillNo = OpenBillNo;
+  doc.trnno = ScreenTrnNo;
+  doc.party = lblAcc_->property("Tag").toString();
+  doc.partyName = lblAcc_->text();
+  doc.creditLimit = Val(txtprd_[5]->text());
+  doc.salesAccount = dbcSales_->BoundText();
+  doc.billNo = txtSale_[0]->text();
+  doc.seriesId = SeriesId;
+  doc.trnDate = dtPicker_[0]->date();
+  doc.grDate = dtPicker_[1]->date();
+  doc.chDate = dtPicker_[2]->date();
+  doc.ordDate = dtPicker_[3]->date();
+  doc.dueDate = dtPicker_[4]->date();
+  doc.branch = dbBranch_->BoundText();
+  doc.salesman = dbcSalesman_->BoundText();
+  doc.grNo = txtSale_[1]->text();
+  doc.chNo = txtSale_[2]->text();
+  doc.ordNo = txtSale_[4]->text();
+  doc.transport = txtSale_[5]->text();
+  doc.banker = txtSale_[6]->text();
+  doc.commPer = Val(txtSale_[7]->text());
+  doc.particulars = txtSale_[9]->text();
+  doc.invType = cmbInvType_->currentIndex();
+  doc.itemWiseTax = gEdition == QLatin1String("TAX") && GetItemTax();
+  doc.totals = totals_;
+  return doc;
+}
+
+void frmSale::save(bool print) {
+  Q_UNUSED(print);  // the printed invoice is made from the stored rows by the invoice print
+  RoundOffDiff = totals_.roundOffDiff();
+  Dirty = true;
+  const InvoiceDocument doc = document();
+  if (const auto focus = ValidateInvoice(doc)) {
+    if (!focus->isEmpty())
+      if (auto* w = findChild<QWidget*>(*focus)) w->setFocus();
+    return;
+  }
+  const long long vno = SaveInvoice(doc);
+  if (vno == 0) return;  // rolled back: everything stays as it was for another try
+  SavedVno = vno;
+  Dirty = false;
+  afterSave();
+}
+
+void frmSale::afterSave() {
+  ClearCtls(this);
+  cmbInvType_->setCurrentIndex(-1);
+  gMode = EntryMode = QStringLiteral("I");
+  OpenVno = 0;
+  NewTempRows();
+  totals_ = InvoiceTotals{};
+  chargeSums_ = ChargeSums{};
+  for (QLabel* label : lblGtot_)
+    if (label) label->clear();  // the tax is a box, cleared with the others
+  lblQty_->clear();
+  FillVoucherCombos();
+  cmdCust_->setFocus();
+}
+
+void registerSaleScreen() {
+  Screens().add(QStringLiteral("frmSale"), [](const QVariantMap&) -> QWidget* { return new frmSale; });
+}

@@ -1,0 +1,152 @@
+// The sales invoice screen "frmSale": the party and header, the lines kept in this screen's
+// tempprod rows, the other charges in its tempochrg rows, the totals panel, and the save.
+// The arithmetic is in invoicecalc.h, the checks and the save in invoicesave.h, the ledger
+// posting in invoiceposting.h; this class holds the controls and their handlers.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "invoicing/invoicecalc.h"
+#include "invoicing/invoicesave.h"
+#include "ui/lookuphost.h"
+
+class DataCombo;
+class DateEdit;
+class MasterKeys;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+
+class frmSale : public QWidget, public LookupHost {
+  Q_OBJECT
+ public:
+  explicit frmSale(QWidget* parent = nullptr);
+  ~frmSale() override;
+
+  // LookupHost: the account lookup wrote the party into lblAcc, the product lookup into lblProd.
+  QWidget* lookupWidget() override { return this; }
+  void HLP() override;
+  void PRDHLP() override;
+
+  // Screen state.
+  QString EntryMode;
+  long long ScreenTrnNo = 0;
+  QString VoucherType = QStringLiteral("SALE");
+  long long OpenVno = 0;
+  long long SavedVno = 0;
+  QString SeriesId;
+  bool Dirty = false;
+  bool LineEditing = false;
+  int LineBookmark = -1;
+  QString LineProdId;
+  QString OpenBillNo;
+  double ReelWeight = 0;
+  bool ItemWiseTax = false;
+  double RoundOffDiff = 0;
+
+  // True when the chosen sales account has no statutory form type or is not found.
+  bool GetItemTax() const;
+  // The figures of the totals panel as shown.
+  const InvoiceTotals& totals() const { return totals_; }
+
+  // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
+  void onToolbar(const QString& key);
+  void addLine();
+  void removeLine();
+  void addCharge();
+  void removeCharge();
+  void AddCharges();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct LineRow {
+    long long rowid = 0;
+    int srno = 0;
+    QString prodid, product, packid, catname, desc;
+    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
+    int ratePer = 0;
+  };
+  struct ChargeRowShown {
+    long long srno = 0;
+    ChargeLine charge;
+  };
+
+  void buildScreen();
+  QWidget* buildHeader();
+  QWidget* buildDetails();
+  QWidget* buildLineEntry();
+  QWidget* buildCharges();
+  QWidget* buildTotals();
+  void applyCompanyOptions();
+
+  void StartVoucher();
+  void NewTempRows();
+  void FillVoucherCombos();
+  void ClearVoucher();
+  void PartyPicked(const QString& key);
+  void ProductPicked();
+  void packingChosen();
+  void recomputeLineAmount();
+  bool ValidateLine();
+  void clearLineEntry();
+  void loadLines();
+  void loadCharges();
+  void lineGridPicked();
+  void chargeGridPicked();
+  void percentChanged();
+
+  void ItemTotal();
+  void ChargeTotals();
+  void ComputeTotals();
+  void showTotals(bool showTax);
+  void taxTyped();
+  void roundToggled();
+  void salesAccountChosen();
+
+  InvoiceDocument document() const;
+  void save(bool print);
+  void afterSave();
+  void exitScreen();
+
+  // Controls.
+  QToolBar* toolbar_ = nullptr;
+  MasterKeys* keys_ = nullptr;
+  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
+  QPushButton *cmdOther_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
+  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr, *lblQty_ = nullptr;
+  QLabel* lblGtot_[8] = {};
+  QLineEdit* txtSale_[34] = {};
+  QLineEdit* txtprd_[7] = {};
+  QLineEdit* txtReel_ = nullptr;
+  DateEdit* dtPicker_[5] = {};
+  DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
+  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
+  QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  QCheckBox* chkRound_ = nullptr;
+  QGroupBox* frame3_ = nullptr;
+  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
+  QWidget* reelBox_ = nullptr;
+  QWidget* packBox_ = nullptr;
+  QWidget* rateBox_ = nullptr;
+  QWidget* branchBox_ = nullptr;
+
+  std::vector<LineRow> lines_;
+  std::vector<ChargeRowShown> charges_;
+  InvoiceTotals totals_;
+  ChargeSums chargeSums_;
+  bool filling_ = false;  // figures being set by the program, not typed
+};
+
+// Registers the invoicing screens under their form names.
+void registerSaleScreen();

@@ -1,0 +1,71 @@
+// The ledger posting table of invoices and notes; see invoiceposting.h.
+#include "invoicing/invoiceposting.h"
+
+#include <algorithm>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "platform/messages.h"
+
+namespace {
+// Charges after tax start at ledger line 8, leaving lines 2 to 7 to the sales side and tax.
+constexpr size_t kFirstChargeRow = 7;
+const QString kRoundOffAccount = QStringLiteral("RNDOFF");
+
+LedgerRow Line(const QString& accid, double amount) {
+  LedgerRow row;
+  row.accid = accid;
+  row.amount = amount;
+  return row;
+}
+
+void Put(std::vector<LedgerRow>& rows, size_t row, LedgerRow value) {
+  if (rows.size() <= row) rows.resize(row + 1);
+  rows[row] = std::move(value);
+}
+}  // namespace
+
+std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingInput& in,
+                                                          bool requireTaxAccount) {
+  const InvoiceTotals& t = in.totals;
+  const double sign = in.sign < 0 ? -1.0 : 1.0;
+  if (requireTaxAccount && t.tax > 0 && in.taxAccount.trimmed().isEmpty()) return std::nullopt;
+
+  std::vector<LedgerRow> rows(4);
+  Put(rows, 0, Line(in.party, sign * t.partyAmount()));
+  size_t next = 1;
+  if (in.itemWise) {
+    for (const auto& code : in.codeTotals) {
+      if (code.taxCode.trimmed().isEmpty()) return std::nullopt;
+      Put(rows, next++, Line(code.taxCode, -sign * code.total));
+    }
+  } else {
+    Put(rows, next++, Line(in.salesAccount, -sign * t.taxable));
+  }
+  if (t.tax > 0) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
+
+  next = std::max(next, kFirstChargeRow);
+  for (const ChargeLine& c : in.charges) {
+    if (!c.afterTax()) continue;
+    Put(rows, next++, {c.accid, -sign * c.signedAmount(), true, c.atbt.trimmed().left(1)});
+  }
+  if (const double d = t.roundOffDiff(); d != 0) Put(rows, next++, Line(kRoundOffAccount, -sign * d));
+  return rows;
+}
+
+QString TaxAccountOf(const QString& salesAccount) {
+  return gDb->scalar(QStringLiteral("select stcd from accmst where accid = ?"), {salesAccount})
+      .toString()
+      .trimmed();
+}
+
+bool PostInvoiceLedger(const InvoicePostingInput& input, const QDate& trnDate, long long vno,
+                       const QString& particulars, bool requireTaxAccount) {
+  const auto rows = BuildInvoicePosting(input, requireTaxAccount);
+  if (!rows) {
+    MsgBox(kTaxCodeMissing, MsgButtons::Ok, MsgIcon::Information);
+    gErrFlag = true;
+    return false;
+  }
+  return PostLdgrArr(*rows, trnDate, vno, particulars);
+}

@@ -1,0 +1,188 @@
+// Validation and the save transaction of invoices; see invoicesave.h.
+#include "invoicing/invoicesave.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/rates.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "invoicing/invoiceposting.h"
+#include "platform/messages.h"
+#include "ui/screentools.h"
+
+namespace {
+const QString kCmdCust = QStringLiteral("CmdCust");
+const QString kBillBox = QStringLiteral("txtSale(0)");
+
+
+void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
+
+bool DuplicateBill(const InvoiceDocument& doc) {
+  if (doc.mode == QLatin1String("M") &&
+      doc.billNo.compare(doc.openBillNo, Qt::CaseInsensitive) == 0)
+    return false;
+  return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
+                                    "on salepur.vno = masvoucher.vno where "
+                                    "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
+                                    "and salepur.billno = ?"),
+                     {doc.kind.vtype, doc.billNo})
+             .toLongLong() > 0;
+}
+
+// A bill number longer than its column would be cut or refused by the database mid-save.
+bool BillNoFits(const QString& billNo) {
+  int width = ColumnWidth(QStringLiteral("salepur"), QStringLiteral("billno"));
+  if (width <= 0 || billNo.size() <= width) return true;
+  MsgBox(QStringLiteral("The bill number may have at most %1 characters.").arg(width),
+         MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+}  // namespace
+
+double GetPartyBalance(const QString& accid) { return LedgerBalance(accid); }
+
+std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
+  if (ChkEmpty(QStringLiteral("Customer"), doc.partyName.trimmed())) return kCmdCust;
+  if (ChkEmpty(QStringLiteral("Bill No"), doc.billNo)) return QString();
+  if (!BillNoFits(doc.billNo)) return kBillBox;
+  if (ChkEmpty(QStringLiteral("Sales A/C"), doc.salesAccount)) return QStringLiteral("dbcsales(0)");
+  if (doc.totals.bill == 0) {
+    Info(QStringLiteral("Zero Amount Entered"));
+    return QStringLiteral("CmdProd");
+  }
+  if ((doc.mode == QLatin1String("I") || doc.mode == QLatin1String("M")) && DuplicateBill(doc)) {
+    Info(QStringLiteral("Duplicate Billno Entered"));
+    return kBillBox;
+  }
+  if (!gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+    Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
+    return QString();
+  }
+  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.vtype)) return kBillBox;
+  return std::nullopt;
+}
+
+QString StoredParticulars(const QString& text) {
+  QString s = text.trimmed();
+  if (s.size() >= 2 && s.at(s.size() - 2) == QLatin1Char('\r')) s.chop(2);
+  return s;
+}
+
+long long SaveInvoice(const InvoiceDocument& doc) {
+  SaveTransaction save(*gDb);
+  // A modified invoice is stored again under a new number: the old one goes in the same
+  // transaction, and the settlements that pointed at it follow it below.
+  if (doc.mode == QLatin1String("M") && doc.openVno != 0) gDb->Exdel(doc.openVno);
+  gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
+  long long vno = 0;
+  if (!gErrFlag)
+    vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
+  if (!gErrFlag && vno != 0) {
+    if (doc.mode == QLatin1String("M") && doc.openVno != 0) MoveSettlements(doc.openVno, vno);
+    SaveInvoiceRows(doc, vno);
+  }
+  if (!save.commit()) return 0;
+  return vno;
+}
+
+namespace {
+void WriteBillHeader(const InvoiceDocument& doc, long long vno) {
+  const InvoiceTotals& t = doc.totals;
+  gDb->exsql(QStringLiteral(
+                 "insert into salepur (vno, Accid, SalesId, TrnDate, Duedate, grdate, chdate, "
+                 "orDdate, ebill, billno, netsale, salesamt, salestax, billamt, empid, grno, chno, "
+                 "ordno, transport, banker, particulars, roundoff, commper, recdate, invtype) "
+                 "values (?,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+             {vno, doc.party, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
+              doc.trnDate, doc.dueDate, doc.grDate, doc.chDate, doc.ordDate, doc.billNo,
+              t.netSales, t.taxable, t.tax, t.partyAmount(),
+              doc.salesman.isEmpty() ? QStringLiteral(" ") : doc.salesman, doc.grNo, doc.chNo,
+              doc.ordNo, doc.transport, doc.banker, StoredParticulars(doc.particulars),
+              t.roundOff ? 1 : 0, doc.commPer, doc.trnDate, doc.invType});
+}
+
+// The stock lines in one statement from the screen's lines. The net rate spreads the charges
+// before tax over the lines; a bill without net sales has nothing to spread it over.
+void WriteStockLines(const InvoiceDocument& doc, long long vno) {
+  const bool taxEdition = gEdition == QLatin1String("TAX");
+  const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
+                                     : QStringLiteral("null");
+  SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, doc.totals.taxable,
+              doc.totals.netSales};
+  if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
+  p << doc.trnno << gMachine;
+  gDb->exsql(QStringLiteral(
+                 "insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, "
+                 "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode) "
+                 "select srno, prodid, qty, rate, disc, "
+                 "case when ifnull(VnoCh, 0) = 0 then ? else Trndate end, ?, ?, "
+                 "case when ? = 0 then 0 else fmt(((rate * (1 - .01 * disc) / "
+                 "(case ifnull(taxrate, 0) when 1 then 40 when 2 then 100 else 1 end)) * ?) / ?, "
+                 "'0.00') end, packid, ProdDesc, mqty, taxrate, ifnull(VnoCh, 0), "
+                 "ifnull(VnoOrd, 0), %1 from tempprod where trnno = ? and partname = ? order by srno")
+                 .arg(taxCode),
+             p);
+}
+
+std::vector<ChargeLine> ReadCharges(long long trnno) {
+  std::vector<ChargeLine> charges;
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select accid, accname, amt, amttype, atbt, damount from tempochrg "
+                     "where trnno = ? and partname = ? order by srno"),
+      {trnno, gMachine});
+  for (int r = 0; r < rs.recordCount(); ++r)
+    charges.push_back({rs.at(r, "accid").toString(), rs.at(r, "accname").toString(),
+                       Val(rs.at(r, "amt")), rs.at(r, "amttype").toString(),
+                       rs.at(r, "atbt").toString(), Val(rs.at(r, "damount"))});
+  return charges;
+}
+
+InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
+  InvoicePostingInput in;
+  in.sign = doc.kind.sign;
+  in.party = doc.party;
+  in.salesAccount = doc.salesAccount;
+  in.taxAccount = TaxAccountOf(doc.salesAccount);
+  in.totals = doc.totals;
+  in.charges = ReadCharges(doc.trnno);
+  in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
+  if (in.itemWise) {
+    const Recordset rs = gDb->openrset(
+        QStringLiteral("select sum(Total) as TL, TaxCode from tempprod where partname = ? "
+                       "and trnno = ? group by TaxCode"),
+        {gMachine, doc.trnno});
+    for (int r = 0; r < rs.recordCount(); ++r)
+      in.codeTotals.push_back({rs.at(r, "TaxCode").toString(), Val(rs.at(r, "TL"))});
+  }
+  return in;
+}
+}  // namespace
+
+void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
+  const QString formType =
+      gDb->scalar(QStringLiteral("select frm from accmst where accid = ?"), {doc.salesAccount})
+          .toString()
+          .trimmed();
+  const InvoiceTotals& t = doc.totals;
+  WriteBillHeader(doc, vno);
+  if (!gErrFlag && t.tax > 0)
+    gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
+                              "values (?, 1, ?, ?, ?)"),
+               {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
+                t.taxable, t.tax});
+  if (!gErrFlag && !formType.isEmpty())
+    gDb->exsql(QStringLiteral("insert into openf (vno, srno, accid, form, billamt, billno, "
+                              "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
+               {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
+  if (!gErrFlag) WriteStockLines(doc, vno);
+  if (!gErrFlag)
+    gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
+                              "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
+                              "where trnno = ? and partname = ? order by srno"),
+               {vno, doc.trnno, gMachine});
+  if (gErrFlag) return;
+  if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, StoredParticulars(doc.particulars),
+                         doc.kind.requireTaxAccount))
+    return;
+  IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);
+}

@@ -1,0 +1,61 @@
+// Checking and storing an invoice of the invoicing family in one transaction: the voucher
+// header, the bill header salepur, the tax row salestax, the pending statutory form openf, the
+// stock lines invstk and the charges purotchrg from the screen's scratch rows, the ledger
+// lines (invoiceposting.h) and the next number of the series. No widget: the screen gathers
+// an InvoiceDocument and its scratch rows are read by transaction number and workstation.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "invoicing/invoicecalc.h"
+
+// What differs between the vouchers of the family that save this way.
+struct InvoiceKind {
+  QString vtype = QStringLiteral("SALE");  // masvoucher.Vtype, the series type, openf.vtype
+  int sign = 1;                            // +1 debits the party, -1 credits it
+  QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
+  bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
+};
+
+// One invoice as the screen holds it.
+struct InvoiceDocument {
+  InvoiceKind kind;
+  QString mode = QStringLiteral("I");  // "I" new, "M" modify (the old voucher is replaced)
+  long long openVno = 0;               // the voucher being modified
+  QString openBillNo;                  // its bill number as loaded
+  long long trnno = 0;                 // the screen's scratch rows
+  QString party, partyName;
+  double creditLimit = 0;
+  QString salesAccount;
+  QString billNo, seriesId;
+  QDate trnDate, dueDate, grDate, chDate, ordDate;
+  QString branch;
+  QString salesman, grNo, chNo, ordNo, transport, banker, particulars;
+  double commPer = 0;
+  int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
+  bool itemWiseTax = false;
+  InvoiceTotals totals;
+};
+
+// The first failing check of an invoice about to be saved, after its message has been shown:
+// the object name of the control to put the focus on ("" for none). Nothing when it may be
+// saved. Checks in order: party, bill number (and that it fits its column and its series'
+// next number fits too), sales account, a zero bill, a duplicate bill number among the bills
+// of the voucher type's first four letters, the party's credit limit.
+std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
+
+// The party's balance over ledger lines of existing vouchers (debit positive).
+double GetPartyBalance(const QString& accid);
+
+// Saves the invoice in one transaction and returns its new voucher number; 0 when the save
+// rolled back ("Data Error, Please Save Again" was shown) and nothing was stored.
+long long SaveInvoice(const InvoiceDocument& doc);
+
+// The rows after the header (used by SaveInvoice inside its transaction). Stops at the first
+// failure with gErrFlag raised.
+void SaveInvoiceRows(const InvoiceDocument& doc, long long vno);
+
+// The invoice's description as stored: trimmed, without a trailing line break.
+QString StoredParticulars(const QString& text);

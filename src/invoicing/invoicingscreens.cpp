@@ -1,0 +1,6 @@
+// The invoicing screens the menus, the toolbar and the voucher list open.
+#include "invoicing/invoicingscreens.h"
+
+#include "invoicing/frmsale.h"
+
+void registerInvoicingScreens() { registerSaleScreen(); }

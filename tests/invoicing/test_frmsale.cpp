@@ -1,0 +1,244 @@
+// The sales invoice screen driven with the keyboard, offscreen, on a real company file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../masters/screentest.h"
+#include "data/values.h"
+#include "invoicefixture.h"
+#include "invoicing/frmsale.h"
+#include "testenv.h"
+#include "ui/datacombo.h"
+
+namespace {
+class SaleScreen : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gMode = QStringLiteral("I");
+    fixture::Party("CUST01", "Ravi Traders", 100000, "Blue Dart", "State Bank");
+    fixture::ChargeAccount("FRT001", "Freight");
+    fixture::Product("P001", "Steel Rod", 100);
+    fixture::Product("P002", "Copper Wire", 40);
+    fixture::Product("P003", "Brass Sheet", 250, 10);
+    fixture::Series("S1", "INV0007");
+    screen = new frmSale;
+    screen->show();
+    QApplication::setActiveWindow(screen);
+  }
+  void TearDown() override {
+    if (screen) {
+      screen->Dirty = false;
+      delete screen.data();
+    }
+    CompanyTest::TearDown();
+  }
+
+  template <class T = QWidget>
+  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
+  QString text(const QString& name) {
+    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
+    return ctl<QLineEdit>(name)->text();
+  }
+  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
+
+  void pickParty(const QString& id, const QString& name) {
+    screen->setLookupLabel("lblAcc", id, name);  // what the account lookup writes
+    screen->HLP();
+  }
+  void chooseSalesAccount(const QString& id) {
+    auto* combo = ctl<DataCombo>("dbcsales(0)");
+    combo->setBoundText(id);
+    emit combo->activated(combo->currentIndex());
+  }
+  // Picks the product, keys the figures into the focused boxes and presses Enter on "Add".
+  void keyLine(const QString& id, const QString& name, const QString& qty, const QString& disc = {}) {
+    screen->setLookupLabel("lblProd", id, name);  // what the product lookup writes
+    screen->PRDHLP();
+    Type(screen, "txtprd(0)", qty);
+    if (!disc.isEmpty()) Type(screen, "txtprd(2)", disc);
+    ctl("cmdprd(0)")->setFocus();
+    press("cmdprd(0)", Qt::Key_Return);
+  }
+  void keyCharge(const QString& accid, int afterTax, int addLess, const QString& amount) {
+    ctl<DataCombo>("DbCboOchrg(0)")->setBoundText(accid);
+    ctl<QComboBox>("combo(1)")->setCurrentIndex(afterTax);
+    ctl<QComboBox>("combo(0)")->setCurrentIndex(addLess);
+    Type(screen, "txtSale(33)", amount);
+    ctl("cmdochrg(0)")->setFocus();
+    press("cmdochrg(0)", Qt::Key_Return);
+  }
+  // Two lines (500.00 and 450.00 after 10 % off), "Add" 10 after tax, 12.5 % tax, rounded.
+  void keyInvoice() {
+    pickParty("CUST01", "Ravi Traders");
+    chooseSalesAccount("SAL001");
+    keyLine("P001", "Steel Rod", "5");
+    keyLine("P002", "Copper Wire", "12.5", "10");
+    keyCharge("FRT001", 1, 0, "10");
+    ctl<QCheckBox>("chkRound")->setChecked(true);
+  }
+
+  QPointer<frmSale> screen;
+};
+}  // namespace
+
+// The whole road: an invoice keyed on the screen must store exactly these rows, and the
+// screen must come back empty with the next number proposed.
+TEST_F(SaleScreen, KeyedInvoiceWritesItsRows) {
+  EXPECT_EQ(text("txtSale(0)"), "INV0007");
+  keyInvoice();
+  EXPECT_EQ(text("txtSale(5)"), "Blue Dart") << "transport comes from the party";
+  EXPECT_EQ(text("lblGtot(0)"), "950.00 ");
+  EXPECT_EQ(text("lblGtot(3)"), "950.00 ");
+  EXPECT_EQ(text("txtSale(3)"), "118.75");
+  EXPECT_EQ(text("lblGtot(5)"), "10.00 ");
+  EXPECT_EQ(text("lblGtot(6)"), "1078.75 ");
+  EXPECT_EQ(text("lblGtot(7)"), "1079.00 ");
+  EXPECT_EQ(text("lblsale(2)"), "17.5");
+
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long vno = Scalar("select vno from masvoucher where Vtype = 'SALE'").toLongLong();
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(screen->SavedVno, vno);
+  const Recordset sp = gDb->openrset("select * from salepur where vno = ?", {vno});
+  EXPECT_EQ(sp.text("billno"), "INV0007");
+  EXPECT_EQ(sp.text("Accid"), "CUST01");
+  EXPECT_DOUBLE_EQ(sp.number("netsale"), 950);
+  EXPECT_DOUBLE_EQ(sp.number("billamt"), 1079);
+  EXPECT_EQ(sp.text("transport"), "Blue Dart");
+  EXPECT_EQ(sp.text("particulars"), "Bill No. INV0007");
+  EXPECT_EQ(sp.number("invtype"), 0);
+  EXPECT_EQ(Scalar("select group_concat(srno || ':' || prodid || ':' || qty || ':' || rate || ':' || disc, ',') "
+                   "from (select * from invstk where vno = ? order by srno)", {vno}).toString(),
+            "1:P001:5.0:100.0:0.0,2:P002:12.5:40.0:10.0");
+  EXPECT_EQ(Scalar("select group_concat(srno || ':' || Accid || ':' || Damount || ':' || Camount, ',') "
+                   "from (select * from ldgr where vno = ? order by srno)", {vno}).toString(),
+            "1:CUST01:1079.0:0.0,2:SAL001:0.0:950.0,3:VAT001:0.0:118.75,8:FRT001:0.0:10.0,9:RNDOFF:0.0:0.25");
+  EXPECT_EQ(Scalar("select count(*) from salestax where vno = ?", {vno}).toInt(), 1);
+  EXPECT_EQ(Scalar("select count(*) from purotchrg where vno = ?", {vno}).toInt(), 1);
+
+  EXPECT_EQ(text("txtSale(0)"), "INV0008");
+  EXPECT_EQ(text("lblGtot(6)"), "");
+  EXPECT_EQ(text("lblAcc"), "");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+  EXPECT_EQ(ctl<QComboBox>("CmbInvType")->currentIndex(), -1);
+  EXPECT_FALSE(screen->Dirty);
+  EXPECT_EQ(gMode, "I");
+}
+
+// A save that rolls back must keep every entry, so the user can save again.
+TEST_F(SaleScreen, FailedSaveKeepsTheScreen) {
+  keyInvoice();
+  BreakWrites("ldgr");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), 0);
+  EXPECT_EQ(Scalar("select count(*) from salepur").toInt(), 0);
+  EXPECT_EQ(text("lblAcc"), "Ravi Traders");
+  EXPECT_EQ(text("txtSale(0)"), "INV0007");
+  EXPECT_EQ(text("lblGtot(7)"), "1079.00 ");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
+
+  gDb->exsql("drop trigger break_ldgr_insert");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select count(*) from ldgr l join masvoucher m on l.vno = m.vno where m.Vtype = 'SALE'").toInt(), 5);
+}
+
+// The line checks in their order, and the amount of a rate per 40 units.
+TEST_F(SaleScreen, LineChecksAndRatePer) {
+  messages().clear();
+  ctl("cmdprd(0)")->setFocus();
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(messages().last(), "Select product first ");
+
+  keyLine("P001", "Steel Rod", "0");
+  EXPECT_EQ(messages().last(), " Enter Valid Quantity");
+  keyLine("P003", "Brass Sheet", "11");
+  EXPECT_EQ(messages().last(), " Stock is only 10");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+  gInvStk = true;  // the company allows invoicing below stock
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+
+  // "Rate Per" 40: quantity 10 at 400 is 100.00, whichever figure was typed last.
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  ctl<QComboBox>("cmbRate")->setCurrentIndex(1);
+  Type(screen, "txtprd(1)", "400");
+  Type(screen, "txtprd(0)", "10");
+  EXPECT_EQ(text("txtprd(3)"), "100.00");
+}
+
+// A charge entered twice for one account must replace the first; the standard charges are
+// not added over a hand-entered one; a typed tax carries into the bill at once.
+TEST_F(SaleScreen, ChargesAndTypedTax) {
+  gDb->exsql("insert into OtherMaster (accid, amttype, atbt, percnt, typ) values ('FRT001', 'Add', 'After Tax', 2, 'SALE')");
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  keyLine("P001", "Steel Rod", "10");
+  keyCharge("FRT001", 1, 0, "10");
+  keyCharge("FRT001", 0, 1, "25");
+  ASSERT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(2)"), "-25.00 ");
+  EXPECT_EQ(text("lblGtot(3)"), "975.00 ");
+  press("CmdOther", Qt::Key_Return);
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
+
+  Type(screen, "txtSale(3)", "100");
+  EXPECT_EQ(text("lblGtot(6)"), "1075.00 ");
+  chooseSalesAccount("SAL002");  // a new account's rate replaces the typed tax
+  EXPECT_EQ(text("txtSale(3)"), "39.00");
+}
+
+// The standard charges are worked out from net sales when the screen has none.
+TEST_F(SaleScreen, StandardChargesFromNetSales) {
+  gDb->exsql("insert into OtherMaster (accid, amttype, atbt, percnt, typ) values ('FRT001', 'Add', 'After Tax', 2.5, 'SALE')");
+  chooseSalesAccount("SAL003");
+  keyLine("P002", "Copper Wire", "3");
+  ctl("CmdOther")->setFocus();
+  press("CmdOther", Qt::Key_Return);
+  ASSERT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(5)"), "3.00 ");
+  EXPECT_EQ(text("lblGtot(6)"), "123.00 ");
+}
+
+// Leaving with unsaved typing must ask first; No keeps the screen.
+TEST_F(SaleScreen, ExitAsksAfterTyping) {
+  QTest::keyClicks(ctl("txtSale(0)"), "X");
+  messages().answer(MsgAnswer::No);
+  press("txtSale(0)", Qt::Key_Escape);
+  EXPECT_EQ(messages().last(), "Do You Want To Exit Without Save ?");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isVisible());
+  messages().clear();
+  messages().answer(MsgAnswer::Yes);
+  press("txtSale(0)", Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(screen) << "closed and gone";
+}
+
+// "New" on a half-entered invoice empties the header but keeps lines, charges and totals.
+TEST_F(SaleScreen, NewKeepsLinesAndTotals) {
+  keyInvoice();
+  press("txtSale(0)", Qt::Key_F2);
+  EXPECT_EQ(text("txtSale(5)"), "");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+  EXPECT_EQ(text("lblGtot(6)"), "1078.75 ");
+}
+
+// A picture of a filled three-line invoice, to look at (written when asked for).
+TEST_F(SaleScreen, Screenshot) {
+  const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set ORVESSA_SCREENSHOT_DIR to write the picture";
+  keyInvoice();
+  keyLine("P003", "Brass Sheet", "2");
+  screen->grab().save(dir + "/frmsale.png");
+}
