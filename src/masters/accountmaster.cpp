@@ -88,16 +88,13 @@ QWidget* AccountMasterScreen::makeOpeningRow() {
 
 void AccountMasterScreen::finishScreen(QWidget* fields) {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = new QToolBar(this);
-  toolbar_->setObjectName(QStringLiteral("toolbar"));
-  for (const auto& [key, caption] : {std::pair{"Insert", "New"}, {"Modify", "Edit"}, {"Delete", "Delete"},
-                                     {"Save", "Save"}, {"Exit", "Exit"}})
-    AddToolButton(toolbar_, QLatin1String(key), QLatin1String(caption));
-  SetToolbar(toolbar_);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
+                            {{"Insert", "New"}, {"Modify", "Edit"}, {"Delete", "Delete"}, {"Save", "Save"},
+                             {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   // The buttons answer to the mouse and the function keys; Enter walks the fields only.
   for (QToolButton* button : toolbar_->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
-  connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) { toolbarButton(ToolKey(button)); });
   layout->addWidget(toolbar_);
 
   auto* picker = new QHBoxLayout;
@@ -137,7 +134,6 @@ void AccountMasterScreen::finishScreen(QWidget* fields) {
   showPicker(false);
   ClearAccount();
   dirty_ = false;
-  cboVou_->setCurrentIndex(0);
 }
 
 AccountMasterScreen::~AccountMasterScreen() {

@@ -1,15 +1,13 @@
 // The customer and supplier master; see frmcustomer.h.
 #include "masters/frmcustomer.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/globals.h"

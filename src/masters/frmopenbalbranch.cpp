@@ -2,7 +2,6 @@
 #include "masters/frmopenbalbranch.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -13,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -50,14 +51,10 @@ frmOpenBalBranch::~frmOpenBalBranch() {
 
 void frmOpenBalBranch::buildDialog() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = new QToolBar(this);
-  toolbar_->setObjectName(QStringLiteral("toolbar"));
-  AddToolButton(toolbar_, QStringLiteral("Save"), QStringLiteral("Save"));
-  AddToolButton(toolbar_, QStringLiteral("Exit"), QStringLiteral("Exit"));
-  SetToolbar(toolbar_);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   for (QToolButton* button : toolbar_->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
-  connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) { toolbarButton(ToolKey(button)); });
   layout->addWidget(toolbar_);
 
   auto* grid = new QGridLayout;
