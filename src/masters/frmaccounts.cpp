@@ -44,7 +44,7 @@ frmAccounts::frmAccounts(QWidget* parent)
                            QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit ")},
                           parent) {
   setWindowTitle(QStringLiteral("Accounts"));
-  gMode = QStringLiteral("I");
+  setEntryMode(QStringLiteral("I"));
   finishScreen(buildFields());
   setMinimumWidth(520);
 }
@@ -97,9 +97,12 @@ QWidget* frmAccounts::buildFields() {
   return fields;
 }
 
-QString frmAccounts::entryMode() const { return gMode; }
+QString frmAccounts::entryMode() const { return mode_; }
 
-void frmAccounts::setEntryMode(const QString& mode) { gMode = mode; }
+void frmAccounts::setEntryMode(const QString& mode) {
+  mode_ = mode;
+  gMode = mode;
+}
 
 void frmAccounts::FillAccountCombos() {
   FillCombo(QStringLiteral("Grpmst"), QStringLiteral("grpid"), QStringLiteral("grpname"), *dbcGroup_,

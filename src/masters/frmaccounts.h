@@ -1,6 +1,8 @@
 // The account master "frmAccounts": ledger accounts that are neither customers nor suppliers
 // (cash and bank, sales and purchase, tax, income and expense accounts), with the opening
-// balance while branches are off. Its mode is the program's gMode.
+// balance while branches are off. Its mode is written to the program's gMode; the screen
+// keeps its own copy, so that another screen setting gMode cannot turn a change of a loaded
+// account into a new account.
 #pragma once
 
 #include "masters/accountmaster.h"
@@ -35,4 +37,5 @@ class frmAccounts : public AccountMasterScreen {
   QGroupBox* salesPurchase_ = nullptr;
   QRadioButton* optCat_[3] = {};
   bool ro_ = false;  // the built-in mark of the account on the screen
+  QString mode_;
 };

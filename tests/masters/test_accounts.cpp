@@ -189,6 +189,20 @@ TEST_F(AccountsTest, SaveWithNothingPickedDoesNothing) {
   EXPECT_TRUE(screen->isVisible());
 }
 
+// Another screen setting gMode while an account is loaded for a change does not turn its
+// save into a second account.
+TEST_F(AccountsTest, ModeIsKeptAgainstOtherScreens) {
+  typeAccount("Bank of India", "BA021");
+  screen->toolbarButton("Save");
+  screen->toolbarButton("Modify");
+  pick(*screen, "#00001");
+  gMode = "I";  // a voucher screen opened meanwhile
+  Type(screen.get(), "txtacc(0)", "Fort, Mumbai");
+  screen->toolbarButton("Save");
+  EXPECT_EQ(Scalar("select count(*) from accmst where accid like '#%'").toInt(), 1);
+  EXPECT_EQ(Scalar("select Adr3 from accmst where accid = '#00001'").toString(), "Fort, Mumbai");
+}
+
 // A save that rolls back (here the opening voucher cannot be written) keeps no account row,
 // shows no success, and leaves every entry and the mode on the screen.
 TEST_F(AccountsTest, FailedSaveKeepsTheScreen) {
