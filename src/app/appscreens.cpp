@@ -5,6 +5,7 @@
 #include "masters/listscreens.h"
 #include "masters/openingscreens.h"
 #include "masters/productscreens.h"
+#include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -16,6 +17,7 @@ void RegisterAllScreens() {
   registerListScreens();
   registerOpeningScreens();
   registerProductScreens();
+  registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }
