@@ -59,6 +59,14 @@ QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
 // A figure of the totals panel: "#0.00" followed by one blank.
 QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 
+// Figures read best right-aligned, as on a printed bill.
+void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
+  for (int row = 0; row < grid->rowCount(); ++row)
+    for (int column : columns)
+      if (QTableWidgetItem* item = grid->item(row, column))
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
 }  // namespace
 
@@ -110,6 +118,7 @@ void frmSale::buildScreen() {
   layout->addWidget(buildLineEntry());
   dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
                               {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
+  dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
   dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
@@ -138,11 +147,13 @@ QWidget* frmSale::buildHeader() {
   lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
   lblAddr_->setWordWrap(true);
   txtSale_[0] = Box(box, Indexed("txtSale", 0));
+  txtSale_[0]->setMaximumWidth(180);
   dbcoSale_ = new DataCombo(box);
   dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
   dbcoSale_->setVisible(false);
   dtPicker_[0] = new DateEdit(box);
   dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  dtPicker_[0]->setMaximumWidth(180);
   dbcSales_ = new DataCombo(box);
   dbcSales_->setObjectName(Indexed("dbcsales", 0));
   cmbInvType_ = new QComboBox(box);
@@ -364,6 +375,7 @@ QWidget* frmSale::buildCharges() {
 
 QWidget* frmSale::buildTotals() {
   auto* box = new QGroupBox(QStringLiteral("Totals"), this);
+  box->setMinimumWidth(290);
   auto* g = new QGridLayout(box);
   const char* captions[] = {"Net Sales", "Excise", "Discount", "Taxable", "VAT/TAX",
                             "Charges After Tax", "Bill Amount", "Rounded Amt."};
@@ -374,12 +386,14 @@ QWidget* frmSale::buildTotals() {
     if (i == 4) {
       txtSale_[3] = Box(box, Indexed("txtSale", 3));
       txtSale_[3]->setAlignment(Qt::AlignRight);
+      txtSale_[3]->setMinimumWidth(130);
       g->addWidget(txtSale_[3], row++, 1);
       continue;
     }
     lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
     lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
+    lblGtot_[i]->setMinimumWidth(130);
     if (i == 6) {
       QFont bold = lblGtot_[i]->font();
       bold.setBold(true);
@@ -659,6 +673,7 @@ void frmSale::loadLines() {
   }
   const QSignalBlocker quiet(dbgrdsale_);
   FillBufferGrid(dbgrdsale_, cells);
+  AlignFigures(dbgrdsale_, {3, 4, 5, 6});
 }
 
 void frmSale::lineGridPicked() {
@@ -780,6 +795,7 @@ void frmSale::loadCharges() {
   }
   const QSignalBlocker quiet(dbgrdOth_);
   FillBufferGrid(dbgrdOth_, cells);
+  AlignFigures(dbgrdOth_, {1});
 }
 
 void frmSale::chargeGridPicked() {
