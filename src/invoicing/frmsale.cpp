@@ -1,6 +1,8 @@
 // The sales invoice screen; see frmsale.h.
 #include "invoicing/frmsale.h"
 
+#include "invoicing/invoiceposting.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,7 +100,7 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   FillVoucherCombos();
   LineProdId.clear();
   SetKeyHints(this, kKeyHints);
-  ItemWiseTax = gEdition == QLatin1String("TAX");
+  ItemWiseTax = taxEdition();
 }
 
 frmSale::~frmSale() = default;
@@ -298,6 +300,14 @@ QWidget* frmSale::buildLineEntry() {
   cmdLineDel_ = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
   cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
   lblQty_ = Caption({}, box, Indexed("lblsale", 2));
+  taxBox_ = new QWidget(box);
+  auto* taxRow = new QHBoxLayout(taxBox_);
+  taxRow->setContentsMargins(0, 0, 0, 0);
+  dbcTax_ = new DataCombo(taxBox_);
+  dbcTax_->setObjectName(QStringLiteral("DbcTax"));
+  taxRow->addWidget(Caption(QStringLiteral("Tax"), taxBox_, Indexed("lblaccTx", 11)));
+  taxRow->addWidget(dbcTax_);
+  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
 
   const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
   g->addWidget(cmdProd_, 1, 0);
@@ -313,11 +323,23 @@ QWidget* frmSale::buildLineEntry() {
   g->addWidget(cmdLineAdd_, 1, 9);
   g->addWidget(cmdLineDel_, 1, 10);
   g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 6);
+  g->addWidget(txtprd_[4], 2, 1, 1, 4);
+  g->addWidget(taxBox_, 2, 5, 1, 2);
+  g->addWidget(cmdProductProfile, 2, 10);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
   connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
+    const QString product = lookupTag(QStringLiteral("lblProd"));
+    if (product.isEmpty()) {
+      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
+      return;
+    }
+    Screens().show(QStringLiteral("frmProductprofile"),
+                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
+                    {QStringLiteral("ProductCode"), product}});
+  });
   for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
   connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::recomputeLineAmount);
   connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -414,7 +436,10 @@ void frmSale::applyCompanyOptions() {
   rateBox_->setVisible(gKirana);
   packBox_->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
+  taxBox_->setVisible(taxEdition());
 }
+
+bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
 
 // --- Starting an invoice -------------------------------------------------------------------
 
@@ -431,7 +456,7 @@ void frmSale::NewTempRows() {
   loadLines();
   loadCharges();
   chkRound_->setChecked(false);
-  if (gEdition == QLatin1String("TAX") || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
+  if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
 }
@@ -440,6 +465,8 @@ void frmSale::FillVoucherCombos() {
   FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
             QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
+            QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcTax_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
             QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
@@ -469,7 +496,7 @@ bool frmSale::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && gDb) {
     SetKeyHints(this, kKeyHints);
     FillVoucherCombos();
-    ItemWiseTax = gEdition == QLatin1String("TAX");
+    ItemWiseTax = taxEdition();
   }
   return QWidget::event(event);
 }
@@ -537,6 +564,14 @@ void frmSale::PRDHLP() {
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
+  if (taxEdition()) {
+    // Inter-state sales take the product's central-sales-tax code.
+    const bool central = TaxAccountOf(dbcSales_->BoundText()).startsWith(QLatin1String("CST"), Qt::CaseInsensitive);
+    dbcTax_->setBoundText(gDb->scalar(central ? QStringLiteral("select TaxCodeCST from Products where prodid = ?")
+                                              : QStringLiteral("select TaxCode from Products where prodid = ?"),
+                                      {prodid})
+                              .toString());
+  }
   if (gPackOn) {
     dbcPack_->setRowSource(PackingsRs(prodid));
     dbcPack_->setListField(QStringLiteral("packname"));
@@ -566,6 +601,14 @@ bool frmSale::ValidateLine() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
     cmdProd_->setFocus();
+    return false;
+  }
+  if (taxEdition() && dbcSales_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+    dbcSales_->setFocus();
+    return false;
+  }
+  if (taxEdition() && dbcTax_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+    dbcTax_->setFocus();
     return false;
   }
   if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
@@ -599,21 +642,23 @@ void frmSale::addLine() {
                                {gMachine})
                        .toInt();
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
+  const QString product = taxEdition() ? lblProd_->text().left(40) : lblProd_->text();
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
                          Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
                          dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
+                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text()),
+                         taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant()};
   {
     SaveTransaction save(*gDb);
     if (replacing) {
       gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? "
+                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ? "
                                 "where rowid = ?"),
                  SqlParams(values) << lines_[LineBookmark].rowid);
     } else {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                                "mqty, taxrate, ProdDesc, TaxCode, trnno, partname, srno, VnoCh, VnoOrd) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
                  SqlParams(values) << ScreenTrnNo << gMachine << srno);
     }
     save.commit();
@@ -638,6 +683,7 @@ void frmSale::clearLineEntry() {
   for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
   txtReel_->clear();
   dbcPack_->setBoundText({});
+  dbcTax_->setBoundText({});
   cmbRate_->setCurrentIndex(0);
   filling_ = false;
   loadLines();
@@ -650,7 +696,7 @@ void frmSale::loadLines() {
   lines_.clear();
   Recordset rs = gDb->openrset(
       QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno"),
+                     "ProdDesc, TaxCode from tempprod where trnno = ? and partname = ? order by srno"),
       {ScreenTrnNo, gMachine});
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -668,6 +714,7 @@ void frmSale::loadLines() {
     l.reels = rs.number(QStringLiteral("mqty"));
     l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
     l.desc = rs.text(QStringLiteral("ProdDesc"));
+    l.taxCode = rs.text(QStringLiteral("TaxCode"));
     cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
     lines_.push_back(l);
   }
@@ -691,6 +738,7 @@ void frmSale::lineGridPicked() {
   txtprd_[3]->setText(Fmt2(l.total));
   txtprd_[4]->setText(l.desc);
   cmbRate_->setCurrentIndex(l.ratePer);
+  if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
   if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
   if (gPackOn) {
     dbcPack_->setRowSource(PackingsRs(l.prodid));
@@ -719,7 +767,7 @@ void frmSale::addCharge() {
   const double amount = Val(txtSale_[33]->text());
   if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
   if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (gEdition == QLatin1String("TAX") && comboBeforeAfter_->currentIndex() == 0)
+  if (taxEdition() && comboBeforeAfter_->currentIndex() == 0)
     return refuse(QStringLiteral("Cannot Select Before Tax"), comboBeforeAfter_);
   if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
   {
@@ -873,7 +921,7 @@ void frmSale::roundToggled() {
 
 void frmSale::salesAccountChosen() {
   if (dbcSales_->BoundText().isEmpty()) return;
-  if (gEdition == QLatin1String("TAX")) ItemWiseTax = GetItemTax();
+  if (taxEdition()) ItemWiseTax = GetItemTax();
   if (totals_.netSales > 0) ComputeTotals();
 }
 
@@ -907,7 +955,7 @@ InvoiceDocument frmSale::document() const {
   doc.commPer = Val(txtSale_[7]->text());
   doc.particulars = txtSale_[9]->text();
   doc.invType = cmbInvType_->currentIndex();
-  doc.itemWiseTax = gEdition == QLatin1String("TAX") && GetItemTax();
+  doc.itemWiseTax = taxEdition() && GetItemTax();
   doc.totals = totals_;
   return doc;
 }

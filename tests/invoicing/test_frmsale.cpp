@@ -242,3 +242,28 @@ TEST_F(SaleScreen, Screenshot) {
   keyLine("P003", "Brass Sheet", "2");
   screen->grab().save(dir + "/frmsale.png");
 }
+
+// Edition TAX taxes each line at its product's tax code: one sales line per code, then the tax.
+TEST_F(SaleScreen, ItemWiseTaxByLineCodes) {
+  delete screen.data();
+  gEdition = QStringLiteral("TAX");
+  gDb->exsql("update Products set TaxCode = 'SAL001' where prodid = 'P001'");
+  gDb->exsql("update Products set TaxCode = 'SAL002' where prodid = 'P002'");
+  screen = new frmSale;
+  screen->show();
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  keyLine("P001", "Steel Rod", "5");
+  keyLine("P002", "Copper Wire", "12.5", "10");
+  EXPECT_EQ(text("txtSale(3)"), "80.50");  // 12.5 % of 500 + 4 % of 450
+  EXPECT_EQ(text("lblGtot(7)"), "1030.00 ") << "round off is ticked in this edition; a half goes to even";
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = Scalar("select vno from masvoucher where Vtype = 'SALE'").toLongLong();
+  ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Scalar("select group_concat(srno || ':' || Accid || ':' || Damount || ':' || Camount, ',') "
+                   "from (select * from ldgr where vno = ? order by srno)", {vno}).toString(),
+            "1:CUST01:1030.0:0.0,2:SAL001:0.0:500.0,3:SAL002:0.0:450.0,4:VAT001:0.0:80.5,8:RNDOFF:0.5:0.0");
+  EXPECT_EQ(Scalar("select group_concat(TaxCode, ',') from (select * from invstk where vno = ? order by srno)", {vno})
+                .toString(),
+            "SAL001,SAL002");
+}
