@@ -853,7 +853,8 @@ void frmSale::chargeGridPicked() {
   dbcOchrg_->setBoundText(c.accid);
   txtSale_[33]->setText(Fmt2(c.amt));
   comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  SetComboKey(comboAddLess_, c.amttype);
+  comboAddLess_->setCurrentIndex(
+      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
   txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
 }
 

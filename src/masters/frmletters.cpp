@@ -10,6 +10,7 @@
 #include "data/globals.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "ui/screentools.h"
 
 namespace {
 QStringList NumberedLines() {
@@ -73,7 +74,9 @@ LetterTextsScreen::LetterTextsScreen(const QString& typeOfText, QWidget* parent)
     : QWidget(parent), kind_(LetterKindFor(typeOfText)) {
   setObjectName(QStringLiteral("frmUDFText"));
   setWindowTitle(kind_.caption);
+  move(0, 0);
   buildScreen();
+  SetKeyHints(this, QStringLiteral(" F1 - Help   F5 - Save   Esc - Exit "));
   showLines();
 }
 

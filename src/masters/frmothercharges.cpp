@@ -1,7 +1,6 @@
 // The standard other charges of sales invoices; see frmothercharges.h.
 #include "masters/frmothercharges.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -11,6 +10,8 @@
 #include "data/values.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
 
 OtherChargesBuffer::OtherChargesBuffer() : trnno_(gNextTrn++) {
   gDb->exsql(QStringLiteral("delete from tempochrg where partname = ? and trnno = ?"), {gMachine, trnno_});
@@ -68,9 +69,14 @@ bool OtherChargesBuffer::saveStandard() const {
 OtherChargesScreen::OtherChargesScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmOther"));
   setWindowTitle(QStringLiteral("Other Charges"));
+  move(0, 0);
   buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help    F5 - Save    Esc - Exit"));
   bindAccounts();
   showRows();
+  // The account list is read again whenever the user comes back to the screen, so that
+  // accounts opened meanwhile can be chosen.
+  OnScreenReactivated(this, [this] { bindAccounts(); });
 }
 
 void OtherChargesScreen::buildScreen() {
@@ -83,7 +89,7 @@ void OtherChargesScreen::buildScreen() {
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  account_ = new QComboBox(this);
+  account_ = new DataCombo(this);
   account_->setObjectName(QStringLiteral("DbCboOchrg(0)"));
   form->addRow(QStringLiteral("Account Type"), account_);
   beforeAfter_ = new QComboBox(this);
@@ -126,16 +132,10 @@ void OtherChargesScreen::buildScreen() {
   keys->watchChildren();
 }
 
-bool OtherChargesScreen::event(QEvent* event) {
-  // The account list is read again whenever the screen becomes active, so accounts made on
-  // another screen meanwhile can be chosen.
-  if (event->type() == QEvent::WindowActivate) bindAccounts();
-  return QWidget::event(event);
-}
-
 void OtherChargesScreen::bindAccounts() {
-  FillKeyedCombo(account_, QStringLiteral("select acname, accid from accmst "
-                                          "where grpid not in ('BA025', 'BL023') order by acname"));
+  // Customers and suppliers are parties, never charge accounts.
+  FillCombo(QStringLiteral("accmst"), "acname", "accid", *account_, "where grpid not in ('BA025', 'BL023')",
+            "order by acname");
 }
 
 void OtherChargesScreen::showRows() {
@@ -149,16 +149,16 @@ void OtherChargesScreen::onGridSelection() {
   const int row = SelectedGridRow(grid_);
   if (row < 0 || row >= static_cast<int>(shown_.size())) return;
   const ChargeRow& charge = shown_[row];
-  SetComboKey(account_, charge.accid);
+  account_->setBoundText(charge.accid);
   beforeAfter_->setCurrentText(charge.atbt.startsWith(QLatin1Char('A'), Qt::CaseInsensitive)
                                    ? QStringLiteral("After Tax")
                                    : QStringLiteral("Before Tax"));
-  SetComboKey(addLess_, charge.amttype);
+  addLess_->setCurrentIndex(addLess_->findText(charge.amttype.trimmed(), Qt::MatchFixedString));
   percent_->setText(Fmt2(charge.percent));
 }
 
 void OtherChargesScreen::addOrUpdate() {
-  if (ComboKey(account_).isEmpty()) {
+  if (account_->BoundText().isEmpty()) {
     MsgBox(QStringLiteral("Please Enter A/C Code"), MsgButtons::Ok);
     account_->setFocus();
     return;
@@ -174,13 +174,13 @@ void OtherChargesScreen::addOrUpdate() {
     return;
   }
   ChargeRow charge;
-  charge.accid = ComboKey(account_);
+  charge.accid = account_->BoundText();
   charge.accname = account_->currentText();
   charge.amttype = addLess_->currentText();
   charge.atbt = beforeAfter_->currentText();
   charge.percent = Val(percent_->text());
   if (buffer_.put(charge)) {
-    ClearCombo(account_);
+    account_->setBoundText({});
     percent_->clear();
   }
   showRows();

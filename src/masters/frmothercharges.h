@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <vector>
 
+class DataCombo;
+
 struct ChargeRow {
   long long srno = 0;  // the edited row (0: not yet stored)
   QString accid;
@@ -50,9 +52,6 @@ class OtherChargesScreen : public QWidget {
   void removeSelected();
   void save();
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void buildScreen();
   void bindAccounts();
@@ -62,7 +61,7 @@ class OtherChargesScreen : public QWidget {
   OtherChargesBuffer buffer_;
   std::vector<ChargeRow> shown_;
   QToolBar* toolbar_ = nullptr;
-  QComboBox* account_ = nullptr;
+  DataCombo* account_ = nullptr;
   QComboBox* beforeAfter_ = nullptr;
   QComboBox* addLess_ = nullptr;
   QLineEdit* percent_ = nullptr;

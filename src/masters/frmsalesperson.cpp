@@ -1,7 +1,6 @@
 // Sales persons and branches; see frmsalesperson.h.
 #include "masters/frmsalesperson.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -13,6 +12,9 @@
 #include "masters/listscreenkit.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
 
 const PersonMaster& SalesPersonMaster() {
   static const PersonMaster master{
@@ -96,11 +98,12 @@ PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* pare
     : QWidget(parent), master_(master) {
   setObjectName(master_.formName);
   setWindowTitle(master_.caption);
+  move(0, 0);
   buildScreen();
   activate();
   // Coming back to this screen from another screen of the main window empties it, as it
   // does at opening.
-  connect(qApp, &QApplication::focusChanged, this, &PersonMasterScreen::onFocusChanged);
+  OnScreenReactivated(this, [this] { activate(); });
 }
 
 void PersonMasterScreen::buildScreen() {
@@ -112,7 +115,8 @@ void PersonMasterScreen::buildScreen() {
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  pickList_ = new QComboBox(this);
+  pickList_ = new DataCombo(this);
+  pickList_->setProperty("KeepsEnter", true);  // Enter chooses the record
   pickList_->setObjectName(QStringLiteral("DBCombo(0)"));
   form->addRow(pickList_);
 
@@ -125,10 +129,8 @@ void PersonMasterScreen::buildScreen() {
   addBox(0, QStringLiteral("Name"));
   if (master_.hasBirthDate) {
     for (int index = 1; index <= 4; ++index) addBox(index, QString::fromLatin1(kBoxCaptions[index]));
-    birthDate_ = new QDateEdit(this);
+    birthDate_ = new DateEdit(this);
     birthDate_->setObjectName(QStringLiteral("DTPicker"));
-    birthDate_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    birthDate_->setCalendarPopup(true);
     birthDate_->setDate(Today());
     form->addRow(QStringLiteral("Date of Birth"), birthDate_);
   } else {
@@ -148,40 +150,27 @@ void PersonMasterScreen::buildScreen() {
                                 if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
                                 toolbarButton(key);
                               });
-  keys->onEnter = [this](QWidget* from) {
-    if (from != pickList_) return false;
-    choose(pickList_->currentIndex());
-    return true;
-  };
+  keys->onKeptEnter = [this](QWidget*) { choose(pickList_->boundRow()); };
   if (master_.askOnExit) keys->onOtherKey = [this](int) { changed_ = true; };
   keys->watchChildren();
 }
 
 void PersonMasterScreen::bindPickList() {
-  FillKeyedCombo(pickList_, QStringLiteral("select %1, %2 from %3 order by %1")
-                                .arg(master_.nameColumn, master_.keyColumn, master_.table));
+  FillCombo(master_.table, master_.nameColumn, master_.keyColumn, *pickList_, {},
+            QStringLiteral("order by ") + master_.nameColumn);
 }
 
 void PersonMasterScreen::emptyScreen() {
-  for (auto& [index, box] : boxes_) box->clear();
-  ClearCombo(pickList_);
+  ClearCtls(this);
   key_.clear();
 }
 
 void PersonMasterScreen::activate() {
+  SetKeyHints(this, master_.statusLine);
   emptyScreen();
   pickList_->hide();
   mode_ = QStringLiteral("I");
   bindPickList();
-  ClearCombo(pickList_);
-}
-
-void PersonMasterScreen::onFocusChanged(QWidget* old, QWidget* now) {
-  // Only a move from another screen of the same main window counts; message boxes and the
-  // list's own drop-down are not other screens.
-  if (!old || !now || !isAncestorOf(now) || isAncestorOf(old) || old == this) return;
-  if (old->window() != window() || window() == this) return;
-  activate();
 }
 
 void PersonMasterScreen::toolbarButton(const QString& key) {
@@ -190,8 +179,8 @@ void PersonMasterScreen::toolbarButton(const QString& key) {
     mode_ = QStringLiteral("I");
     pickList_->hide();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete") || key == QLatin1String("View")) {
+    pickList_->setBoundText({});
     bindPickList();
-    ClearCombo(pickList_);
     pickList_->show();
     pickList_->setFocus();
     mode_ = key.left(1).toUpper();
@@ -204,8 +193,8 @@ void PersonMasterScreen::toolbarButton(const QString& key) {
 }
 
 void PersonMasterScreen::choose(int index) {
-  if (index < 0 || pickList_->itemText(index).isEmpty()) return;
-  key_ = pickList_->itemData(index).toString();
+  if (index < 0 || pickList_->currentText().isEmpty()) return;
+  key_ = pickList_->rowValue(index, master_.keyColumn).toString();
   const std::optional<PersonRecord> record = LoadPerson(master_, key_);
   pickList_->hide();
   if (record) {

@@ -2,9 +2,7 @@
 // chosen on sales invoices; branches are stamped on every voucher.
 #pragma once
 
-#include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -12,6 +10,9 @@
 #include <QWidget>
 #include <map>
 #include <optional>
+
+class DataCombo;
+class DateEdit;
 
 // What differs between the two screens.
 struct PersonMaster {
@@ -70,15 +71,13 @@ class PersonMasterScreen : public QWidget {
   void choose(int index);
   void deleteChosen();
   void save();
-  void onFocusChanged(QWidget* old, QWidget* now);
 
   const PersonMaster& master_;
   QString mode_ = QStringLiteral("I");
   QString key_;
   bool changed_ = false;
-  bool closing_ = false;
   QToolBar* toolbar_ = nullptr;
-  QComboBox* pickList_ = nullptr;
+  DataCombo* pickList_ = nullptr;
   std::map<int, QLineEdit*> boxes_;
-  QDateEdit* birthDate_ = nullptr;
+  DateEdit* birthDate_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "data/values.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "ui/screentools.h"
 
 namespace {
 constexpr int kSeriesKeyDigits = 5;  // ser_id is 6 wide: the letter and five digits
@@ -80,7 +81,9 @@ bool SaveSeries(const QString& type, const std::vector<SeriesRow>& rows) {
 SeriesScreen::SeriesScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmNewSeries"));
   setWindowTitle(QStringLiteral("Documents Starting Nos."));
+  move(0, 0);
   buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F5 - Save   Esc - Exit"));
   showBuffer();
 }
 

@@ -9,6 +9,7 @@
 #include "data/globals.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "ui/screentools.h"
 
 std::optional<QStringList> LoadTerms(const QString& kind) {
   Recordset rs = gDb->openrset(
@@ -33,7 +34,9 @@ bool SaveTerms(const QString& kind, const QStringList& lines) {
 TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTrmsAndConds"));
   setWindowTitle(QStringLiteral("Terms And Conditions"));
+  move(0, 0);
   buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit "));
   emptyScreen();
 }
 
@@ -61,6 +64,7 @@ void TermsScreen::buildScreen() {
   }
   layout->addStretch();
 
+  DropDownOnEntry(kind_);
   connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
   auto* keys = new MasterKeys(this, toolbar_,
                               {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},

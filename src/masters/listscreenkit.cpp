@@ -1,14 +1,15 @@
 // Shared pieces of the small master screens; see listscreenkit.h.
 #include "masters/listscreenkit.h"
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "ui/screentools.h"
 
 QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
                          const std::vector<ToolButtonSpec>& buttons,
@@ -16,20 +17,16 @@ QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
   auto* bar = new QToolBar(screen);
   bar->setObjectName(objectName);
   for (const ToolButtonSpec& spec : buttons) {
-    QAction* action = bar->addAction(spec.caption);
-    action->setObjectName(spec.key);
-    action->setToolTip(spec.caption);
-    // A branch button means nothing in a company without branches.
-    if ((spec.key == QLatin1String("Branch") || spec.key == QLatin1String("BRANCH")) && !gBranchOn)
-      action->setEnabled(false);
+    QAction* action = AddToolButton(bar, spec.key, spec.caption);
     QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
   }
+  SetToolbar(bar);
   return bar;
 }
 
 QAction* ToolbarButton(QToolBar* toolbar, const QString& key) {
   for (QAction* action : toolbar->actions())
-    if (action->objectName() == key) return action;
+    if (ToolKey(action) == key) return action;
   return nullptr;
 }
 
@@ -40,6 +37,7 @@ MasterKeys::MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> f
       toolbar_(toolbar),
       functionKeys_(std::move(functionKeys)),
       onButton_(std::move(onButton)) {
+  InstallEnterAsTab(screen_);
   screen_->installEventFilter(this);
 }
 
@@ -50,20 +48,9 @@ void MasterKeys::watchChildren() {
   }
 }
 
-void FocusNextControl(QWidget* screen, QWidget* from) {
-  for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-    const bool takesTab = (next->focusPolicy() & Qt::TabFocus) != 0;
-    if (takesTab && next->isEnabled() && next->isVisibleTo(screen) && screen->isAncestorOf(next)) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
 bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
-  auto* keyEvent = static_cast<QKeyEvent*>(event);
-  const int key = keyEvent->key();
+  const int key = static_cast<QKeyEvent*>(event)->key();
   auto* from = qobject_cast<QWidget*>(watched);
   if (functionKeys_.contains(key)) {
     const QString buttonKey = functionKeys_.value(key);
@@ -72,43 +59,60 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (onEnter && from && onEnter(from)) return true;
-    // Buttons keep Enter as a press; every other control passes the focus on.
-    if (qobject_cast<QAbstractButton*>(watched)) return false;
-    if (!from || from == screen_) return false;
-    FocusNextControl(screen_, from);
-    return true;
+    // The control, or the list box whose editor received the key, may keep Enter for itself.
+    for (QWidget* w = from; w && w != screen_; w = w->parentWidget()) {
+      if (w->property("KeepsEnter").toBool() && onKeptEnter) {
+        onKeptEnter(w);
+        return true;
+      }
+    }
+    return false;
   }
   if (onOtherKey && from != screen_) onOtherKey(key);
   return false;
 }
 
-void FillKeyedCombo(QComboBox* combo, const QString& sql, const SqlParams& params) {
-  const QString kept = ComboKey(combo);
-  const QSignalBlocker quiet(combo);
-  combo->clear();
-  Recordset rs = gDb->openrset(sql, params);
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-    combo->addItem(rs.value(0).toString(), rs.value(1).toString());
-  combo->setCurrentIndex(kept.isEmpty() ? -1 : combo->findData(kept));
+void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {
+  QObject::connect(qApp, &QApplication::focusChanged, screen,
+                   [screen, activated = std::move(activated)](QWidget* old, QWidget* now) {
+                     if (!old || !now || !screen->isAncestorOf(now) || old == screen || screen->isAncestorOf(old))
+                       return;
+                     // A top-level screen has no neighbours; within the main window the
+                     // focus came from another screen.
+                     if (screen->window() == screen || old->window() != screen->window()) return;
+                     activated();
+                   });
 }
+
+namespace {
+class DropDownFilter : public QObject {
+ public:
+  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      QTimer::singleShot(0, combo_, [combo = combo_] {
+        if (combo->hasFocus() && combo->count() > 0) combo->showPopup();
+      });
+    return false;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+}  // namespace
+
+void DropDownOnEntry(QComboBox* combo) { combo->installEventFilter(new DropDownFilter(combo)); }
 
 void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
   const QSignalBlocker quiet(combo);
   combo->clear();
-  for (const QString& text : texts) combo->addItem(text, text);
+  combo->addItems(texts);
   combo->setCurrentIndex(-1);
 }
-
-QString ComboKey(const QComboBox* combo) {
-  return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
-}
-
-void SetComboKey(QComboBox* combo, const QString& key) {
-  combo->setCurrentIndex(key.isEmpty() ? -1 : combo->findData(key, Qt::UserRole, Qt::MatchFixedString));
-}
-
-void ClearCombo(QComboBox* combo) { combo->setCurrentIndex(-1); }
 
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
   auto* grid = new QTableWidget(0, static_cast<int>(headings.size()), parent);

@@ -1,6 +1,6 @@
-// The pieces the small master screens share: a toolbar whose buttons act by key, the
-// keyboard of a master screen (Enter moves on, F2..F5 and Esc run toolbar buttons), combo
-// boxes that show a name and return a key, and a grid over rows held in memory.
+// The pieces the small master screens share on top of the screen toolkit: a toolbar whose
+// buttons act by key, the keyboard of a master screen (Enter moves on, F2..F5 and Esc run
+// toolbar buttons), and a grid over rows the screen holds in memory.
 #pragma once
 
 #include <QComboBox>
@@ -13,13 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "data/sqlite.h"
-
-// Gives the focus to the control after `from` in the screen's tab order.
-void FocusNextControl(QWidget* screen, QWidget* from);
-
-// A toolbar whose buttons are named by their key ("Insert", "Modify", "Save" ...), as the
-// screens act on the pressed button's key.
+// A standard toolbar (images and tool tips by key) whose buttons call `onButton` with their
+// key ("Insert", "Modify", "Save" ...), as the screens act on the pressed button's key.
 struct ToolButtonSpec {
   QString key;
   QString caption;
@@ -31,9 +26,9 @@ QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
 QAction* ToolbarButton(QToolBar* toolbar, const QString& key);
 
 // The keyboard of a master screen: Enter in a field moves the focus to the next control in
-// tab order (buttons keep Enter as a press); the function keys run the toolbar button they
-// stand for while that button is enabled; Esc runs "Exit". Watches every child of the
-// screen, so that a list box cannot swallow F4.
+// tab order (buttons are pressed); the function keys run the toolbar button they stand for
+// while that button is enabled; Esc runs "Exit". Watches every child of the screen, so that
+// a list box cannot swallow F4.
 class MasterKeys : public QObject {
  public:
   MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
@@ -42,8 +37,8 @@ class MasterKeys : public QObject {
   void watchChildren();
   // Called with every other key pressed in the screen (screens that mark themselves changed).
   std::function<void(int key)> onOtherKey;
-  // Extra Enter handling for one control: return true when the key was used.
-  std::function<bool(QWidget* from)> onEnter;
+  // Enter in a control that keeps Enter for itself (property "KeepsEnter").
+  std::function<void(QWidget* control)> onKeptEnter;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,18 +50,16 @@ class MasterKeys : public QObject {
   std::function<void(const QString& key)> onButton_;
 };
 
-// Fills a combo with rows of (shown text, key) read by the query; the key is the item data.
-// The combo keeps showing its entry when that key is still listed (lists refilled behind an
-// entry the user chose stay as they were).
-void FillKeyedCombo(QComboBox* combo, const QString& sql, const SqlParams& params = {});
-// Fills a combo with fixed texts (key = text).
+// Runs `activated` each time the user comes back to `screen` from another screen of the same
+// main window (message boxes and the screen's own drop-downs are not other screens).
+void OnScreenReactivated(QWidget* screen, std::function<void()> activated);
+
+// Opens the list box's drop-down whenever the keyboard enters it (Tab, or Enter from the
+// field before it), so the user sees the choices at once.
+void DropDownOnEntry(QComboBox* combo);
+
+// Fills a combo with fixed texts and shows none of them.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
-// The key of the chosen entry, "" when none is chosen.
-QString ComboKey(const QComboBox* combo);
-// Chooses the entry with that key (none when it is not listed).
-void SetComboKey(QComboBox* combo, const QString& key);
-// Shows no entry.
-void ClearCombo(QComboBox* combo);
 
 // A read-only grid over rows held by the screen: headings, then one text per cell.
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings);

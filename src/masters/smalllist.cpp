@@ -10,6 +10,8 @@
 #include "data/vouchers.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
 
 const std::vector<SmallList>& SmallLists() {
   static const std::vector<SmallList> lists = {
@@ -82,9 +84,13 @@ bool DeleteListEntry(const SmallList& list, const QString& key) {
 SmallListScreen::SmallListScreen(const QString& formType, QWidget* parent)
     : QWidget(parent), formType_(formType.toUpper()), list_(SmallListFor(formType)) {
   setObjectName(QStringLiteral("frmMisc"));
+  ShowBack(true);
+  move(0, 0);
   buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit"));
   bindLists();
   pickList_->hide();
+  OnScreenReactivated(this, [this] { pickList_->hide(); });
 }
 
 void SmallListScreen::buildScreen() {
@@ -99,7 +105,7 @@ void SmallListScreen::buildScreen() {
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
-  pickList_ = new QComboBox(this);
+  pickList_ = new DataCombo(this);
   pickList_->setObjectName(QStringLiteral("DBCombo"));
   form->addRow(pickList_);
   lblAddEdit_ = new QLabel(caption, this);
@@ -108,7 +114,7 @@ void SmallListScreen::buildScreen() {
   name_->setObjectName(QStringLiteral("Text(0)"));
   form->addRow(lblAddEdit_, name_);
   stateLabel_ = new QLabel(QStringLiteral("Select State"), this);
-  stateBox_ = new QComboBox(this);
+  stateBox_ = new DataCombo(this);
   stateBox_->setObjectName(QStringLiteral("DBCombo1"));
   form->addRow(stateLabel_, stateBox_);
   packLabel_ = new QLabel(list_ ? list_->extraLabel : QString(), this);
@@ -124,6 +130,8 @@ void SmallListScreen::buildScreen() {
   packLabel_->setVisible(hasNumber);
   txtPack_->setVisible(hasNumber);
 
+  DropDownOnEntry(pickList_);
+  DropDownOnEntry(stateBox_);
   connect(pickList_, &QComboBox::activated, this, &SmallListScreen::onPicked);
   auto* keys = new MasterKeys(this, toolbar_,
                               {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
@@ -134,15 +142,14 @@ void SmallListScreen::buildScreen() {
 
 void SmallListScreen::bindLists() {
   if (!list_) return;
-  FillKeyedCombo(pickList_, QStringLiteral("select %1, %2 from %3 order by %1")
-                                .arg(list_->nameColumn, list_->keyColumn, list_->table));
-  if (list_->hasState)
-    FillKeyedCombo(stateBox_, QStringLiteral("select statename, stateid from state order by statename"));
+  FillCombo(list_->table, list_->nameColumn, list_->keyColumn, *pickList_, {},
+            QStringLiteral("order by ") + list_->nameColumn);
+  if (list_->hasState) FillCombo(QStringLiteral("state"), "statename", "stateid", *stateBox_, {}, "order by statename");
 }
 
 void SmallListScreen::emptyBoxes() {
   name_->clear();
-  ClearCombo(stateBox_);
+  stateBox_->setBoundText({});
   txtPack_->clear();
 }
 
@@ -157,8 +164,8 @@ void SmallListScreen::toolbarButton(const QString& key) {
     mode_ = modify ? QStringLiteral("M") : QStringLiteral("D");
     chosenKey_.clear();
     pickList_->show();
-    ClearCombo(pickList_);
-    ClearCombo(stateBox_);
+    pickList_->setBoundText({});
+    stateBox_->setBoundText({});
     // Modify keeps the number box, so that a rename need not retype it.
     if (modify) name_->clear();
     else txtPack_->clear();
@@ -172,8 +179,8 @@ void SmallListScreen::toolbarButton(const QString& key) {
 
 void SmallListScreen::onPicked(int index) {
   if (index < 0 || !list_) return;
-  const QString key = pickList_->itemData(index).toString();
-  const QString name = pickList_->itemText(index);
+  const QString key = pickList_->rowValue(index, list_->keyColumn).toString();
+  const QString name = pickList_->rowValue(index, list_->nameColumn).toString();
   if (mode_ == QLatin1String("M")) pickToModify(key, name);
   else if (mode_ == QLatin1String("D")) pickToDelete(key, name);
 }
@@ -183,7 +190,7 @@ void SmallListScreen::pickToModify(const QString& key, const QString& name) {
   name_->setText(name);
   pickList_->hide();
   if (list_->hasState)
-    SetComboKey(stateBox_, gDb->scalar(QStringLiteral("select stateid from city where areaid = ?"), {key}).toString());
+    stateBox_->setBoundText(gDb->scalar(QStringLiteral("select stateid from city where areaid = ?"), {key}).toString());
   if (!list_->extraColumn.isEmpty()) {
     const QVariant number = gDb->scalar(QStringLiteral("select %1 from %2 where %3 = ?")
                                             .arg(list_->extraColumn, list_->table, list_->keyColumn),
@@ -196,28 +203,29 @@ void SmallListScreen::pickToModify(const QString& key, const QString& name) {
 void SmallListScreen::pickToDelete(const QString& key, const QString& name) {
   if (SmallListInUse(*list_, key, name)) {
     MsgBox(QStringLiteral("Cannot Delete Because Transactions Exist"), MsgButtons::Ok);
-    ClearCombo(pickList_);
+    pickList_->setBoundText({});
     return;
   }
   if (MsgBox(QStringLiteral("Are You Sure To Delete \n") + name, MsgButtons::YesNo) != MsgAnswer::Yes) {
-    ClearCombo(pickList_);
+    pickList_->setBoundText({});
     return;
   }
   DeleteListEntry(*list_, key);
   bindLists();
-  ClearCombo(pickList_);
+  pickList_->setBoundText({});
   name_->clear();
 }
 
 void SmallListScreen::save() {
-  if (!list_) return;
+  // Delete mode deletes on choosing an entry; it has nothing to save.
+  if (!list_ || mode_ == QLatin1String("D")) return;
   const QString name = name_->text();
   if (name.isEmpty()) {
     MsgBox(QStringLiteral("Enter Value First"), MsgButtons::Ok);
     name_->setFocus();
     return;
   }
-  if (list_->hasState && ComboKey(stateBox_).isEmpty()) {
+  if (list_->hasState && stateBox_->BoundText().isEmpty()) {
     MsgBox(QStringLiteral("Select State First."), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
@@ -229,7 +237,7 @@ void SmallListScreen::save() {
   }
   ListEntry entry;
   entry.name = name;
-  entry.stateKey = ComboKey(stateBox_);
+  entry.stateKey = stateBox_->BoundText();
   entry.number = Val(txtPack_->text());
   if (modify) {
     // A rename needs the entry it renames; without one nothing would be written.
@@ -249,6 +257,6 @@ void SmallListScreen::save() {
   emptyBoxes();
   pickList_->hide();
   bindLists();
-  ClearCombo(pickList_);
+  pickList_->setBoundText({});
   name_->setFocus();
 }

@@ -2,7 +2,6 @@
 // groups) and the one screen that keeps them, told at opening which list it serves.
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -10,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 #include <vector>
+
+class DataCombo;
 
 // Where an entry of a list is referred to: a table and column holding its key (or, for
 // narrations, its text).
@@ -82,7 +83,7 @@ class SmallListScreen : public QWidget {
   QLabel* packLabel_ = nullptr;
   QLineEdit* txtPack_ = nullptr;
   QLabel* stateLabel_ = nullptr;
-  QComboBox* stateBox_ = nullptr;
-  QComboBox* pickList_ = nullptr;
+  DataCombo* stateBox_ = nullptr;
+  DataCombo* pickList_ = nullptr;
   QToolBar* toolbar_ = nullptr;
 };

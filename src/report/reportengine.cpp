@@ -252,6 +252,11 @@ bool ReportEngine::run() {
   input.subreportRows = [&](const ReportLayout& l, const ReportRows& parent,
                             int parentRow) -> const ReportRows& {
     const Sub& sub = subs[l.name.toLower()];
+    static const ReportRows none;
+    // A linked subreport in a band with no record of its parent (the header of an empty
+    // report) has nothing to link to, so it prints nothing.
+    if (sub.selection.usesLinks() && (parentRow < 0 || parentRow >= static_cast<int>(parent.rows.size())))
+      return none;
     SelectionContext ctx{l.table, sub.columns, [&](const QString& table, const QString& column)
                                                    -> std::optional<QVariant> {
                            const int col = parent.column(column);

@@ -5,7 +5,7 @@
 #include <QPdfWriter>
 
 #include "data/values.h"
-#include "report/selection.h"
+#include "report/reporterror.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ class Layouter {
       }
       for (int l = changed; l < levels; ++l) {
         start[l] = i;
-        emitBand(groups[l].header, s, i, i, groupEnd(i, l));
+        // A group heading never ends a page alone: it needs room for its first record too.
+        emitBand(groups[l].header, s, i, i, groupEnd(i, l), s.layout->detail.height);
       }
       pageRow_ = s.layout == &tpl_.main ? i : pageRow_;
       emitBand(s.layout->detail, s, i, i, i + 1);
@@ -169,24 +170,35 @@ class Layouter {
     return e.rect.width() > 0 ? e.rect.width() : s.width - e.rect.x();
   }
 
-  // Places a band's elements at the current position; returns its height.
-  double place(const ReportBand& band, const Scope& s, int row, int from, int to, bool measureOnly) {
-    std::vector<QString> texts(band.elements.size());
-    double height = band.height;
+  // A band's texts for one record, and the height they need.
+  struct Filled {
+    std::vector<QString> texts;
+    std::vector<bool> wraps;  // text longer than its box: wrapped from the top
+    double height = 0;
+  };
+
+  Filled fill(const ReportBand& band, const Scope& s, int row, int from, int to) const {
+    Filled f{std::vector<QString>(band.elements.size()), std::vector<bool>(band.elements.size()),
+             band.height};
     for (size_t k = 0; k < band.elements.size(); ++k) {
       const ReportElement& e = band.elements[k];
       if (!isText(e)) continue;
-      texts[k] = valueText(s, e, row, from, to);
-      if (e.grow && !texts[k].isEmpty())
-        height = std::max(height, e.rect.y() + std::max(e.rect.height(),
-                                                        wrappedHeight(texts[k], e.font, elementWidth(s, e))));
+      f.texts[k] = valueText(s, e, row, from, to);
+      if (!e.grow || f.texts[k].isEmpty()) continue;
+      const double needed = wrappedHeight(f.texts[k], e.font, elementWidth(s, e));
+      f.wraps[k] = needed > e.rect.height();
+      f.height = std::max(f.height, e.rect.y() + std::max(e.rect.height(), needed));
     }
-    if (measureOnly) return height;
+    return f;
+  }
+
+  // Draws a filled band at the current position.
+  void put(const ReportBand& band, const Scope& s, const Filled& f) {
     auto& ops = out_.pages.back().ops;
     for (size_t k = 0; k < band.elements.size(); ++k) {
       const ReportElement& e = band.elements[k];
       DrawOp op;
-      const double h = e.rect.height() > 0 ? e.rect.height() : height - e.rect.y();
+      const double h = e.rect.height() > 0 ? e.rect.height() : f.height - e.rect.y();
       op.rect = QRectF(s.x0 + e.rect.x(), y_ + e.rect.y(), elementWidth(s, e), h);
       op.lineWidth = e.lineWidth;
       switch (e.kind) {
@@ -205,36 +217,38 @@ class Layouter {
           break;
         case ReportElement::Kind::Subreport: continue;
         default:
-          if (texts[k].isEmpty()) continue;
+          if (f.texts[k].isEmpty()) continue;
           op.kind = DrawOp::Kind::Text;
-          op.text = texts[k];
+          op.text = f.texts[k];
           op.font = e.font;
           op.pageNumbers = e.kind == ReportElement::Kind::Text &&
                            (e.text.contains(QLatin1String("{page}")) ||
                             e.text.contains(QLatin1String("{pages}")));
-          if (e.grow) {
+          if (f.wraps[k]) {
+            // Text longer than its box wraps downwards from the top; text that fits sits on
+            // the line like its neighbours.
             op.flags = Qt::TextWordWrap | e.align | Qt::AlignTop;
-            op.rect.setHeight(height - e.rect.y());
+            op.rect.setHeight(f.height - e.rect.y());
           } else {
             op.flags = Qt::TextSingleLine | e.align | Qt::AlignVCenter;
           }
       }
       ops.push_back(std::move(op));
     }
-    return height;
   }
 
   // A band that flows with the records: moves to a new page when it does not fit, then runs
   // the subreports it holds below it.
-  void emitBand(const ReportBand& band, const Scope& s, int row, int from, int to) {
+  void emitBand(const ReportBand& band, const Scope& s, int row, int from, int to,
+                double keepWithNext = 0) {
     if (band.empty()) return;
-    const double height = place(band, s, row, from, to, true);
-    if (y_ + height > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
+    const Filled f = fill(band, s, row, from, to);
+    if (y_ + f.height + keepWithNext > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
       finishPage();
       startPage();
     }
-    place(band, s, row, from, to, false);
-    y_ += height;
+    put(band, s, f);
+    y_ += f.height;
     for (const ReportElement& e : band.elements)
       if (e.kind == ReportElement::Kind::Subreport) flowSubreport(e, s, row);
   }
@@ -243,7 +257,9 @@ class Layouter {
   void emitFixed(const ReportBand& band, const Scope& s, int row) {
     if (band.empty()) return;
     const int n = static_cast<int>(s.rows->rows.size());
-    y_ += place(band, s, row, 0, n, false);
+    const Filled f = fill(band, s, row, 0, n);
+    put(band, s, f);
+    y_ += f.height;
     pageBodyStart_ = y_;
   }
 
@@ -276,7 +292,7 @@ class Layouter {
   void finishPage() {
     y_ = tpl_.pageSize.height() - tpl_.margins.bottom() - tpl_.main.pageFooter.height;
     const int n = static_cast<int>(in_.rows->rows.size());
-    place(tpl_.main.pageFooter, main_, n ? pageRow_ : -1, 0, n, false);
+    put(tpl_.main.pageFooter, main_, fill(tpl_.main.pageFooter, main_, n ? pageRow_ : -1, 0, n));
   }
 
   void fillPageNumbers() {

@@ -60,7 +60,7 @@ struct RenderedReport {
   QString title;
 };
 
-// Throws ReportError (report/selection.h).
+// Throws ReportError (report/reporterror.h).
 RenderedReport LayoutReport(const ReportInput& input);
 // Paints every page onto a device whose page is already set to the report's page size with
 // no margins. Starts and ends its own painter.

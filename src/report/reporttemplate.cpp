@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QPageSize>
 
-#include "report/selection.h"
+#include "report/reporterror.h"
 
 namespace {
 

@@ -66,5 +66,5 @@ struct ReportTemplate {
 // The template file for a report file name such as "<folder>/Bank.rpt": "<folder>/bank.json",
 // the base name matched without regard to letter case. Empty when there is none.
 QString FindTemplateFile(const QString& reportFileName);
-// Reads a template. Throws ReportError (report/selection.h) with a clear message.
+// Reads a template. Throws ReportError (report/reporterror.h) with a clear message.
 ReportTemplate LoadTemplate(const QString& path);

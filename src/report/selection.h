@@ -13,11 +13,7 @@
 #include <optional>
 
 #include "data/sqlite.h"
-
-// Raised for a formula the engine does not understand or cannot apply; the text is shown.
-struct ReportError {
-  QString message;
-};
+#include "report/reporterror.h"
 
 // One side of a comparison.
 struct SelectionOperand {

@@ -1,9 +1,7 @@
 // Opening a company; see companyopen.h.
 #include "shell/companyopen.h"
 
-#include <QFileInfo>
 #include <QLockFile>
-#include <QWidget>
 #include <memory>
 
 #include "data/dclass.h"
@@ -11,16 +9,16 @@
 #include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "shell/colist.h"
 #include "shell/compaction.h"
 #include "shell/frmlogin.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
 #include "shell/upgrade.h"
+#include "ui/lookupdialogs.h"
+#include "ui/lookuplist.h"
 
 namespace {
-
-std::function<void()>& openedHook() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 // Temporary rows are keyed by the computer's name, so two copies of the program on one
 // computer would share and delete each other's rows: the first copy to open a company holds
@@ -39,28 +37,16 @@ bool takeCompanyLock(const QString& dbPath) {
   return true;
 }
 
-// Pick-list display: code or name first, padded so that the second part lines up.
-QString padded(const QString& column, int width) {
-  return QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2)")
-      .arg(column)
-      .arg(width)
-      .arg(QString(width, QLatin1Char(' ')));
-}
-
-QString accountName(bool codeFirst) {
-  return codeFirst ? padded(QStringLiteral("acode"), 15) + QStringLiteral(" || '  ' || ifnull(acname, '')")
-                   : padded(QStringLiteral("acname"), 40) + QStringLiteral(" || '  ' || ifnull(acode, '')");
-}
-
-QString productName(bool partFirst) {
-  return partFirst ? padded(QStringLiteral("Partno"), 30) + QStringLiteral(" || '  ' || ifnull(Prodname, '')")
-                   : padded(QStringLiteral("Prodname"), 40) + QStringLiteral(" || '  ' || ifnull(Partno, '')");
-}
-
-bool codeFirst(const char* column) {
-  // Exact comparison: only an upper-case "C" puts the code first.
-  return gDb->scalar(QStringLiteral("select %1 from company").arg(QLatin1String(column))).toString() ==
-         QLatin1String("C");
+// A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
+// the first column cut, trimmed and padded to its width, two blanks, the second column.
+Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName) {
+  const QString text = QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
+                           .arg(q.first)
+                           .arg(q.firstWidth)
+                           .arg(QString(q.firstWidth, QLatin1Char(' ')), q.second);
+  QString sql = QStringLiteral("select %1 as %2, %3 as %4 from %5").arg(text, textName, q.key, keyName, q.from);
+  if (!q.where.isEmpty()) sql += QStringLiteral(" where ") + q.where;
+  return gDb->openrset(sql + QStringLiteral(" order by ") + q.order, q.params);
 }
 
 // This workstation's leftovers of an earlier run: unsaved lines and charges, print rows,
@@ -78,41 +64,36 @@ bool clearLeftovers() {
   });
 }
 
-// A failure after the file opened: nothing of the company stays open.
-bool notOpened(QWidget* mainWindow, const QString& caption) {
+void setCaption(const QString& caption) {
+  if (MDIForm1* window = MainForm()) window->setWindowTitle(caption);
+}
+
+// A failure after the file opened: nothing of the company stays open, and the main window
+// keeps its no-company caption and menus.
+bool notOpened(const QString& caption) {
   MsgBox(QStringLiteral("The company could not be opened. Close it on the other computers "
                         "and select it again."),
          MsgButtons::Ok, MsgIcon::Exclamation);
-  if (mainWindow) mainWindow->setWindowTitle(caption);
+  setCaption(caption);
   CloseCompany();
   gUserId.clear();
   return false;
 }
 
-void endProgram(QWidget* mainWindow, int code) {
+// Closing the main window ends the program; without one, the program is ended directly.
+void endProgram(int code) {
   CloseCompany();
-  if (mainWindow) mainWindow->close();
-  EndProgram(code);
+  if (MDIForm1* window = MainForm()) window->close();
+  else EndProgram(code);
 }
 
 }  // namespace
 
-QStringList OfferedCompanies() {
-  QStringList lines;
-  for (int i = 0; i < gCoName.size() && !gCoName.at(i).isEmpty(); ++i)
-    lines << (gEdition == QLatin1String("KORVANE") && i >= 2
-                  ? gCoName.at(i) + QStringLiteral("-") + QStringLiteral("2005-2006")
-                  : gCoName.at(i));
-  return lines;
-}
-
-void SetCompanyOpenedHook(std::function<void()> hook) { openedHook() = std::move(hook); }
-
-bool OpenCompany(int coIdx, QWidget* mainWindow) {
-  const QStringList offered = OfferedCompanies();
-  if (coIdx < 0 || coIdx >= offered.size() || coIdx >= gCoDbFile.size()) return false;
-  const QString previousCaption = mainWindow ? mainWindow->windowTitle() : QString();
-  if (mainWindow) mainWindow->setWindowTitle(AppTitle() + QString(65, QLatin1Char(' ')) + offered.at(coIdx));
+bool OpenCompany(int coIdx) {
+  const QString text = CoListText(coIdx);
+  if (text.isEmpty() || coIdx >= gCoDbFile.size()) return false;
+  const QString previousCaption = MainForm() ? MainForm()->windowTitle() : QString();
+  if (MDIForm1* window = MainForm()) window->SetCompanyCaption(text);
   gCoIdx = coIdx;
 
   const QString path = DataFolder() + QLatin1Char('/') + gCoDbFile.at(coIdx);
@@ -120,14 +101,14 @@ bool OpenCompany(int coIdx, QWidget* mainWindow) {
     MsgBox(QStringLiteral("This company is already open in another copy of the program on this "
                           "computer."),
            MsgButtons::Ok, MsgIcon::Exclamation);
-    if (mainWindow) mainWindow->setWindowTitle(previousCaption);
+    setCaption(previousCaption);
     return false;
   }
   gDb = Dclass::open(path);
   if (!gDb) {
     MsgBox(QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
            MsgButtons::Ok, MsgIcon::Exclamation);
-    endProgram(mainWindow, 1);
+    endProgram(1);
     return false;
   }
 
@@ -135,23 +116,24 @@ bool OpenCompany(int coIdx, QWidget* mainWindow) {
     CloseCompany();
     return false;
   }
-  frmLogin login(mainWindow);
+  frmLogin login(MainForm());
   login.exec();
   if (!login.LoginSucceeded) {
-    endProgram(mainWindow, 0);
+    endProgram(0);
     return false;
   }
 
   gToDate = Today();
-  if (!LoadCoFlags() || !AddDisplayOrderColumns() || !OpenPickLists())
-    return notOpened(mainWindow, previousCaption);
-  SetMachine(ComputerName());
+  if (!LoadCoFlags() || !AddDisplayOrderColumns()) return notOpened(previousCaption);
+  UnloadLookups();  // built again on the new pick lists at their next use
+  if (!OpenPickLists()) return notOpened(previousCaption);
+  GetMachine();
   gNextTrn = 1;
-  if (!clearLeftovers()) return notOpened(mainWindow, previousCaption);
-  if (!(gPharma ? UpgradePharmaSchema() : UpgradeSchema()))
-    return notOpened(mainWindow, previousCaption);
+  if (!clearLeftovers()) return notOpened(previousCaption);
+  if (!(gPharma ? UpgradePharmaSchema() : UpgradeSchema())) return notOpened(previousCaption);
 
-  if (openedHook()) openedHook()();
+  // The menus open only now, so that a failed step above leaves no half-open program.
+  if (MDIForm1* window = MainForm()) window->LoginMenus();
   return true;
 }
 
@@ -184,15 +166,16 @@ bool LoadCoFlags() {
 }
 
 bool OpenPickLists() {
-  const QString account = QStringLiteral("select %1 as Name, accid from accmst where %2 order by acname")
-                              .arg(accountName(codeFirst("CodeHelp")));
-  rsParties = gDb->openrset(account.arg(QStringLiteral("grpid = 'BA025' or grpid = 'BL023'")));
-  rsCustomers = gDb->openrset(account.arg(QStringLiteral("grpid = 'BA025'")));
-  rsSuppliers = gDb->openrset(account.arg(QStringLiteral("grpid = 'BL023'")));
-  rsOtherAcc = gDb->openrset(account.arg(QStringLiteral("grpid <> 'BA025' and grpid <> 'BL023'")));
-  rsProducts = gDb->openrset(QStringLiteral("select %1 as ProdPart, Prodid from Products order by prodname")
-                                 .arg(productName(codeFirst("ProdHelp"))));
+  const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
+  const auto accounts = [codeFirst](const char* kind) {
+    return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
+  };
+  rsParties = accounts("ALL");
+  rsCustomers = accounts("CUST");
+  rsSuppliers = accounts("SUPP");
+  rsOtherAcc = accounts("ACC");
+  rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
+                            QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
   return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() &&
          rsOtherAcc.isOpen() && rsProducts.isOpen();
 }
-

@@ -2,26 +2,14 @@
 // workstation's leftovers and the schema upgrade, in that order. One company per run.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <functional>
 
-class QWidget;
-
-// The lines company selection offers: every company-list entry with a name, in list order, so
-// that line i is entry i. Edition KORVANE shows entries from the third on with their year.
-QStringList OfferedCompanies();
-
-// What the main window does once a company is open and the user logged in: the company-open
-// state of its menus and toolbar. Set by the main window; company open calls it last.
-void SetCompanyOpenedHook(std::function<void()> hook);
-
-// Opens company-list entry `coIdx` with `mainWindow` (may be null) as the window whose caption
-// names the company and which the login dialog belongs to. True when the company is open and
-// the user logged in. A missing or damaged file, a cancelled login or a finished monthly
-// validation end the program (EndProgram); any other failure leaves no company open, with a
-// message. A second copy of the program on this computer is refused the same company.
-bool OpenCompany(int coIdx, QWidget* mainWindow);
+// Opens company-list entry `coIdx`: the main window (MainForm(), when there is one) takes the
+// company's name in its caption and, once the whole sequence has succeeded, its company-open
+// menus. True when the company is open and the user logged in. A missing or damaged file, a
+// cancelled login or a finished monthly validation end the program; any other failure leaves
+// no company open, with a message. A second copy of the program on this computer is refused
+// the company the first copy has open.
+bool OpenCompany(int coIdx);
 // Closes the open company and lets another copy of the program on this computer open it.
 void CloseCompany();
 

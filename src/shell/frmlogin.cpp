@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "platform/messages.h"
 #include "shell/loginout.h"
+#include "ui/screentools.h"
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmLogin"));
@@ -51,20 +51,8 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   // Enter in a box moves on, as Tab does, instead of pressing a default button.
-  loginName_->installEventFilter(this);
-  password_->installEventFilter(this);
+  InstallEnterAsTab(this);
   loginName_->setFocus();
-}
-
-bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmLogin::okClicked() {

@@ -15,9 +15,6 @@ class frmLogin : public QDialog {
   // What company open reads once the dialog is done: true only after a successful login.
   bool LoginSucceeded = false;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void okClicked();
   void cancelClicked();

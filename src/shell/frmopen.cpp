@@ -4,23 +4,26 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "shell/colist.h"
 #include "shell/companyopen.h"
 #include "ui/screenregistry.h"
+#include "ui/screentools.h"
 
-frmopen::frmopen(QWidget* parent) : QWidget(parent) {
+frmopen::frmopen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmopen"));
   setWindowTitle(QStringLiteral("Select The Company "));
   setAttribute(Qt::WA_DeleteOnClose);
 
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List1"));
-  list_->addItems(OfferedCompanies());
+  for (const CoListLine& line : CoListLines()) {
+    auto* item = new QListWidgetItem(line.text, list_);
+    item->setData(Qt::UserRole, line.index);
+  }
   connect(list_, &QListWidget::itemDoubleClicked, this, &frmopen::openSelected);
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -28,7 +31,7 @@ frmopen::frmopen(QWidget* parent) : QWidget(parent) {
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
   cancel->setObjectName(QStringLiteral("Command2"));
   connect(ok, &QPushButton::clicked, this, &frmopen::openSelected);
-  connect(cancel, &QPushButton::clicked, this, &frmopen::closeScreen);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -38,13 +41,14 @@ frmopen::frmopen(QWidget* parent) : QWidget(parent) {
   layout->addWidget(list_);
   layout->addLayout(buttons);
 
-  // Enter acts as Tab in the list and presses the button that has the focus.
-  for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
-    w->installEventFilter(this);
+  // Enter acts as Tab: the shared rule presses buttons and moves on from fields; a list keeps
+  // Enter for itself there, so this screen's one list moves on by itself.
+  InstallEnterAsTab(this);
+  list_->installEventFilter(this);
 }
 
 void frmopen::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
   if (list_->count() > 0) {
     list_->setCurrentRow(0);
     list_->item(0)->setSelected(true);
@@ -53,15 +57,14 @@ void frmopen::showEvent(QShowEvent* event) {
 }
 
 bool frmopen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
-      else focusNextChild();
+      NextCtl(list_, this);
       return true;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmopen::openSelected() {
@@ -71,16 +74,9 @@ void frmopen::openSelected() {
            QStringLiteral("Select Company"));
     return;
   }
-  const int coIdx = list_->row(chosen.front());
-  // The screen closes before the company opens; the main window owns what follows.
-  QWidget* mainWindow = window() == this ? nullptr : window();
-  closeScreen();
-  OpenCompany(coIdx, mainWindow);
-}
-
-void frmopen::closeScreen() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-  else close();
+  const int coIdx = chosen.front()->data(Qt::UserRole).toInt();
+  close();  // the screen goes before the company opens; deleted once back in the event loop
+  OpenCompany(coIdx);
 }
 
 void registerCompanyOpenScreens() {

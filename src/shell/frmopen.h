@@ -1,11 +1,11 @@
 // Company selection: the list of companies this program can open; OK opens the chosen one.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QListWidget;
 
-class frmopen : public QWidget {
+class frmopen : public QDialog {
   Q_OBJECT
  public:
   explicit frmopen(QWidget* parent = nullptr);
@@ -16,7 +16,6 @@ class frmopen : public QWidget {
 
  private:
   void openSelected();
-  void closeScreen();  // with the MDI frame it sits in
 
   QListWidget* list_ = nullptr;  // List1
 };

@@ -13,11 +13,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -26,6 +28,7 @@
 #include "shell/colist.h"
 #include "shell/menutable.h"
 #include "ui/screenregistry.h"
+#include "ui/toolimages.h"
 
 namespace {
 QPointer<MDIForm1>& mainFormSlot() {
@@ -35,20 +38,6 @@ QPointer<MDIForm1>& mainFormSlot() {
 
 const char* const kSlogan = "Accounts, Billing and Inventory Made Simple";
 const char* const kExitEntry = "mnuMain(5)";
-
-// The main toolbar's images, by button key.
-QIcon imageList1(const QString& key) {
-  static const QHash<QString, QStyle::StandardPixmap> images = {
-      {"ACC", QStyle::SP_FileDialogDetailedView}, {"CUST", QStyle::SP_DirHomeIcon},
-      {"SUP", QStyle::SP_DirLinkIcon},            {"PROD", QStyle::SP_DriveHDIcon},
-      {"PURCH", QStyle::SP_ArrowDown},            {"SALE", QStyle::SP_ArrowUp},
-      {"RECEP", QStyle::SP_ArrowForward},         {"PAY", QStyle::SP_ArrowBack},
-      {"JOUR", QStyle::SP_FileDialogContentsView}, {"ISS", QStyle::SP_MediaSeekForward},
-      {"RECEV", QStyle::SP_MediaSeekBackward},    {"EXIT", QStyle::SP_DialogCloseButton},
-  };
-  const auto it = images.find(key);
-  return it == images.end() ? QIcon() : QApplication::style()->standardIcon(*it);
-}
 
 bool isCompanyEntry(const QString& entry) {
   return entry == "mnuComp(1)" || entry == "mnuComp(3)" || entry == "mnuComp(4)";
@@ -72,8 +61,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   Screens().setHost([this](QWidget* screen) { showHosted(screen); });
 
   // Load: the whole screen from its top-left corner, the company list, the no-company menus.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->availableGeometry());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    resize(area.size());
+    move(area.topLeft());
+  }
   InitCoList();
   EnableMenus(false);
   if (gEdition == QLatin1String("HOLBRIN")) setShown("mnurep(23)", true);
@@ -90,11 +82,7 @@ MDIForm1::~MDIForm1() {
 void MDIForm1::buildBackdrop() {
   workspace_ = new QMdiArea(this);
   workspace_->setObjectName(QStringLiteral("Workspace"));
-  QLinearGradient shade(0, 0, 0, 1);
-  shade.setCoordinateMode(QGradient::ObjectBoundingMode);
-  shade.setColorAt(0, QColor(0x4a, 0x6f, 0x8f));
-  shade.setColorAt(1, QColor(0x23, 0x3a, 0x52));
-  workspace_->setBackground(shade);
+  workspace_->viewport()->installEventFilter(this);
   workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -123,6 +111,42 @@ void MDIForm1::buildBackdrop() {
     const QVariant hints = sub->widget()->property("KeyHints");
     if (hints.isValid()) SetKeyHintText(hints.toString());
   });
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == workspace_->viewport() && event->type() == QEvent::Resize) paintBackdrop();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The workspace's backdrop: a quiet gradient with the program's name and slogan in the
+// middle, redrawn to the workspace's size.
+void MDIForm1::paintBackdrop() {
+  const QSize size = workspace_->viewport()->size();
+  if (size.isEmpty()) return;
+  QPixmap backdrop(size);
+  QPainter p(&backdrop);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient shade(0, 0, 0, size.height());
+  shade.setColorAt(0, QColor(0x4a, 0x6f, 0x8f));
+  shade.setColorAt(1, QColor(0x23, 0x3a, 0x52));
+  p.fillRect(backdrop.rect(), shade);
+  QFont name = font();
+  name.setPixelSize(std::max(24, size.height() / 9));
+  name.setBold(true);
+  name.setLetterSpacing(QFont::PercentageSpacing, 108);
+  p.setFont(name);
+  p.setPen(QColor(255, 255, 255, 46));
+  const QRect upper(0, 0, size.width(), size.height() / 2 + name.pixelSize() / 3);
+  p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, AppTitle());
+  QFont slogan = font();
+  slogan.setPixelSize(std::max(12, size.height() / 34));
+  p.setFont(slogan);
+  p.setPen(QColor(255, 255, 255, 90));
+  const QRect lower(0, upper.bottom() + size.height() / 40, size.width(), size.height() / 8);
+  p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kSlogan));
+  p.end();
+  workspace_->setBackground(backdrop);
 }
 
 void MDIForm1::buildMenus() {
@@ -179,7 +203,7 @@ void MDIForm1::buildToolbar() {
   for (const ToolItem& item : ToolItems()) {
     if (item.key == QLatin1String("EXIT")) toolbar_->addSeparator();
     QAction* button = AddToolButton(toolbar_, item.key, item.label);
-    button->setIcon(imageList1(item.key));
+    button->setIcon(ToolImage(item.key));
     button->setToolTip(item.label);
     tools_.insert(item.key, button);
     connect(button, &QAction::triggered, this, [this, key = item.key] { toolTriggered(key); });
@@ -221,14 +245,24 @@ void MDIForm1::showHosted(QWidget* screen) {
     // Dialogs (company selection, login) stand above the main window and block it.
     dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->adjustSize();
+    // Centred on the screen the main window fills (it may not be laid out yet at start-up).
+    const QRect area = this->screen() ? this->screen()->availableGeometry() : frameGeometry();
+    dialog->move(area.center() - dialog->rect().center());
     dialog->show();
     return;
   }
+  // A screen that sized itself keeps that size; others take the size their layout asks.
+  const QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
   QMdiSubWindow* sub = workspace_->addSubWindow(screen);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  connect(screen, &QObject::destroyed, this, [this] { SetKeyHintText(QStringLiteral(" ")); });
+  // Tied to the label, so a screen that goes down with the main window writes nowhere.
+  connect(screen, &QObject::destroyed, label1_,
+          [label = label1_] { label->setText(QStringLiteral(" ")); });
   sub->show();
   screen->show();
+  const QMargins frame = sub->contentsMargins();
+  sub->resize(body.grownBy(frame));
   workspace_->setActiveSubWindow(sub);
 }
 

@@ -67,12 +67,14 @@ class MDIForm1 : public QMainWindow, public MainFrame {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
   QMenu* buildMenu(const QString& arrayName, const QString& title);
   void buildToolbar();
   void buildBackdrop();
+  void paintBackdrop();
   void menuTriggered(const QString& menu, int index);
   void toolTriggered(const QString& key);
   void showHosted(QWidget* screen);

@@ -8,7 +8,7 @@
 
 std::unique_ptr<MDIForm1> Main() {
   auto window = std::make_unique<MDIForm1>();
-  window->show();
+  window->showMaximized();
   // A run starts with choosing the company, so the user is asked at once.
   if (Screens().has(QStringLiteral("frmopen"))) Screens().show(QStringLiteral("frmopen"));
   return window;

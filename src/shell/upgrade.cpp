@@ -37,10 +37,8 @@ bool has(const char* table, const char* column) {
   return gDb->OpenSchema(QLatin1String(table), QLatin1String(column));
 }
 
-bool exec(const QString& sql, const SqlParams& params = {}) { return OpenStepSql(sql, params); }
-
 bool addColumn(const char* table, const char* column, const char* declaration) {
-  return exec(QStringLiteral("alter table %1 add column %2 %3")
+  return OpenStepSql(QStringLiteral("alter table %1 add column %2 %3")
                   .arg(QLatin1String(table), QLatin1String(column), QLatin1String(declaration)));
 }
 
@@ -51,7 +49,7 @@ Step column(std::function<bool()> applies, const char* table, const char* column
           [=] {
             if (!addColumn(table, column, declaration)) return false;
             if (!fill.isValid()) return true;
-            return exec(QStringLiteral("update %1 set %2 = ?")
+            return OpenStepSql(QStringLiteral("update %1 set %2 = ?")
                             .arg(QLatin1String(table), QLatin1String(column)),
                         {fill});
           }};
@@ -65,9 +63,9 @@ Step moveLineDescriptions() {
           [] {
             if (!has("invstk", "ProdDesc") && !addColumn("invstk", "ProdDesc", kText)) return false;
             if (!has("invstk", "ExtDesc")) return true;
-            return exec(QStringLiteral("update invstk set ProdDesc = ExtDesc "
+            return OpenStepSql(QStringLiteral("update invstk set ProdDesc = ExtDesc "
                                        "where ifnull(ProdDesc, '') = '' and ExtDesc is not null")) &&
-                   exec(QStringLiteral("alter table invstk drop column ExtDesc"));
+                   OpenStepSql(QStringLiteral("alter table invstk drop column ExtDesc"));
           }};
 }
 
@@ -78,16 +76,17 @@ Step table(std::function<bool()> applies, const char* name, const char* definiti
                                    {QLatin1String(name)})
                            .toLongLong() == 0; },
           [=] {
-            return exec(QStringLiteral("create table if not exists %1 (%2)")
+            return OpenStepSql(QStringLiteral("create table if not exists %1 (%2)")
                             .arg(QLatin1String(name), QLatin1String(definition)));
           }};
 }
 
-// Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC".
+// Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC". Asked
+// first, so that an open with none to move takes no write lock.
 Step oldCashAccount() {
-  return {always, always, [] {
-            return exec(QStringLiteral("update ldgr set accid = 'CASHAC' where accid = 'CASH '"));
-          }};
+  return {always,
+          [] { return gDb->scalar(QStringLiteral("select count(*) from ldgr where accid = 'CASH '")).toLongLong() > 0; },
+          [] { return OpenStepSql(QStringLiteral("update ldgr set accid = 'CASHAC' where accid = 'CASH '")); }};
 }
 
 // The check is repeated under the step's write lock, so that two workstations opening at
@@ -202,7 +201,7 @@ bool AddDisplayOrderColumns() {
                          QStringLiteral("N"));
   const auto addCodeHelp = codeHelp.run;
   codeHelp.run = [addCodeHelp] {
-    return addCodeHelp() && exec(QStringLiteral("update accmst set acode = ' ' where acode is null"));
+    return addCodeHelp() && OpenStepSql(QStringLiteral("update accmst set acode = ' ' where acode is null"));
   };
   return runSteps({column(always, "company", "ProdHelp", "TEXT COLLATE NOCASE DEFAULT 'N'",
                           QStringLiteral("N")),

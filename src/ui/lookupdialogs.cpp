@@ -121,6 +121,10 @@ void LookupCombo::moveBy(int rows) {
 }
 
 bool LookupCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
+    emit chosen();
+    return true;
+  }
   if (watched == edit_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const int page = std::max(1, list_->viewport()->height() / std::max(1, list_->sizeHintForRow(0)) - 1);
@@ -158,8 +162,6 @@ LookupDialog::LookupDialog(const QString& formName, const QString& caption, cons
   lblOth_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmdBack_->setObjectName(QStringLiteral("cmdBack"));
   cmdRefresh_->setObjectName(QStringLiteral("cmdRefresh"));
-  cmdBack_->setAutoDefault(false);
-  cmdRefresh_->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label1_);

@@ -10,6 +10,7 @@
 #include "data/values.h"
 #include "report/reportengine.h"
 #include "ui/gridrows.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Target {
 // date in a date column), which is reported as the database would report it.
 std::optional<QVariant> cellValue(const QString& cell, CellKind kind) {
   switch (kind) {
-    case CellKind::Text: return QVariant(QString(cell).remove(QLatin1Char('\'')));
+    case CellKind::Text: return QVariant(NoQuote(cell));
     case CellKind::Number: return QVariant(Val(cell));
     case CellKind::Date: {
       // An empty date cell (an opening line, say) is stored as no date rather than losing
@@ -106,7 +107,7 @@ void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<in
     Q_ASSERT_X(kind != tempRcColumns().cend(), "GridToTempRc", "not a TempRc column of a grid copy");
     Q_ASSERT_X(i < columns.size(), "GridToTempRc", "a name without its grid column");
     if (kind == tempRcColumns().cend() || i >= columns.size()) continue;
-    targets.push_back({upper.toLower(), kind.value(), columns[i] - 1});
+    targets.push_back({upper.toLower(), kind.value(), columns[i]});
   }
   QStringList list, marks;
   for (const Target& t : targets) list << t.column, marks << QStringLiteral("?");
@@ -114,7 +115,7 @@ void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<in
                           .arg(list.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 
   RowBatch batch;
-  for (int row = 0; row < grid.dataRowCount(); ++row) {
+  for (int row = 1; row <= grid.dataRowCount(); ++row) {
     SqlParams values;
     bool refused = false;
     for (const Target& t : targets) {

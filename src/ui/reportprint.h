@@ -17,8 +17,8 @@ void SetReportData();
 
 // Copies the data rows of a report grid into TempRc for this workstation, after deleting the
 // workstation's old rows. `names` are TempRc columns (the list ends at the first empty name);
-// `columns` the grid column each takes its value from, numbered as on the report screens:
-// 1 is the query's first field (GridRows column 0). Texts lose their apostrophes, dates are
+// `columns` the grid column each takes its value from (the grid's numbering: 1 is the query's
+// first field). Texts lose their apostrophes, dates are
 // stored as dates, amounts as their leading number (an empty cell is 0). A hidden grid, or
 // one without data rows, copies nothing.
 void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<int>& columns);

@@ -7,22 +7,25 @@
 #include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/toolimages.h"
 
 // --- The main window's backdrop ---------------------------------------------------------
 
@@ -54,55 +57,35 @@ void SetKeyHints(QWidget* screen, const QString& text) {
 // --- Toolbars ---------------------------------------------------------------------------
 
 namespace {
-struct ToolLook {
-  QStyle::StandardPixmap image;
-  const char* tip;  // nullptr: no tool tip
-};
-
-// The standard images and tool tips by upper-case key. Keys with a tool tip but no image
-// of their own (RUSURE) borrow a fitting one.
-const QHash<QString, ToolLook>& toolLooks() {
-  static const QHash<QString, ToolLook> looks = {
-      {"INSERT", {QStyle::SP_FileIcon, "New"}},
-      {"MODIFY", {QStyle::SP_FileDialogContentsView, "Modify"}},
-      {"EXIT", {QStyle::SP_DialogCloseButton, "Exit"}},
-      {"GRID", {QStyle::SP_FileDialogDetailedView, "Grid"}},
-      {"GRAPH", {QStyle::SP_FileDialogInfoView, "Graph"}},
-      {"SAVE", {QStyle::SP_DialogSaveButton, "Save"}},
-      {"ALL", {QStyle::SP_DialogApplyButton, "All"}},
-      {"DELETE1", {QStyle::SP_TrashIcon, nullptr}},
-      {"BRANCH", {QStyle::SP_DirIcon, "Branch"}},
-      {"PRINT", {QStyle::SP_DriveFDIcon, "Print"}},
-      {"PREVIOUS", {QStyle::SP_ArrowLeft, "Previous"}},
-      {"NEXT", {QStyle::SP_ArrowRight, "Next"}},
-      {"DATE", {QStyle::SP_FileDialogStart, "Date"}},
-      {"CANCEL", {QStyle::SP_DialogCancelButton, "Cancel"}},
-      {"VIEW", {QStyle::SP_FileDialogContentsView, "View"}},
-      {"OPTION", {QStyle::SP_FileDialogListView, "Select Option"}},
-      {"HELP", {QStyle::SP_DialogHelpButton, "Help"}},
-      {"DELETE", {QStyle::SP_TrashIcon, "Delete"}},
-      {"SUMM", {QStyle::SP_FileDialogListView, "Summary"}},
-      {"SUMMARY", {QStyle::SP_FileDialogDetailedView, "Monthly Summary"}},
-      {"POST", {QStyle::SP_DialogApplyButton, "Post"}},
-      {"MONTH", {QStyle::SP_FileDialogStart, "Month View"}},
-      {"MAIL", {QStyle::SP_MessageBoxInformation, "Send Mail"}},
-      {"OK", {QStyle::SP_DialogOkButton, "Ok"}},
-      {"DESELECT", {QStyle::SP_DialogResetButton, "Deselect All"}},
-      {"SELECT", {QStyle::SP_DialogYesButton, "Select All"}},
-      {"ALLOCATE", {QStyle::SP_ArrowDown, "Allocate Stock"}},
+// The tool tips of the standard buttons, by upper-case key.
+const QHash<QString, QString>& toolTips() {
+  static const QHash<QString, QString> tips = {
+      {"DATE", "Date"},          {"RUSURE", "Are You Sure"},     {"EXIT", "Exit"},
+      {"SAVE", "Save"},          {"OPTION", "Select Option"},    {"GRAPH", "Graph"},
+      {"ALL", "All"},            {"GRID", "Grid"},               {"PRINT", "Print"},
+      {"SUMM", "Summary"},       {"BRANCH", "Branch"},           {"SUMMARY", "Monthly Summary"},
+      {"NEXT", "Next"},          {"POST", "Post"},               {"PREVIOUS", "Previous"},
+      {"MONTH", "Month View"},   {"INSERT", "New"},              {"MAIL", "Send Mail"},
+      {"MODIFY", "Modify"},      {"SELECT", "Select All"},       {"DELETE", "Delete"},
+      {"DESELECT", "Deselect All"}, {"CANCEL", "Cancel"},        {"OK", "Ok"},
+      {"VIEW", "View"},          {"ALLOCATE", "Allocate Stock"}, {"HELP", "Help"},
   };
-  return looks;
-}
-const QHash<QString, QString>& extraTips() {
-  static const QHash<QString, QString> tips = {{"RUSURE", "Are You Sure"}};
   return tips;
+}
+// The keys the standard image list holds.
+const QStringList& imgMasterKeys() {
+  static const QStringList keys = {
+      "INSERT", "MODIFY", "EXIT",     "GRID",     "GRAPH", "SAVE", "ALL",    "DELETE1", "BRANCH",
+      "PRINT",  "PREVIOUS", "NEXT",   "DATE",     "CANCEL", "VIEW", "OPTION", "HELP",   "DELETE",
+      "SUMM",   "SUMMARY", "POST",    "MONTH",    "MAIL",  "OK",   "DESELECT", "SELECT",
+      "ALLOCATE"};
+  return keys;
 }
 }  // namespace
 
 QIcon ImgMaster(const QString& key) {
-  const auto it = toolLooks().find(key.toUpper());
-  if (it == toolLooks().end()) return {};
-  return QApplication::style()->standardIcon(it->image);
+  const QString upper = key.toUpper();
+  return imgMasterKeys().contains(upper) ? ToolImage(upper) : QIcon();
 }
 
 QAction* AddToolButton(QToolBar* toolbar, const QString& key, const QString& caption) {
@@ -128,15 +111,17 @@ void SetToolbar(QToolBar* toolbar) {
     // the key otherwise keep their branch button.
     if ((key == QLatin1String("Branch") || key == QLatin1String("BRANCH")) && !gBranchOn)
       button->setEnabled(false);
-    const auto look = toolLooks().find(upper);
-    if (look != toolLooks().end() && look->tip) button->setToolTip(QString::fromLatin1(look->tip));
-    else if (extraTips().contains(upper)) button->setToolTip(extraTips().value(upper));
+    if (toolTips().contains(upper)) button->setToolTip(toolTips().value(upper));
     if (upper == QLatin1String("MAIL")) button->setEnabled(false);
   }
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
   toolbar->setIconSize(QSize(22, 22));
-  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Buttons given captions show them under their images; the others show the image alone.
+  const auto actions = toolbar->actions();
+  const bool captions = std::any_of(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return !a->text().isEmpty(); });
+  toolbar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   toolbar->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
   toolbar->show();
 }
@@ -275,7 +260,10 @@ class EnterAsTabFilter : public QObject {
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (keepsEnter(field)) return false;
-    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
+    // Enter presses a push button; a check box or option button is a field like any other,
+    // so Enter moves on from it and leaves its tick as it is.
+    auto* button = qobject_cast<QAbstractButton*>(field);
+    if (button && !qobject_cast<QCheckBox*>(field) && !qobject_cast<QRadioButton*>(field)) {
       button->click();
       return true;
     }

@@ -1,10 +1,10 @@
 // The voucher list and the dispatch to the screen that owns a voucher type; see voucherlist.h.
 #include "ui/voucherlist.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -15,7 +15,6 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "data/values.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -246,7 +245,7 @@ frmEditDisplay::frmEditDisplay(const QString& vtype, QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     cmd_[i] = new QPushButton(QString::fromLatin1(captions[i]), frame_);
     cmd_[i]->setObjectName(QStringLiteral("Cmd(%1)").arg(i));
-    cmd_[i]->setAutoDefault(false);
+    cmd_[i]->setAutoDefault(true);  // Enter presses the button that has the focus
     buttons->addWidget(cmd_[i]);
   }
   auto* boxes = new QGridLayout;
@@ -475,7 +474,9 @@ void frmEditDisplay::showEvent(QShowEvent* event) {
 
 bool frmEditDisplay::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate) {
-    deactivated_ = true;
+    // A message or the period dialog over the list is no visit elsewhere: coming back from
+    // it must not rebuild the list and move the pick.
+    if (!QApplication::activeModalWidget()) deactivated_ = true;
   } else if (event->type() == QEvent::WindowActivate && deactivated_ && isWindow()) {
     deactivated_ = false;
     activate();

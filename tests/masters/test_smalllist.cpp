@@ -76,14 +76,18 @@ TEST_F(SmallListTest, ModifyRenamesUnderTheSameKey) {
   EXPECT_EQ(screen->mode(), "A");
 }
 
-// A save in modify mode with no entry chosen wrote nothing yet said it was saved.
-TEST_F(SmallListTest, ModifyWithoutChosenEntryIsNotReportedAsSaved) {
+// A save in modify or delete mode with no entry chosen wrote nothing (or a stray new
+// entry) yet said it was saved.
+TEST_F(SmallListTest, SaveWithoutChosenEntryIsNotReportedAsSaved) {
   auto screen = open("BRAND");
-  screen->toolbarButton("Modify");
-  Type(screen.get(), "Text(0)", "Acme");
-  screen->toolbarButton("Save");
-  EXPECT_FALSE(messages().saw("Data Saved Successfully"));
-  EXPECT_EQ(Scalar("select count(*) from brand").toInt(), 0);
+  for (const char* mode : {"Modify", "Delete"}) {
+    SCOPED_TRACE(mode);
+    screen->toolbarButton(mode);
+    Type(screen.get(), "Text(0)", "Acme");
+    screen->toolbarButton("Save");
+    EXPECT_FALSE(messages().saw("Data Saved Successfully"));
+    EXPECT_EQ(Scalar("select count(*) from brand").toInt(), 0);
+  }
 }
 
 // Each list's references keep an entry from being deleted; a free entry goes after Yes.
@@ -157,6 +161,35 @@ TEST_F(SmallListTest, InstancesWorkSideBySide) {
   EXPECT_EQ(cities->mode(), "M");
   EXPECT_EQ(brands->mode(), "A");
   EXPECT_EQ(Scalar("select brandid from brand where brandname = 'Acme'").toString(), "A0001");
+}
+
+}  // namespace
+
+#include "masters/listscreens.h"
+#include "ui/screenregistry.h"
+
+namespace {
+
+// The menus open these screens by form name only; a missing or misspelt name leaves the
+// menu entry dead, and each list entry must get its own instance of the list screen.
+TEST_F(SmallListTest, MenusOpenTheScreensByName) {
+  Screens().reset();
+  registerListScreens();
+  for (const char* name : {"frmNewSeries", "frmSalesPerson", "frmBranch", "frmTrmsAndConds", "frmOther"}) {
+    SCOPED_TRACE(name);
+    QWidget* screen = Screens().show(name);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), name);
+  }
+  auto* cities = qobject_cast<SmallListScreen*>(Screens().show("frmMisc", {{"FormType", "CITY"}}, true));
+  auto* packs = qobject_cast<SmallListScreen*>(Screens().show("frmMisc", {{"FormType", "PACK"}}, true));
+  ASSERT_TRUE(cities && packs);
+  EXPECT_NE(cities, packs);
+  EXPECT_EQ(packs->FormType(), "PACK");
+  QWidget* letters = Screens().show("frmUDFText", {{"TypeOfText", "PREM"}});
+  ASSERT_NE(letters, nullptr);
+  EXPECT_EQ(letters->windowTitle(), "Payment Reminder Language");
+  Screens().reset();
 }
 
 }  // namespace

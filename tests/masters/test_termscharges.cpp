@@ -185,3 +185,16 @@ TEST_F(ChargesTest, PrivateCopiesAndFailedSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entering the kind list from the keyboard must show its choices at once.
+TEST_F(TermsTest, KindListDropsDownOnEntry) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+  Ctl(screen.get(), "txtper(1)")->setFocus();
+  Ctl(screen.get(), "CmbInvType")->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return kind()->view()->isVisible(); }, 2000));
+  kind()->hidePopup();
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "shell/compaction.h"
 #include "shell/frmlogin.h"
 #include "shell/frmopen.h"
+#include "shell/mdiform1.h"
 #include "testenv.h"
 #include "ui/screenregistry.h"
 
@@ -95,16 +96,21 @@ class CompanyOpenTest : public ::testing::Test {
     testenv::reset();
     ++scriptGeneration();
     companyPath = testenv::makeCompany();
-    gCoName = QStringList{QStringLiteral("Sample Trading Company")};
-    gCoDbFile = QStringList{QStringLiteral("Ledger1.db")};
     writeMarker("3\n");  // validated this month: no question unless a test wants one
-    SetCompanyOpenedHook([this] { ++opened; });
+    window = std::make_unique<MDIForm1>();  // fills the company list: entry 0 is Ledger1.db
   }
   void TearDown() override {
     ++scriptGeneration();
+    Screens().reset();
+    window.reset();
     CloseCompany();
-    SetCompanyOpenedHook({});
     ResetGlobals();
+  }
+
+  // The main window in its company-open state: Select Company off, the Masters menu on.
+  bool menusOpen() const {
+    return !window->Entry(QStringLiteral("mnuComp(0)"))->isEnabled() &&
+           window->Entry(QStringLiteral("mnuMain(1)"))->isEnabled();
   }
 
   // Works on the company file directly, as gDb, before it is opened.
@@ -118,15 +124,14 @@ class CompanyOpenTest : public ::testing::Test {
 
   bool open(std::vector<Attempt> attempts, int* answered = nullptr) {
     LoginScript script(std::move(attempts));
-    const bool ok = OpenCompany(0, &window);
+    const bool ok = OpenCompany(0);
     if (answered) *answered = script.answered();
     return ok;
   }
 
   ScriptedMessages& messages() { return testenv::messages(); }
   QString companyPath;
-  QWidget window;
-  int opened = 0;
+  std::unique_ptr<MDIForm1> window;
 };
 
 void addWorkstationRows(const QString& pc, long long* tempVno, long long* savedVno) {
@@ -163,8 +168,8 @@ TEST_F(CompanyOpenTest, OldFileOpensAsOneWorkstation) {
 
   ASSERT_TRUE(open({kAdmin}));
 
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvessa") + QString(65, QLatin1Char(' ')) + QStringLiteral("Sample Trading Company"));
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvessa") + QString(65, QLatin1Char(' ')) + gCoName.at(0));
+  EXPECT_TRUE(menusOpen());
   EXPECT_EQ(gCoIdx, 0);
   EXPECT_EQ(gUserId, QStringLiteral("admin"));
   EXPECT_EQ(gToDate, QDate(2024, 3, 15));
@@ -247,7 +252,7 @@ TEST_F(CompanyOpenTest, ClearTextPasswordIsHashedAtLogin) {
 
 // Guards: Cancel (or Esc) in the login dialog must end the program with nothing open or stamped.
 TEST_F(CompanyOpenTest, CancelledLoginEndsTheProgram) {
-  window.show();
+  window->show();
   int answered = 0;
 
   EXPECT_FALSE(open({std::nullopt}, &answered));
@@ -255,10 +260,27 @@ TEST_F(CompanyOpenTest, CancelledLoginEndsTheProgram) {
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(testenv::endRequests().size(), 1u);
   EXPECT_FALSE(gDb);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(menusOpen());
   EXPECT_TRUE(gUserId.isEmpty());
   withFile([] { EXPECT_EQ(gDb->scalar(QStringLiteral("select logon from users where userid = 'admin'")).toInt(), 0); });
+}
+
+// Guards: closing the login dialog (Esc or its frame) must count as Cancel, never as a login.
+TEST_F(CompanyOpenTest, ClosedLoginDialogIsNotALogin) {
+  withFile([] {
+    for (const bool byEscape : {true, false}) {
+      frmLogin dialog;
+      dialog.show();
+      dialog.findChild<QLineEdit*>(QStringLiteral("Text(0)"))->setText(QStringLiteral("admin"));
+      dialog.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->setText(testenv::kAdminPassword);
+      if (byEscape) QTest::keyClick(&dialog, Qt::Key_Escape);
+      else dialog.close();
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_FALSE(dialog.LoginSucceeded);
+    }
+  });
+  EXPECT_TRUE(gUserId.isEmpty());
 }
 
 // Guards: a missing company file must give the connection-failure message, end the program and
@@ -381,7 +403,8 @@ TEST_F(CompanyOpenTest, FailedUpgradeLeavesNothingOpen) {
 
   EXPECT_FALSE(open({kAdmin}));
 
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(menusOpen());
+  EXPECT_EQ(window->windowTitle(), MDIForm1::StartCaption());
   EXPECT_FALSE(gDb);
   EXPECT_TRUE(gUserId.isEmpty());
   EXPECT_EQ(messages().last(), QStringLiteral("The company could not be opened. Close it on the other computers and select it again."));
@@ -445,6 +468,7 @@ TEST_F(CompanyOpenTest, SelectionScreen) {
   registerCompanyOpenScreens();
   {
     frmopen screen;
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
     screen.show();
     auto* list = screen.findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_EQ(list->count(), 1);
@@ -468,6 +492,37 @@ TEST_F(CompanyOpenTest, SelectionScreen) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(script.answered(), 1);
   EXPECT_TRUE(gDb);
-  EXPECT_EQ(opened, 1);
-  Screens().reset();
+  EXPECT_TRUE(menusOpen());
+  EXPECT_FALSE(screen->isVisible());
+}
+
+// Guards: the pharmacy trade must run its own upgrade instead of the standard one, and the
+// optical trade must also clear this workstation's lens-pair rows and get its report columns.
+TEST_F(CompanyOpenTest, TradeSwitchesChooseTheirSteps) {
+  struct Case {
+    bool pharma;
+    bool optical;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.pharma ? "pharmacy" : "optical");
+    CloseCompany();
+    QFile::remove(companyPath);
+    companyPath = testenv::makeCompany();
+    withFile([] {
+      oldcompany::makeOld();
+      gDb->exsql(QStringLiteral("insert into tempoptical (trnno, partname, prodid) values (1, 'TESTPC', 'P1'), (1, 'OTHERPC', 'P1')"));
+    });
+    gPharma = c.pharma;
+    gOptical = c.optical;
+
+    ASSERT_TRUE(open({kAdmin}));
+
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("series"), QStringLiteral("tax_rtl")), c.pharma);
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("VnoOrd")), !c.pharma);
+    EXPECT_EQ(gDb->OpenSchema(QStringLiteral("TempRc"), QStringLiteral("fld1")), c.optical);
+    EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("company"), QStringLiteral("Greetings")));
+    EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(partname) from (select partname from tempoptical order by rowid)")).toString(),
+              c.optical ? QStringLiteral("OTHERPC") : QStringLiteral("TESTPC,OTHERPC"));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+  }
 }

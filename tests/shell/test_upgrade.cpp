@@ -128,7 +128,7 @@ TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
   const Recordset lines = gDb->openrset(QStringLiteral("select ProdDesc from invstk order by srno"));
   EXPECT_EQ(lines.at(0, 0).toString(), QStringLiteral("Blue, 2 m"));
   EXPECT_TRUE(lines.at(1, 0).isNull());
-  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid, ',') from ldgr order by srno")).toString(),
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid, ',') from (select Accid from ldgr order by srno)")).toString(),
             QStringLiteral("CASHAC,CASH"));
   for (const Variant& v : variants()) {
     for (const Added& a : v.columns)
@@ -188,7 +188,7 @@ TEST_F(UpgradeTest, LeftoverDescriptionsFillEmptyOnesBeforeTheOldColumnGoes) {
   EXPECT_TRUE(UpgradeSchema());
 
   EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ExtDesc")));
-  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(ifnull(ProdDesc, '<null>'), ',') from invstk order by vno, srno")).toString(),
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(ifnull(ProdDesc, '<null>'), ',') from (select ProdDesc from invstk order by vno, srno)")).toString(),
             QStringLiteral("Blue, 2 m,<null>,kept"));
 }
 

@@ -2,6 +2,7 @@
 // data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
 // pickers that take typed dates.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,10 +90,13 @@ TEST_F(ScreenToolsTest, EnterPassesOverFieldsThatCannotTakeFocus) {
   EXPECT_TRUE(s.third->hasFocus());
 }
 
-// Enter on a button presses it; a multi-line box keeps Enter for its new line.
+// Enter on a button presses it, on a tick box moves on without ticking it; a multi-line box
+// keeps Enter for its new line.
 TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   Screen s;
   auto* notes = s.add<QPlainTextEdit>("txtNotes");
+  auto* tick = s.add<QCheckBox>("chkPrint");
+  auto* after = s.add<QLineEdit>("Text(3)");
   int pressed = 0;
   QObject::connect(s.exit, &QPushButton::clicked, [&] { ++pressed; });
   InstallEnterAsTab(s.window.get());
@@ -100,12 +104,29 @@ TEST_F(ScreenToolsTest, EnterPressesButtonsAndLeavesMultiLineTextAlone) {
   s.exit->setFocus();
   QTest::keyClick(s.exit, Qt::Key_Return);
   EXPECT_EQ(pressed, 1);
+  tick->setFocus();
+  QTest::keyClick(tick, Qt::Key_Return);
+  EXPECT_FALSE(tick->isChecked());
+  EXPECT_TRUE(after->hasFocus());
   notes->setFocus();
   QTest::keyClicks(notes, "a");
   QTest::keyClick(notes, Qt::Key_Return);
   QTest::keyClicks(notes, "b");
   EXPECT_TRUE(notes->hasFocus());
   EXPECT_EQ(notes->toPlainText(), "a\nb");
+}
+
+// Enter on a check box must move on, not flip the tick the user has already set.
+TEST_F(ScreenToolsTest, EnterMovesOnFromACheckBoxWithoutTickingIt) {
+  Screen s;
+  auto* kirana = s.add<QCheckBox>("chkKirana");
+  auto* after = s.add<QLineEdit>("Text(3)");
+  InstallEnterAsTab(s.window.get());
+  s.show();
+  kirana->setFocus();
+  QTest::keyClick(kirana, Qt::Key_Return);
+  EXPECT_FALSE(kirana->isChecked());
+  EXPECT_TRUE(after->hasFocus());
 }
 
 // A Save reached earlier and left with the mouse must not make a later Enter save.

@@ -2,6 +2,8 @@
 // to the owning screen, and how the owning screen is chosen.
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -138,6 +140,12 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   EXPECT_EQ(request.mode, QStringLiteral("M"));
   EXPECT_FALSE(list->isVisible());
 
+  // Enter on a focused button presses it, as a keyboard user expects.
+  list = open(QStringLiteral("SALE"));
+  list->findChild<QPushButton*>(QStringLiteral("Cmd(2)"))->setFocus();
+  QTest::keyClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::Key_Return);
+  EXPECT_EQ(only().name, QStringLiteral("frmSale"));
+
   list = open(QStringLiteral("SALE"), QStringLiteral("D"));
   key(list, Qt::Key_Down);
   key(list, Qt::Key_Escape);  // Esc is Exit
@@ -146,6 +154,26 @@ TEST_F(VoucherList, OkAndExitReopenTheOwningScreen) {
   EXPECT_EQ(request.mode, QStringLiteral("I"));
   EXPECT_EQ(request.selVno, 0);
   EXPECT_EQ(gMode, QStringLiteral("I"));
+}
+
+// Guards: inside the main window, leaving the list closes its sub-window too (no empty
+// frame stays behind).
+TEST_F(VoucherList, ClosesItsSubWindowInTheMainWindow) {
+  QMdiArea area;
+  Screens().setHost([&area](QWidget* screen) {
+    QMdiSubWindow* sub = area.addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+  });
+  area.show();
+  AddBill(QStringLiteral("SALE"), QStringLiteral("INV0001"), kToday, QStringLiteral("#00001"), 100);
+  frmEditDisplay* list = open(QStringLiteral("SALE"));
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  EXPECT_NE(gSelVno, 0);
+  press(list, 3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  EXPECT_EQ(only().name, QStringLiteral("frmSale"));
 }
 
 // Guards: OK with nothing listed warns and opens nothing, even after a pick in an earlier
@@ -185,6 +213,14 @@ TEST_F(VoucherList, PartyAndDocumentBoxes) {
   party->setBoundText(QStringLiteral("#00003"));
   emit party->activated(party->currentIndex());
   EXPECT_EQ(column(list, 2), QStringList{QStringLiteral("INV0002")});
+  // Coming back to the list from another window lists again without the party.
+  QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(list, &away);
+  QCoreApplication::sendEvent(list, &back);
+  EXPECT_EQ(rowCount(list), 2);
+  party->setBoundText(QStringLiteral("#00003"));
+  emit party->activated(party->currentIndex());
+  ASSERT_EQ(rowCount(list), 1);
   press(list, 1);
   EXPECT_EQ(rowCount(list), 2);
   EXPECT_EQ(list->windowTitle(), QStringLiteral("15/03/2024 To 15/03/2024"));
