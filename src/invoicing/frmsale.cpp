@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -35,6 +36,19 @@
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+
+// Typing into a figure box replaces what it showed: the box selects its text when entered.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -136,6 +150,10 @@ void frmSale::buildScreen() {
     if (key != Qt::Key_Alt) Dirty = true;
   };
   keys_->watchChildren();
+  auto* selectAll = new SelectAllOnFocus(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
+      box->installEventFilter(selectAll);
 }
 
 QWidget* frmSale::buildHeader() {
