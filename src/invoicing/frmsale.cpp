@@ -154,6 +154,16 @@ void frmSale::buildScreen() {
   for (QLineEdit* box : findChildren<QLineEdit*>())
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
       box->installEventFilter(selectAll);
+  dbcOchrg_->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+}
+
+bool frmSale::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dbcOchrg_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();  // from the charges straight to the tax
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSale::buildHeader() {

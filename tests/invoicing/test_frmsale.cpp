@@ -192,6 +192,10 @@ TEST_F(SaleScreen, ChargesAndTypedTax) {
   press("CmdOther", Qt::Key_Return);
   EXPECT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
 
+  ctl("DbCboOchrg(0)")->setFocus();
+  press("DbCboOchrg(0)", Qt::Key_Escape);  // Esc in the charges goes to the tax, not out
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(QApplication::focusWidget(), ctl("txtSale(3)"));
   Type(screen, "txtSale(3)", "100");
   EXPECT_EQ(text("lblGtot(6)"), "1075.00 ");
   chooseSalesAccount("SAL002");  // a new account's rate replaces the typed tax
