@@ -1,8 +1,6 @@
 // The sales invoice screen; see frmsale.h.
 #include "invoicing/frmsale.h"
 
-#include "invoicing/invoiceposting.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +22,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoiceposting.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"

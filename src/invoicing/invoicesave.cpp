@@ -68,18 +68,37 @@ QString StoredParticulars(const QString& text) {
   return s;
 }
 
+namespace {
+// What the statutory-form register recorded against a bill: kept when the bill is modified.
+struct FormReceipt {
+  QVariant recd, formno, issueDate;
+};
+std::optional<FormReceipt> ReadFormReceipt(long long vno) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select recd, formno, FormIssueDt from openf where vno = ?"), {vno});
+  if (rs.empty()) return std::nullopt;
+  return FormReceipt{rs.value(QStringLiteral("recd")), rs.value(QStringLiteral("formno")),
+                     rs.value(QStringLiteral("FormIssueDt"))};
+}
+}  // namespace
+
 long long SaveInvoice(const InvoiceDocument& doc) {
   SaveTransaction save(*gDb);
   // A modified invoice is stored again under a new number: the old one goes in the same
-  // transaction, and the settlements that pointed at it follow it below.
-  if (doc.mode == QLatin1String("M") && doc.openVno != 0) gDb->Exdel(doc.openVno);
+  // transaction, and what pointed at it (settlements, a received form) follows it below.
+  const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
+  const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
+  if (modifying) gDb->Exdel(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   long long vno = 0;
   if (!gErrFlag)
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
   if (!gErrFlag && vno != 0) {
-    if (doc.mode == QLatin1String("M") && doc.openVno != 0) MoveSettlements(doc.openVno, vno);
+    if (modifying) MoveSettlements(doc.openVno, vno);
     SaveInvoiceRows(doc, vno);
+    if (!gErrFlag && form)
+      gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
+                 {form->recd, form->formno, form->issueDate, vno});
   }
   if (!save.commit()) return 0;
   return vno;

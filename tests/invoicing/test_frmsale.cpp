@@ -130,6 +130,11 @@ TEST_F(SaleScreen, KeyedInvoiceWritesItsRows) {
   EXPECT_EQ(ctl<QComboBox>("CmbInvType")->currentIndex(), -1);
   EXPECT_FALSE(screen->Dirty);
   EXPECT_EQ(gMode, "I");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_Escape);  // nothing unsaved: no question
+  EXPECT_TRUE(messages().texts().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(screen);
 }
 
 // A save that rolls back must keep every entry, so the user can save again.

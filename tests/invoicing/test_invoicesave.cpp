@@ -190,13 +190,17 @@ TEST_F(InvoiceSave, TaxWithoutTaxAccountIsRefused) {
   EXPECT_EQ(fixture::Count("salepur"), 0);
 }
 
-// A modified invoice is stored under a new number and keeps the receipts that settled it.
+// A modified invoice is stored under a new number and keeps the receipts that settled it and
+// the form received against it.
 TEST_F(InvoiceSave, ModifyReplacesTheVoucherAndKeepsSettlements) {
-  const long long first = SaveInvoice(Worked());
+  InvoiceDocument original = Worked();
+  original.salesAccount = "SAL004";  // sold against form C
+  const long long first = SaveInvoice(original);
   ASSERT_NE(first, 0);
   gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (999, 1, ?, 100, 'CUST01')", {first});
+  gDb->exsql("update openf set recd = -1, formno = 'C-123', FormIssueDt = '2024-04-02' where vno = ?", {first});
   gMode = "M";
-  InvoiceDocument doc = Worked();
+  InvoiceDocument doc = original;
   doc.mode = "M";
   doc.openVno = first;
   doc.openBillNo = "INV0007";
@@ -206,5 +210,7 @@ TEST_F(InvoiceSave, ModifyReplacesTheVoucherAndKeepsSettlements) {
   EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {first}).toInt(), 0);
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {first}).toInt(), 0);
   EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = 999").toLongLong(), second);
+  EXPECT_EQ(Scalar("select recd || '/' || formno || '/' || FormIssueDt from openf where vno = ?", {second}).toString(),
+            "-1/C-123/2024-04-02");
   EXPECT_EQ(Scalar("select vchrno from series where ser_id = 'S1'").toString(), "INV0008") << "no second step";
 }
