@@ -93,9 +93,8 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  // Reopening a saved invoice for change belongs to the reopening screen work; until then a
-  // screen opened from the voucher list starts a new invoice, so that saving can never
-  // replace a voucher the screen did not load.
+  // The screen does not reload a saved invoice yet: opened from the voucher list it starts a
+  // new invoice, so that a save can never replace a voucher the screen has not loaded.
   if (EntryMode != QLatin1String("I")) {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
