@@ -334,3 +334,24 @@ TEST_F(SaleScreen, ReelsMakeTheQuantity) {
   EXPECT_EQ(text("txtprd(0)"), "50");
   EXPECT_EQ(text("txtprd(3)"), "5000.00");
 }
+
+// With packings on, a line needs a packing, and its rate is the packing's sale price.
+TEST_F(SaleScreen, PackingGivesTheRate) {
+  gPackOn = true;
+  gDb->exsql("insert into packing (packid, packname) values ('PK1', 'Box of 10')");
+  gDb->exsql("insert into ProdPack (prodid, packid, salepr) values ('P001', 'PK1', 950)");
+  reopen();
+  messages().clear();
+  keyLine("P001", "Steel Rod", "2");
+  EXPECT_EQ(messages().last(), "Select Packing first ");
+  auto* pack = ctl<DataCombo>("DbcPack");
+  pack->setBoundText("PK1");
+  emit pack->activated(pack->currentIndex());
+  EXPECT_EQ(text("txtprd(1)"), "950.00");
+  Type(screen, "txtprd(0)", "2");
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(Scalar("select packid || ':' || catname || ':' || Total from tempprod where trnno = ?",
+                   {screen->ScreenTrnNo}).toString(),
+            "PK1:Box of 10:1900.0");
+  EXPECT_FALSE(ctl<QTableWidget>("dbgrdsale")->isColumnHidden(2));
+}
