@@ -15,6 +15,7 @@
 #include "invoicing/frmservice.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
+#include "ui/screenregistry.h"
 
 namespace {
 void Account(const QString& id, const QString& name, const QString& group, const QString& taxAccount, double rate) {
@@ -222,5 +223,23 @@ TEST_F(ServiceScreen, FailedSaveKeepsTheEntries) {
   EXPECT_EQ(ctl<QLineEdit>("txtSale(20)")->text(), "Machine servicing");
   EXPECT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
   EXPECT_EQ(label("lblGtot(6)"), "1065.00 ");
+}
+// Guards the menu entries' shared instance: it keeps the kind it was opened with when the
+// other entry later names another kind, and shows that kind's wording.
+TEST_F(ServiceScreen, SharedInstanceKeepsItsKind) {
+  Screens().reset();
+  registerServiceScreens();
+  auto* purchase = qobject_cast<frmSaleWI*>(Screens().show("frmSaleWI", {{"GblVType", "PURCWI"}}));
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(purchase->windowTitle(), "Service Charge Purchase ");
+  EXPECT_EQ(Ctl<QLabel>(purchase, "Label1")->text(), "Purc. A/c");
+  EXPECT_EQ(Screens().show("frmSaleWI", {{"GblVType", "SALEWI"}}), purchase);
+  EXPECT_EQ(purchase->GblVType, "PURCWI");
+  auto* note = qobject_cast<frmSaleWI*>(Screens().show("frmSaleWI", {{"GblVType", "CREDITWI"}}, true));
+  ASSERT_NE(note, nullptr);
+  EXPECT_NE(note, purchase);
+  EXPECT_EQ(note->windowTitle(), "Credit Note Without Inventory");
+  purchase->Dirty = note->Dirty = false;
+  Screens().reset();
 }
 }  // namespace
