@@ -4,6 +4,7 @@
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
 #include "masters/accountscreens.h"
+#include "masters/openingscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -14,6 +15,7 @@ void RegisterAllScreens() {
   registerCompanyAdminScreens();
   registerListScreens();
   registerAccountScreens();
+  registerOpeningScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }
