@@ -3,8 +3,9 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
-#include "masters/accountscreens.h"
 #include "masters/openingscreens.h"
+#include "masters/productscreens.h"
+#include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -14,8 +15,9 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
-  registerAccountScreens();
   registerOpeningScreens();
+  registerProductScreens();
+  registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }

@@ -37,6 +37,12 @@ struct InvoiceDocument {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // Bill-header fields of the client editions, stored only by the editions that show them:
+  // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
+  // freight, pmark, carton, cases), YQ (stations and the invoice number).
+  QString banker2, destination, freight, pmark, carton, cases;
+  QString consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
+  QString stationFrom, stationTo, invoiceNo;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:
