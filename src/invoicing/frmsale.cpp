@@ -120,7 +120,7 @@ frmSale::~frmSale() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmSale::buildScreen() {
-  resize(820, 600);
+  resize(1040, 680);
   auto* layout = new QVBoxLayout(this);
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
                             {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
@@ -134,6 +134,7 @@ void frmSale::buildScreen() {
   dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
                               {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount", "Box#"});
   dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
+  dbgrdsale_->setMinimumHeight(140);
   dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
@@ -336,6 +337,7 @@ QWidget* frmSale::buildConsignee() {
 // The print switches and the consignee button of the editions and trades that have them.
 QWidget* frmSale::buildSwitches() {
   auto* row = new QWidget(this);
+  switches_ = row;
   auto* h = new QHBoxLayout(row);
   h->setContentsMargins(0, 0, 0, 0);
   cmdCustDetail_ = Button(QStringLiteral("&Customer Detail"), row, QStringLiteral("cmdCustDetail"));
@@ -414,6 +416,7 @@ QWidget* frmSale::buildLineEntry() {
   // Edition and trade fields of a line: unit and SM quantity (TRELBA), model and serial (QAV),
   // box number (optical trade), and the optical details button.
   auto* extra = new QWidget(box);
+  lineExtras_ = extra;
   auto* extraRow = new QHBoxLayout(extra);
   extraRow->setContentsMargins(0, 0, 0, 0);
   txtUm_ = Box(extra, QStringLiteral("txtum"), 10);
@@ -595,6 +598,12 @@ void frmSale::applyCompanyOptions() {
   if (gOptical)
     for (const char* name : {"cmdetail", "txtprd(6)", "Label14", "PrnPacking"}) showControl(QString::fromLatin1(name));
   applyEdition();
+  // A row whose every field is hidden takes no room.
+  for (QWidget* holder : {switches_, lineExtras_}) {
+    const auto children = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    holder->setVisible(std::any_of(children.begin(), children.end(),
+                                   [holder](const QWidget* w) { return w->isVisibleTo(holder); }));
+  }
 }
 
 void frmSale::setCaption(const QString& name, const QString& text) {

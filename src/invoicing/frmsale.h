@@ -151,7 +151,9 @@ class frmSale : public QWidget, public LookupHost {
   QPushButton* cmdCustDetail_ = nullptr;
   QCheckBox* chkCons_ = nullptr;
   QLineEdit *txtUm_ = nullptr, *txtQtySM_ = nullptr, *txtModel_ = nullptr, *txtSerial_ = nullptr;
-  QLabel* label13_ = nullptr;  // the optical order number of the line, never shown
+  QLabel* label13_ = nullptr;
+  QWidget* switches_ = nullptr;    // the header row of edition switches
+  QWidget* lineExtras_ = nullptr;  // the line row of edition fields  // the optical order number of the line, never shown
   QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
   QWidget* reelBox_ = nullptr;
   QWidget* packBox_ = nullptr;
