@@ -3,6 +3,9 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
+#include "masters/openingscreens.h"
+#include "masters/productscreens.h"
+#include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 
@@ -12,6 +15,9 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
+  registerOpeningScreens();
+  registerProductScreens();
+  registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
 }
