@@ -1,13 +1,19 @@
-// Registration of the opening-entry screens and their shared date rule.
+// Registration of the opening-entry screens and the pieces and rules they share.
 #include "masters/openingscreens.h"
+
+#include <QHBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "data/vouchers.h"
 #include "masters/frmopeningbills.h"
 #include "masters/frmopeningforms.h"
+#include "masters/listscreenkit.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
 #include "ui/screenregistry.h"
 
 void registerOpeningScreens() {
@@ -32,4 +38,90 @@ bool OpeningDateRefused(const QDate& date) {
 
 bool MayLeave(bool dirty) {
   return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+OpeningScratch::OpeningScratch(QString table) : table_(std::move(table)), trnno_(gNextTrn++) {}
+
+void OpeningScratch::restart() { TempRows(trnno_, {table_}); }
+
+bool OpeningScratch::remove(long long rowid) {
+  SaveTransaction save(*gDb);
+  // The table name is this program's own, never typed by a user.
+  gDb->exsql(QStringLiteral("delete from %1 where rowid = ? and trnno = ? and partname = ?").arg(table_),
+             {rowid, trnno_, gMachine});
+  return save.commit();
+}
+
+namespace {
+std::function<void(const QString&)> OpeningButtons(const OpeningActions& actions) {
+  return [actions](const QString& key) {
+    if (key == QLatin1String("Save")) actions.save();
+    else if (key == QLatin1String("Exit")) actions.exit();
+  };
+}
+}  // namespace
+
+QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const OpeningActions& actions) {
+  QToolBar* toolbar = MakeKeyToolbar(screen, QStringLiteral("toolbar"),
+                                     {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}}, OpeningButtons(actions));
+  layout->addWidget(toolbar);
+  return toolbar;
+}
+
+void WatchOpeningKeys(QWidget* screen, QToolBar* toolbar, const OpeningActions& actions, bool& dirty) {
+  auto* keys = new MasterKeys(screen, toolbar, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              OpeningButtons(actions));
+  keys->onOtherKey = [&dirty](int) { dirty = true; };
+  keys->watchChildren();
+}
+
+OptionPair AddOptionPair(QWidget* screen, QVBoxLayout* layout, const QString& title, const OptionSpec& first,
+                         const OptionSpec& second) {
+  OptionPair pair;
+  pair.box = new QGroupBox(title, screen);
+  auto* boxLayout = new QHBoxLayout(pair.box);
+  pair.first = new QRadioButton(first.caption, pair.box);
+  pair.first->setObjectName(first.objectName);
+  pair.first->setChecked(true);
+  pair.second = new QRadioButton(second.caption, pair.box);
+  pair.second->setObjectName(second.objectName);
+  boxLayout->addWidget(pair.first);
+  boxLayout->addWidget(pair.second);
+  layout->addWidget(pair.box);
+  return pair;
+}
+
+DataCombo* MakeOpeningPartyList(QWidget* screen) {
+  auto* list = new DataCombo(screen);
+  list->setObjectName(QStringLiteral("dbCboVou(0)"));
+  DropDownOnEntry(list);
+  return list;
+}
+
+void FillOpeningParties(DataCombo& list) {
+  FillCombo(QStringLiteral("Accmst"), "acname", "accid", list, "where grpid = 'BA025' or grpid = 'BL023'",
+            "order by acname");
+  list.setBoundText({});
+}
+
+OpeningLineGrid AddOpeningLineGrid(QWidget* screen, QVBoxLayout* layout, const QString& putCaption,
+                                   const QString& removeCaption, const QStringList& headings) {
+  OpeningLineGrid lines;
+  lines.frame = new QWidget(screen);
+  lines.layout = new QVBoxLayout(lines.frame);
+  lines.layout->setContentsMargins(0, 0, 0, 0);
+  auto* buttons = new QHBoxLayout;
+  lines.put = new QPushButton(putCaption, lines.frame);
+  lines.put->setObjectName(QStringLiteral("CMDVOU(2)"));
+  lines.put->setAutoDefault(true);
+  lines.remove = new QPushButton(removeCaption, lines.frame);
+  lines.remove->setObjectName(QStringLiteral("CMDVOU(5)"));
+  lines.remove->setAutoDefault(true);
+  buttons->addWidget(lines.put);
+  buttons->addWidget(lines.remove);
+  lines.layout->addLayout(buttons);
+  lines.grid = MakeBufferGrid(lines.frame, QStringLiteral("dbGrdVou"), headings);
+  lines.layout->addWidget(lines.grid);
+  layout->addWidget(lines.frame);
+  return lines;
 }
