@@ -68,9 +68,7 @@ LensPowerScreen::LensPowerScreen(const LensPowerMaster& master, QWidget* parent)
 
 void LensPowerScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Exit", "Exit"}},
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"), RecordMasterButtons(false),
                             [this](const QString& key) { toolbarButton(key); });
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;

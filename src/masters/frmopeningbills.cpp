@@ -126,7 +126,7 @@ OpeningBillsScreen::OpeningBillsScreen(QWidget* parent) : QWidget(parent) {
 
 void OpeningBillsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const OpeningActions actions{[this] { save(); }, [this] { exitScreen(); }};
+  const SaveExitActions actions{[this] { save(); }, [this] { exitScreen(); }};
   toolbar_ = AddOpeningToolbar(this, layout, actions);
   const OptionPair options = AddOptionPair(this, layout, QStringLiteral("Invoices To"),
                                            {QStringLiteral("Sales"), QStringLiteral("OptionAR(0)")},

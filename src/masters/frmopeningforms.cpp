@@ -93,7 +93,7 @@ OpeningFormsScreen::OpeningFormsScreen(QWidget* parent) : QWidget(parent) {
 
 void OpeningFormsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const OpeningActions actions{[this] { save(); }, [this] { exitScreen(); }};
+  const SaveExitActions actions{[this] { save(); }, [this] { exitScreen(); }};
   toolbar_ = AddOpeningToolbar(this, layout, actions);
   const OptionPair direction = AddOptionPair(this, layout, QStringLiteral("Forms To"),
                                              {QStringLiteral("Issue"), QStringLiteral("Opt(0)")},

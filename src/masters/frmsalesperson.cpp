@@ -108,9 +108,7 @@ PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* pare
 
 void PersonMasterScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"), RecordMasterButtons(true),
                             [this](const QString& key) { toolbarButton(key); });
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
@@ -142,17 +140,13 @@ void PersonMasterScreen::buildScreen() {
   layout->addStretch();
 
   connect(pickList_, &QComboBox::activated, this, &PersonMasterScreen::choose);
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                // F4 counts as an edit of the screen, as every other key does.
-                                if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
-                                toolbarButton(key);
-                              });
+  MasterKeys* keys = WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) {
+    // F4 counts as an edit of the screen, as every other key does.
+    if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
+    toolbarButton(key);
+  });
   keys->onKeptEnter = [this](QWidget*) { choose(pickList_->boundRow()); };
   if (master_.askOnExit) keys->onOtherKey = [this](int) { changed_ = true; };
-  keys->watchChildren();
 }
 
 void PersonMasterScreen::bindPickList() {

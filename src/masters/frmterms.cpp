@@ -42,9 +42,7 @@ TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
 
 void TermsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"), RecordMasterButtons(true),
                             [this](const QString& key) { toolbarButton(key); });
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
@@ -66,12 +64,9 @@ void TermsScreen::buildScreen() {
 
   DropDownOnEntry(kind_);
   connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) { toolbarButton(key); });
+  MasterKeys* keys =
+      WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) { toolbarButton(key); });
   keys->onOtherKey = [this](int) { changed_ = true; };
-  keys->watchChildren();
 }
 
 void TermsScreen::emptyScreen() {

@@ -72,6 +72,64 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+QHash<int, QString> SaveExitKeys() { return {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}; }
+
+QHash<int, QString> RecordMasterKeys() {
+  QHash<int, QString> keys = SaveExitKeys();
+  keys.insert(Qt::Key_F2, QStringLiteral("Insert"));
+  keys.insert(Qt::Key_F3, QStringLiteral("Modify"));
+  keys.insert(Qt::Key_F4, QStringLiteral("Delete"));
+  return keys;
+}
+
+std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp) {
+  std::vector<ToolButtonSpec> buttons{{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"}, {"Save", "Save"}};
+  if (withHelp) buttons.push_back({"HELP", "Help"});
+  buttons.push_back({"Exit", "Exit"});
+  return buttons;
+}
+
+std::function<void(const QString& key)> SaveExitHandler(const SaveExitActions& actions) {
+  return [actions](const QString& key) {
+    if (key == QLatin1String("Save")) actions.save();
+    else if (key == QLatin1String("Exit")) actions.exit();
+  };
+}
+
+MasterKeys* WatchMasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
+                            std::function<void(const QString& key)> onButton) {
+  auto* keys = new MasterKeys(screen, toolbar, std::move(functionKeys), std::move(onButton));
+  keys->watchChildren();
+  return keys;
+}
+
+namespace {
+QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
+  auto* button = new QPushButton(spec.caption, parent);
+  button->setObjectName(spec.objectName);
+  if (!spec.tag.isEmpty()) button->setProperty("Tag", spec.tag);
+  button->setAutoDefault(true);
+  return button;
+}
+}  // namespace
+
+ButtonRow AddButtonRow(QWidget* parent, QBoxLayout* layout, const ButtonSpec& first, const ButtonSpec& second) {
+  ButtonRow buttons;
+  buttons.row = new QHBoxLayout;
+  layout->addLayout(buttons.row);
+  buttons.first = MakeButton(parent, first);
+  buttons.second = MakeButton(parent, second);
+  buttons.row->addWidget(buttons.first);
+  buttons.row->addWidget(buttons.second);
+  return buttons;
+}
+
+ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QString& addCaption,
+                                 const QString& removeCaption) {
+  return AddButtonRow(parent, layout, {addCaption, QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT")},
+                      {removeCaption, QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE")});
+}
+
 void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {
   QObject::connect(qApp, &QApplication::focusChanged, screen,
                    [screen, activated = std::move(activated)](QWidget* old, QWidget* now) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QHash>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -49,6 +52,40 @@ class MasterKeys : public QObject {
   QHash<int, QString> functionKeys_;
   std::function<void(const QString& key)> onButton_;
 };
+
+// The function keys of a screen that only saves and exits (F5, Esc), and of a record master
+// that also makes, modifies and deletes (F2, F3, F4).
+QHash<int, QString> SaveExitKeys();
+QHash<int, QString> RecordMasterKeys();
+// The toolbar buttons of a record master: New, Modify, Delete, Save, Help (when asked), Exit.
+std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp);
+
+// What a save-and-exit screen does for its "Save" and "Exit" keys; other keys do nothing.
+struct SaveExitActions {
+  std::function<void()> save;
+  std::function<void()> exit;
+};
+std::function<void(const QString& key)> SaveExitHandler(const SaveExitActions& actions);
+
+// A MasterKeys for the screen, already watching every child built so far.
+MasterKeys* WatchMasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
+                            std::function<void(const QString& key)> onButton);
+
+// A row of two push buttons (Enter presses them) added to `layout`; an empty tag sets none.
+struct ButtonSpec {
+  QString caption;
+  QString objectName;
+  QString tag;
+};
+struct ButtonRow {
+  QHBoxLayout* row = nullptr;
+  QPushButton* first = nullptr;
+  QPushButton* second = nullptr;
+};
+ButtonRow AddButtonRow(QWidget* parent, QBoxLayout* layout, const ButtonSpec& first, const ButtonSpec& second);
+// The add and remove pair of the list masters: "cmdCmp(0)" tagged INSERT, "cmdCmp(1)" DELETE.
+ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QString& addCaption = QStringLiteral("&Add"),
+                                 const QString& removeCaption = QStringLiteral("&Remove"));
 
 // Runs `activated` each time the user comes back to `screen` from another screen of the same
 // main window (message boxes and the screen's own drop-downs are not other screens).

@@ -52,27 +52,16 @@ bool OpeningScratch::remove(long long rowid) {
   return save.commit();
 }
 
-namespace {
-std::function<void(const QString&)> OpeningButtons(const OpeningActions& actions) {
-  return [actions](const QString& key) {
-    if (key == QLatin1String("Save")) actions.save();
-    else if (key == QLatin1String("Exit")) actions.exit();
-  };
-}
-}  // namespace
-
-QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const OpeningActions& actions) {
+QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const SaveExitActions& actions) {
   QToolBar* toolbar = MakeKeyToolbar(screen, QStringLiteral("toolbar"),
-                                     {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}}, OpeningButtons(actions));
+                                     {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}}, SaveExitHandler(actions));
   layout->addWidget(toolbar);
   return toolbar;
 }
 
-void WatchOpeningKeys(QWidget* screen, QToolBar* toolbar, const OpeningActions& actions, bool& dirty) {
-  auto* keys = new MasterKeys(screen, toolbar, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              OpeningButtons(actions));
+void WatchOpeningKeys(QWidget* screen, QToolBar* toolbar, const SaveExitActions& actions, bool& dirty) {
+  MasterKeys* keys = WatchMasterKeys(screen, toolbar, SaveExitKeys(), SaveExitHandler(actions));
   keys->onOtherKey = [&dirty](int) { dirty = true; };
-  keys->watchChildren();
 }
 
 OptionPair AddOptionPair(QWidget* screen, QVBoxLayout* layout, const QString& title, const OptionSpec& first,
@@ -110,16 +99,10 @@ OpeningLineGrid AddOpeningLineGrid(QWidget* screen, QVBoxLayout* layout, const Q
   lines.frame = new QWidget(screen);
   lines.layout = new QVBoxLayout(lines.frame);
   lines.layout->setContentsMargins(0, 0, 0, 0);
-  auto* buttons = new QHBoxLayout;
-  lines.put = new QPushButton(putCaption, lines.frame);
-  lines.put->setObjectName(QStringLiteral("CMDVOU(2)"));
-  lines.put->setAutoDefault(true);
-  lines.remove = new QPushButton(removeCaption, lines.frame);
-  lines.remove->setObjectName(QStringLiteral("CMDVOU(5)"));
-  lines.remove->setAutoDefault(true);
-  buttons->addWidget(lines.put);
-  buttons->addWidget(lines.remove);
-  lines.layout->addLayout(buttons);
+  const ButtonRow buttons = AddButtonRow(lines.frame, lines.layout, {putCaption, QStringLiteral("CMDVOU(2)"), {}},
+                                         {removeCaption, QStringLiteral("CMDVOU(5)"), {}});
+  lines.put = buttons.first;
+  lines.remove = buttons.second;
   lines.grid = MakeBufferGrid(lines.frame, QStringLiteral("dbGrdVou"), headings);
   lines.layout->addWidget(lines.grid);
   layout->addWidget(lines.frame);

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "masters/listscreenkit.h"
+
 class DataCombo;
 
 // Registers the opening outstanding bills and opening forms screens under their form names.
@@ -46,14 +48,10 @@ class OpeningScratch {
 
 // The pieces both opening screens are built of. The toolbar (Save, Help, Exit) added on top of
 // `layout`: its buttons, F5 and Esc call `save` and `exit`.
-struct OpeningActions {
-  std::function<void()> save;
-  std::function<void()> exit;
-};
-QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const OpeningActions& actions);
+QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const SaveExitActions& actions);
 // Watches the screen's keys once it is built: F5 saves, Esc exits, any other key marks the
 // screen changed.
-void WatchOpeningKeys(QWidget* screen, QToolBar* toolbar, const OpeningActions& actions, bool& dirty);
+void WatchOpeningKeys(QWidget* screen, QToolBar* toolbar, const SaveExitActions& actions, bool& dirty);
 
 // A titled pair of options, the first one chosen.
 struct OptionPair {
