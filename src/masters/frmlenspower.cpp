@@ -68,9 +68,8 @@ LensPowerScreen::LensPowerScreen(const LensPowerMaster& master, QWidget* parent)
 
 void LensPowerScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"), RecordMasterButtons(false),
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   picker_ = new DataCombo(this);

@@ -152,9 +152,8 @@ ProductScreen::ProductScreen(QWidget* parent) : QWidget(parent) {
 
 void ProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"), RecordMasterButtons(false),
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* pickRow = new QHBoxLayout;
   layout->addLayout(pickRow);
   lblProd_ = new QLabel(this);

@@ -108,9 +108,8 @@ PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* pare
 
 void PersonMasterScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"), RecordMasterButtons(true),
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tlbmaster"), true,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   pickList_ = new DataCombo(this);

@@ -42,9 +42,8 @@ TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
 
 void TermsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"), RecordMasterButtons(true),
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tlbmaster"), true,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   kind_ = new QComboBox(this);

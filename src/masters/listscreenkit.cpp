@@ -89,6 +89,13 @@ std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp) {
   return buttons;
 }
 
+QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QString& objectName, bool withHelp,
+                                 std::function<void(const QString& key)> onButton) {
+  QToolBar* toolbar = MakeKeyToolbar(screen, objectName, RecordMasterButtons(withHelp), std::move(onButton));
+  layout->addWidget(toolbar);
+  return toolbar;
+}
+
 std::function<void(const QString& key)> SaveExitHandler(const SaveExitActions& actions) {
   return [actions](const QString& key) {
     if (key == QLatin1String("Save")) actions.save();

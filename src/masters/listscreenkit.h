@@ -59,6 +59,9 @@ QHash<int, QString> SaveExitKeys();
 QHash<int, QString> RecordMasterKeys();
 // The toolbar buttons of a record master: New, Modify, Delete, Save, Help (when asked), Exit.
 std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp);
+// A record master's toolbar of those buttons, added on top of `layout`.
+QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QString& objectName, bool withHelp,
+                                 std::function<void(const QString& key)> onButton);
 
 // What a save-and-exit screen does for its "Save" and "Exit" keys; other keys do nothing.
 struct SaveExitActions {

@@ -97,9 +97,8 @@ void SmallListScreen::buildScreen() {
   const QString caption = list_ ? list_->caption : QString();
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tbrarea"), RecordMasterButtons(false),
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tbrarea"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
