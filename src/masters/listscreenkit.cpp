@@ -11,25 +11,6 @@
 
 #include "ui/screentools.h"
 
-QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
-                         const std::vector<ToolButtonSpec>& buttons,
-                         std::function<void(const QString& key)> onButton) {
-  auto* bar = new QToolBar(screen);
-  bar->setObjectName(objectName);
-  for (const ToolButtonSpec& spec : buttons) {
-    QAction* action = AddToolButton(bar, spec.key, spec.caption);
-    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
-  }
-  SetToolbar(bar);
-  return bar;
-}
-
-QAction* ToolbarButton(QToolBar* toolbar, const QString& key) {
-  for (QAction* action : toolbar->actions())
-    if (ToolKey(action) == key) return action;
-  return nullptr;
-}
-
 MasterKeys::MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
                        std::function<void(const QString& key)> onButton)
     : QObject(screen),

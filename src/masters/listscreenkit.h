@@ -16,17 +16,9 @@
 #include <functional>
 #include <vector>
 
-// A standard toolbar (images and tool tips by key) whose buttons call `onButton` with their
-// key ("Insert", "Modify", "Save" ...), as the screens act on the pressed button's key.
-struct ToolButtonSpec {
-  QString key;
-  QString caption;
-};
-QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
-                         const std::vector<ToolButtonSpec>& buttons,
-                         std::function<void(const QString& key)> onButton);
-// The toolbar button with that key, or nullptr.
-QAction* ToolbarButton(QToolBar* toolbar, const QString& key);
+#include "ui/screentools.h"
+
+// The key toolbar itself (MakeKeyToolbar, ToolbarButton) is the screen toolkit's.
 
 // The keyboard of a master screen: Enter in a field moves the focus to the next control in
 // tab order (buttons are pressed); the function keys run the toolbar button they stand for
