@@ -247,13 +247,9 @@ void PersonMasterScreen::save() {
 }
 
 void PersonMasterScreen::closeEvent(QCloseEvent* event) {
-  if (master_.askOnExit && changed_) {
-    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
-      event->ignore();
-      return;
-    }
+  if (master_.askOnExit && changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
   }
   QWidget::closeEvent(event);
 }

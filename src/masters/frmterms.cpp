@@ -127,13 +127,9 @@ void TermsScreen::save() {
 }
 
 void TermsScreen::closeEvent(QCloseEvent* event) {
-  if (changed_) {
-    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
-      event->ignore();
-      return;
-    }
+  if (changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
   }
   QWidget::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "platform/messages.h"
 #include "ui/screentools.h"
 
 MasterKeys::MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
@@ -116,6 +117,12 @@ ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QStr
                                  const QString& removeCaption) {
   return AddButtonRow(parent, layout, {addCaption, QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT")},
                       {removeCaption, QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE")});
+}
+
+bool MayExitRecordMaster(const QString& mode) {
+  const QString action = mode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+  return MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
+         MsgAnswer::Yes;
 }
 
 void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {

@@ -82,6 +82,10 @@ ButtonRow AddButtonRow(QWidget* parent, QBoxLayout* layout, const ButtonSpec& fi
 ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QString& addCaption = QStringLiteral("&Add"),
                                  const QString& removeCaption = QStringLiteral("&Remove"));
 
+// Leaving a record master with changes asks "Do You Want To Exit Without Save ?" (or
+// "... Delete ?" in delete mode "D"); true when the user lets the screen close.
+bool MayExitRecordMaster(const QString& mode);
+
 // Runs `activated` each time the user comes back to `screen` from another screen of the same
 // main window (message boxes and the screen's own drop-downs are not other screens).
 void OnScreenReactivated(QWidget* screen, std::function<void()> activated);
