@@ -5,6 +5,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "platform/messages.h"
 
 namespace {
@@ -40,9 +41,9 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
       Put(rows, next++, Line(code.taxCode, -sign * code.total));
     }
   } else {
-    Put(rows, next++, Line(in.salesAccount, -sign * t.taxable));
+    Put(rows, next++, Line(in.salesAccount, -sign * (in.taxInCost ? AsShown(t.taxable + t.tax) : t.taxable)));
   }
-  if (t.tax > 0) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
+  if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
   next = std::max(next, kFirstChargeRow);
   for (const ChargeLine& c : in.charges) {

@@ -28,6 +28,7 @@ struct InvoicePostingInput {
   QString salesAccount;   // sales or purchase account
   QString taxAccount;     // the sales account's tax account (accmst.stcd); may be empty
   InvoiceTotals totals;   // taxable, tax, bill, rounding
+  bool taxInCost = false; // the account takes taxable plus tax and there is no tax row
   std::vector<ChargeLine> charges;
   // Item-wise tax: the sales side is one row per tax code with the sum of its lines, in
   // place of the one sales account row. An empty code is refused.

@@ -54,11 +54,11 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (!gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.creditCheck && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
-  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.vtype)) return kBillBox;
+  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
 }
 
@@ -79,7 +79,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
   if (!gErrFlag && vno != 0) {
     if (doc.mode == QLatin1String("M") && doc.openVno != 0) MoveSettlements(doc.openVno, vno);
-    SaveInvoiceRows(doc, vno);
+    if (doc.afterHeader) doc.afterHeader(vno);
+    if (!gErrFlag) SaveInvoiceRows(doc, vno);
   }
   if (!save.commit()) return 0;
   return vno;
@@ -107,8 +108,8 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno) {
   const bool taxEdition = gEdition == QLatin1String("TAX");
   const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
                                      : QStringLiteral("null");
-  SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, doc.totals.taxable,
-              doc.totals.netSales};
+  const double spread = doc.taxInCost ? AsShown(doc.totals.taxable + doc.totals.tax) : doc.totals.taxable;
+  SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, spread, doc.totals.netSales};
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
   gDb->exsql(QStringLiteral(
@@ -144,6 +145,7 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
   in.salesAccount = doc.salesAccount;
   in.taxAccount = TaxAccountOf(doc.salesAccount);
   in.totals = doc.totals;
+  in.taxInCost = doc.taxInCost;
   in.charges = ReadCharges(doc.trnno);
   in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
   if (in.itemWise) {
@@ -165,7 +167,7 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
           .trimmed();
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0)
+  if (!gErrFlag && t.tax > 0 && !doc.taxInCost)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
@@ -184,5 +186,5 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, StoredParticulars(doc.particulars),
                          doc.kind.requireTaxAccount))
     return;
-  IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);
+  IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "invoicing/invoicecalc.h"
@@ -17,6 +18,10 @@ struct InvoiceKind {
   int sign = 1;                            // +1 debits the party, -1 credits it
   QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
   bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
+  QString seriesType;                      // series.sertype when it is not vtype (notes: "CN", "DN")
+  bool creditCheck = true;                 // refuse a bill beyond the party's credit limit
+
+  QString series() const { return seriesType.isEmpty() ? vtype : seriesType; }
 };
 
 // One invoice as the screen holds it.
@@ -37,6 +42,12 @@ struct InvoiceDocument {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // The tax is part of the goods' cost (a debit note on a purchase account outside the VAT
+  // class): the account takes taxable plus tax, no tax line and no salestax row are written,
+  // and the stock lines' net rate spreads taxable plus tax.
+  bool taxInCost = false;
+  // Rows the voucher writes right after its header, inside the save (a note's settlements).
+  std::function<void(long long vno)> afterHeader;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:
