@@ -274,6 +274,11 @@ TEST_F(NoteTest, DuplicateNumbersCountOnlyNotesOfTheSameKind) {
 // those of the saved note.
 TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
   fixture::ChargeAccount("FRT001", "Freight");
+  gCoName = QStringList{"Shree D'Souza Traders"};
+  gCoAddr = QStringList{"12 Market Road"};
+  gCoAddr1 = QStringList{"Fort"};
+  gCoAddr2 = QStringList{"Mumbai"};
+  gCoIdx = 0;
   InvoiceDocument doc = Note("CREDIT", "CUST01", "SAL001");
   fixture::Charge(doc.trnno, "FRT001", 10, "Add", "After Tax");
   doc.totals = ComputeInvoiceTotals(200, {0, 10}, 12.5, false);
@@ -284,6 +289,7 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
   EXPECT_TRUE(f.texts.contains("RepHeading='CREDIT NOTE'"));
   EXPECT_TRUE(f.texts.contains("CustBillNo='CN001'"));
   EXPECT_TRUE(f.texts.contains("BillAmt=235"));
+  EXPECT_TRUE(f.texts.contains("CompAddr ='12 Market Road Fort Mumbai'"));
   EXPECT_EQ(Scalar("select count(*) from temprpt").toInt(), 0);
   ASSERT_TRUE(PrintNote(vno, "CREDIT"));
   EXPECT_EQ(Scalar("select count(*) from temprpt where vno = 1").toInt(), 1);
@@ -292,7 +298,7 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
 
   const QString text =
       testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Note.pdf").simplified();
-  for (const char* expected : {"CREDIT NOTE", "Ravi Traders", "CN001", "Steel Rod", "Freight", "235.00"})
+  for (const char* expected : {"Shree D'Souza Traders", "CREDIT NOTE", "Ravi Traders", "CN001", "Steel Rod", "Freight", "235.00"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in: " << text.toStdString();
 
   gPackOn = true;
