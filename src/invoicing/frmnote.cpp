@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -59,6 +60,19 @@ QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
 
 QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
+
+// Typing over a figure replaces it: a box entered from the keyboard selects its whole text.
+class SelectOnEntry : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
 
 // Columns of the adjustment list; the sub-items keep the positions the adjustment reads.
 enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
@@ -120,6 +134,16 @@ void frmCrNote::buildScreen() {
     if (key != Qt::Key_Alt) Dirty = true;
   };
   keys_->watchChildren();
+
+  // The lists drop down as the keyboard enters them, and boxes select what they hold.
+  for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
+                           static_cast<QComboBox*>(dbcPack_), static_cast<QComboBox*>(dbcOchrg_), cmbRate_,
+                           comboAddLess_, comboBeforeAfter_})
+    DropDownOnEntry(combo);
+  auto* selecting = new SelectOnEntry(this);
+  for (QLineEdit* box : txtSale_)
+    if (box) box->installEventFilter(selecting);
+  for (QLineEdit* box : txtprd_) box->installEventFilter(selecting);
 }
 
 QWidget* frmCrNote::buildHeader() {

@@ -285,7 +285,11 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
   const long long vno = SaveInvoice(doc);
   ASSERT_NE(vno, 0);
 
+  gDb->exsql("insert into trmsconds (vtype, trm1) values ('CREDIT', 'Subject to Mumbai jurisdiction')");
   const NoteFormulas f = NoteReportFormulas(vno, "CREDIT");
+  EXPECT_TRUE(f.texts.contains("Terms1='Subject to Mumbai jurisdiction'"));
+  EXPECT_FALSE(NoteReportFormulas(vno, "DEBIT").texts.join("|").contains("Terms1"))
+      << "no terms row for debit notes, so no terms";
   EXPECT_TRUE(f.texts.contains("RepHeading='CREDIT NOTE'"));
   EXPECT_TRUE(f.texts.contains("CustBillNo='CN001'"));
   EXPECT_TRUE(f.texts.contains("BillAmt=235"));
@@ -298,7 +302,8 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
 
   const QString text =
       testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Note.pdf").simplified();
-  for (const char* expected : {"Shree D'Souza Traders", "CREDIT NOTE", "Ravi Traders", "CN001", "Steel Rod", "Freight", "235.00"})
+  for (const char* expected : {"Shree D'Souza Traders", "CREDIT NOTE", "Ravi Traders", "CN001", "Steel Rod", "Freight", "235.00",
+                               "Subject to Mumbai jurisdiction"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in: " << text.toStdString();
 
   gPackOn = true;
