@@ -310,3 +310,21 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
   EXPECT_TRUE(NoteReportFormulas(vno, "DEBIT").texts.contains("RepHeading='PACKING DEBIT NOTE'"));
   gPackOn = false;
 }
+
+// With packings on, the note prints through the packing template with each line's packing;
+// the wrong template or heading would send the supplier a plain note.
+TEST_F(NoteTest, PackingsPrintThroughThePackingTemplate) {
+  gDb->exsql("insert into packing (packId, packname) values ('PK1', 'Box of 10')");
+  InvoiceDocument doc = Note("DEBIT", "SUPP01", "PUR001", 100, "DN001");
+  gDb->exsql("update tempprod set packid = 'PK1', catname = 'Box of 10' where trnno = ?", {doc.trnno});
+  const long long vno = SaveInvoice(doc);
+  ASSERT_NE(vno, 0);
+  gPackOn = true;
+  const bool printed = PrintNote(vno, "DEBIT");
+  gPackOn = false;
+  ASSERT_TRUE(printed);
+  const QString text =
+      testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Notepack.pdf").simplified();
+  for (const char* expected : {"PACKING DEBIT NOTE", "Mehta Supplies", "Steel Rod", "Box of 10", "225.00"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in: " << text.toStdString();
+}
