@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoiceposting.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -33,6 +35,19 @@
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+
+// Typing into a figure box replaces what it showed: the box selects its text when entered.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -59,6 +74,14 @@ QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
 // A figure of the totals panel: "#0.00" followed by one blank.
 QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 
+// Figures read best right-aligned, as on a printed bill.
+void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
+  for (int row = 0; row < grid->rowCount(); ++row)
+    for (int column : columns)
+      if (QTableWidgetItem* item = grid->item(row, column))
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
 }  // namespace
 
@@ -70,9 +93,8 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  // Reopening a saved invoice for change belongs to the reopening screen work; until then a
-  // screen opened from the voucher list starts a new invoice, so that saving can never
-  // replace a voucher the screen did not load.
+  // The screen does not reload a saved invoice yet: opened from the voucher list it starts a
+  // new invoice, so that a save can never replace a voucher the screen has not loaded.
   if (EntryMode != QLatin1String("I")) {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
@@ -90,7 +112,7 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   FillVoucherCombos();
   LineProdId.clear();
   SetKeyHints(this, kKeyHints);
-  ItemWiseTax = gEdition == QLatin1String("TAX");
+  ItemWiseTax = taxEdition();
 }
 
 frmSale::~frmSale() = default;
@@ -110,6 +132,7 @@ void frmSale::buildScreen() {
   layout->addWidget(buildLineEntry());
   dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
                               {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
+  dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
   dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
@@ -125,6 +148,20 @@ void frmSale::buildScreen() {
     if (key != Qt::Key_Alt) Dirty = true;
   };
   keys_->watchChildren();
+  auto* selectAll = new SelectAllOnFocus(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
+      box->installEventFilter(selectAll);
+  dbcOchrg_->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+}
+
+bool frmSale::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dbcOchrg_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();  // from the charges straight to the tax
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSale::buildHeader() {
@@ -138,11 +175,13 @@ QWidget* frmSale::buildHeader() {
   lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
   lblAddr_->setWordWrap(true);
   txtSale_[0] = Box(box, Indexed("txtSale", 0));
+  txtSale_[0]->setMaximumWidth(180);
   dbcoSale_ = new DataCombo(box);
   dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
   dbcoSale_->setVisible(false);
   dtPicker_[0] = new DateEdit(box);
   dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  dtPicker_[0]->setMaximumWidth(180);
   dbcSales_ = new DataCombo(box);
   dbcSales_->setObjectName(Indexed("dbcsales", 0));
   cmbInvType_ = new QComboBox(box);
@@ -287,6 +326,14 @@ QWidget* frmSale::buildLineEntry() {
   cmdLineDel_ = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
   cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
   lblQty_ = Caption({}, box, Indexed("lblsale", 2));
+  taxBox_ = new QWidget(box);
+  auto* taxRow = new QHBoxLayout(taxBox_);
+  taxRow->setContentsMargins(0, 0, 0, 0);
+  dbcTax_ = new DataCombo(taxBox_);
+  dbcTax_->setObjectName(QStringLiteral("DbcTax"));
+  taxRow->addWidget(Caption(QStringLiteral("Tax"), taxBox_, Indexed("lblaccTx", 11)));
+  taxRow->addWidget(dbcTax_);
+  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
 
   const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
   g->addWidget(cmdProd_, 1, 0);
@@ -302,11 +349,23 @@ QWidget* frmSale::buildLineEntry() {
   g->addWidget(cmdLineAdd_, 1, 9);
   g->addWidget(cmdLineDel_, 1, 10);
   g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 6);
+  g->addWidget(txtprd_[4], 2, 1, 1, 4);
+  g->addWidget(taxBox_, 2, 5, 1, 2);
+  g->addWidget(cmdProductProfile, 2, 10);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
   connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
+    const QString product = lookupTag(QStringLiteral("lblProd"));
+    if (product.isEmpty()) {
+      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
+      return;
+    }
+    Screens().show(QStringLiteral("frmProductprofile"),
+                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
+                    {QStringLiteral("ProductCode"), product}});
+  });
   for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
   connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::recomputeLineAmount);
   connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -364,6 +423,7 @@ QWidget* frmSale::buildCharges() {
 
 QWidget* frmSale::buildTotals() {
   auto* box = new QGroupBox(QStringLiteral("Totals"), this);
+  box->setMinimumWidth(290);
   auto* g = new QGridLayout(box);
   const char* captions[] = {"Net Sales", "Excise", "Discount", "Taxable", "VAT/TAX",
                             "Charges After Tax", "Bill Amount", "Rounded Amt."};
@@ -374,12 +434,14 @@ QWidget* frmSale::buildTotals() {
     if (i == 4) {
       txtSale_[3] = Box(box, Indexed("txtSale", 3));
       txtSale_[3]->setAlignment(Qt::AlignRight);
+      txtSale_[3]->setMinimumWidth(130);
       g->addWidget(txtSale_[3], row++, 1);
       continue;
     }
     lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
     lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
+    lblGtot_[i]->setMinimumWidth(130);
     if (i == 6) {
       QFont bold = lblGtot_[i]->font();
       bold.setBold(true);
@@ -400,7 +462,10 @@ void frmSale::applyCompanyOptions() {
   rateBox_->setVisible(gKirana);
   packBox_->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
+  taxBox_->setVisible(taxEdition());
 }
+
+bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
 
 // --- Starting an invoice -------------------------------------------------------------------
 
@@ -417,7 +482,7 @@ void frmSale::NewTempRows() {
   loadLines();
   loadCharges();
   chkRound_->setChecked(false);
-  if (gEdition == QLatin1String("TAX") || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
+  if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
 }
@@ -426,6 +491,8 @@ void frmSale::FillVoucherCombos() {
   FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
             QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
+            QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcTax_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
             QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
@@ -455,7 +522,7 @@ bool frmSale::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && gDb) {
     SetKeyHints(this, kKeyHints);
     FillVoucherCombos();
-    ItemWiseTax = gEdition == QLatin1String("TAX");
+    ItemWiseTax = taxEdition();
   }
   return QWidget::event(event);
 }
@@ -523,6 +590,14 @@ void frmSale::PRDHLP() {
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
+  if (taxEdition()) {
+    // Inter-state sales take the product's central-sales-tax code.
+    const bool central = TaxAccountOf(dbcSales_->BoundText()).startsWith(QLatin1String("CST"), Qt::CaseInsensitive);
+    dbcTax_->setBoundText(gDb->scalar(central ? QStringLiteral("select TaxCodeCST from Products where prodid = ?")
+                                              : QStringLiteral("select TaxCode from Products where prodid = ?"),
+                                      {prodid})
+                              .toString());
+  }
   if (gPackOn) {
     dbcPack_->setRowSource(PackingsRs(prodid));
     dbcPack_->setListField(QStringLiteral("packname"));
@@ -552,6 +627,14 @@ bool frmSale::ValidateLine() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
     cmdProd_->setFocus();
+    return false;
+  }
+  if (taxEdition() && dbcSales_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+    dbcSales_->setFocus();
+    return false;
+  }
+  if (taxEdition() && dbcTax_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+    dbcTax_->setFocus();
     return false;
   }
   if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
@@ -585,21 +668,23 @@ void frmSale::addLine() {
                                {gMachine})
                        .toInt();
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
+  const QString product = taxEdition() ? lblProd_->text().left(40) : lblProd_->text();
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
                          Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
                          dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
+                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text()),
+                         taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant()};
   {
     SaveTransaction save(*gDb);
     if (replacing) {
       gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? "
+                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ? "
                                 "where rowid = ?"),
                  SqlParams(values) << lines_[LineBookmark].rowid);
     } else {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                                "mqty, taxrate, ProdDesc, TaxCode, trnno, partname, srno, VnoCh, VnoOrd) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
                  SqlParams(values) << ScreenTrnNo << gMachine << srno);
     }
     save.commit();
@@ -624,6 +709,7 @@ void frmSale::clearLineEntry() {
   for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
   txtReel_->clear();
   dbcPack_->setBoundText({});
+  dbcTax_->setBoundText({});
   cmbRate_->setCurrentIndex(0);
   filling_ = false;
   loadLines();
@@ -636,7 +722,7 @@ void frmSale::loadLines() {
   lines_.clear();
   Recordset rs = gDb->openrset(
       QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno"),
+                     "ProdDesc, TaxCode from tempprod where trnno = ? and partname = ? order by srno"),
       {ScreenTrnNo, gMachine});
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -654,11 +740,13 @@ void frmSale::loadLines() {
     l.reels = rs.number(QStringLiteral("mqty"));
     l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
     l.desc = rs.text(QStringLiteral("ProdDesc"));
+    l.taxCode = rs.text(QStringLiteral("TaxCode"));
     cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
     lines_.push_back(l);
   }
   const QSignalBlocker quiet(dbgrdsale_);
   FillBufferGrid(dbgrdsale_, cells);
+  AlignFigures(dbgrdsale_, {3, 4, 5, 6});
 }
 
 void frmSale::lineGridPicked() {
@@ -676,6 +764,7 @@ void frmSale::lineGridPicked() {
   txtprd_[3]->setText(Fmt2(l.total));
   txtprd_[4]->setText(l.desc);
   cmbRate_->setCurrentIndex(l.ratePer);
+  if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
   if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
   if (gPackOn) {
     dbcPack_->setRowSource(PackingsRs(l.prodid));
@@ -704,7 +793,7 @@ void frmSale::addCharge() {
   const double amount = Val(txtSale_[33]->text());
   if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
   if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (gEdition == QLatin1String("TAX") && comboBeforeAfter_->currentIndex() == 0)
+  if (taxEdition() && comboBeforeAfter_->currentIndex() == 0)
     return refuse(QStringLiteral("Cannot Select Before Tax"), comboBeforeAfter_);
   if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
   {
@@ -780,6 +869,7 @@ void frmSale::loadCharges() {
   }
   const QSignalBlocker quiet(dbgrdOth_);
   FillBufferGrid(dbgrdOth_, cells);
+  AlignFigures(dbgrdOth_, {1});
 }
 
 void frmSale::chargeGridPicked() {
@@ -858,7 +948,7 @@ void frmSale::roundToggled() {
 
 void frmSale::salesAccountChosen() {
   if (dbcSales_->BoundText().isEmpty()) return;
-  if (gEdition == QLatin1String("TAX")) ItemWiseTax = GetItemTax();
+  if (taxEdition()) ItemWiseTax = GetItemTax();
   if (totals_.netSales > 0) ComputeTotals();
 }
 
@@ -892,7 +982,7 @@ InvoiceDocument frmSale::document() const {
   doc.commPer = Val(txtSale_[7]->text());
   doc.particulars = txtSale_[9]->text();
   doc.invType = cmbInvType_->currentIndex();
-  doc.itemWiseTax = gEdition == QLatin1String("TAX") && GetItemTax();
+  doc.itemWiseTax = taxEdition() && GetItemTax();
   doc.totals = totals_;
   return doc;
 }

@@ -66,13 +66,14 @@ class frmSale : public QWidget, public LookupHost {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   struct LineRow {
     long long rowid = 0;
     int srno = 0;
-    QString prodid, product, packid, catname, desc;
+    QString prodid, product, packid, catname, desc, taxCode;
     double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
     int ratePer = 0;
   };
@@ -131,7 +132,7 @@ class frmSale : public QWidget, public LookupHost {
   QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
+  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr, *dbcTax_ = nullptr;
   QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
@@ -140,11 +141,13 @@ class frmSale : public QWidget, public LookupHost {
   QWidget* packBox_ = nullptr;
   QWidget* rateBox_ = nullptr;
   QWidget* branchBox_ = nullptr;
+  QWidget* taxBox_ = nullptr;  // the line's tax code (edition TAX)
 
   std::vector<LineRow> lines_;
   std::vector<ChargeRowShown> charges_;
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
+  bool taxEdition() const;
   bool filling_ = false;  // figures being set by the program, not typed
 };
 

@@ -48,6 +48,12 @@ struct InvoiceDocument {
   bool taxInCost = false;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
+  // Bill-header fields of the client editions, stored only by the editions that show them:
+  // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
+  // freight, pmark, carton, cases), YQ (stations and the invoice number).
+  QString banker2, destination, freight, pmark, carton, cases;
+  QString consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
+  QString stationFrom, stationTo, invoiceNo;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:
