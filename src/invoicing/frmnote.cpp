@@ -83,7 +83,7 @@ frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), Gb
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
   VoucherType = NoteKind(GblVType).vtype;
-  SeriesType = NoteKind(GblVType).seriesType;
+  SeriesType = NoteKind(GblVType).series();
   applyKind();
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
@@ -993,7 +993,6 @@ InvoiceDocument frmCrNote::document() {
   doc.commPer = Val(txtSale_[7]->text());
   doc.particulars = txtSale_[9]->text();
   doc.totals = totals_;
-  doc.taxInCost = NoteTaxInCost(VoucherType, doc.salesAccount);
   return doc;
 }
 

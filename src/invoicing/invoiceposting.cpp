@@ -54,6 +54,12 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
   return rows;
 }
 
+bool IsLocalVat(const QString& taxAccount) {
+  const QString s = taxAccount.trimmed();
+  return s.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
+         s.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
+}
+
 QString TaxAccountOf(const QString& salesAccount) {
   return gDb->scalar(QStringLiteral("select stcd from accmst where accid = ?"), {salesAccount})
       .toString()

@@ -28,7 +28,9 @@ struct InvoicePostingInput {
   QString salesAccount;   // sales or purchase account
   QString taxAccount;     // the sales account's tax account (accmst.stcd); may be empty
   InvoiceTotals totals;   // taxable, tax, bill, rounding
-  bool taxInCost = false; // the account takes taxable plus tax and there is no tax row
+  // The tax is part of the account's amount and has no line of its own (purchase side
+  // outside local VAT).
+  bool taxInCost = false;
   std::vector<ChargeLine> charges;
   // Item-wise tax: the sales side is one row per tax code with the sum of its lines, in
   // place of the one sales account row. An empty code is refused.
@@ -48,6 +50,9 @@ inline const QString kTaxCodeMissing = QStringLiteral("Tax Code not defined, Ple
 // code). No message, no database.
 std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingInput& input,
                                                           bool requireTaxAccount = true);
+
+// Whether a tax account is the local VAT one ("VAT" or "VAT001"); any other is central tax.
+bool IsLocalVat(const QString& taxAccount);
 
 // The sales account's tax account (accmst.stcd), "" when none or not found.
 QString TaxAccountOf(const QString& salesAccount);

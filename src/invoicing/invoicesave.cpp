@@ -24,8 +24,8 @@ bool DuplicateBill(const InvoiceDocument& doc) {
   return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
                                     "on salepur.vno = masvoucher.vno where "
                                     "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                                    "and salepur.billno = ?"),
-                     {doc.kind.vtype, doc.billNo})
+                                    "and salepur.billno = ? and (? = 0 or salepur.accid = ?)"),
+                     {doc.kind.vtype, doc.billNo, doc.kind.duplicateOfParty, doc.party})
              .toLongLong() > 0;
 }
 
@@ -54,7 +54,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (doc.kind.creditCheck && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.checkCreditLimit && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
@@ -169,7 +169,9 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno) {
   const bool taxEdition = gEdition == QLatin1String("TAX");
   const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
                                      : QStringLiteral("null");
-  const double spread = doc.taxInCost ? AsShown(doc.totals.taxable + doc.totals.tax) : doc.totals.taxable;
+  // Where the tax is part of the goods' cost, the net rate carries it too.
+  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(TaxAccountOf(doc.salesAccount));
+  const double spread = taxInCost ? AsShown(doc.totals.taxable + doc.totals.tax) : doc.totals.taxable;
   SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, spread, doc.totals.netSales};
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
@@ -206,8 +208,8 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
   in.party = doc.party;
   in.salesAccount = doc.salesAccount;
   in.taxAccount = TaxAccountOf(doc.salesAccount);
+  in.taxInCost = doc.kind.taxInCost && !IsLocalVat(in.taxAccount);
   in.totals = doc.totals;
-  in.taxInCost = doc.taxInCost;
   in.charges = ReadCharges(doc.trnno);
   in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
   if (in.itemWise) {
@@ -229,7 +231,8 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
           .trimmed();
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0 && !doc.taxInCost)
+  const bool taxRow = !(doc.kind.taxInCost && !IsLocalVat(TaxAccountOf(doc.salesAccount)));
+  if (!gErrFlag && t.tax > 0 && taxRow)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
@@ -239,12 +242,17 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
   if (!gErrFlag) WriteEditionHeader(doc, vno);
-  if (!gErrFlag) WriteStockLines(doc, vno);
-  if (!gErrFlag && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
-  if (!gErrFlag && gOptical)
+  if (!gErrFlag && doc.kind.stockLines) WriteStockLines(doc, vno);
+  if (!gErrFlag && doc.kind.stockLines && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
+  if (!gErrFlag && doc.kind.stockLines && gOptical)
     gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
                               "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
                {vno, gMachine, doc.trnno});
+  if (!gErrFlag && doc.descLines)
+    gDb->exsql(QStringLiteral("insert into SalepurDesc (vno, Desc1, Desc2, Desc3, Desc4) "
+                              "values (?, ?, ?, ?, ?)"),
+               {vno, (*doc.descLines)[0], (*doc.descLines)[1], (*doc.descLines)[2],
+                (*doc.descLines)[3]});
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
@@ -260,5 +268,5 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, particulars,
                          doc.kind.requireTaxAccount))
     return;
-  IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
+  if (!doc.kind.series().isEmpty()) IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <array>
 #include <optional>
 
 #include "invoicing/invoicecalc.h"
@@ -18,10 +19,17 @@ struct InvoiceKind {
   int sign = 1;                            // +1 debits the party, -1 credits it
   QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
   bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
-  QString seriesType;                      // series.sertype when it is not vtype (notes: "CN", "DN")
-  bool creditCheck = true;                 // refuse a bill beyond the party's credit limit
+  // The series the bill number comes from and advances; nothing: the one named by vtype, ""
+  // none (a number typed from the supplier's bill).
+  std::optional<QString> seriesType;
+  bool checkCreditLimit = true;   // refuse a bill that takes the party over its credit limit
+  bool duplicateOfParty = false;  // a duplicate bill number counts only among this party's bills
+  // Purchase side: outside local VAT the tax is part of what the account is charged, so it
+  // has no tax line and no salestax row.
+  bool taxInCost = false;
+  bool stockLines = true;         // the screen's lines become stock lines
 
-  QString series() const { return seriesType.isEmpty() ? vtype : seriesType; }
+  QString series() const { return seriesType.value_or(vtype); }
 };
 
 // One invoice as the screen holds it.
@@ -42,10 +50,6 @@ struct InvoiceDocument {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
-  // The tax is part of the goods' cost (a debit note on a purchase account outside the VAT
-  // class): the account takes taxable plus tax, no tax line and no salestax row are written,
-  // and the stock lines' net rate spreads taxable plus tax.
-  bool taxInCost = false;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
   // Bill-header fields of the client editions, stored only by the editions that show them:
@@ -54,6 +58,8 @@ struct InvoiceDocument {
   QString banker2, destination, freight, pmark, carton, cases;
   QString consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
   QString stationFrom, stationTo, invoiceNo;
+  // Bills without lines (service vouchers) keep four description lines in SalepurDesc.
+  std::optional<std::array<QString, 4>> descLines;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:

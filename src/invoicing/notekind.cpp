@@ -5,7 +5,6 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicing/invoicecalc.h"
-#include "invoicing/invoiceposting.h"
 
 bool IsCreditNote(const QString& voucherType) {
   return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0;
@@ -19,18 +18,10 @@ InvoiceKind NoteKind(const QString& voucherType) {
   kind.issRec = credit ? QStringLiteral("R") : QStringLiteral("I");
   kind.requireTaxAccount = credit;
   kind.seriesType = credit ? QStringLiteral("CN") : QStringLiteral("DN");
-  kind.creditCheck = false;
+  kind.checkCreditLimit = false;
+  // A debit note on a purchase account outside local VAT carries its tax in the goods' cost.
+  kind.taxInCost = !credit;
   return kind;
-}
-
-bool IsVatClass(const QString& taxAccount) {
-  const QString t = taxAccount.trimmed();
-  return t.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
-         t.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
-}
-
-bool NoteTaxInCost(const QString& voucherType, const QString& account) {
-  return !IsCreditNote(voucherType) && !IsVatClass(TaxAccountOf(account));
 }
 
 void CopyVoucherToTemp(long long vno, long long trnno) {

@@ -121,7 +121,6 @@ class NoteTest : public CompanyTest {
     doc.particulars = "Bill No. " + number;
     const double taxRate = Val(gDb->scalar("select st from accmst where accid = ?", {account}));
     doc.totals = ComputeInvoiceTotals(2 * rate, {}, taxRate, false);
-    doc.taxInCost = NoteTaxInCost(kind, account);
     return doc;
   }
 
