@@ -218,3 +218,21 @@ TEST_F(NoteScreen, FailedSaveKeepsTheNote) {
   EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'CREDIT'").toInt(), 1);
   EXPECT_EQ(Scalar("select particulars from salepur").toString(), "Bill No. CN001  Agst Bill No. INV001");
 }
+
+// A deletion that fails part-way must leave the whole note and its settlement in place and
+// must not say "Deleted".
+TEST_F(NoteScreen, FailedDeletionRemovesNothing) {
+  const long long vno = saveKeyedNote();
+  ASSERT_NE(vno, 0);
+  BreakWrites("accrp", "delete");
+  gMode = "D";
+  gSelVno = vno;
+  messages().clear();
+  messages().answer(MsgAnswer::Yes);
+  open("CREDIT");
+  screen->activate();
+  EXPECT_FALSE(messages().texts().contains("Deleted"));
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), 1);
+  EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);
+  EXPECT_DOUBLE_EQ(openAmount(), 775);
+}
