@@ -96,6 +96,7 @@ frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), Gb
   applyCompanyOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   StartVoucher();
+  FillVoucherCombos();  // the number proposed again after the boxes were cleared
   SetKeyHints(this, kKeyHints);
 }
 
@@ -940,17 +941,25 @@ void frmCrNote::ResetAdjustments() {
 
 void frmCrNote::showAdjustList() {
   filling_ = true;
-  lstview_->clear();
-  for (const AdjustBill& bill : adjust_.bills()) {
-    auto* item = new QTreeWidgetItem(lstview_);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setText(kBillNo, bill.billNo);
-    item->setText(kBillDate, ShowDate(bill.date));
-    item->setText(kBillAmount, QString::number(Round(bill.amount, 2)));
-    item->setText(kOpen, Fmt2(bill.open));
-    item->setText(kTaken, bill.ticked ? Fmt2(bill.taken) : QStringLiteral("0"));
-    item->setText(kBillVno, QString::number(bill.vno));
-    item->setCheckState(kBillNo, bill.ticked ? Qt::Checked : Qt::Unchecked);
+  // Rows are rebuilt only when the bills changed; a tick updates them in place, since the
+  // row whose box was clicked is still in use while its change is being reported.
+  const auto& bills = adjust_.bills();
+  if (lstview_->topLevelItemCount() != static_cast<int>(bills.size())) {
+    lstview_->clear();
+    for (size_t i = 0; i < bills.size(); ++i) {
+      auto* item = new QTreeWidgetItem(lstview_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
+  }
+  for (int row = 0; row < static_cast<int>(bills.size()); ++row) {
+    QTreeWidgetItem* item = lstview_->topLevelItem(row);
+    item->setText(kBillNo, bills[row].billNo);
+    item->setText(kBillDate, ShowDate(bills[row].date));
+    item->setText(kBillAmount, QString::number(Round(bills[row].amount, 2)));
+    item->setText(kOpen, Fmt2(bills[row].open));
+    item->setText(kBillVno, QString::number(bills[row].vno));
+    item->setText(kTaken, bills[row].ticked ? Fmt2(bills[row].taken) : QStringLiteral("0"));
+    item->setCheckState(kBillNo, bills[row].ticked ? Qt::Checked : Qt::Unchecked);
   }
   filling_ = false;
 }
