@@ -17,6 +17,7 @@
 #include "invoicing/frmnote.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
+#include "ui/screenregistry.h"
 
 namespace {
 class NoteScreen : public CompanyTest {
@@ -235,4 +236,18 @@ TEST_F(NoteScreen, FailedDeletionRemovesNothing) {
   EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), 1);
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);
   EXPECT_DOUBLE_EQ(openAmount(), 775);
+}
+
+// The menus and the voucher list open the note screen by name with its kind; a wrong kind
+// would save a supplier's debit note as a credit note.
+TEST_F(NoteScreen, OpenedByNameWithItsKind) {
+  registerNoteScreens();
+  QPointer<QWidget> debit = Screens().show("frmCrNote", {{"GblVType", "DEBIT"}});
+  ASSERT_TRUE(debit);
+  EXPECT_EQ(debit->windowTitle(), "Debit Note ");
+  // A second opener while the single instance is open gets the same screen, still a debit note.
+  EXPECT_EQ(Screens().show("frmCrNote", {{"GblVType", "CREDIT"}}), debit.data());
+  EXPECT_EQ(debit->windowTitle(), "Debit Note ");
+  static_cast<frmCrNote*>(debit.data())->Dirty = false;
+  Screens().reset();
 }
