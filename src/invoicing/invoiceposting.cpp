@@ -5,11 +5,10 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "platform/messages.h"
 
 namespace {
-// Charges after tax start at ledger line 8, leaving lines 2 to 7 to the sales side and tax.
-constexpr size_t kFirstChargeRow = 7;
 const QString kRoundOffAccount = QStringLiteral("RNDOFF");
 
 LedgerRow Line(const QString& accid, double amount) {
@@ -39,12 +38,14 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
       if (code.taxCode.trimmed().isEmpty()) return std::nullopt;
       Put(rows, next++, Line(code.taxCode, -sign * code.total));
     }
+  } else if (in.taxInCost) {
+    Put(rows, next++, Line(in.salesAccount, -sign * Round(t.bill - t.chargesAfter, 2)));
   } else {
     Put(rows, next++, Line(in.salesAccount, -sign * t.taxable));
   }
-  if (t.tax > 0) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
+  if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
-  next = std::max(next, kFirstChargeRow);
+  next = std::max(next, in.firstChargeRow);
   for (const ChargeLine& c : in.charges) {
     if (!c.afterTax()) continue;
     Put(rows, next++, {c.accid, -sign * c.signedAmount(), true, c.atbt.trimmed().left(1)});

@@ -8,7 +8,7 @@
 //   row 1   the sales (purchase) account with the taxable amount, or, item-wise, one row per
 //           tax code with the sum of its lines from row 1 on
 //   next    the tax account with the tax, when there is tax
-//   row 7.. (or later, after many tax codes) the charges after tax, in their order, then the
+//   row 7.. (or later, after many tax codes; row 3.. on a purchase) the charges after tax, in their order, then the
 //           round-off account "RNDOFF" with minus sign x (rounded bill - bill)
 // Charges before tax have no rows: they are part of the taxable amount. The rows balance.
 #pragma once
@@ -37,6 +37,11 @@ struct InvoicePostingInput {
     double total = 0;
   };
   std::vector<CodeTotal> codeTotals;
+  // A purchase outside local VAT: the tax is part of the goods' cost, so the account row
+  // takes bill less charges after tax and no tax row is written.
+  bool taxInCost = false;
+  // The row of the first charge after tax (the purchase keeps no rows free for tax codes).
+  size_t firstChargeRow = 7;
 };
 
 // The text shown when a bill with tax has no tax account, or a line no tax code.

@@ -21,12 +21,16 @@ bool DuplicateBill(const InvoiceDocument& doc) {
   if (doc.mode == QLatin1String("M") &&
       doc.billNo.compare(doc.openBillNo, Qt::CaseInsensitive) == 0)
     return false;
-  return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
-                                    "on salepur.vno = masvoucher.vno where "
-                                    "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                                    "and salepur.billno = ?"),
-                     {doc.kind.vtype, doc.billNo})
-             .toLongLong() > 0;
+  QString sql = QStringLiteral("select count(*) from salepur inner join masvoucher "
+                               "on salepur.vno = masvoucher.vno where "
+                               "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
+                               "and salepur.billno = ?");
+  SqlParams params{doc.kind.vtype, doc.billNo};
+  if (doc.kind.duplicatePerParty) {
+    sql += QStringLiteral(" and salepur.accid = ?");
+    params << doc.party;
+  }
+  return gDb->scalar(sql, params).toLongLong() > 0;
 }
 
 // A bill number longer than its column would be cut or refused by the database mid-save.
@@ -42,10 +46,10 @@ bool BillNoFits(const QString& billNo) {
 double GetPartyBalance(const QString& accid) { return LedgerBalance(accid); }
 
 std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
-  if (ChkEmpty(QStringLiteral("Customer"), doc.partyName.trimmed())) return kCmdCust;
+  if (ChkEmpty(doc.kind.partyCaption, doc.partyName.trimmed())) return kCmdCust;
   if (ChkEmpty(QStringLiteral("Bill No"), doc.billNo)) return QString();
   if (!BillNoFits(doc.billNo)) return kBillBox;
-  if (ChkEmpty(QStringLiteral("Sales A/C"), doc.salesAccount)) return QStringLiteral("dbcsales(0)");
+  if (ChkEmpty(doc.kind.accountCaption, doc.salesAccount)) return QStringLiteral("dbcsales(0)");
   if (doc.totals.bill == 0) {
     Info(QStringLiteral("Zero Amount Entered"));
     return QStringLiteral("CmdProd");
@@ -54,7 +58,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (!gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.checkCreditLimit && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
@@ -68,8 +72,24 @@ QString StoredParticulars(const QString& text) {
   return s;
 }
 
+bool IsLocalVat(const QString& taxAccount) {
+  const QString t = taxAccount.trimmed();
+  return t.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
+         t.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
+}
+
+void DropChallanStock(long long trnno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select distinct VnoCh from tempprod where trnno = ? and partname = ? "
+                     "and ifnull(VnoCh, 0) <> 0"),
+      {trnno, gMachine});
+  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r)
+    gDb->exsql(QStringLiteral("delete from invstk where vno = ?"), {rs.at(r, "VnoCh")});
+}
+
 long long SaveInvoice(const InvoiceDocument& doc) {
   SaveTransaction save(*gDb);
+  DropChallanStock(doc.trnno);
   // A modified invoice is stored again under a new number: the old one goes in the same
   // transaction, and the settlements that pointed at it follow it below.
   if (doc.mode == QLatin1String("M") && doc.openVno != 0) gDb->Exdel(doc.openVno);
@@ -98,17 +118,20 @@ void WriteBillHeader(const InvoiceDocument& doc, long long vno) {
               t.netSales, t.taxable, t.tax, t.partyAmount(),
               doc.salesman.isEmpty() ? QStringLiteral(" ") : doc.salesman, doc.grNo, doc.chNo,
               doc.ordNo, doc.transport, doc.banker, StoredParticulars(doc.particulars),
-              t.roundOff ? 1 : 0, doc.commPer, doc.trnDate, doc.invType});
+              t.roundOff ? 1 : 0, doc.commPer, doc.recDate.isValid() ? doc.recDate : doc.trnDate,
+              doc.kind.writesInvType ? QVariant(doc.invType) : QVariant()});
 }
 
 // The stock lines in one statement from the screen's lines. The net rate spreads the charges
-// before tax over the lines; a bill without net sales has nothing to spread it over.
-void WriteStockLines(const InvoiceDocument& doc, long long vno) {
+// before tax over the lines (`spread`: the taxable amount, or what the goods cost under the
+// purchase tax rule); a bill without net sales has nothing to spread it over.
+void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
   const bool taxEdition = gEdition == QLatin1String("TAX");
   const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
                                      : QStringLiteral("null");
-  SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, doc.totals.taxable,
-              doc.totals.netSales};
+  SqlParams p{doc.recDate.isValid() ? doc.recDate : doc.trnDate, vno, doc.kind.issRec,
+              doc.totals.netSales, spread, doc.totals.netSales};
+  const QString netRate = doc.kind.purchaseTaxRule ? QStringLiteral("%1") : QStringLiteral("fmt(%1, '0.00')");
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
   gDb->exsql(QStringLiteral(
@@ -116,11 +139,13 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno) {
                  "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode) "
                  "select srno, prodid, qty, rate, disc, "
                  "case when ifnull(VnoCh, 0) = 0 then ? else Trndate end, ?, ?, "
-                 "case when ? = 0 then 0 else fmt(((rate * (1 - .01 * disc) / "
-                 "(case ifnull(taxrate, 0) when 1 then 40 when 2 then 100 else 1 end)) * ?) / ?, "
-                 "'0.00') end, packid, ProdDesc, mqty, taxrate, ifnull(VnoCh, 0), "
-                 "ifnull(VnoOrd, 0), %1 from tempprod where trnno = ? and partname = ? order by srno")
-                 .arg(taxCode),
+                 "case when ? = 0 then 0 else %2 end, packid, ProdDesc, mqty, taxrate, "
+                 "ifnull(VnoCh, 0), ifnull(VnoOrd, 0), %1 from tempprod where trnno = ? "
+                 "and partname = ? order by srno")
+                 .arg(taxCode,
+                      netRate.arg(QStringLiteral(
+                          "((rate * (1 - .01 * disc) / (case ifnull(taxrate, 0) when 1 then 40 "
+                          "when 2 then 100 else 1 end)) * ?) / ?"))),
              p);
 }
 
@@ -137,12 +162,15 @@ std::vector<ChargeLine> ReadCharges(long long trnno) {
   return charges;
 }
 
-InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
+InvoicePostingInput PostingInput(const InvoiceDocument& doc, const QString& taxAccount,
+                                 bool taxInCost) {
   InvoicePostingInput in;
   in.sign = doc.kind.sign;
   in.party = doc.party;
   in.salesAccount = doc.salesAccount;
-  in.taxAccount = TaxAccountOf(doc.salesAccount);
+  in.taxAccount = taxAccount;
+  in.taxInCost = taxInCost;
+  in.firstChargeRow = doc.kind.firstChargeRow;
   in.totals = doc.totals;
   in.charges = ReadCharges(doc.trnno);
   in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
@@ -159,13 +187,14 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
 }  // namespace
 
 void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
-  const QString formType =
-      gDb->scalar(QStringLiteral("select frm from accmst where accid = ?"), {doc.salesAccount})
-          .toString()
-          .trimmed();
+  const Recordset acc = gDb->openrset(
+      QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
+  const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
+  const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
+  const bool taxInCost = doc.kind.purchaseTaxRule && !IsLocalVat(taxAccount);
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0)
+  if (!gErrFlag && t.tax > 0 && !taxInCost)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
@@ -174,14 +203,15 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
     gDb->exsql(QStringLiteral("insert into openf (vno, srno, accid, form, billamt, billno, "
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
-  if (!gErrFlag) WriteStockLines(doc, vno);
+  if (!gErrFlag)
+    WriteStockLines(doc, vno, taxInCost ? Round(t.bill - t.chargesAfter, 2) : t.taxable);
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
                               "where trnno = ? and partname = ? order by srno"),
                {vno, doc.trnno, gMachine});
   if (gErrFlag) return;
-  if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, StoredParticulars(doc.particulars),
+  if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, StoredParticulars(doc.particulars),
                          doc.kind.requireTaxAccount))
     return;
   IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);

@@ -17,6 +17,15 @@ struct InvoiceKind {
   int sign = 1;                            // +1 debits the party, -1 credits it
   QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
   bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
+  // The purchase tax rule: outside local VAT the tax is part of the goods' cost (no salestax
+  // row; the net rate and the purchase account's debit include it); the net rate is unrounded.
+  bool purchaseTaxRule = false;
+  size_t firstChargeRow = 7;                // posting row of the first charge after tax
+  bool duplicatePerParty = false;           // a bill number repeats only for another party
+  bool checkCreditLimit = true;
+  bool writesInvType = true;
+  QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
+  QString accountCaption = QStringLiteral("Sales A/C");
 };
 
 // One invoice as the screen holds it.
@@ -31,6 +40,7 @@ struct InvoiceDocument {
   QString salesAccount;
   QString billNo, seriesId;
   QDate trnDate, dueDate, grDate, chDate, ordDate;
+  QDate recDate;  // goods received: salepur.recdate and the stock date of typed lines (trnDate when unset)
   QString branch;
   QString salesman, grNo, chNo, ordNo, transport, banker, particulars;
   double commPer = 0;
@@ -48,6 +58,13 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
 
 // The party's balance over ledger lines of existing vouchers (debit positive).
 double GetPartyBalance(const QString& accid);
+
+// True for a tax account of local VAT ("VAT" or "VAT001"); any other is central sales tax.
+bool IsLocalVat(const QString& taxAccount);
+
+// Removes every stock line of each challan that has a line among the screen's scratch rows:
+// those goods now come or go through the invoice. Runs inside the save's transaction.
+void DropChallanStock(long long trnno);
 
 // Saves the invoice in one transaction and returns its new voucher number; 0 when the save
 // rolled back ("Data Error, Please Save Again" was shown) and nothing was stored.
