@@ -5,6 +5,7 @@
 #include "masters/listscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
+#include "invoicing/frmpurchase.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -14,4 +15,5 @@ void RegisterAllScreens() {
   registerListScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
+  registerPurchaseScreens();
 }
