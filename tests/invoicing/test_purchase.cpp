@@ -5,32 +5,14 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "invoicefixture.h"
+#include "purchasefixture.h"
 #include "invoicing/purchaseinvoice.h"
 #include "testenv.h"
 #include "../masters/screentest.h"
 
 namespace {
-void Supplier(const QString& id, const QString& name) {
-  gDb->exsql("insert into accmst (accid, AcName, CAT, grpid, Adr1) values (?, ?, 'B', 'BL023', 'Mill Road')",
-             {id, name});
-}
-void PurchaseAccount(const QString& id, const QString& taxAccount, double rate, const QString& form = {}) {
-  gDb->exsql("insert into accmst (accid, AcName, CAT, grpid, stcd, frm, st) values (?, ?, 'T', 'TE02', ?, ?, ?)",
-             {id, id, taxAccount, form.isEmpty() ? QVariant() : form, rate});
-}
-// A purchase challan of the supplier with one stock line per (product, qty, rate).
-long long Challan(const QString& supplier, const QString& billNo, const QDate& date,
-                  const std::vector<std::tuple<QString, double, double>>& lines) {
-  gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values ('PURCHAL', ?, ?, ?, 'X')",
-             {billNo, date, supplier});
-  const long long vno = gDb->lastInsertId();
-  gDb->exsql("insert into salepur (vno, billno, accid) values (?, ?, ?)", {vno, billNo, supplier});
-  int srno = 0;
-  for (const auto& [prod, qty, rate] : lines)
-    gDb->exsql("insert into invstk (vno, srno, prodid, qty, rate, IssRec, trndate) values (?, ?, ?, ?, ?, 'R', ?)",
-               {vno, ++srno, prod, qty, rate, date});
-  return vno;
-}
+using namespace fixture;
+
 QStringList LedgerLines(long long vno) {
   const Recordset ld = gDb->openrset("select srno, Accid, Damount, Camount, AtBt from ldgr where vno = ? order by srno",
                                      {vno});
