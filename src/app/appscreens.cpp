@@ -3,6 +3,7 @@
 #include "shell/frmopen.h"
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
+#include "masters/openingscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 #include "invoicing/frmpurchase.h"
@@ -13,6 +14,7 @@ void RegisterAllScreens() {
   registerCompanyOpenScreens();
   registerCompanyAdminScreens();
   registerListScreens();
+  registerOpeningScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
   registerPurchaseScreens();

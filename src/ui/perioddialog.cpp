@@ -1,7 +1,6 @@
 // The period dialog; see perioddialog.h.
 #include "ui/perioddialog.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,13 +8,13 @@
 
 #include "data/globals.h"
 #include "platform/messages.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
 
 namespace {
-QDateEdit* datePicker(const QString& name, QWidget* parent) {
-  auto* picker = new QDateEdit(parent);
+DateEdit* datePicker(const QString& name, QWidget* parent) {
+  auto* picker = new DateEdit(parent);
   picker->setObjectName(name);
-  picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  picker->setCalendarPopup(true);
   return picker;
 }
 }  // namespace
@@ -47,6 +46,7 @@ frmdate::frmdate(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cancelButton_);
   grid->addLayout(buttons, 2, 0, 1, 2);
 
+  InstallEnterAsTab(this);
   connect(okButton_, &QPushButton::clicked, this, &frmdate::ok);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }

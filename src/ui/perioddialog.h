@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QDateEdit;
+class DateEdit;
 class QPushButton;
 
 class frmdate : public QDialog {
@@ -21,8 +21,8 @@ class frmdate : public QDialog {
 
  private:
   void ok();
-  QDateEdit* from_;
-  QDateEdit* to_;
+  DateEdit* from_;
+  DateEdit* to_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
 };

@@ -29,15 +29,15 @@ std::optional<double> wholeNumber(const QString& text) {
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ReportModel::load(const QStringList& fieldNames, std::vector<std::vector<QString>> rows) {
+void ReportModel::load(const QStringList& fieldNames, std::vector<QString> cells) {
   beginResetModel();
   names_ = fieldNames;
-  rows_.clear();
-  rows_.reserve(rows.size());
-  for (auto& cells : rows) {
-    cells.resize(names_.size());
-    rows_.push_back(Row{std::move(cells), nullptr});
-  }
+  const int n = std::max(1, fieldCount());
+  cells.resize(cells.size() / n * n);
+  cells_ = std::move(cells);
+  order_.resize(fieldCount() == 0 ? 0 : cells_.size() / n);
+  std::iota(order_.begin(), order_.end(), 0);
+  styles_.clear();
   columnAlign_.assign(names_.size() + 1, Qt::AlignLeft | Qt::AlignVCenter);
   endResetModel();
 }
@@ -51,7 +51,7 @@ bool ReportModel::validCell(int gridRow, int column) const {
 QString ReportModel::text(int gridRow, int column) const {
   if (!validCell(gridRow, column) || column == 0) return {};
   if (gridRow == 0) return names_.at(column - 1);
-  return rows_[gridRow - 1].cells[column - 1];
+  return cell(gridRow, column);
 }
 
 void ReportModel::setText(int gridRow, int column, const QString& text) {
@@ -61,19 +61,19 @@ void ReportModel::setText(int gridRow, int column, const QString& text) {
     emit headerDataChanged(Qt::Horizontal, column, column);
     return;
   }
-  rows_[gridRow - 1].cells[column - 1] = text;
+  cell(gridRow, column) = text;
   const QModelIndex i = index(gridRow - 1, column);
   emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
 ReportModel::CellStyle* ReportModel::style(int gridRow, int column, bool create) {
   if (gridRow < 1 || !validCell(gridRow, column)) return nullptr;
-  Row& row = rows_[gridRow - 1];
-  if (!row.styles) {
+  auto it = styles_.find(stored(gridRow));
+  if (it == styles_.end()) {
     if (!create) return nullptr;
-    row.styles = std::make_unique<std::vector<CellStyle>>(names_.size() + 1);
+    it = styles_.emplace(stored(gridRow), std::vector<CellStyle>(names_.size() + 1)).first;
   }
-  return &(*row.styles)[column];
+  return &it->second[column];
 }
 
 const ReportModel::CellStyle* ReportModel::style(int gridRow, int column) const {
@@ -120,34 +120,34 @@ Qt::Alignment ReportModel::columnAlignment(int column) const {
 }
 
 void ReportModel::addRow(const QString& tabbedCells, int before) {
-  QStringList parts = tabbedCells.split(QLatin1Char('\t'));
-  std::vector<QString> cells(names_.size());
-  for (int c = 1; c < parts.size() && c <= fieldCount(); ++c) cells[c - 1] = parts[c];
-  int at = before >= 1 && before <= recordCount() ? before - 1 : recordCount();
+  const QStringList parts = tabbedCells.split(QLatin1Char('\t'));
+  const int storedRow = fieldCount() == 0 ? 0 : static_cast<int>(cells_.size()) / fieldCount();
+  for (int c = 1; c <= fieldCount(); ++c) cells_.push_back(c < parts.size() ? parts[c] : QString());
+  const int at = before >= 1 && before <= recordCount() ? before - 1 : recordCount();
   beginInsertRows({}, at, at);
-  rows_.insert(rows_.begin() + at, Row{std::move(cells), nullptr});
+  order_.insert(order_.begin() + at, storedRow);
   endInsertRows();
 }
 
 void ReportModel::removeRow(int gridRow) {
   if (gridRow < 1 || gridRow > recordCount()) return;
   beginRemoveRows({}, gridRow - 1, gridRow - 1);
-  rows_.erase(rows_.begin() + (gridRow - 1));
+  styles_.erase(stored(gridRow));
+  order_.erase(order_.begin() + (gridRow - 1));  // its texts stay stored, unreachable
   endRemoveRows();
 }
 
 void ReportModel::sortRows(int column, SortCode code) {
-  if (column < 1 || column > fieldCount() || rows_.size() < 2) return;
-  const int c = column - 1;
+  if (column < 1 || column > fieldCount() || order_.size() < 2) return;
   // Each row's key is read once; the sort then compares keys only.
   struct Key {
     int group = 0;       // generic: numbers (0) before other text (1)
     double number = 0;   // numeric value, or the date's day number
     QString text;
   };
-  std::vector<Key> keys(rows_.size());
-  for (size_t r = 0; r < rows_.size(); ++r) {
-    const QString& cell = rows_[r].cells[c];
+  std::vector<Key> keys(order_.size());
+  for (size_t r = 0; r < order_.size(); ++r) {
+    const QString& cell = this->cell(static_cast<int>(r) + 1, column);
     Key& k = keys[r];
     switch (code) {
       case SortCode::GenericAscending:
@@ -178,7 +178,7 @@ void ReportModel::sortRows(int column, SortCode code) {
     if (x.group == 1) return x.text.compare(y.text, Qt::CaseInsensitive) < 0;
     return x.number < y.number;
   };
-  std::vector<size_t> order(rows_.size());
+  std::vector<size_t> order(order_.size());
   std::iota(order.begin(), order.end(), 0);
   if (descending)
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(b, a); });
@@ -186,10 +186,10 @@ void ReportModel::sortRows(int column, SortCode code) {
     std::stable_sort(order.begin(), order.end(), less);
 
   emit layoutAboutToBeChanged();
-  std::vector<Row> sorted;
-  sorted.reserve(rows_.size());
-  for (size_t i : order) sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
+  std::vector<int> sorted;
+  sorted.reserve(order_.size());
+  for (size_t i : order) sorted.push_back(order_[i]);
+  order_ = std::move(sorted);
   emit layoutChanged();
 }
 
@@ -206,7 +206,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
   const int gridRow = index.row() + 1;
   const int column = index.column();
   switch (role) {
-    case Qt::DisplayRole: return column == 0 ? QString() : rows_[index.row()].cells[column - 1];
+    case Qt::DisplayRole: return column == 0 ? QString() : cell(gridRow, column);
     case Qt::TextAlignmentRole: {
       const CellStyle* s = style(gridRow, column);
       return QVariant::fromValue(s && s->alignment ? *s->alignment : columnAlignment(column));

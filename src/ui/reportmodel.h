@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // How a column sorts: as text, as a number or as a date.
@@ -25,13 +26,13 @@ class ReportModel : public QAbstractTableModel {
  public:
   explicit ReportModel(QObject* parent = nullptr);
 
-  // Replaces everything: the field names (grid columns 1..n) and the rows of cell texts
-  // (each row holds n texts). Colours and alignments start afresh.
-  void load(const QStringList& fieldNames, std::vector<std::vector<QString>> rows);
+  // Replaces everything: the field names (grid columns 1..n) and the records' cell texts,
+  // row after row (n texts a row). Colours and alignments start afresh.
+  void load(const QStringList& fieldNames, std::vector<QString> cells);
   void clear();
 
   int fieldCount() const { return static_cast<int>(names_.size()); }
-  int recordCount() const { return static_cast<int>(rows_.size()); }
+  int recordCount() const { return static_cast<int>(order_.size()); }
 
   // Cell texts by grid row and column; row 0 is the heading. Outside the grid: "".
   QString text(int gridRow, int column) const;
@@ -64,16 +65,22 @@ class ReportModel : public QAbstractTableModel {
     QColor back, fore;
     std::optional<Qt::Alignment> alignment;
   };
-  struct Row {
-    std::vector<QString> cells;               // grid columns 1..n
-    std::unique_ptr<std::vector<CellStyle>> styles;  // grid columns 0..n, made on first use
-  };
+  // The texts are stored once, row after row, in the order the query gave them; `order_`
+  // says which stored row each grid row shows, so a sort moves indexes, not texts.
+  // Styles belong to stored rows, so they move with their rows.
+  int stored(int gridRow) const { return order_[gridRow - 1]; }
+  QString& cell(int gridRow, int column) { return cells_[static_cast<size_t>(stored(gridRow)) * fieldCount() + column - 1]; }
+  const QString& cell(int gridRow, int column) const {
+    return cells_[static_cast<size_t>(stored(gridRow)) * fieldCount() + column - 1];
+  }
   CellStyle* style(int gridRow, int column, bool create);
   const CellStyle* style(int gridRow, int column) const;
   bool validCell(int gridRow, int column) const;
 
   QStringList names_;
-  std::vector<Row> rows_;
+  std::vector<QString> cells_;
+  std::vector<int> order_;
+  std::unordered_map<int, std::vector<CellStyle>> styles_;  // by stored row, grid columns 0..n
   std::vector<Qt::Alignment> columnAlign_;  // grid columns 0..n
 };
 

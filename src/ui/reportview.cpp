@@ -372,16 +372,14 @@ void ReportView::loadRows() {
   const int n = recordset_.fieldCount();
   std::vector<bool> dates(n, false);
   for (int c = 0; c < n && c < static_cast<int>(columnInfo_.size()); ++c) dates[c] = columnInfo_[c].dateField;
-  std::vector<std::vector<QString>> rows;
-  rows.reserve(recordset_.recordCount());
+  std::vector<QString> cells;
+  cells.reserve(static_cast<size_t>(recordset_.recordCount()) * n);
   for (const QVariantList& record : recordset_.rows()) {
-    std::vector<QString> cells;
-    cells.reserve(n);
     for (int c = 0; c < n; ++c) {
       const QVariant& v = record[c];
       switch (v.typeId()) {
         case QMetaType::QString: {
-          const QString s = v.toString();
+          const QString& s = *static_cast<const QString*>(v.constData());
           if (dates[c] && looksLikeStoredDate(s)) {
             cells.push_back(s.size() > 10 ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
                                           : ShowSqlDate(s));
@@ -395,9 +393,8 @@ void ReportView::loadRows() {
         default: cells.emplace_back(); break;
       }
     }
-    rows.push_back(std::move(cells));
   }
-  model_->load(recordset_.fieldNames(), std::move(rows));
+  model_->load(recordset_.fieldNames(), std::move(cells));
   const int cols = n + 1;
   explicitWidths_.assign(cols, 0);
   widths_.assign(cols, 0);
@@ -557,6 +554,46 @@ void ReportView::setGridWidth(int twips) {
   resize(twipsToPx(twips + 300), height());
 }
 
+bool ReportView::MergeCol(int column) const {
+  return std::find(mergeCols_.begin(), mergeCols_.end(), column) != mergeCols_.end();
+}
+
+void ReportView::setMergeCol(int column, bool merge) {
+  std::erase(mergeCols_, column);
+  if (merge) mergeCols_.push_back(column);
+}
+
+bool ReportView::MergeRow(int row) const {
+  return std::find(mergeRows_.begin(), mergeRows_.end(), row) != mergeRows_.end();
+}
+
+void ReportView::setMergeRow(int row, bool merge) {
+  std::erase(mergeRows_, row);
+  if (merge) mergeRows_.push_back(row);
+}
+
+void ReportView::setGridLines(int style) {
+  gridLines_ = style;
+  grid_->setShowGrid(style != 0);
+}
+
+// Shows each run of equal, non-empty texts in a merged column as one cell.
+void ReportView::mergeRuns() {
+  grid_->clearSpans();
+  if (mergeCells_ <= 0) return;
+  const int rows = model_->recordCount();
+  for (int c : mergeCols_) {
+    if (c < 1 || c >= COLS()) continue;
+    for (int first = 1; first <= rows;) {
+      int last = first;
+      const QString text = model_->text(first, c);
+      while (last < rows && !text.isEmpty() && model_->text(last + 1, c) == text) ++last;
+      if (last > first) grid_->setSpan(first - 1, c, last - first + 1, 1);
+      first = last + 1;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- layout
 
 void ReportView::Rebind() {
@@ -564,6 +601,7 @@ void ReportView::Rebind() {
   grid_->hide();
   LayoutGrid();
   ShowTotals();
+  mergeRuns();
   gridVisible_ = true;
   grid_->show();
   const int extra = totals_.empty() ? 70 : 1000;
@@ -571,7 +609,7 @@ void ReportView::Rebind() {
   updateGeometry();
   grid_->setEnabled(enabled_);
   if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
-    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+    grid_->setCurrentIndex(model_->index(0, firstShownColumn()));
   QApplication::restoreOverrideCursor();
 }
 
@@ -623,6 +661,13 @@ void ReportView::LayoutGrid() {
   grid_->setHorizontalScrollBarPolicy(horizontalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(verticalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   grid_->setGeometry(grid_->x(), grid_->y(), twipsToPx(gridWidthTwips_), twipsToPx(height));
+}
+
+// The first field the user can see (the cursor never starts on a hidden column).
+int ReportView::firstShownColumn() const {
+  for (int c = 1; c < COLS(); ++c)
+    if (!grid_->isColumnHidden(c)) return c;
+  return std::min(1, model_->fieldCount());
 }
 
 bool ReportView::inTotals(int column) const {
@@ -843,6 +888,7 @@ void ReportView::sortByColumn(int column) {
       break;
   }
   model_->sortRows(column, code);
+  mergeRuns();
   lastSortColumn_ = column;
   lastSortDescending_ = code == SortCode::DateDescending || code == SortCode::NumericDescending ||
                         code == SortCode::GenericDescending;
@@ -859,7 +905,7 @@ void ReportView::gridKeyMoved(int keyCode, Qt::KeyboardModifiers modifiers) {
 
 void ReportView::gridFocused() {
   if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
-    grid_->setCurrentIndex(model_->index(0, std::min(1, model_->fieldCount())));
+    grid_->setCurrentIndex(model_->index(0, firstShownColumn()));
   rowMark_ = Row();
   if (selectionMode_ == 1) SelectRow(rowMark_);
   else if (selectionMode_ == 2) SelectCol(Col());

@@ -38,7 +38,7 @@ struct ReportColumnInfo {
 };
 
 // The layout rule for one column: its width in twips, kind and alignment (0 = leave the
-// grid's own). Pure, so it is tested without a grid.
+// grid's own); a plain rule, apart from any grid.
 struct ReportColumnLayout {
   int widthTwips = 1100;
   ColumnKind kind = ColumnKind::Text;
@@ -98,6 +98,7 @@ class ReportView : public QWidget, public GridRows {
   int COLS() const;
   int Rows() const;
   int FixesRows() const { return 1; }
+  int FixedRows() const { return 1; }
   int FixedCols() const { return 1; }
   QString TextMatrix(int row, int column) const { return model_->text(row, column); }
   void setTextMatrix(int row, int column, const QString& text);
@@ -143,6 +144,20 @@ class ReportView : public QWidget, public GridRows {
   void setBackStyle(int style) { backStyle_ = style; }
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
+  // Cell merging: with MergeCells above 0, runs of equal texts in a column whose MergeCol is
+  // set show as one cell (laid out by Rebind and after each sort).
+  int MergeCells() const { return mergeCells_; }
+  void setMergeCells(int mode) { mergeCells_ = mode; }
+  bool MergeCol(int column) const;
+  void setMergeCol(int column, bool merge);
+  bool MergeRow(int row) const;
+  void setMergeRow(int row, bool merge);
+  int GridLines() const { return gridLines_; }
+  void setGridLines(int style);
+  int GridLinesFixed() const { return gridLinesFixed_; }
+  void setGridLinesFixed(int style) { gridLinesFixed_ = style; }
+  QColor GridColorFixed() const { return gridColorFixed_; }
+  void setGridColorFixed(const QColor& colour) { gridColorFixed_ = colour; }
   int GridWidth() const { return gridWidthTwips_; }  // the "width" property
   void setGridWidth(int twips);
 
@@ -193,6 +208,7 @@ class ReportView : public QWidget, public GridRows {
   void placeTotalBoxes();
   void sortByColumn(int column);
   void restoreHighlight();
+  void mergeRuns();
   int GetRowNumber(const QPoint& viewportPos) const;
   int GetColNumber(const QPoint& viewportPos) const;
   int GetTextBoxNo(int column) const;
@@ -200,6 +216,7 @@ class ReportView : public QWidget, public GridRows {
   int twipsToPx(int twips) const;
   int pxToTwips(int px) const;
   bool inTotals(int column) const;
+  int firstShownColumn() const;
 
   // events from the inner grid
   void gridMouseMoved(QMouseEvent* event);
@@ -251,6 +268,11 @@ class ReportView : public QWidget, public GridRows {
   int borderStyle_ = 1;
   int totalTop_ = 0;
   int gridWidthTwips_ = 0;
+  int mergeCells_ = 0;
+  std::vector<int> mergeCols_, mergeRows_;
+  int gridLines_ = 1;
+  int gridLinesFixed_ = 2;
+  QColor gridColorFixed_;
   bool horizontalBar_ = false;
   bool verticalBar_ = false;
 };

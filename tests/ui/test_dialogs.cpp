@@ -64,8 +64,15 @@ TEST_F(DialogTest, PeriodDialogStoresOnlyAValidPeriod) {
   EXPECT_TRUE(cancel->hasFocus());
 
   // Equal dates are a period of one day.
-  from->setDate(QDate(2024, 3, 15));
-  ok->click();
+  // Typed as the user types it, then Enter through to OK.
+  from->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(from, QStringLiteral("15032024"));
+  QTest::keyClick(from, Qt::Key_Return);
+  EXPECT_TRUE(to->hasFocus());
+  EXPECT_EQ(from->date(), QDate(2024, 3, 15));
+  QTest::keyClick(to, Qt::Key_Return);
+  EXPECT_TRUE(ok->hasFocus());
+  QTest::keyClick(ok, Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(gFromDate, QDate(2024, 3, 15));
   EXPECT_EQ(gToDate, QDate(2024, 3, 15));

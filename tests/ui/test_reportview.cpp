@@ -125,6 +125,7 @@ TEST_F(ReportViewTest, HiddenColumnsWidthsAndTotals) {
     grid.setDecimal_Places(k.decimals);
     grid.Rebind();
     EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.Col(), 2);           // the cursor starts on the first shown column
     EXPECT_EQ(grid.ColWidth(3), 1100);  // the explicit width went with Refresh
     EXPECT_EQ(total1->text(), QString::fromLatin1(k.shown)) << k.decimals;
     EXPECT_FALSE(total2->isVisible());
@@ -288,21 +289,35 @@ TEST_F(ReportViewTest, MouseEventsAndTipBox) {
   EXPECT_EQ(events, QStringList{QStringLiteral("MouseUp 1 row 0")});
 }
 
-// Printing reads the grid through GridRows: the rows as shown, the grid's numbering, and
-// nothing from a hidden grid.
+// Printing reads the grid through GridRows: the rows as shown (after a sort), in the grid's
+// own numbering (data rows from 1, fields from column 1), and nothing from a hidden grid.
 TEST_F(ReportViewTest, GridRowsReadsWhatIsShown) {
-  add(QStringLiteral("D'Souza"), 1234.5, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("D'Souza"), 1234.5, 2, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Bose"), 10, 1, QStringLiteral("2024-03-01"));
   ReportView grid;
-  open(grid, QStringLiteral("select name30 as Party, fmt(amt,'0.00') as Amount from fixture"));
+  open(grid, QStringLiteral("select name30 as Party, fmt(amt,'0.00') as Amount from fixture order by qty"));
   grid.Rebind();
   grid.show();
+  clickHeading(grid, 2);
+  clickHeading(grid, 2);  // descending: D'Souza first
   const GridRows& rows = grid;
   EXPECT_TRUE(rows.gridShown());
-  EXPECT_EQ(rows.dataRowCount(), 1);
+  EXPECT_EQ(rows.dataRowCount(), 2);
   EXPECT_EQ(rows.columnCount(), 3);
   EXPECT_EQ(rows.columnName(1), QStringLiteral("Party"));
   EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("D'Souza"));
   EXPECT_EQ(rows.cellText(1, 2), QStringLiteral("1234.50"));
+  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("Bose"));
+
+  // Rows a host adds or removes are read like the query's own.
+  grid.AddItem(QStringLiteral("\tCash\t5.00"));
+  grid.AddItem(QStringLiteral("\tFirst\t1.00"), 1);
+  grid.RemoveItem(2);  // D'Souza
+  EXPECT_EQ(rows.dataRowCount(), 3);
+  EXPECT_EQ(rows.cellText(1, 1), QStringLiteral("First"));
+  EXPECT_EQ(rows.cellText(2, 1), QStringLiteral("Bose"));
+  EXPECT_EQ(rows.cellText(3, 2), QStringLiteral("5.00"));
+
   grid.setGridVisible(false);
   EXPECT_FALSE(rows.gridShown());
 }
@@ -331,6 +346,24 @@ TEST_F(ReportViewTest, ShowsAGivenRecordset) {
   grid.Refresh();
   grid.Rebind();
   EXPECT_EQ(grid.COLS(), 2);
+}
+
+// Merged columns show a run of equal texts as one cell, and a sort must not leave stale runs.
+TEST_F(ReportViewTest, MergedColumnsFollowTheRows) {
+  add(QStringLiteral("Sales"), 1, 1, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Sales"), 3, 2, QStringLiteral("2024-03-01"));
+  add(QStringLiteral("Purchase"), 2, 3, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, qty from fixture order by qty"));
+  grid.setMergeCells(1);
+  grid.setMergeCol(1, true);
+  grid.Rebind();
+  grid.show();
+  EXPECT_EQ(grid.grid()->rowSpan(0, 1), 2);
+  EXPECT_EQ(grid.grid()->rowSpan(2, 1), 1);
+  clickHeading(grid, 2);
+  clickHeading(grid, 2);  // 3, 2, 1: Sales, Purchase, Sales
+  EXPECT_EQ(grid.grid()->rowSpan(0, 1), 1);
 }
 
 // A query the database refuses is reported once and leaves an empty grid, not a crash.

@@ -1,0 +1,326 @@
+// Opening outstanding bills; see frmopeningbills.h.
+#include "masters/frmopeningbills.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "masters/openingscreens.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
+
+namespace {
+const QString kOpeningBill = QStringLiteral("OP.BILL");
+const QString kOpeningDifference = QStringLiteral("OPB001");
+const QString kParticulars = QStringLiteral("Opening Invoices");
+const QString kSettledBill = QStringLiteral("Payment received Against this Invoice, Modification not Possible");
+}  // namespace
+
+OpeningBills::OpeningBills() : trnno_(gNextTrn++) {}
+
+void OpeningBills::restart() { TempRows(trnno_, {QStringLiteral("tempprod")}); }
+
+void OpeningBills::load(const QString& party) {
+  restart();
+  // One line per bill voucher: bills alike in number, date and amount are still two bills,
+  // and the order of the last save is kept, so an unchanged save writes the same rows.
+  gDb->exsql(QStringLiteral("insert into tempprod (product, mperdt, taxamt, vno, vno2, partname, trnno) "
+                            "select masvoucher.BillNo, masvoucher.TrnDate, abs(ldgr.Damount - ldgr.Camount), "
+                            "masvoucher.vno, "
+                            "case when exists (select 1 from accrp where accrp.vno2 = masvoucher.vno) "
+                            "then masvoucher.vno else 0 end, ?, ? "
+                            "from masvoucher inner join ldgr on masvoucher.vno = ldgr.vno "
+                            "where masvoucher.Vtype = 'OP.BILL' and ldgr.Accid = ? "
+                            "order by masvoucher.vno, ldgr.srno"),
+             {gMachine, trnno_, party});
+}
+
+std::vector<OpeningBillLine> OpeningBills::lines() const {
+  std::vector<OpeningBillLine> lines;
+  Recordset rs = gDb->openrset(QStringLiteral("select rowid as rid, product, mperdt, taxamt, vno, vno2 from tempprod "
+                                              "where trnno = ? and partname = ? order by rowid"),
+                               {trnno_, gMachine});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    lines.push_back({rs.value("rid").toLongLong(), rs.text("product"), DateFromSql(rs.value("mperdt")),
+                     rs.number("taxamt"), rs.value("vno2").toLongLong(), rs.value("vno").toLongLong()});
+  return lines;
+}
+
+double OpeningBills::total() const {
+  return Val(gDb->scalar(QStringLiteral("select sum(taxamt) from tempprod where partname = ? and trnno = ?"),
+                         {gMachine, trnno_}));
+}
+
+bool OpeningBills::hasBillNo(const QString& billNo) const {
+  return gDb->scalar(QStringLiteral("select count(*) from tempprod where partname = ? and trnno = ? and "
+                                    "coalesce(product, '') = ?"),
+                     {gMachine, trnno_, billNo})
+             .toLongLong() > 0;
+}
+
+bool OpeningBills::put(const OpeningBillLine& line) {
+  SaveTransaction save(*gDb);
+  if (line.rowid != 0)
+    gDb->exsql(QStringLiteral("update tempprod set product = ?, mperdt = ?, taxamt = ?, vno2 = 0 "
+                              "where rowid = ? and trnno = ? and partname = ?"),
+               {line.billNo, line.date, line.amount, line.rowid, trnno_, gMachine});
+  else
+    gDb->exsql(QStringLiteral("insert into tempprod (product, mperdt, taxamt, vno, vno2, partname, trnno) "
+                              "values (?, ?, ?, 0, 0, ?, ?)"),
+               {line.billNo, line.date, line.amount, gMachine, trnno_});
+  return save.commit();
+}
+
+bool OpeningBills::remove(long long rowid) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
+             {rowid, trnno_, gMachine});
+  return save.commit();
+}
+
+bool OpeningBills::save(const QString& party, bool sales) const {
+  const std::vector<OpeningBillLine> bills = lines();
+  SaveTransaction save(*gDb);
+  Recordset partyRow = gDb->openrset(QStringLiteral("select CdTime from accmst where accid = ?"), {party});
+  const int creditDays = partyRow.eof() ? 0 : static_cast<int>(partyRow.number("CdTime"));
+  std::vector<long long> stored;
+  Recordset old = gDb->openrset(
+      QStringLiteral("select vno from masvoucher where Vtype = 'OP.BILL' and Accid = ? order by vno"), {party});
+  for (old.moveFirst(); !old.eof(); old.moveNext()) stored.push_back(old.value("vno").toLongLong());
+
+  const double sign = sales ? 1.0 : -1.0;
+  long long trnno = trnno_;
+  for (int k = 0; k < static_cast<int>(bills.size()) && !gErrFlag; ++k) {
+    const OpeningBillLine& bill = bills[k];
+    const long long vno = AddVoucher(kOpeningBill, bill.billNo, bill.date, party, trnno, bill.date.addDays(creditDays));
+    if (gErrFlag) break;
+    PostLdgr(party, sign * bill.amount, false, true, 2 * k, bill.date, vno, kParticulars);
+    if (!gErrFlag && bill.storedVno != 0) {
+      // The bill keeps what points at it: the settlements of the bill, and the settlements
+      // it made itself as an amount on account; the old voucher is removed below.
+      MoveSettlements(bill.storedVno, vno);
+      if (!gErrFlag)
+        gDb->exsql(QStringLiteral("update accrp set vno1 = ? where vno1 = ?"), {vno, bill.storedVno});
+    }
+    if (!gErrFlag) PostLdgr(kOpeningDifference, -sign * bill.amount, false, true, 2 * k + 1, bill.date, vno, kParticulars);
+    trnno = gNextTrn++;
+  }
+  for (const long long vno : stored) {
+    if (gErrFlag) break;
+    gDb->Exdel(vno);
+  }
+  return save.commit();
+}
+
+OpeningBillsScreen::OpeningBillsScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Frmobf"));
+  setWindowTitle(QStringLiteral("Opening Invoices"));
+  ShowBack(true);
+  move(0, 0);
+  gMode.clear();
+  buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F5 - Save   Esc - Exit"));
+  SetToday(this);
+  fillBillParties();
+  gridFrame_->hide();
+  dirty_ = false;
+}
+
+void OpeningBillsScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  const auto onButton = [this](const QString& key) {
+    if (key == QLatin1String("Save")) save();
+    else if (key == QLatin1String("Exit")) exitScreen();
+  };
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}},
+                            onButton);
+  layout->addWidget(toolbar_);
+
+  auto* options = new QGroupBox(QStringLiteral("Invoices To"), this);
+  auto* optionLayout = new QHBoxLayout(options);
+  sales_ = new QRadioButton(QStringLiteral("Sales"), options);
+  sales_->setObjectName(QStringLiteral("OptionAR(0)"));
+  sales_->setChecked(true);
+  purchase_ = new QRadioButton(QStringLiteral("Purchase"), options);
+  purchase_->setObjectName(QStringLiteral("OptionAR(1)"));
+  optionLayout->addWidget(sales_);
+  optionLayout->addWidget(purchase_);
+  layout->addWidget(options);
+
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  partyLabel_ = new QLabel(QStringLiteral("Customer"), this);
+  partyLabel_->setObjectName(QStringLiteral("Lblobf(1)"));
+  partyList_ = new DataCombo(this);
+  partyList_->setObjectName(QStringLiteral("dbCboVou(0)"));
+  DropDownOnEntry(partyList_);
+  form->addRow(partyLabel_, partyList_);
+  billNo_ = new QLineEdit(this);
+  billNo_->setObjectName(QStringLiteral("txtvou(1)"));
+  form->addRow(QStringLiteral("Invoice#"), billNo_);
+  date_ = new DateEdit(this);
+  date_->setObjectName(QStringLiteral("DTPicker"));
+  form->addRow(QStringLiteral("Date"), date_);
+  amount_ = new QLineEdit(this);
+  amount_->setObjectName(QStringLiteral("txtvou(3)"));
+  form->addRow(QStringLiteral("Balance Amount"), amount_);
+
+  gridFrame_ = new QWidget(this);
+  gridFrame_->setObjectName(QStringLiteral("Framegrd"));
+  auto* gridLayout = new QVBoxLayout(gridFrame_);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  auto* buttons = new QHBoxLayout;
+  insert_ = new QPushButton(QStringLiteral("Insert Into List"), gridFrame_);
+  insert_->setObjectName(QStringLiteral("CMDVOU(2)"));
+  insert_->setAutoDefault(true);
+  remove_ = new QPushButton(QStringLiteral("Delete From List"), gridFrame_);
+  remove_->setObjectName(QStringLiteral("CMDVOU(5)"));
+  remove_->setAutoDefault(true);
+  buttons->addWidget(insert_);
+  buttons->addWidget(remove_);
+  gridLayout->addLayout(buttons);
+  grid_ = MakeBufferGrid(gridFrame_, QStringLiteral("dbGrdVou"), {"Invoice#", "Date", "Amount"});
+  gridLayout->addWidget(grid_);
+  auto* totalRow = new QFormLayout;
+  total_ = new QLineEdit(gridFrame_);
+  total_->setObjectName(QStringLiteral("txtvou(2)"));
+  total_->setReadOnly(true);
+  totalRow->addRow(QStringLiteral("Total"), total_);
+  gridLayout->addLayout(totalRow);
+  layout->addWidget(gridFrame_);
+
+  connect(sales_, &QRadioButton::toggled, this, [this](bool) { fillBillParties(); });
+  connect(partyList_, &DataCombo::boundTextChanged, this, &OpeningBillsScreen::onPartyChosen);
+  connect(insert_, &QPushButton::clicked, this, &OpeningBillsScreen::insertIntoList);
+  connect(remove_, &QPushButton::clicked, this, &OpeningBillsScreen::deleteFromList);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &OpeningBillsScreen::onGridSelection);
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}, onButton);
+  keys->onOtherKey = [this](int) { dirty_ = true; };
+  keys->watchChildren();
+}
+
+void OpeningBillsScreen::fillBillParties() {
+  // Customers and suppliers are offered under either option; the option only decides which
+  // side of the party's ledger the bills go on. Emptying the list reports an empty party,
+  // which chooses nothing.
+  FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where grpid = 'BA025' or grpid = 'BL023'",
+            "order by acname");
+  party_.clear();
+  partyList_->setBoundText({});
+  partyLabel_->setText(sales_->isChecked() ? QStringLiteral("Customer") : QStringLiteral("Supplier"));
+  bills_.load(party_);
+  lineEditing_ = false;
+  showLines();
+}
+
+void OpeningBillsScreen::onPartyChosen(const QString& party) {
+  if (party.trimmed().isEmpty() || party == party_) return;
+  party_ = party;
+  total_->clear();
+  showPartyBills();
+  lineEditing_ = false;
+  dirty_ = true;
+}
+
+void OpeningBillsScreen::showPartyBills() {
+  gridFrame_->show();
+  remove_->show();
+  emptyLineBoxes();
+  date_->setDate(Today());
+  bills_.load(party_);
+  showLines();
+}
+
+void OpeningBillsScreen::showLines() {
+  shown_ = bills_.lines();
+  std::vector<QStringList> cells;
+  for (const OpeningBillLine& line : shown_) cells.push_back({line.billNo, ShowDate(line.date), Fmt2(line.amount)});
+  FillBufferGrid(grid_, cells);
+  total_->setText(Fmt2(bills_.total()));
+}
+
+void OpeningBillsScreen::emptyLineBoxes() {
+  billNo_->clear();
+  amount_->clear();
+}
+
+void OpeningBillsScreen::onGridSelection() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  const OpeningBillLine& line = shown_[row];
+  if (line.settledVno != 0) {
+    MsgBox(kSettledBill);
+    return;
+  }
+  lineEditing_ = true;
+  editingRow_ = line.rowid;
+  billNo_->setText(line.billNo);
+  date_->setDate(line.date);
+  amount_->setText(Fmt2(line.amount));
+}
+
+bool OpeningBillsScreen::validateBillLine() {
+  if (OpeningDateRefused(date_->date())) return false;
+  if (Val(amount_->text()) == 0) {
+    MsgBox(QStringLiteral("Enter Amount"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Error ???"));
+    amount_->setFocus();
+    return false;
+  }
+  if (!lineEditing_ && bills_.hasBillNo(billNo_->text())) {
+    MsgBox(QStringLiteral("Duplicate Invoice# Entered"));
+    billNo_->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void OpeningBillsScreen::insertIntoList() {
+  if (!validateBillLine()) return;
+  OpeningBillLine line;
+  line.rowid = lineEditing_ ? editingRow_ : 0;
+  line.billNo = billNo_->text();
+  line.date = date_->date();
+  line.amount = Val(amount_->text());
+  if (!bills_.put(line)) return;
+  lineEditing_ = false;
+  emptyLineBoxes();
+  showLines();
+  billNo_->setFocus();
+}
+
+void OpeningBillsScreen::deleteFromList() {
+  // Only a picked line can go, and a settled line cannot be picked.
+  if (!lineEditing_) return;
+  if (!bills_.remove(editingRow_)) return;
+  lineEditing_ = false;
+  emptyLineBoxes();
+  showLines();
+}
+
+void OpeningBillsScreen::save() {
+  // Bills of no party would be stored under an empty account.
+  if (party_.isEmpty()) {
+    MsgBox(QStringLiteral("Select Party"), MsgButtons::Ok, MsgIcon::Information);
+    partyList_->setFocus();
+    return;
+  }
+  // A save that rolled back keeps the lines on the screen, so nothing typed is lost.
+  if (!bills_.save(party_, sales_->isChecked())) return;
+  gridFrame_->hide();
+  bills_.restart();
+  dirty_ = false;
+  close();
+}
+
+void OpeningBillsScreen::exitScreen() {
+  if (MayLeave(dirty_)) close();
+}

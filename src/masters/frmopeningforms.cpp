@@ -1,0 +1,310 @@
+// Opening statutory forms; see frmopeningforms.h.
+#include "masters/frmopeningforms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "masters/openingscreens.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/screentools.h"
+
+QString OpeningFormKind(bool issue) { return issue ? QStringLiteral("OP.FORMI") : QStringLiteral("OP.FORMR"); }
+
+OpeningForms::OpeningForms() : trnno_(gNextTrn++) {}
+
+void OpeningForms::restart() { TempRows(trnno_, {QStringLiteral("TempForm")}); }
+
+void OpeningForms::load(const QString& kind, const QString& party) {
+  // The company open leaves TempForm alone, and only this screen writes it: whatever this
+  // workstation left there is stale.
+  gDb->exsql(QStringLiteral("delete from TempForm where partname = ?"), {gMachine});
+  gDb->exsql(QStringLiteral("insert into TempForm (billno, billamt, form, accid, trndate, trnno, partname) "
+                            "select openf.billno, openf.billamt, openf.form, openf.accid, openf.trndate, ?, ? "
+                            "from openf inner join masvoucher on openf.vno = masvoucher.vno "
+                            "where masvoucher.Vtype = ? and openf.accid = ? order by openf.vno, openf.srno"),
+             {trnno_, gMachine, kind, party});
+}
+
+std::vector<OpeningFormLine> OpeningForms::lines() const {
+  std::vector<OpeningFormLine> lines;
+  Recordset rs = gDb->openrset(QStringLiteral("select rowid as rid, billno, trndate, billamt, form from TempForm "
+                                              "where trnno = ? and partname = ? order by rowid"),
+                               {trnno_, gMachine});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    lines.push_back({rs.value("rid").toLongLong(), rs.text("billno"), DateFromSql(rs.value("trndate")),
+                     rs.number("billamt"), rs.text("form")});
+  return lines;
+}
+
+bool OpeningForms::put(const OpeningFormLine& line) {
+  const SqlParams values{line.billNo.trimmed(), line.date, line.amount, line.form.trimmed() + QLatin1Char(' ')};
+  SaveTransaction save(*gDb);
+  if (line.rowid != 0)
+    gDb->exsql(QStringLiteral("update TempForm set billno = ?, trndate = ?, billamt = ?, form = ? "
+                              "where rowid = ? and trnno = ? and partname = ?"),
+               values + SqlParams{line.rowid, trnno_, gMachine});
+  else
+    gDb->exsql(QStringLiteral("insert into TempForm (billno, trndate, billamt, form, trnno, partname) "
+                              "values (?, ?, ?, ?, ?, ?)"),
+               values + SqlParams{trnno_, gMachine});
+  return save.commit();
+}
+
+bool OpeningForms::remove(long long rowid) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from TempForm where rowid = ? and trnno = ? and partname = ?"),
+             {rowid, trnno_, gMachine});
+  return save.commit();
+}
+
+bool OpeningForms::save(const QString& kind, const QString& party, const QDate& headerDate) const {
+  const std::vector<OpeningFormLine> forms = lines();
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from openf where accid = ? and vno in "
+                            "(select vno from masvoucher where Vtype = ?)"),
+             {party, kind});
+  // The party's earlier headers of this kind now stand over nothing: they go too, so that
+  // each save leaves one header per party and kind.
+  Recordset emptied = gDb->openrset(QStringLiteral("select vno from masvoucher where Vtype = ? and Accid = ? and "
+                                                   "not exists (select 1 from openf where openf.vno = masvoucher.vno)"),
+                                    {kind, party});
+  for (emptied.moveFirst(); !emptied.eof() && !gErrFlag; emptied.moveNext())
+    gDb->Exdel(emptied.value("vno").toLongLong());
+  const long long header = gErrFlag ? 0 : AddVoucher(kind, QString(), headerDate, party, trnno_);
+  for (int srno = 1; srno <= static_cast<int>(forms.size()) && !gErrFlag; ++srno) {
+    const OpeningFormLine& form = forms[srno - 1];
+    gDb->exsql(QStringLiteral("insert into openf (vno, srno, billno, billamt, form, accid, trndate) "
+                              "values (?, ?, ?, ?, ?, ?, ?)"),
+               {header, srno, form.billNo, form.amount, form.form, party, form.date});
+  }
+  return save.commit();
+}
+
+OpeningFormsScreen::OpeningFormsScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FrmoForm"));
+  setWindowTitle(QStringLiteral("Opening Forms"));
+  ShowBack(true);
+  move(0, 0);
+  buildScreen();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F5 - Save   Esc - Exit"));
+  SetToday(this);
+  DcInit();
+  fillFormParties();
+  dirty_ = false;
+}
+
+void OpeningFormsScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  const auto onButton = [this](const QString& key) {
+    if (key == QLatin1String("Save")) save();
+    else if (key == QLatin1String("Exit")) exitScreen();
+  };
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}},
+                            onButton);
+  layout->addWidget(toolbar_);
+
+  direction_ = new QGroupBox(QStringLiteral("Forms To"), this);
+  direction_->setObjectName(QStringLiteral("Frame(3)"));
+  auto* directionLayout = new QHBoxLayout(direction_);
+  issue_ = new QRadioButton(QStringLiteral("Issue"), direction_);
+  issue_->setObjectName(QStringLiteral("Opt(0)"));
+  issue_->setChecked(true);
+  receive_ = new QRadioButton(QStringLiteral("Receive"), direction_);
+  receive_->setObjectName(QStringLiteral("Opt(1)"));
+  directionLayout->addWidget(issue_);
+  directionLayout->addWidget(receive_);
+  layout->addWidget(direction_);
+
+  auto* partyRow = new QFormLayout;
+  layout->addLayout(partyRow);
+  partyList_ = new DataCombo(this);
+  partyList_->setObjectName(QStringLiteral("dbCboVou(0)"));
+  DropDownOnEntry(partyList_);
+  partyRow->addRow(QStringLiteral("Name"), partyList_);
+
+  lineFrame_ = new QWidget(this);
+  auto* form = new QFormLayout(lineFrame_);
+  form->setContentsMargins(0, 0, 0, 0);
+  billNo_ = new QLineEdit(lineFrame_);
+  billNo_->setObjectName(QStringLiteral("txtvou(1)"));
+  form->addRow(QStringLiteral("Bill No."), billNo_);
+  date_ = new DateEdit(lineFrame_);
+  date_->setObjectName(QStringLiteral("DTPicker"));
+  form->addRow(QStringLiteral("Date"), date_);
+  amount_ = new QLineEdit(lineFrame_);
+  amount_->setObjectName(QStringLiteral("txtvou(3)"));
+  form->addRow(QStringLiteral("Amount"), amount_);
+  form_ = new QLineEdit(lineFrame_);
+  form_->setObjectName(QStringLiteral("txtvou(4)"));
+  form->addRow(QStringLiteral("Form Due "), form_);
+  layout->addWidget(lineFrame_);
+
+  gridFrame_ = new QWidget(this);
+  auto* gridLayout = new QVBoxLayout(gridFrame_);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  auto* buttons = new QHBoxLayout;
+  put_ = new QPushButton(QStringLiteral("&Add"), gridFrame_);
+  put_->setObjectName(QStringLiteral("CMDVOU(2)"));
+  put_->setAutoDefault(true);
+  remove_ = new QPushButton(QStringLiteral("&Remove"), gridFrame_);
+  remove_->setObjectName(QStringLiteral("CMDVOU(5)"));
+  remove_->setAutoDefault(true);
+  buttons->addWidget(put_);
+  buttons->addWidget(remove_);
+  gridLayout->addLayout(buttons);
+  grid_ = MakeBufferGrid(gridFrame_, QStringLiteral("dbGrdVou"), {"Bill No.", "Date", "Amount", "Form Name"});
+  gridLayout->addWidget(grid_);
+  layout->addWidget(gridFrame_);
+
+  connect(issue_, &QRadioButton::toggled, this, [this](bool) {
+    fillFormParties();
+    loadOpeningForms();
+  });
+  connect(partyList_, &DataCombo::boundTextChanged, this, &OpeningFormsScreen::onPartyChosen);
+  connect(put_, &QPushButton::clicked, this, &OpeningFormsScreen::putLine);
+  connect(remove_, &QPushButton::clicked, this, &OpeningFormsScreen::removeLine);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, &OpeningFormsScreen::onGridSelection);
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}, onButton);
+  keys->onOtherKey = [this](int) { dirty_ = true; };
+  keys->watchChildren();
+}
+
+QString OpeningFormsScreen::kind() const { return OpeningFormKind(issue_->isChecked()); }
+
+void OpeningFormsScreen::DcInit() {
+  forms_.restart();
+  showLines();
+  lineEditing_ = false;
+  // Emptying the list reports an empty party, which chooses nothing.
+  party_.clear();
+  partyList_->setBoundText({});
+}
+
+void OpeningFormsScreen::fillFormParties() {
+  FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where (grpid = 'BA025' or grpid = 'BL023')",
+            "order by acname");
+  party_.clear();
+  partyList_->setBoundText({});
+  emptyLineBoxes();
+}
+
+void OpeningFormsScreen::onPartyChosen(const QString& party) {
+  if (party.trimmed().isEmpty() || party == party_) return;
+  party_ = party;
+  loadOpeningForms();
+  linesChanged_ = false;
+  dirty_ = true;
+}
+
+void OpeningFormsScreen::loadOpeningForms() {
+  lineFrame_->setEnabled(true);
+  gridFrame_->setEnabled(true);
+  remove_->show();
+  emptyLineBoxes();
+  forms_.load(kind(), party_);
+  lineEditing_ = false;
+  showLines();
+}
+
+void OpeningFormsScreen::showLines() {
+  shown_ = forms_.lines();
+  std::vector<QStringList> cells;
+  for (const OpeningFormLine& line : shown_)
+    cells.push_back({line.billNo, ShowDate(line.date), Fmt2(line.amount), line.form});
+  FillBufferGrid(grid_, cells);
+}
+
+void OpeningFormsScreen::emptyLineBoxes() {
+  billNo_->clear();
+  amount_->clear();
+  form_->clear();
+}
+
+void OpeningFormsScreen::onGridSelection() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  const OpeningFormLine& line = shown_[row];
+  lineEditing_ = true;
+  editingRow_ = line.rowid;
+  billNo_->setText(line.billNo);
+  amount_->setText(Fmt2(line.amount));
+  date_->setDate(line.date);
+  form_->setText(line.form);
+}
+
+bool OpeningFormsScreen::DataValid() {
+  const auto refuse = [](const QString& text, QWidget* field) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    field->setFocus();
+    return false;
+  };
+  if (partyList_->BoundText().trimmed().isEmpty()) return refuse(QStringLiteral("Select Party"), partyList_);
+  if (billNo_->text().trimmed().isEmpty()) return refuse(QStringLiteral("Please Enter Bill No"), billNo_);
+  if (OpeningDateRefused(date_->date())) {
+    date_->setFocus();
+    return false;
+  }
+  if (Val(amount_->text()) == 0) return refuse(QStringLiteral("Please Enter Bill Amount"), amount_);
+  if (form_->text().trimmed().isEmpty()) return refuse(QStringLiteral("Please Enter Form Name"), form_);
+  return true;
+}
+
+void OpeningFormsScreen::putLine() {
+  if (!DataValid()) return;
+  OpeningFormLine line;
+  line.rowid = lineEditing_ ? editingRow_ : 0;
+  line.billNo = billNo_->text();
+  line.date = date_->date();
+  line.amount = Val(amount_->text());
+  line.form = form_->text();
+  if (!forms_.put(line)) return;
+  showLines();
+  // The lines belong to one direction: it stays fixed while they are being entered.
+  direction_->setEnabled(false);
+  emptyLineBoxes();
+  linesChanged_ = true;
+  lineEditing_ = false;
+  billNo_->setFocus();
+}
+
+void OpeningFormsScreen::removeLine() {
+  if (!lineEditing_) return;
+  if (!forms_.remove(editingRow_)) return;
+  showLines();
+  if (shown_.empty()) direction_->setEnabled(true);
+  linesChanged_ = true;
+  lineEditing_ = false;
+  emptyLineBoxes();
+}
+
+void OpeningFormsScreen::save() {
+  // Forms of no party would be stored under an empty account.
+  if (party_.isEmpty() || partyList_->BoundText().isEmpty()) {
+    MsgBox(QStringLiteral("Select Party"), MsgButtons::Ok, MsgIcon::Information);
+    partyList_->setFocus();
+    return;
+  }
+  if (shown_.empty() && !linesChanged_) {
+    MsgBox(QStringLiteral("Please Enter Data"));
+    return;
+  }
+  // A save that rolled back keeps the lines, the party and the direction as they were.
+  if (!forms_.save(kind(), party_, date_->date())) return;
+  DcInit();
+  emptyLineBoxes();
+  direction_->setEnabled(true);
+  linesChanged_ = false;
+  dirty_ = false;
+}
+
+void OpeningFormsScreen::exitScreen() {
+  if (MayLeave(dirty_)) close();
+}

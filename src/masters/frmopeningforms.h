@@ -1,0 +1,103 @@
+// Statutory forms still pending when the books were taken over: for one party and one
+// direction (forms to issue to suppliers, forms to receive from customers), the bills whose
+// form is due. They are stored as rows of openf under one "OP.FORMI" or "OP.FORMR" header per
+// save, which the forms-due statements read with the forms of ordinary bills.
+#pragma once
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QWidget>
+#include <vector>
+
+class DataCombo;
+class DateEdit;
+
+struct OpeningFormLine {
+  long long rowid = 0;  // the line's scratch row (0: a new line)
+  QString billNo;
+  QDate date;
+  double amount = 0;
+  QString form;
+};
+
+// "OP.FORMI" for forms to issue, "OP.FORMR" for forms to receive.
+QString OpeningFormKind(bool issue);
+
+// A party's pending forms of one kind as the screen edits them: rows of TempForm under the
+// screen's transaction number and this workstation.
+class OpeningForms {
+ public:
+  // Takes a transaction number of its own.
+  OpeningForms();
+  long long trnno() const { return trnno_; }
+  // Drops the lines and takes a new transaction number.
+  void restart();
+  // Replaces this workstation's lines with the party's stored forms of the kind.
+  void load(const QString& kind, const QString& party);
+  std::vector<OpeningFormLine> lines() const;
+  // Stores the line as a new row, or over the row of `line.rowid`: the bill number trimmed,
+  // the form name trimmed and followed by one blank.
+  bool put(const OpeningFormLine& line);
+  bool remove(long long rowid);
+  // Replaces the party's stored forms of the kind with the lines under a new header dated
+  // `headerDate`, removing the headers the replaced forms stood under. False when rolled back.
+  bool save(const QString& kind, const QString& party, const QDate& headerDate) const;
+
+ private:
+  long long trnno_ = 0;
+};
+
+// The opening forms screen ("FrmoForm").
+class OpeningFormsScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OpeningFormsScreen(QWidget* parent = nullptr);
+  const OpeningForms& forms() const { return forms_; }
+  bool dirty() const { return dirty_; }
+  void putLine();
+  void removeLine();
+  void save();
+  void exitScreen();
+  // The checks of one line, each refusal shown; true when the line may be stored.
+  bool DataValid();
+
+ private:
+  void buildScreen();
+  void DcInit();
+  void fillFormParties();
+  void onPartyChosen(const QString& party);
+  void loadOpeningForms();
+  void showLines();
+  void onGridSelection();
+  void emptyLineBoxes();
+  QString kind() const;
+
+  OpeningForms forms_;
+  std::vector<OpeningFormLine> shown_;
+  QString party_;
+  bool dirty_ = false;
+  bool lineEditing_ = false;
+  long long editingRow_ = 0;
+  bool linesChanged_ = false;
+
+  QToolBar* toolbar_ = nullptr;
+  QGroupBox* direction_ = nullptr;
+  QRadioButton* issue_ = nullptr;
+  QRadioButton* receive_ = nullptr;
+  DataCombo* partyList_ = nullptr;
+  QWidget* lineFrame_ = nullptr;
+  QLineEdit* billNo_ = nullptr;
+  DateEdit* date_ = nullptr;
+  QLineEdit* amount_ = nullptr;
+  QLineEdit* form_ = nullptr;
+  QWidget* gridFrame_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+  QPushButton* put_ = nullptr;
+  QPushButton* remove_ = nullptr;
+};

@@ -1,0 +1,230 @@
+// Opening outstanding bills: vouchers and ledger lines per bill, settlements kept across saves.
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "data/values.h"
+#include "masters/frmopeningbills.h"
+#include "masters/openingscreens.h"
+#include "ui/screenregistry.h"
+#include "screentest.h"
+#include "testenv.h"
+
+namespace {
+
+class OpeningBillsTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gDb->exsql("update company set ffryr = '2024-04-01'");
+    gDb->exsql("insert into accmst (accid, AcName, grpid, CdTime) values "
+               "('C00001', 'Asha Traders', 'BA025', 30), ('S00001', 'D''Souza & Sons', 'BL023', 0)");
+    open();
+  }
+  void TearDown() override {
+    screen.reset();
+    CompanyTest::TearDown();
+  }
+  void open() {
+    screen = std::make_unique<OpeningBillsScreen>();
+    screen->show();
+  }
+  QTableWidget* grid() { return Ctl<QTableWidget>(screen.get(), "dbGrdVou"); }
+  void choose(const QString& party) { Choose(Ctl<QComboBox>(screen.get(), "dbCboVou(0)"), party); }
+  void enterBill(const QString& billNo, const QDate& date, const QString& amount) {
+    Type(screen.get(), "txtvou(1)", billNo);
+    Ctl<QDateEdit>(screen.get(), "DTPicker")->setDate(date);
+    Type(screen.get(), "txtvou(3)", amount);
+    Ctl<QPushButton>(screen.get(), "CMDVOU(2)")->click();
+  }
+  // Every stored row of the opening bills but their voucher numbers, in save order.
+  static QStringList storedBills() {
+    QStringList rows;
+    Recordset rs = gDb->openrset(
+        "select m.BillNo, m.TrnDate, m.DueDate, m.Accid as party, l.srno, l.Accid, l.Damount, l.Camount, l.openb, "
+        "l.ochrg, l.Particulars from masvoucher m join ldgr l on l.vno = m.vno "
+        "where m.Vtype = 'OP.BILL' order by m.vno, l.srno");
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+      QStringList cells;
+      for (const char* c : {"BillNo", "TrnDate", "DueDate", "party", "srno", "Accid", "Damount", "Camount", "openb",
+                            "ochrg", "Particulars"})
+        cells << rs.text(c);
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+  static long long billVno(const QString& billNo) {
+    return Scalar("select vno from masvoucher where Vtype = 'OP.BILL' and BillNo = ?", {billNo}).toLongLong();
+  }
+  std::unique_ptr<OpeningBillsScreen> screen;
+};
+
+// A party's bills are written as one voucher each with the party and OPB001 lines, serials
+// 0,1 / 2,3, due dates from the credit days; reopening and saving unchanged writes the same rows.
+TEST_F(OpeningBillsTest, SavedReopenedAndSavedAgainUnchanged) {
+  choose("Asha Traders");
+  enterBill("INV/7", QDate(2024, 3, 10), "1500.50");
+  enterBill("INV/9", QDate(2024, 3, 20), "250");
+  EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtvou(2)")->text(), "1750.50");
+  QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_F5);
+  EXPECT_FALSE(screen->isVisible());
+  const QStringList first = storedBills();
+  EXPECT_EQ(first, QStringList({
+                       "INV/7|2024-03-10|2024-04-09|C00001|0|C00001|1500.5|0|1|0|Opening Invoices",
+                       "INV/7|2024-03-10|2024-04-09|C00001|1|OPB001|0|1500.5|1|0|Opening Invoices",
+                       "INV/9|2024-03-20|2024-04-19|C00001|2|C00001|250|0|1|0|Opening Invoices",
+                       "INV/9|2024-03-20|2024-04-19|C00001|3|OPB001|0|250|1|0|Opening Invoices",
+                   }));
+  const long long oldVno = billVno("INV/7");
+
+  open();
+  choose("Asha Traders");
+  EXPECT_EQ(GridColumn(grid(), 0), QStringList({"INV/7", "INV/9"}));
+  EXPECT_EQ(GridColumn(grid(), 2), QStringList({"1500.50", "250.00"}));
+  screen->save();
+  EXPECT_EQ(storedBills(), first);
+  EXPECT_NE(billVno("INV/7"), oldVno);
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {oldVno}).toInt(), 0);
+}
+
+// A purchase bill credits the supplier and debits OPB001.
+TEST_F(OpeningBillsTest, PurchaseBillsCreditTheSupplier) {
+  Ctl<QRadioButton>(screen.get(), "OptionAR(1)")->click();
+  EXPECT_EQ(Ctl<QLabel>(screen.get(), "Lblobf(1)")->text(), "Supplier");
+  choose("D'Souza & Sons");
+  enterBill("P-1", QDate(2024, 2, 1), "400");
+  screen->save();
+  EXPECT_EQ(storedBills(), QStringList({"P-1|2024-02-01|2024-02-01|S00001|0|S00001|0|400|1|0|Opening Invoices",
+                                        "P-1|2024-02-01|2024-02-01|S00001|1|OPB001|400|0|1|0|Opening Invoices"}));
+}
+
+// A settled bill can be neither changed nor removed, and a later save carries its settlement
+// (and the settlements it made as an amount on account) to its new voucher.
+TEST_F(OpeningBillsTest, SettledBillIsLockedAndKeepsItsSettlement) {
+  choose("Asha Traders");
+  enterBill("INV/7", QDate(2024, 3, 10), "1500");
+  enterBill("INV/9", QDate(2024, 3, 20), "250");
+  screen->save();
+  const long long settled = billVno("INV/7");
+  gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (9001, 1, ?, 600, 'C00001')", {settled});
+  gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, 9002, 50, 'C00001')", {settled});
+
+  open();
+  choose("Asha Traders");
+  PickRow(grid(), 0);
+  EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
+  EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtvou(1)")->text(), "");
+  Ctl<QPushButton>(screen.get(), "CMDVOU(5)")->click();
+  EXPECT_EQ(grid()->rowCount(), 2);
+  // The unsettled bill can still be changed.
+  PickRow(grid(), 1);
+  EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtvou(1)")->text(), "INV/9");
+  Type(screen.get(), "txtvou(3)", "275");
+  Ctl<QPushButton>(screen.get(), "CMDVOU(2)")->click();
+  screen->save();
+
+  const long long moved = billVno("INV/7");
+  EXPECT_NE(moved, settled);
+  EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = 9001").toLongLong(), moved);
+  EXPECT_DOUBLE_EQ(Scalar("select aamt from accrp where vno1 = 9001").toDouble(), 600);
+  EXPECT_EQ(Scalar("select vno1 from accrp where vno2 = 9002").toLongLong(), moved);
+  EXPECT_DOUBLE_EQ(Scalar("select Damount from ldgr where vno = ? and Accid = 'C00001'", {billVno("INV/9")}).toDouble(),
+                   275);
+  open();
+  choose("Asha Traders");
+  PickRow(grid(), 0);
+  EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
+}
+
+// Two stored bills equal in number, date and amount are two bills, not one.
+TEST_F(OpeningBillsTest, EqualBillsStayTwoBills) {
+  OpeningBills bills;
+  bills.load("C00001");
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(bills.put({0, "INV/1", QDate(2024, 1, 5), 100.0, 0, 0}));
+  ASSERT_TRUE(bills.save("C00001", true));
+  choose("Asha Traders");
+  EXPECT_EQ(GridColumn(grid(), 0), QStringList({"INV/1", "INV/1"}));
+  EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtvou(2)")->text(), "200.00");
+  screen->save();
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'OP.BILL' and BillNo = 'INV/1'").toInt(), 2);
+}
+
+// Each line check refuses the line with its message and keeps what was typed.
+TEST_F(OpeningBillsTest, LineChecks) {
+  choose("Asha Traders");
+  enterBill("INV/1", QDate(2024, 3, 31), "100");
+  ASSERT_EQ(grid()->rowCount(), 1);
+  struct Case {
+    QString billNo;
+    QDate date;
+    QString amount;
+    QString message;
+  };
+  const Case cases[] = {
+      {"INV/2", QDate(2024, 4, 1), "100", "Invoice Date should be less then 01/04/2024"},
+      {"INV/2", QDate(2024, 3, 1), "0", "Enter Amount"},
+      {"INV/2", QDate(2024, 3, 1), "", "Enter Amount"},
+      {"INV/1", QDate(2024, 3, 1), "80", "Duplicate Invoice# Entered"},
+  };
+  for (const Case& c : cases) {
+    enterBill(c.billNo, c.date, c.amount);
+    EXPECT_EQ(messages().last(), c.message);
+    EXPECT_EQ(grid()->rowCount(), 1) << c.message.toStdString();
+    EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtvou(1)")->text(), c.billNo);
+  }
+}
+
+// Save without a party stores nothing under an empty account.
+TEST_F(OpeningBillsTest, SaveWithoutPartyIsRefused) {
+  QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Select Party");
+  EXPECT_EQ(Scalar("select count(*) from masvoucher").toInt(), 0);
+  EXPECT_TRUE(screen->isVisible());
+}
+
+// A save that fails rolls back: the stored bills and settlements stay, the screen keeps its lines.
+TEST_F(OpeningBillsTest, FailedSaveKeepsStoredBillsAndScreen) {
+  choose("Asha Traders");
+  enterBill("INV/7", QDate(2024, 3, 10), "1500");
+  screen->save();
+  const QStringList stored = storedBills();
+  const long long vno = billVno("INV/7");
+  gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (9001, 1, ?, 600, 'C00001')", {vno});
+
+  open();
+  choose("Asha Traders");
+  enterBill("INV/8", QDate(2024, 3, 11), "90");
+  BreakWrites("ldgr");
+  screen->save();
+  EXPECT_EQ(messages().last(), "Data Error, Please Save Again");
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(GridColumn(grid(), 0), QStringList({"INV/7", "INV/8"}));
+  EXPECT_EQ(storedBills(), stored);
+  EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = 9001").toLongLong(), vno);
+}
+
+// Leaving with unsaved work asks first; No keeps the screen.
+TEST_F(OpeningBillsTest, ExitAsksWhenChanged) {
+  choose("Asha Traders");
+  messages().answer(MsgAnswer::No);
+  QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_Escape);
+  EXPECT_EQ(messages().last(), "Do You Want To Exit Without Save");
+  EXPECT_TRUE(screen->isVisible());
+  messages().answer(MsgAnswer::Yes);
+  QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_Escape);
+  EXPECT_FALSE(screen->isVisible());
+}
+
+// The Opening Entry menu opens both screens by their form names.
+TEST_F(OpeningBillsTest, MenuNamesOpenTheScreens) {
+  registerOpeningScreens();
+  for (const char* name : {"Frmobf", "FrmoForm"}) {
+    QWidget* shown = Screens().show(name);
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_EQ(shown->objectName(), name);
+    shown->close();
+  }
+}
+
+}  // namespace
