@@ -1,8 +1,6 @@
 // The sales invoice screen; see frmsale.h.
 #include "invoicing/frmsale.h"
 
-#include "invoicing/invoiceposting.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -23,6 +22,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoiceposting.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -35,6 +35,19 @@
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+
+// Typing into a figure box replaces what it showed: the box selects its text when entered.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -80,9 +93,8 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  // Reopening a saved invoice for change belongs to the reopening screen work; until then a
-  // screen opened from the voucher list starts a new invoice, so that saving can never
-  // replace a voucher the screen did not load.
+  // The screen does not reload a saved invoice yet: opened from the voucher list it starts a
+  // new invoice, so that a save can never replace a voucher the screen has not loaded.
   if (EntryMode != QLatin1String("I")) {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
@@ -136,6 +148,20 @@ void frmSale::buildScreen() {
     if (key != Qt::Key_Alt) Dirty = true;
   };
   keys_->watchChildren();
+  auto* selectAll = new SelectAllOnFocus(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
+      box->installEventFilter(selectAll);
+  dbcOchrg_->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+}
+
+bool frmSale::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dbcOchrg_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();  // from the charges straight to the tax
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSale::buildHeader() {

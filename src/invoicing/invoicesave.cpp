@@ -87,19 +87,38 @@ void DropChallanStock(long long trnno) {
     gDb->exsql(QStringLiteral("delete from invstk where vno = ?"), {rs.at(r, "VnoCh")});
 }
 
+namespace {
+// What the statutory-form register recorded against a bill: kept when the bill is modified.
+struct FormReceipt {
+  QVariant recd, formno, issueDate;
+};
+std::optional<FormReceipt> ReadFormReceipt(long long vno) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select recd, formno, FormIssueDt from openf where vno = ?"), {vno});
+  if (rs.empty()) return std::nullopt;
+  return FormReceipt{rs.value(QStringLiteral("recd")), rs.value(QStringLiteral("formno")),
+                     rs.value(QStringLiteral("FormIssueDt"))};
+}
+}  // namespace
+
 long long SaveInvoice(const InvoiceDocument& doc) {
   SaveTransaction save(*gDb);
   DropChallanStock(doc.trnno);
   // A modified invoice is stored again under a new number: the old one goes in the same
-  // transaction, and the settlements that pointed at it follow it below.
-  if (doc.mode == QLatin1String("M") && doc.openVno != 0) gDb->Exdel(doc.openVno);
+  // transaction, and what pointed at it (settlements, a received form) follows it below.
+  const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
+  const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
+  if (modifying) gDb->Exdel(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   long long vno = 0;
   if (!gErrFlag)
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
   if (!gErrFlag && vno != 0) {
-    if (doc.mode == QLatin1String("M") && doc.openVno != 0) MoveSettlements(doc.openVno, vno);
+    if (modifying) MoveSettlements(doc.openVno, vno);
     SaveInvoiceRows(doc, vno);
+    if (!gErrFlag && form)
+      gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
+                 {form->recd, form->formno, form->issueDate, vno});
   }
   if (!save.commit()) return 0;
   return vno;
@@ -122,6 +141,48 @@ void WriteBillHeader(const InvoiceDocument& doc, long long vno) {
               doc.kind.writesInvType ? QVariant(doc.invType) : QVariant()});
 }
 
+bool Edition(const char* code) { return gEdition == QLatin1String(code); }
+
+void WriteEditionHeader(const InvoiceDocument& doc, long long vno) {
+  if (Edition("BRISEL"))
+    gDb->exsql(QStringLiteral("update salepur set Banker2 = ?, Destination = ?, CName = ?, CAddr1 = ?, "
+                              "CAddr2 = ?, CAddr3 = ? where vno = ?"),
+               {doc.banker2, doc.destination, doc.consigneeName, doc.consigneeAddr1, doc.consigneeAddr2,
+                doc.consigneeAddr3, vno});
+  else if (Edition("SILVET"))
+    gDb->exsql(QStringLiteral("update salepur set Banker2 = ?, freight = ?, PMark = ?, Carton = ?, Cases = ? "
+                              "where vno = ?"),
+               {doc.banker2, doc.freight, doc.pmark, doc.carton, doc.cases, vno});
+  else if (Edition("YQ"))
+    gDb->exsql(QStringLiteral("update salepur set Sfrom = ?, Sto = ?, InvoiceNo = ? where vno = ?"),
+               {doc.stationFrom, doc.stationTo, doc.invoiceNo, vno});
+}
+
+// The stock lines of a trade or edition that carries more per line: (invstk columns,
+// tempprod columns they come from).
+std::pair<QString, QString> EditionLineColumns() {
+  if (gOptical) return {QStringLiteral(", VnoOpt, Boxno, ExtDesc2"), QStringLiteral(", VnoOpt, Narr2, ExtDesc2")};
+  if (Edition("QAV")) return {QStringLiteral(", Model, Serial"), QStringLiteral(", Narr1, Narr3")};
+  if (Edition("TRELBA")) return {QStringLiteral(", unt, qtysm"), QStringLiteral(", Narr1, Qtypack")};
+  return {};
+}
+
+// Edition HOLBRIN issues the raw materials of each sold product with it, as stock lines from
+// 151 on, valued at the sold product's sale price.
+void WriteMaterialIssues(const InvoiceDocument& doc, long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select prodid2, tempprod.qty * ifnull(ppcsqty, 0) as Iqty, Products.Price from "
+                     "(tempprod inner join proddets on tempprod.prodid = proddets.prodid) "
+                     "inner join Products on tempprod.prodid = Products.prodid "
+                     "where trnno = ? and partname = ? order by tempprod.srno"),
+      {doc.trnno, gMachine});
+  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r)
+    gDb->exsql(QStringLiteral("insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, netrate, "
+                              "ProdDesc) values (?, ?, ?, ?, 0, ?, ?, 'I', ?, '')"),
+               {151 + r, rs.at(r, "prodid2"), Val(rs.at(r, "Iqty")), Val(rs.at(r, "Price")), doc.trnDate, vno,
+                Val(rs.at(r, "Price"))});
+}
+
 // The stock lines in one statement from the screen's lines. The net rate spreads the charges
 // before tax over the lines (`spread`: the taxable amount, or what the goods cost under the
 // purchase tax rule); a bill without net sales has nothing to spread it over.
@@ -134,18 +195,21 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
   const QString netRate = doc.kind.purchaseTaxRule ? QStringLiteral("%1") : QStringLiteral("fmt(%1, '0.00')");
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
+  const auto [lineColumns, lineSources] =
+      doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
   gDb->exsql(QStringLiteral(
                  "insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, "
-                 "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode) "
+                 "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode%3) "
                  "select srno, prodid, qty, rate, disc, "
                  "case when ifnull(VnoCh, 0) = 0 then ? else Trndate end, ?, ?, "
                  "case when ? = 0 then 0 else %2 end, packid, ProdDesc, mqty, taxrate, "
-                 "ifnull(VnoCh, 0), ifnull(VnoOrd, 0), %1 from tempprod where trnno = ? "
+                 "ifnull(VnoCh, 0), ifnull(VnoOrd, 0), %1%4 from tempprod where trnno = ? "
                  "and partname = ? order by srno")
                  .arg(taxCode,
                       netRate.arg(QStringLiteral(
                           "((rate * (1 - .01 * disc) / (case ifnull(taxrate, 0) when 1 then 40 "
-                          "when 2 then 100 else 1 end)) * ?) / ?"))),
+                          "when 2 then 100 else 1 end)) * ?) / ?")),
+                      lineColumns, lineSources),
              p);
 }
 
@@ -203,15 +267,28 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
     gDb->exsql(QStringLiteral("insert into openf (vno, srno, accid, form, billamt, billno, "
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
+  const bool extras = doc.kind.editionExtras;
+  if (!gErrFlag && extras) WriteEditionHeader(doc, vno);
   if (!gErrFlag)
     WriteStockLines(doc, vno, taxInCost ? Round(t.bill - t.chargesAfter, 2) : t.taxable);
+  if (!gErrFlag && extras && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
+  if (!gErrFlag && extras && gOptical)
+    gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
+                              "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
+               {vno, gMachine, doc.trnno});
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
                               "where trnno = ? and partname = ? order by srno"),
                {vno, doc.trnno, gMachine});
+  if (!gErrFlag && extras && Edition("TRELBA"))
+    gDb->exsql(QStringLiteral("insert into DocRemarks (Vno, Srno, Prodid, Remarks) select ?, Srno, Prodid, Remarks "
+                              "from TempDoc where Trnno = ? and Partname = ?"),
+               {vno, doc.trnno, gMachine});
   if (gErrFlag) return;
-  if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, StoredParticulars(doc.particulars),
+  const QString particulars = extras && Edition("PLIM") ? QStringLiteral("Bill No. ") + doc.billNo
+                                                        : StoredParticulars(doc.particulars);
+  if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, particulars,
                          doc.kind.requireTaxAccount))
     return;
   IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);

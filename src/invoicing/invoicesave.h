@@ -24,6 +24,9 @@ struct InvoiceKind {
   bool duplicatePerParty = false;           // a bill number repeats only for another party
   bool checkCreditLimit = true;
   bool writesInvType = true;
+  // The sales invoice's edition and trade extras: edition header fields and line columns,
+  // bill-of-materials issues, optical rows, line remarks.
+  bool editionExtras = true;
   QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
   QString accountCaption = QStringLiteral("Sales A/C");
 };
@@ -47,6 +50,12 @@ struct InvoiceDocument {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // Bill-header fields of the client editions, stored only by the editions that show them:
+  // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
+  // freight, pmark, carton, cases), YQ (stations and the invoice number).
+  QString banker2, destination, freight, pmark, carton, cases;
+  QString consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
+  QString stationFrom, stationTo, invoiceNo;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:

@@ -17,6 +17,7 @@ InvoiceKind PurchaseKind() {
   kind.duplicatePerParty = true;
   kind.checkCreditLimit = false;
   kind.writesInvType = false;
+  kind.editionExtras = false;
   kind.partyCaption = QStringLiteral("Supplier");
   kind.accountCaption = QStringLiteral("Purchase A/C");
   return kind;

@@ -38,6 +38,14 @@ class SaleScreen : public CompanyTest {
     CompanyTest::TearDown();
   }
 
+  // Opens the screen again, after the company options or edition were changed.
+  void reopen() {
+    delete screen.data();
+    screen = new frmSale;
+    screen->show();
+    QApplication::setActiveWindow(screen);
+  }
+
   template <class T = QWidget>
   T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& name) {
@@ -130,6 +138,11 @@ TEST_F(SaleScreen, KeyedInvoiceWritesItsRows) {
   EXPECT_EQ(ctl<QComboBox>("CmbInvType")->currentIndex(), -1);
   EXPECT_FALSE(screen->Dirty);
   EXPECT_EQ(gMode, "I");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_Escape);  // nothing unsaved: no question
+  EXPECT_TRUE(messages().texts().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(screen);
 }
 
 // A save that rolls back must keep every entry, so the user can save again.
@@ -192,6 +205,10 @@ TEST_F(SaleScreen, ChargesAndTypedTax) {
   press("CmdOther", Qt::Key_Return);
   EXPECT_EQ(ctl<QTableWidget>("dbgrdOth")->rowCount(), 1);
 
+  ctl("DbCboOchrg(0)")->setFocus();
+  press("DbCboOchrg(0)", Qt::Key_Escape);  // Esc in the charges goes to the tax, not out
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(QApplication::focusWidget(), ctl("txtSale(3)"));
   Type(screen, "txtSale(3)", "100");
   EXPECT_EQ(text("lblGtot(6)"), "1075.00 ");
   chooseSalesAccount("SAL002");  // a new account's rate replaces the typed tax
@@ -245,12 +262,10 @@ TEST_F(SaleScreen, Screenshot) {
 
 // Edition TAX taxes each line at its product's tax code: one sales line per code, then the tax.
 TEST_F(SaleScreen, ItemWiseTaxByLineCodes) {
-  delete screen.data();
   gEdition = QStringLiteral("TAX");
   gDb->exsql("update Products set TaxCode = 'SAL001' where prodid = 'P001'");
   gDb->exsql("update Products set TaxCode = 'SAL002' where prodid = 'P002'");
-  screen = new frmSale;
-  screen->show();
+  reopen();
   pickParty("CUST01", "Ravi Traders");
   chooseSalesAccount("SAL001");
   keyLine("P001", "Steel Rod", "5");
@@ -266,4 +281,77 @@ TEST_F(SaleScreen, ItemWiseTaxByLineCodes) {
   EXPECT_EQ(Scalar("select group_concat(TaxCode, ',') from (select * from invstk where vno = ? order by srno)", {vno})
                 .toString(),
             "SAL001,SAL002");
+}
+
+// A picked line is changed in place under its own number, or removed; new lines number on
+// from every line of this workstation, so two open screens never share a number.
+TEST_F(SaleScreen, PickedLineIsReplacedOrRemoved) {
+  fixture::Line(99, 7, "P001", 1, 1, 0, 1);  // another open screen's line 7
+  keyLine("P001", "Steel Rod", "5");
+  keyLine("P002", "Copper Wire", "2");
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  PickRow(grid, 0);
+  EXPECT_EQ(text("lblProd"), "Steel Rod");
+  EXPECT_EQ(text("txtprd(0)"), "5");
+  Type(screen, "txtprd(0)", "6");
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(Scalar("select group_concat(srno || ':' || prodid || ':' || qty, ',') from "
+                   "(select * from tempprod where trnno = ? order by srno)", {screen->ScreenTrnNo}).toString(),
+            "8:P001:6.0,9:P002:2.0");
+  EXPECT_EQ(text("lblGtot(0)"), "680.00 ");
+  PickRow(grid, 1);
+  press("cmdprd(1)", Qt::Key_Return);
+  EXPECT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(0)"), "600.00 ");
+}
+
+// With several series the user chooses one; its number is used and advanced, not another's.
+TEST_F(SaleScreen, ChosenSeriesIsAdvanced) {
+  fixture::Series("S1", "INV0007");
+  gDb->exsql("insert into series (sername, vchrno, ser_id, sertype) values ('Retail', 'R0042', 'S2', 'SALE')");
+  reopen();
+  auto* series = ctl<DataCombo>("dbcoSale");
+  ASSERT_TRUE(series->isVisibleTo(screen));
+  series->setBoundText("S2");
+  emit series->activated(series->currentIndex());
+  EXPECT_EQ(text("txtSale(0)"), "R0042");
+  EXPECT_EQ(screen->SeriesId, "S2");
+  keyInvoice();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select billno from salepur").toString(), "R0042");
+  EXPECT_EQ(Scalar("select vchrno from series where ser_id = 'S2'").toString(), "R0043");
+  EXPECT_EQ(Scalar("select vchrno from series where ser_id = 'S1'").toString(), "INV0007");
+}
+
+// Reels (multiple units) turn into the quantity by the product's weight.
+TEST_F(SaleScreen, ReelsMakeTheQuantity) {
+  gMultiUnit = true;
+  gDb->exsql("update Products set Weight = 25 where prodid = 'P001'");
+  reopen();
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  QTest::keyClicks(ctl("txtReel"), "2");
+  EXPECT_EQ(text("txtprd(0)"), "50");
+  EXPECT_EQ(text("txtprd(3)"), "5000.00");
+}
+
+// With packings on, a line needs a packing, and its rate is the packing's sale price.
+TEST_F(SaleScreen, PackingGivesTheRate) {
+  gPackOn = true;
+  gDb->exsql("insert into packing (packid, packname) values ('PK1', 'Box of 10')");
+  gDb->exsql("insert into ProdPack (prodid, packid, salepr) values ('P001', 'PK1', 950)");
+  reopen();
+  messages().clear();
+  keyLine("P001", "Steel Rod", "2");
+  EXPECT_EQ(messages().last(), "Select Packing first ");
+  auto* pack = ctl<DataCombo>("DbcPack");
+  pack->setBoundText("PK1");
+  emit pack->activated(pack->currentIndex());
+  EXPECT_EQ(text("txtprd(1)"), "950.00");
+  Type(screen, "txtprd(0)", "2");
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(Scalar("select packid || ':' || catname || ':' || Total from tempprod where trnno = ?",
+                   {screen->ScreenTrnNo}).toString(),
+            "PK1:Box of 10:1900.0");
+  EXPECT_FALSE(ctl<QTableWidget>("dbgrdsale")->isColumnHidden(2));
 }

@@ -190,13 +190,17 @@ TEST_F(InvoiceSave, TaxWithoutTaxAccountIsRefused) {
   EXPECT_EQ(fixture::Count("salepur"), 0);
 }
 
-// A modified invoice is stored under a new number and keeps the receipts that settled it.
+// A modified invoice is stored under a new number and keeps the receipts that settled it and
+// the form received against it.
 TEST_F(InvoiceSave, ModifyReplacesTheVoucherAndKeepsSettlements) {
-  const long long first = SaveInvoice(Worked());
+  InvoiceDocument original = Worked();
+  original.salesAccount = "SAL004";  // sold against form C
+  const long long first = SaveInvoice(original);
   ASSERT_NE(first, 0);
   gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (999, 1, ?, 100, 'CUST01')", {first});
+  gDb->exsql("update openf set recd = -1, formno = 'C-123', FormIssueDt = '2024-04-02' where vno = ?", {first});
   gMode = "M";
-  InvoiceDocument doc = Worked();
+  InvoiceDocument doc = original;
   doc.mode = "M";
   doc.openVno = first;
   doc.openBillNo = "INV0007";
@@ -206,5 +210,75 @@ TEST_F(InvoiceSave, ModifyReplacesTheVoucherAndKeepsSettlements) {
   EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {first}).toInt(), 0);
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {first}).toInt(), 0);
   EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = 999").toLongLong(), second);
+  EXPECT_EQ(Scalar("select recd || '/' || formno || '/' || FormIssueDt from openf where vno = ?", {second}).toString(),
+            "-1/C-123/2024-04-02");
   EXPECT_EQ(Scalar("select vchrno from series where ser_id = 'S1'").toString(), "INV0008") << "no second step";
+}
+
+// Each client edition stores its own fields; a field stored under the wrong column (or not at
+// all) is lost from that edition's printed bill and registers.
+TEST_F(InvoiceSave, EditionRows) {
+  struct Case {
+    const char* edition;
+    bool optical;
+    std::function<void(InvoiceDocument&, long long trnno)> prepare;
+    QString query;  // one value, read with the voucher number bound
+    QString expected;
+  } cases[] = {
+      {"BRISEL", false,
+       [](InvoiceDocument& d, long long) {
+         d.banker2 = "Doc 2"; d.destination = "Pune"; d.consigneeName = "Site Office";
+         d.consigneeAddr1 = "Plot 4"; d.consigneeAddr2 = "MIDC"; d.consigneeAddr3 = "Pune 411001";
+       },
+       "select Banker2 || '/' || Destination || '/' || CName || '/' || CAddr1 || '/' || CAddr2 || '/' || CAddr3 "
+       "from salepur where vno = ?",
+       "Doc 2/Pune/Site Office/Plot 4/MIDC/Pune 411001"},
+      {"SILVET", false,
+       [](InvoiceDocument& d, long long) { d.banker2 = "120 kg"; d.freight = "Paid"; d.pmark = "RT"; d.carton = "4"; d.cases = "2"; },
+       "select Banker2 || '/' || freight || '/' || PMark || '/' || Carton || '/' || Cases from salepur where vno = ?",
+       "120 kg/Paid/RT/4/2"},
+      {"YQ", false,
+       [](InvoiceDocument& d, long long) { d.stationFrom = "Surat"; d.stationTo = "Agra"; d.invoiceNo = "YQ/17"; },
+       "select Sfrom || '/' || Sto || '/' || InvoiceNo from salepur where vno = ?", "Surat/Agra/YQ/17"},
+      {"QAV", false,
+       [](InvoiceDocument&, long long t) { gDb->exsql("update tempprod set Narr1 = 'M-7', Narr3 = 'SN9' where trnno = ?", {t}); },
+       "select Model || '/' || Serial from invstk where vno = ? and srno = 1", "M-7/SN9"},
+      {"TRELBA", false,
+       [](InvoiceDocument&, long long t) {
+         gDb->exsql("update tempprod set Narr1 = 'Mtr', Qtypack = 7.5 where trnno = ?", {t});
+         gDb->exsql("insert into TempDoc (Srno, Prodid, Remarks, Trnno, Partname) values (1, 'P001', 'Cut to size', ?, ?)",
+                    {t, gMachine});
+       },
+       "select (select unt || '/' || qtysm from invstk where vno = ?1 and srno = 1) || '/' || "
+       "(select Remarks from DocRemarks where Vno = ?1)",
+       "Mtr/7.5/Cut to size"},
+      {"HOLBRIN", false,
+       [](InvoiceDocument&, long long) { gDb->exsql("insert into proddets (prodid, prodid2, ppcsqty) values ('P001', 'P002', 3)"); },
+       "select srno || '/' || prodid || '/' || qty || '/' || rate || '/' || IssRec from invstk where vno = ? and srno > 150",
+       "151/P002/15.0/100.0/I"},
+      {"STD", true,
+       [](InvoiceDocument&, long long t) {
+         gDb->exsql("update tempprod set VnoOpt = 12, Narr2 = 'B7', ExtDesc2 = 'Blue' where trnno = ? and srno = 1", {t});
+         gDb->exsql("insert into tempoptical (trnno, partname, prodid, sprid, cylid, qty) values (?, ?, 'P001', 'S1', 'C1', 2), "
+                    "(?, ?, 'P001', 'S2', 'C1', 0)", {t, gMachine, t, gMachine});
+       },
+       "select (select VnoOpt || '/' || Boxno || '/' || ExtDesc2 from invstk where vno = ?1 and srno = 1) || '/' || "
+       "(select count(*) || ':' || sum(qty) from ProdOptical where Vno = ?1)",
+       "12/B7/Blue/1:2.0"},
+      {"PLIM", false, [](InvoiceDocument& d, long long) { d.particulars = "Thank you"; },
+       "select Particulars from ldgr where vno = ? and srno = 1", "Bill No. INV0007"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    gEdition = QString::fromLatin1(c.edition);
+    gOptical = c.optical;
+    ++trnno;
+    gDb->exsql("update series set vchrno = 'INV0007'");
+    gDb->exsql("delete from salepur");  // each case saves bill INV0007 afresh
+    InvoiceDocument doc = Worked(false);
+    c.prepare(doc, trnno);
+    const long long vno = SaveInvoice(doc);
+    ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+    EXPECT_EQ(Scalar(c.query, {vno}).toString(), c.expected);
+  }
 }
