@@ -53,6 +53,7 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent) {
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   StartVoucher();
   SetKeyHints(this, kKeyHints);
+  OnScreenReactivated(this, [this] { Activated(); });
 }
 
 frmPurchase::~frmPurchase() = default;
@@ -526,7 +527,12 @@ void frmPurchase::deleteVoucher() {
 }
 
 bool frmPurchase::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && gDb) Activated();
+  // The first activation only: later ones come through OnScreenReactivated, so that closing
+  // a message box does not propose the series number over a typed bill number.
+  if (event->type() == QEvent::WindowActivate && gDb && !activated_) {
+    activated_ = true;
+    Activated();
+  }
   return QWidget::event(event);
 }
 

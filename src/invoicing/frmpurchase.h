@@ -134,6 +134,7 @@ class frmPurchase : public QWidget, public LookupHost {
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
+  bool activated_ = false;
 };
 
 // Registers the purchase invoice screen under its form name.

@@ -271,3 +271,37 @@ TEST_F(Purchase, ReloadReproducesTheStoredPurchase) {
                    {screen}).toString(),
             "FRT001:50.0:Add:After Tax");
 }
+
+// A modified purchase keeps its challan lines tied to their challan and dated as the challan;
+// a save that fails gives the challan's stock back untouched.
+TEST_F(Purchase, ModifyKeepsChallanLinesAndFailedSaveKeepsChallan) {
+  const long long ch = Challan("SUP01", "DC/7", QDate(2024, 3, 5), {{"P001", 2, 95}});
+  ImportPurchaseChallans(trnno, {{1, ch}});
+  InvoiceDocument doc = Bill("PURVAT", 0);
+  doc.totals = InvoiceTotalsWithTax(1190, {}, 0, false);
+
+  BreakWrites("ldgr");
+  messages().clear();
+  EXPECT_EQ(SaveInvoice(doc), 0);
+  EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
+  EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {ch}).toInt(), 1);
+  gDb->exsql("drop trigger break_ldgr_insert");
+
+  const long long first = SaveInvoice(doc);
+  ASSERT_NE(first, 0);
+  const long long screen = 42;
+  LoadPurchaseRows(first, screen);
+  gMode = "M";
+  doc.mode = "M";
+  doc.openVno = first;
+  doc.openBillNo = doc.billNo;
+  doc.trnno = screen;
+  const long long second = SaveInvoice(doc);
+  ASSERT_NE(second, 0);
+  EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {first}).toInt(), 0);
+  EXPECT_EQ(Scalar("select VnoCh || '/' || trndate from invstk where vno = ? and prodid = 'P001' and qty = 2", {second})
+                .toString(),
+            QStringLiteral("%1/2024-03-05").arg(ch));
+  ASSERT_TRUE(DeletePurchase(second));
+  EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {ch}).toInt(), 1) << "the challan gets its line back";
+}
