@@ -4,6 +4,8 @@
 #include "shell/adminscreens.h"
 #include "masters/listscreens.h"
 #include "masters/openingscreens.h"
+#include "masters/productscreens.h"
+#include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 #include "invoicing/frmpurchase.h"
@@ -15,6 +17,8 @@ void RegisterAllScreens() {
   registerCompanyAdminScreens();
   registerListScreens();
   registerOpeningScreens();
+  registerProductScreens();
+  registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
   registerPurchaseScreens();

@@ -26,6 +26,10 @@ QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& members, b
       window->showNormal();
       window->raise();
       window->activateWindow();
+      // A screen that serves several openers (a party kind, a party's profile) takes the
+      // new opener's members through its slot reopen(QVariantMap).
+      if (!members.isEmpty() && open->metaObject()->indexOfMethod("reopen(QVariantMap)") >= 0)
+        QMetaObject::invokeMethod(open, "reopen", Q_ARG(QVariantMap, members));
       return open;
     }
   }

@@ -24,7 +24,7 @@ class ScreenRegistry {
   QStringList names() const;
 
   // Shows a screen. By default its single instance: when it is already open it is brought to
-  // the front and nothing else happens. With `newInstance` a further copy is made. Returns
+  // the front, and a screen with a slot reopen(QVariantMap) is given the new members. With `newInstance` a further copy is made. Returns
   // the screen, or nullptr when no screen of that name is registered.
   QWidget* show(const QString& name, const QVariantMap& members = {}, bool newInstance = false);
   // The open single instance of a screen, if any.

@@ -8,6 +8,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/sqlite.h"
 #include "testenv.h"
 
 namespace {
@@ -174,6 +175,13 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
 
 // Guards: two workstations saving at once both succeed; the second waits for the first.
 TEST_F(DclassTest, TwoProcessesSaveIntoOneFile) {
+  // Waiting is what is tested, not how long: on a loaded machine three writers can keep each
+  // other out for longer than the usual few seconds before the Retry question.
+  const int usualWait = SqliteConnection::busyTimeoutMs();
+  SqliteConnection::setBusyTimeoutMs(120000);
+  gDb = Dclass::open(companyPath);
+  SqliteConnection::setBusyTimeoutMs(usualWait);
+  ASSERT_TRUE(gDb);
   QProcess a, b;
   a.start(QStringLiteral(ORV_TESTWRITER), {companyPath, QStringLiteral("150"), QStringLiteral("A")});
   b.start(QStringLiteral(ORV_TESTWRITER), {companyPath, QStringLiteral("150"), QStringLiteral("B")});

@@ -6,6 +6,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/sqlite.h"
 #include "platform/messages.h"
 
 namespace {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   if (argc != 4) return 2;
   CountingMessages messages;
   setMessageService(&messages);
+  // A test workstation waits as long as it takes: the tests check that saves wait, not how
+  // long a loaded machine makes them wait.
+  SqliteConnection::setBusyTimeoutMs(120000);
   QString reason;
   auto db = Dclass::open(QString::fromLocal8Bit(argv[1]), &reason);
   if (!db) {

@@ -1,0 +1,31 @@
+// The account table as the account master and the customer and supplier master write it:
+// one row per account, keyed by a program-made "#00001" key that one sequence gives to every
+// kind of account. A save is one transaction together with the account's opening voucher.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "masters/openingbalance.h"
+
+// The columns a master screen writes, with their values, in the screen's order.
+using ColumnValues = std::vector<std::pair<QString, QVariant>>;
+
+// Saves an account in one transaction. A new account (empty `modifiedKey`) gets the next key
+// of the shared sequence; a modified one keeps its key and every column not in `columns`.
+// With `opening` (branches off) the account's opening voucher is replaced in the same
+// transaction. Returns the key, or nothing when the save rolled back (already reported).
+std::optional<QString> SaveAccountRow(const QString& modifiedKey, const ColumnValues& columns,
+                                      const std::optional<OpeningEntry>& opening);
+
+enum class AccountDeletion { Deleted, InUse, Failed };
+// Deletes an account that no ledger line names, in one transaction; an account with ledger
+// lines (bills, receipts, an opening balance) stays.
+AccountDeletion DeleteAccount(const QString& accid);
+
+// A stored figure as a text box shows it: plain digits, no fixed decimals or separators
+// ("1500", "1250.5", "0").
+QString PlainNumber(double value);

@@ -1,0 +1,260 @@
+// The branch-wise opening balance dialog; see frmopenbalbranch.h.
+#include "masters/frmopenbalbranch.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/screentools.h"
+
+namespace {
+const QString kTable = QStringLiteral("tempochrg");
+}
+
+frmOpenBalBranch::frmOpenBalBranch(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmOpenBalBranch"));
+  setWindowTitle(QStringLiteral("Opening Balance For Branch"));
+  setModal(true);
+  buildDialog();
+  TempRows(trnno_, {kTable});
+  deleteRows();
+  side_->setCurrentIndex(0);
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("Acname"), QStringLiteral("Accid"), *accounts_, QString(),
+            QStringLiteral(" order by acname asc"));
+  FillCombo(QStringLiteral("Branch"), QStringLiteral("brname"), QStringLiteral("brid"), *branches_, QString(),
+            QStringLiteral(" order by brname"));
+  branches_->setBoundText(QString());
+  refreshGrid();
+}
+
+frmOpenBalBranch::~frmOpenBalBranch() {
+  // Rows not saved are dropped with the dialog.
+  if (gDb && gDb->isOpen()) deleteRows();
+}
+
+void frmOpenBalBranch::buildDialog() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  for (QToolButton* button : toolbar_->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(toolbar_);
+
+  auto* grid = new QGridLayout;
+  layout->addLayout(grid);
+  accounts_ = new DataCombo(this);
+  accounts_->setObjectName(QStringLiteral("dbcbocust"));
+  grid->addWidget(new QLabel(QStringLiteral("Account"), this), 0, 0);
+  grid->addWidget(accounts_, 0, 1, 1, 3);
+  // Shown as the screen was designed; nothing fills them and nothing of them is stored.
+  auto* currency = new QComboBox(this);
+  currency->setObjectName(QStringLiteral("cboCurrency"));
+  auto* ratio = new QLineEdit(this);
+  ratio->setObjectName(QStringLiteral("txtExchangeRatio"));
+  grid->addWidget(new QLabel(QStringLiteral("Currency"), this), 1, 0);
+  grid->addWidget(currency, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Exchange Ratio"), this), 1, 2);
+  grid->addWidget(ratio, 1, 3);
+  branches_ = new DataCombo(this);
+  branches_->setObjectName(QStringLiteral("Dbcbobr"));
+  grid->addWidget(new QLabel(QStringLiteral("Branch"), this), 2, 0);
+  grid->addWidget(branches_, 2, 1, 1, 3);
+  amount_ = new QLineEdit(this);
+  amount_->setObjectName(QStringLiteral("Text(0)"));
+  amount_->setAlignment(Qt::AlignRight);
+  side_ = new QComboBox(this);
+  side_->setObjectName(QStringLiteral("cbodbcr"));
+  side_->addItems({QStringLiteral("Debit"), QStringLiteral("Credit")});
+  grid->addWidget(new QLabel(QStringLiteral("Amount"), this), 3, 0);
+  grid->addWidget(amount_, 3, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Debit/Credit"), this), 3, 2);
+  grid->addWidget(side_, 3, 3);
+  auto* add = new QPushButton(QStringLiteral("&Add"), this);
+  add->setObjectName(QStringLiteral("cmdrect(0)"));
+  auto* remove = new QPushButton(QStringLiteral("&Remove"), this);
+  remove->setObjectName(QStringLiteral("cmdrect(1)"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(add);
+  buttons->addWidget(remove);
+  layout->addLayout(buttons);
+  grid_ = MakeBufferGrid(this, QStringLiteral("dbgrdrect"),
+                         {QStringLiteral("Account"), QStringLiteral("Debit"), QStringLiteral("Credit")});
+  grid_->horizontalHeader()->setStretchLastSection(false);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  layout->addWidget(grid_);
+
+  connect(add, &QPushButton::clicked, this, &frmOpenBalBranch::addOrChangeRow);
+  connect(remove, &QPushButton::clicked, this, &frmOpenBalBranch::removeRow);
+  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickRow(SelectedGridRow(grid_)); });
+  connect(branches_, &DataCombo::boundTextChanged, this, [this] {
+    if (!filling_) lineEditing_ = false;
+  });
+  connect(accounts_, &QComboBox::activated, this, [this] {
+    const QString chosen = accounts_->BoundText();
+    if (chosen.isEmpty() || chosen == account_) return;
+    account_ = chosen;
+    deleteRows();
+    loadAccountRows();
+  });
+
+  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) { toolbarButton(key); });
+  keys->watchChildren();
+  resize(520, 420);
+}
+
+void frmOpenBalBranch::setAccount(const QString& accid) {
+  account_ = accid;
+  accounts_->setBoundText(accid);
+  deleteRows();
+  loadAccountRows();
+  branches_->setFocus();
+}
+
+void frmOpenBalBranch::deleteRows() {
+  gDb->exsql(QStringLiteral("delete from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
+}
+
+void frmOpenBalBranch::loadAccountRows() {
+  // Each opening voucher gives its branch's row. The line read is the voucher's "OPB001"
+  // line, whose sides are the account's crossed over, hence the crossed columns.
+  const Recordset vouchers = OpenBalRs(account_);
+  for (int row = 0; row < vouchers.recordCount(); ++row) {
+    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, camount, damount, trnno, partname)"
+                              " select Branch.Brid, Branch.BrName, ldgr.Damount, ldgr.Camount, ?, ?"
+                              " from Branch inner join (ldgr inner join masvoucher on ldgr.vno = masvoucher.vno)"
+                              " on Branch.Brid = masvoucher.Brid where ldgr.vno = ? and ldgr.accid <> ?"
+                              " order by ldgr.accid"),
+               {trnno_, gMachine, vouchers.at(row, QStringLiteral("VNO")), account_});
+  }
+  refreshGrid();
+}
+
+std::vector<frmOpenBalBranch::StoredRow> frmOpenBalBranch::storedRows() const {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select srno, accid, accname, damount, camount from tempochrg"
+                     " where trnno = ? and partname = ? order by srno"),
+      {trnno_, gMachine});
+  std::vector<StoredRow> rows;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    rows.push_back({rs.at(r, QStringLiteral("srno")).toLongLong(),
+                    {rs.at(r, QStringLiteral("accid")).toString(), rs.at(r, QStringLiteral("accname")).toString(),
+                     Val(rs.at(r, QStringLiteral("damount"))), Val(rs.at(r, QStringLiteral("camount")))}});
+  return rows;
+}
+
+std::vector<BranchOpening> frmOpenBalBranch::rows() const {
+  std::vector<BranchOpening> openings;
+  for (const StoredRow& row : storedRows()) openings.push_back(row.opening);
+  return openings;
+}
+
+void frmOpenBalBranch::refreshGrid() {
+  gridRows_.clear();
+  std::vector<QStringList> lines;
+  for (const StoredRow& row : storedRows()) {
+    gridRows_.push_back(row.srno);
+    lines.push_back({row.opening.brname, Fmt2(row.opening.debit), Fmt2(row.opening.credit)});
+  }
+  FillBufferGrid(grid_, lines);
+}
+
+void frmOpenBalBranch::pickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(gridRows_.size())) return;
+  const std::vector<StoredRow> stored = storedRows();
+  const auto it = std::find_if(stored.begin(), stored.end(),
+                               [&](const StoredRow& s) { return s.srno == gridRows_[row]; });
+  if (it == stored.end()) return;
+  filling_ = true;
+  branches_->setBoundText(it->opening.brid);
+  const bool debit = it->opening.debit != 0;
+  amount_->setText(Fmt2(debit ? it->opening.debit : it->opening.credit));
+  side_->setCurrentIndex(debit ? 0 : 1);
+  filling_ = false;
+  lineEditing_ = true;
+  lineBookmark_ = it->srno;
+}
+
+bool frmOpenBalBranch::addOrChangeRow() {
+  const QString brid = branches_->BoundText();
+  const std::vector<StoredRow> stored = storedRows();
+  const bool entered = std::any_of(stored.begin(), stored.end(), [&](const StoredRow& s) {
+    return s.opening.brid.compare(brid, Qt::CaseInsensitive) == 0;
+  });
+  auto refuse = [](const QString& text) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    return false;
+  };
+  if (!brid.isEmpty() && entered && !lineEditing_) return refuse(QStringLiteral("Branch allready entered"));
+  if (side_->currentText().trimmed().isEmpty()) return refuse(QStringLiteral("Please Specify Debit/Credit"));
+  if (brid.isEmpty()) return refuse(QStringLiteral("Please Select Branch "));
+  const double amount = Val(amount_->text());
+  if (amount == 0) return refuse(QStringLiteral("Please Enter Amount "));
+
+  const QString side = side_->currentText();
+  const double debit = side.startsWith(QLatin1Char('D')) ? amount : 0;
+  const double credit = side.startsWith(QLatin1Char('C')) ? amount : 0;
+  const QString brname = branches_->currentText();
+  if (lineEditing_) {
+    gDb->exsql(QStringLiteral("update tempochrg set accid = ?, accname = ?, damount = ?, camount = ?"
+                              " where srno = ? and trnno = ? and partname = ?"),
+               {brid, brname, debit, credit, lineBookmark_, trnno_, gMachine});
+  } else {
+    const QVariant lastSno = gDb->scalar(
+        QStringLiteral("select max(sno) from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
+    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, damount, camount, sno, trnno, partname)"
+                              " values (?, ?, ?, ?, ?, ?, ?)"),
+               {brid, brname, debit, credit, static_cast<long long>(Val(lastSno)) + 1, trnno_, gMachine});
+  }
+  refreshGrid();
+  amount_->clear();
+  filling_ = true;
+  branches_->setBoundText(QString());
+  filling_ = false;
+  lineEditing_ = false;
+  return true;
+}
+
+void frmOpenBalBranch::removeRow() {
+  const int row = SelectedGridRow(grid_);
+  if (row >= 0 && row < static_cast<int>(gridRows_.size()))
+    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ? and trnno = ? and partname = ?"),
+               {gridRows_[row], trnno_, gMachine});
+  lineEditing_ = false;
+  refreshGrid();
+}
+
+bool frmOpenBalBranch::save() {
+  if (!SaveBranchOpenings(account_, rows())) return false;
+  deleteRows();
+  accept();
+  return true;
+}
+
+void frmOpenBalBranch::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Save")) save();
+  else if (key == QLatin1String("Exit")) close();
+}
+
+void frmOpenBalBranch::closeEvent(QCloseEvent* event) {
+  deleteRows();
+  QDialog::closeEvent(event);
+}

@@ -1,0 +1,814 @@
+// The product master; see frmproduct.h.
+#include "masters/frmproduct.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/listscreenkit.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "shell/companyopen.h"
+#include "ui/datacombo.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screentools.h"
+
+// --- Stored product -----------------------------------------------------------------------
+
+std::optional<ProductRecord> LoadProduct(const QString& prodid) {
+  Recordset rs = gDb->openrset(QStringLiteral("select * from Products where prodid = ?"), {prodid});
+  if (rs.empty()) return std::nullopt;
+  ProductRecord p;
+  p.prodid = rs.text("prodid");
+  p.name = rs.text("ProdName");
+  p.costPrice = rs.number("Pr");
+  p.salePrice = rs.number("Price");
+  p.unit = rs.text("UM");
+  p.minLevel = rs.number("MinL");
+  p.maxLevel = rs.number("MaxL");
+  p.orderLevel = rs.number("OrdL");
+  p.category = rs.text("prodcat");
+  p.brand = rs.text("prodbrand");
+  p.make = rs.text("prodmake");
+  p.partNo = rs.text("partno");
+  p.logo = rs.text("Logo");
+  p.tariff = rs.text("tarrif");
+  p.taxCode = rs.text("TaxCode");
+  p.taxCodeCst = rs.text("TaxCodeCST");
+  p.name2 = rs.text("ProdName2");
+  p.weight = rs.number("Weight");
+  return p;
+}
+
+namespace {
+const QStringList kEditedColumns{"ProdName", "Pr",      "Price",    "UM",   "MinL",    "MaxL",
+                                 "OrdL",     "prodcat", "prodbrand", "prodmake", "partno", "Logo",
+                                 "tarrif",   "TaxCode", "TaxCodeCST", "ProdName2", "Weight"};
+
+SqlParams EditedValues(const ProductRecord& p) {
+  return {p.name,  p.costPrice, p.salePrice, p.unit,    p.minLevel, p.maxLevel,
+          p.orderLevel, p.category == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("R"),
+          p.brand, p.make,      p.partNo,    p.logo,    p.tariff,   p.taxCode,
+          p.taxCodeCst, p.name2.isEmpty() ? QStringLiteral(" ") : p.name2, p.weight};
+}
+
+void InsertProduct(const QString& key, const ProductRecord& p) {
+  SqlParams values = EditedValues(p);
+  values.prepend(key);
+  const QString marks = QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+  gDb->exsql(QStringLiteral("insert into Products (prodid, %1) values (%2)")
+                 .arg(kEditedColumns.join(QStringLiteral(", ")), marks),
+             values);
+}
+}  // namespace
+
+std::optional<QString> SaveProduct(const ProductRecord& product, const ProductLines& lines, bool optical) {
+  SaveTransaction save(*gDb);
+  QString key = product.prodid;
+  if (key.isEmpty()) {
+    key = NextId(QStringLiteral("prodid"), QStringLiteral("Products"));
+    InsertProduct(key, product);
+  } else {
+    // Changed in place, so that the columns this screen does not show (the pharmacy trade's
+    // prices and schemes) keep their values; a product another workstation deleted meanwhile
+    // is written again under its key.
+    SqlParams values = EditedValues(product);
+    values << key;
+    const long long changed = gDb->exsql(
+        QStringLiteral("update Products set %1 = ? where prodid = ?").arg(kEditedColumns.join(QStringLiteral(" = ?, "))),
+        values);
+    if (changed == 0 && !gErrFlag) InsertProduct(key, product);
+    // With packings off the screen shows no packing lines: the stored ones stay.
+    if (gPackOn) gDb->exsql(QStringLiteral("delete from prodpack where prodid = ?"), {key});
+    gDb->exsql(QStringLiteral("delete from proddets where prodid = ?"), {key});
+  }
+  lines.writeLines(key, optical, gPackOn);
+  if (!save.commit()) return std::nullopt;
+  return key;
+}
+
+ProductDeletion DeleteProduct(const QString& prodid) {
+  if (!gDb->openrset(QStringLiteral("select vno from invstk where prodid = ? limit 1"), {prodid}).empty())
+    return ProductDeletion::InUse;
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from Products where prodid = ?"), {prodid});
+  gDb->exsql(QStringLiteral("delete from prodpack where prodid = ?"), {prodid});
+  gDb->exsql(QStringLiteral("delete from proddets where prodid = ?"), {prodid});
+  return save.commit() ? ProductDeletion::Deleted : ProductDeletion::Failed;
+}
+
+void RequeryPickLists() { OpenPickLists(); }
+
+// --- Screen ----------------------------------------------------------------------------------
+
+namespace {
+QString NumText(double value) { return QString::number(value, 'g', 15); }
+
+QPushButton* LineButton(QWidget* parent, const QString& name, const QString& caption, const QString& tag) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setProperty("Tag", tag);
+  button->setAutoDefault(true);
+  return button;
+}
+
+bool IsTab(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  return key == Qt::Key_Tab;
+}
+}  // namespace
+
+ProductScreen::ProductScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmProductnew"));
+  setWindowTitle(QStringLiteral("Products"));
+  move(0, 0);
+  resize(480, 407);
+  ShowBack(true);
+  buildScreen();
+  applyEdition();
+  clearScreen();
+  applyEdition();  // BRISEL captions its make label after the first clearing
+  SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   Esc - Exit"));
+}
+
+void ProductScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { toolbarButton(key); });
+  layout->addWidget(toolbar_);
+  auto* pickRow = new QHBoxLayout;
+  layout->addLayout(pickRow);
+  lblProd_ = new QLabel(this);
+  lblProd_->setObjectName(QStringLiteral("lblProd"));
+  cmdProd_ = new QPushButton(QStringLiteral("..."), this);
+  cmdProd_->setObjectName(QStringLiteral("CmdProd"));
+  cmdProd_->setToolTip(QStringLiteral("Find a product"));
+  pickRow->addWidget(lblProd_, 1);
+  pickRow->addWidget(cmdProd_);
+  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  showPickButton(false);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->addTab(buildDescriptionTab(), QStringLiteral("Description"));
+  tabs_->addTab(buildPackingTab(), QStringLiteral("Packing"));
+  tabs_->addTab(buildCompositionTab(), QStringLiteral("Composition"));
+  tabs_->addTab(buildLogoTab(), QStringLiteral("Product Logo"));
+  layout->addWidget(tabs_);
+  auto* saveButton = new QPushButton(QStringLiteral("&Save"), this);
+  saveButton->setObjectName(QStringLiteral("SAVE"));
+  connect(saveButton, &QPushButton::clicked, this, [this] { toolbarButton(QStringLiteral("Save")); });
+  layout->addWidget(saveButton, 0, Qt::AlignRight);
+
+  auto* keys = new MasterKeys(this, toolbar_,
+                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
+                              [this](const QString& key) {
+                                // F4 marks the screen as changed, as any ordinary key does.
+                                if (key == QLatin1String("Delete")) changed_ = true;
+                                toolbarButton(key);
+                              });
+  keys->onOtherKey = [this](int) { changed_ = true; };
+  keys->onKeptEnter = [this](QWidget* control) {
+    if (control == tariff_) leaveTariff();
+  };
+  keys->watchChildren();
+  // Enter that reaches the Save button saves at once.
+  InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
+  for (const auto& [index, box] : boxes_) box->installEventFilter(this);
+  cmpRemove_->installEventFilter(this);
+  clearPicture_->installEventFilter(this);
+}
+
+QWidget* ProductScreen::buildDescriptionTab() {
+  auto* page = new QWidget(this);
+  auto* form = new QFormLayout(page);
+  auto addBox = [&](int index, const QString& caption) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(QStringLiteral("txtacc(%1)").arg(index));
+    boxes_[index] = box;
+    form->addRow(caption, box);
+    return box;
+  };
+  addBox(1, QStringLiteral("Code"))->setReadOnly(true);
+  name_ = addBox(12, QStringLiteral("Product"));
+  name_->setMaxLength(50);
+  addBox(0, QStringLiteral("Part No."))->setMaxLength(30);
+  addBox(15, QStringLiteral("Unit"))->setMaxLength(10);
+  addBox(9, QStringLiteral("Cost Price"));
+  addBox(8, QStringLiteral("Sale Price"));
+  addBox(7, QStringLiteral("Min Level"));
+  addBox(14, QStringLiteral("Max Level"));
+  addBox(10, QStringLiteral("Ord Level"));
+  category_ = new QComboBox(page);
+  category_->setObjectName(QStringLiteral("Combo1"));
+  FillFixedCombo(category_, {QStringLiteral("Finished"), QStringLiteral("RawMaterial")});
+  form->addRow(QStringLiteral("Category"), category_);
+  brand_ = new DataCombo(page);
+  brand_->setObjectName(QStringLiteral("dbcboBrand(0)"));
+  form->addRow(QStringLiteral("Brand"), brand_);
+  make_ = new DataCombo(page);
+  make_->setObjectName(QStringLiteral("dbcboMake(2)"));
+  makeLabel_ = new QLabel(QStringLiteral("Make"), page);
+  form->addRow(makeLabel_, make_);
+  tax_ = new DataCombo(page);
+  tax_->setObjectName(QStringLiteral("DbcTax"));
+  taxLabel_ = new QLabel(QStringLiteral("Local Tax"), page);
+  form->addRow(taxLabel_, tax_);
+  cst_ = new DataCombo(page);
+  cst_->setObjectName(QStringLiteral("DbcCent"));
+  cstLabel_ = new QLabel(QStringLiteral("C Tax"), page);
+  form->addRow(cstLabel_, cst_);
+  addBox(3, QStringLiteral("Weight"));
+  tariff_ = addBox(2, QStringLiteral("Tarrif"));
+  tariff_->setMaxLength(30);
+  tariff_->setProperty("KeepsEnter", true);  // Enter goes on to the next tab
+  for (QWidget* w : {static_cast<QWidget*>(taxLabel_), static_cast<QWidget*>(tax_),
+                     static_cast<QWidget*>(cstLabel_), static_cast<QWidget*>(cst_)})
+    w->hide();
+  return page;
+}
+
+QWidget* ProductScreen::buildPackingTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  packing_ = new DataCombo(page);
+  packing_->setObjectName(QStringLiteral("DbCboPrd(1)"));
+  form->addRow(QStringLiteral("Packing Code"), packing_);
+  auto addBox = [&](int index, const QString& caption) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(QStringLiteral("txtpack(%1)").arg(index));
+    packBoxes_[index] = box;
+    form->addRow(caption, box);
+    return box;
+  };
+  packKey_ = addBox(0, QString());
+  packKey_->setReadOnly(true);
+  packKey_->setFocusPolicy(Qt::NoFocus);
+  addBox(2, QStringLiteral("Cost Price"));
+  addBox(3, QStringLiteral("Sale Price"));
+  addBox(4, QStringLiteral("Opening Stock"));
+  addBox(5, QStringLiteral("Rate"));
+  auto* buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  auto* add = LineButton(page, QStringLiteral("cmdpack(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  auto* remove = LineButton(page, QStringLiteral("cmdpack(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
+  buttons->addWidget(add);
+  buttons->addWidget(remove);
+  buttons->addStretch();
+  packGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdPack"),
+                             {"Packing", "Cost Price", "Sale Price", "Op.Stock", "Rate"});
+  layout->addWidget(packGrid_);
+  connect(add, &QPushButton::clicked, this, &ProductScreen::addPacking);
+  connect(remove, &QPushButton::clicked, this, &ProductScreen::removePacking);
+  connect(packGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onPackingPicked);
+  return page;
+}
+
+QWidget* ProductScreen::buildCompositionTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  cmpLabel_ = new QLabel(QStringLiteral("Raw Material"), page);
+  cmpLabel_->setObjectName(QStringLiteral("Label2"));
+  rawMaterial_ = new DataCombo(page);
+  rawMaterial_->setObjectName(QStringLiteral("DbCboPrd(0)"));
+  rawQty_ = new QLineEdit(page);
+  rawQty_->setObjectName(QStringLiteral("txtprd(12)"));
+  rawQty_->setPlaceholderText(QStringLiteral("R/M"));
+  finishedQty_ = new QLineEdit(page);
+  finishedQty_->setObjectName(QStringLiteral("txtprd(13)"));
+  finishedQty_->setPlaceholderText(QStringLiteral("F/G"));
+  cmpAdd_ = LineButton(page, QStringLiteral("cmdCmp(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  cmpRemove_ = LineButton(page, QStringLiteral("cmdCmp(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
+  row->addWidget(cmpLabel_);
+  row->addWidget(rawMaterial_, 1);
+  row->addWidget(rawQty_);
+  row->addWidget(finishedQty_);
+  row->addWidget(cmpAdd_);
+  row->addWidget(cmpRemove_);
+  cmpGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdCmp"), {"Product", "Qty"});
+  layout->addWidget(cmpGrid_);
+
+  frame3_ = new QFrame(page);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* optical = new QGridLayout(frame3_);
+  sphere_ = new DataCombo(frame3_);
+  sphere_->setObjectName(QStringLiteral("DbCboPrd(2)"));
+  cylinder_ = new DataCombo(frame3_);
+  cylinder_->setObjectName(QStringLiteral("DbCboPrd(3)"));
+  auto* pairAdd = LineButton(frame3_, QStringLiteral("cmdspr(1)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
+  auto* pairRemove = LineButton(frame3_, QStringLiteral("cmdspr(2)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
+  optical->addWidget(new QLabel(QStringLiteral("Spherical"), frame3_), 0, 0);
+  optical->addWidget(sphere_, 0, 1);
+  optical->addWidget(new QLabel(QStringLiteral("Cylinder"), frame3_), 0, 2);
+  optical->addWidget(cylinder_, 0, 3);
+  optical->addWidget(pairAdd, 0, 4);
+  optical->addWidget(pairRemove, 0, 5);
+  pairGrid_ = MakeBufferGrid(frame3_, QStringLiteral("dbgridspr"), {"Spherical", "Cylinder"});
+  optical->addWidget(pairGrid_, 1, 0, 1, 6);
+  pairSource_ = new DataCombo(frame3_);
+  pairSource_->setObjectName(QStringLiteral("DbCboPrd(4)"));
+  auto* copy = new QPushButton(QStringLiteral("OK"), frame3_);
+  copy->setObjectName(QStringLiteral("CMDOPTOK"));
+  copy->setAutoDefault(true);
+  optical->addWidget(new QLabel(QStringLiteral("Copy from"), frame3_), 2, 0);
+  optical->addWidget(pairSource_, 2, 1, 1, 4);
+  optical->addWidget(copy, 2, 5);
+  layout->addWidget(frame3_);
+  frame3_->hide();
+
+  remarksLabel_ = new QLabel(QStringLiteral("Remarks"), page);
+  remarks_ = new QLineEdit(page);
+  remarks_->setObjectName(QStringLiteral("txtline2"));
+  remarks_->setMaxLength(40);
+  auto* remarksRow = new QHBoxLayout;
+  remarksRow->addWidget(remarksLabel_);
+  remarksRow->addWidget(remarks_, 1);
+  layout->addLayout(remarksRow);
+  remarksLabel_->hide();
+  remarks_->hide();
+
+  connect(cmpAdd_, &QPushButton::clicked, this, &ProductScreen::addComponent);
+  connect(cmpRemove_, &QPushButton::clicked, this, &ProductScreen::removeComponent);
+  connect(cmpGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onComponentPicked);
+  connect(pairAdd, &QPushButton::clicked, this, &ProductScreen::addLensPair);
+  connect(pairRemove, &QPushButton::clicked, this, &ProductScreen::removeLensPair);
+  connect(pairGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onLensPairPicked);
+  connect(copy, &QPushButton::clicked, this, &ProductScreen::copyLensPairs);
+  return page;
+}
+
+QWidget* ProductScreen::buildLogoTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  picture_ = new QLabel(page);
+  picture_->setObjectName(QStringLiteral("Picture1"));
+  picture_->setMinimumSize(200, 150);
+  picture_->setFrameShape(QFrame::Box);
+  picture_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(picture_, 1);
+  auto* buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  browse_ = new QPushButton(QStringLiteral("&Browse"), page);
+  browse_->setObjectName(QStringLiteral("Command1"));
+  clearPicture_ = new QPushButton(QStringLiteral("Clear Picture"), page);
+  clearPicture_->setObjectName(QStringLiteral("Command4"));
+  buttons->addWidget(browse_);
+  buttons->addWidget(clearPicture_);
+  buttons->addStretch();
+  // Kept from the screen's layout; they do nothing.
+  auto* frame2 = new QFrame(page);
+  frame2->setObjectName(QStringLiteral("Frame2"));
+  auto* discounts = new QPushButton(QStringLiteral("&Discounts"), frame2);
+  discounts->setObjectName(QStringLiteral("Command(2)"));
+  frame2->hide();
+  layout->addWidget(frame2);
+  connect(browse_, &QPushButton::clicked, this, &ProductScreen::browse);
+  connect(clearPicture_, &QPushButton::clicked, this, &ProductScreen::clearPicture);
+  return page;
+}
+
+void ProductScreen::applyEdition() {
+  tabs_->setTabEnabled(1, gPackOn);
+  if (gOptical) {
+    frame3_->show();
+    for (QWidget* w : {static_cast<QWidget*>(rawMaterial_), static_cast<QWidget*>(rawQty_),
+                       static_cast<QWidget*>(finishedQty_), static_cast<QWidget*>(cmpLabel_),
+                       static_cast<QWidget*>(cmpGrid_), static_cast<QWidget*>(cmpAdd_),
+                       static_cast<QWidget*>(cmpRemove_)})
+      w->hide();
+  }
+  if (gEdition == QLatin1String("TAX")) {
+    for (QWidget* w : {static_cast<QWidget*>(taxLabel_), static_cast<QWidget*>(tax_),
+                       static_cast<QWidget*>(cstLabel_), static_cast<QWidget*>(cst_)})
+      w->show();
+  } else if (gEdition == QLatin1String("TRESK")) {
+    remarksLabel_->show();
+    remarks_->show();
+  } else if (gEdition == QLatin1String("MARROT")) {
+    makeLabel_->setText(QStringLiteral("Group"));
+    taxLabel_->setText(QStringLiteral("Group Rate"));
+    taxLabel_->show();
+    tax_->show();
+  } else if (gEdition == QLatin1String("BRISEL")) {
+    makeLabel_->setText(QStringLiteral("Book Catg."));
+  }
+}
+
+void ProductScreen::fillLists() {
+  const QString byName = QStringLiteral("order by %1");
+  if (gOptical) FillCombo("Products", "prodid", "ProdName", *pairSource_, {}, byName.arg("ProdName"));
+  FillCombo("Brand", "brandid", "brandName", *brand_, {}, byName.arg("brandName"));
+  FillCombo("make", "makeid", "makeName", *make_, {}, byName.arg("makeName"));
+  FillCombo("packing", "packid", "packName", *packing_, {}, byName.arg("packName"));
+  if (!gOptical)
+    FillCombo("Products", "prodid", "ProdName", *rawMaterial_, "where PRODCAT = 'R'", byName.arg("ProdName"));
+  else {
+    FillCombo("ProductGroup", "Groupid", "Groupname", *sphere_, {}, byName.arg("Groupname"));
+    FillCombo("ProductCategory", "Catid", "CategoryName", *cylinder_, {}, byName.arg("CategoryName"));
+  }
+  if (gEdition == QLatin1String("TAX"))
+    FillCombo("Accmst", "accid", "acname", *cst_, "where grpid = 'TI01'", byName.arg("acname"));
+  if (gEdition == QLatin1String("MARROT"))
+    FillCombo("GroupRate", "Rateid", "GroupName", *tax_, {}, byName.arg("GroupName"));
+  else if (gEdition == QLatin1String("TAX"))
+    FillCombo("Accmst", "accid", "acname", *tax_, "where grpid = 'TI01'", byName.arg("acname"));
+}
+
+void ProductScreen::clearScreen() {
+  ClearCtls(this);
+  lblProd_->clear();
+  lblProd_->setProperty("Tag", QString());
+  category_->setCurrentIndex(0);
+  lines_.restart();
+  packRow_ = cmpRow_ = pairRow_ = 0;
+  fillLists();
+  tabs_->setCurrentIndex(0);
+  showLines();
+}
+
+void ProductScreen::showLines() {
+  packings_ = lines_.packings();
+  std::vector<QStringList> cells;
+  for (const PackingLine& l : packings_)
+    cells.push_back({l.packname, Fmt2(l.costpr), Fmt2(l.salepr), NumText(l.stkih), Fmt2(l.rate)});
+  FillBufferGrid(packGrid_, cells);
+  cells.clear();
+  if (gOptical) {
+    pairs_ = lines_.lensPairs();
+    for (const LensPairLine& l : pairs_) cells.push_back({l.sphereName, l.cylinderName});
+    FillBufferGrid(pairGrid_, cells);
+  } else {
+    components_ = lines_.components();
+    for (const ComponentLine& l : components_) cells.push_back({l.prodname, FormatFixed(l.ppcsqty, 3)});
+    FillBufferGrid(cmpGrid_, cells);
+  }
+}
+
+void ProductScreen::showPickButton(bool show) {
+  lblProd_->setVisible(show);
+  cmdProd_->setVisible(show);
+}
+
+void ProductScreen::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    showPickButton(false);
+    clearScreen();
+    clearPicture();  // a new product does not take the picture of the one shown before
+    mode_ = QStringLiteral("I");
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    changed_ = true;
+    clearScreen();
+    clearPicture();
+    mode_ = key.left(1);
+    showPickButton(true);
+    cmdProd_->setFocus();
+  } else if (key == QLatin1String("Save")) {
+    changed_ = true;
+    save();
+    showPickButton(false);
+    changed_ = false;
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+ProductRecord ProductScreen::fromScreen() const {
+  ProductRecord p;
+  p.name = name_->text();
+  p.costPrice = Val(boxes_.at(9)->text());
+  p.salePrice = Val(boxes_.at(8)->text());
+  p.unit = boxes_.at(15)->text();
+  p.minLevel = Val(boxes_.at(7)->text());
+  p.maxLevel = Val(boxes_.at(14)->text());
+  p.orderLevel = Val(boxes_.at(10)->text());
+  p.category = category_->currentIndex() == 0 ? QStringLiteral("F") : QStringLiteral("R");
+  p.brand = brand_->BoundText();
+  p.make = make_->BoundText();
+  p.partNo = boxes_.at(0)->text();
+  p.logo = logo_;
+  p.tariff = tariff_->text();
+  p.taxCode = tax_->BoundText();
+  p.taxCodeCst = cst_->BoundText();
+  p.name2 = remarks_->text();
+  p.weight = Val(boxes_.at(3)->text());
+  return p;
+}
+
+void ProductScreen::toScreen(const ProductRecord& p) {
+  boxes_[1]->setText(p.prodid);
+  name_->setText(p.name);
+  boxes_[9]->setText(NumText(p.costPrice));
+  boxes_[8]->setText(NumText(p.salePrice));
+  boxes_[15]->setText(p.unit);
+  boxes_[7]->setText(NumText(p.minLevel));
+  boxes_[14]->setText(NumText(p.maxLevel));
+  boxes_[10]->setText(NumText(p.orderLevel));
+  category_->setCurrentIndex(p.category.isEmpty() ? -1 : p.category == QLatin1String("F") ? 0 : 1);
+  brand_->setBoundText(p.brand);
+  make_->setBoundText(p.make);
+  boxes_[0]->setText(p.partNo);
+  tariff_->setText(p.tariff);
+  tax_->setBoundText(p.taxCode);
+  cst_->setBoundText(p.taxCodeCst);
+  remarks_->setText(p.name2);
+  boxes_[3]->setText(NumText(p.weight));
+  setPicture(p.logo);
+}
+
+void ProductScreen::PRDHLP() {
+  const QString key = lookupTag(QStringLiteral("lblProd"));
+  if (!key.isEmpty()) loadProduct(key);
+  focusNextChild();
+}
+
+void ProductScreen::loadProduct(const QString& key) {
+  const std::optional<ProductRecord> product = LoadProduct(key);
+  if (product) toScreen(*product);
+  if (mode_ == QLatin1String("M") && gPackOn) lines_.loadPackings(key);
+  if (gOptical) lines_.loadLensPairs(key);
+  else lines_.loadComposition(key);
+  packRow_ = cmpRow_ = pairRow_ = 0;
+  showLines();
+  if (mode_ == QLatin1String("D")) deleteLoaded(key);
+  showPickButton(false);
+}
+
+void ProductScreen::deleteLoaded(const QString& key) {
+  if (MsgBox(QStringLiteral("Are you Sure to Delete?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
+    switch (DeleteProduct(key)) {
+      case ProductDeletion::Deleted:
+        MsgBox(QStringLiteral("Record Deleted Succesfully"));
+        RequeryPickLists();
+        break;
+      case ProductDeletion::InUse:
+        MsgBox(QStringLiteral("Record Cannot be Deleted"));
+        break;
+      case ProductDeletion::Failed:  // already reported by the roll-back
+        break;
+    }
+  }
+  clearScreen();
+  clearPicture();
+  mode_ = QStringLiteral("I");
+  changed_ = false;
+}
+
+void ProductScreen::save() {
+  QString name = name_->text();
+  while (!name.isEmpty() && name.front().isSpace()) name.remove(0, 1);
+  if (name.isEmpty()) {
+    MsgBox(QStringLiteral("Please Enter Item Name"), MsgButtons::Ok, MsgIcon::Exclamation);
+    tabs_->setCurrentIndex(0);
+    name_->setFocus();
+    return;
+  }
+  ProductRecord product = fromScreen();
+  if (mode_ == QLatin1String("M")) {
+    // A change needs the product it changes; without one a second copy would be made.
+    product.prodid = boxes_[1]->text().trimmed();
+    if (product.prodid.isEmpty()) {
+      MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
+      return;
+    }
+  }
+  // A rolled-back save keeps the entries and the mode, so that the user can save again.
+  if (!SaveProduct(product, lines_, gOptical)) return;
+  MsgBox(QStringLiteral("Data Saved Successfully"));
+  RequeryPickLists();
+  clearScreen();
+  clearPicture();
+  mode_ = QStringLiteral("I");
+  name_->setFocus();
+}
+
+// --- Lines ---------------------------------------------------------------------------------
+
+void ProductScreen::onPackingPicked() {
+  const int row = SelectedGridRow(packGrid_);
+  if (row < 0 || row >= static_cast<int>(packings_.size())) return;
+  const PackingLine& line = packings_[row];
+  packRow_ = line.row;
+  packKey_->setText(line.packid);
+  packBoxes_[2]->setText(NumText(line.costpr));
+  packBoxes_[3]->setText(NumText(line.salepr));
+  packBoxes_[4]->setText(NumText(line.stkih));
+  packBoxes_[5]->setText(NumText(line.rate));
+  packing_->setBoundText(line.packid);
+}
+
+void ProductScreen::addPacking() {
+  const QString key = packing_->BoundText().trimmed();
+  // Typed text that names no packing counts as no packing.
+  if (ChkEmpty(QStringLiteral("Packing Details"), key.isEmpty() ? QString() : packing_->currentText())) return;
+  if (lines_.hasPacking(key, packRow_)) {
+    MsgBox(QStringLiteral(" Select the Different Packing "));
+    return;
+  }
+  PackingLine line{packRow_, key, packing_->currentText(), Val(packBoxes_[2]->text()),
+                   Val(packBoxes_[3]->text()), Val(packBoxes_[4]->text()), Val(packBoxes_[5]->text())};
+  lines_.putPacking(line);
+  for (int i : {0, 2, 3, 4, 5}) packBoxes_[i]->clear();
+  packing_->setBoundText({});
+  packRow_ = 0;
+  showLines();
+}
+
+void ProductScreen::removePacking() {
+  if (packRow_ == 0) return;
+  lines_.removePacking(packRow_);
+  packRow_ = 0;
+  packKey_->clear();
+  showLines();
+}
+
+void ProductScreen::onComponentPicked() {
+  const int row = SelectedGridRow(cmpGrid_);
+  if (row < 0 || row >= static_cast<int>(components_.size())) return;
+  const ComponentLine& line = components_[row];
+  cmpRow_ = line.row;
+  rawMaterial_->setBoundText(line.prodid2);
+  finishedQty_->setText(QStringLiteral("1"));
+  rawQty_->setText(FormatFixed(line.ppcsqty, 3));
+}
+
+void ProductScreen::addComponent() {
+  const QString key = rawMaterial_->BoundText();
+  const bool noMaterial = ChkEmpty(QStringLiteral("Raw Material "), key.isEmpty() ? QString() : rawMaterial_->currentText());
+  const bool noQty = ChkEmpty(QStringLiteral("Composition Quantity"), rawQty_->text().trimmed());
+  if (noMaterial || noQty) {
+    rawMaterial_->setFocus();
+    return;
+  }
+  ComponentLine line{cmpRow_, key, rawMaterial_->currentText().left(30),
+                     PerFinishedUnit(Val(rawQty_->text()), Val(finishedQty_->text()))};
+  lines_.putComponent(line);
+  rawQty_->clear();
+  finishedQty_->clear();
+  cmpRow_ = 0;
+  showLines();
+}
+
+void ProductScreen::removeComponent() {
+  if (cmpRow_ == 0) return;
+  lines_.removeDetail(cmpRow_);
+  cmpRow_ = 0;
+  showLines();
+}
+
+void ProductScreen::onLensPairPicked() {
+  const int row = SelectedGridRow(pairGrid_);
+  if (row < 0 || row >= static_cast<int>(pairs_.size())) return;
+  const LensPairLine& line = pairs_[row];
+  pairRow_ = line.row;
+  sphere_->setBoundText(line.sphereId);
+  cylinder_->setBoundText(line.cylinderId);
+}
+
+void ProductScreen::addLensPair() {
+  const QString sphere = sphere_->BoundText();
+  const QString cylinder = cylinder_->BoundText();
+  if (sphere.isEmpty() && cylinder.isEmpty()) {
+    MsgBox(QStringLiteral("Please enter Data"), MsgButtons::Ok, MsgIcon::Information);
+  } else {
+    lines_.putLensPair({pairRow_, sphere, sphere.isEmpty() ? QString() : sphere_->currentText(), cylinder,
+                        cylinder.isEmpty() ? QString() : cylinder_->currentText()});
+    sphere_->setBoundText({});
+    cylinder_->setBoundText({});
+    pairRow_ = 0;
+    showLines();
+  }
+  sphere_->setFocus();
+}
+
+void ProductScreen::removeLensPair() {
+  if (pairRow_ != 0) {
+    lines_.removeDetail(pairRow_);
+    pairRow_ = 0;
+    showLines();
+  }
+  sphere_->setFocus();
+}
+
+void ProductScreen::copyLensPairs() {
+  if (!pairs_.empty()) {
+    MsgBox(QStringLiteral("Spherical/Cylinder Information already there"), MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  const QString source = pairSource_->BoundText();
+  if (source.isEmpty()) {
+    MsgBox(QStringLiteral("Select Product First"), MsgButtons::Ok, MsgIcon::Information);
+    pairSource_->setFocus();
+    return;
+  }
+  lines_.copyLensPairs(source);
+  showLines();
+}
+
+// --- Picture and moving between tabs ---------------------------------------------------------
+
+void ProductScreen::setPicture(const QString& path) {
+  logo_ = path;
+  // A picture file that was moved or deleted shows an empty picture; the path stays stored.
+  const QPixmap pixmap(path);
+  if (path.isEmpty() || pixmap.isNull()) picture_->clear();
+  else picture_->setPixmap(pixmap.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void ProductScreen::clearPicture() {
+  picture_->clear();
+  logo_.clear();
+}
+
+void ProductScreen::browse() {
+  const QString file = QFileDialog::getOpenFileName(this, QString(), DataFolder() + QStringLiteral("/Logos"),
+                                                    QStringLiteral("Picture(*.bmp *.gif *.ico);;All Files(*)"));
+  if (!file.isEmpty()) setPicture(file);
+}
+
+void ProductScreen::leaveTariff() {
+  if (tabs_->isTabEnabled(1)) {
+    tabs_->setCurrentIndex(1);
+    packing_->setFocus(Qt::TabFocusReason);
+  } else {
+    tabs_->setCurrentIndex(2);
+    if (remarks_->isVisible()) remarks_->setFocus(Qt::TabFocusReason);
+    else if (gOptical) sphere_->setFocus(Qt::TabFocusReason);
+    else rawMaterial_->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void ProductScreen::leaveComposition() {
+  if (tabs_->isTabEnabled(3)) {
+    tabs_->setCurrentIndex(3);
+    browse_->setFocus(Qt::TabFocusReason);
+  } else {
+    tabs_->setCurrentIndex(0);
+    name_->setFocus(Qt::TabFocusReason);
+  }
+}
+
+bool ProductScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Entering a box selects its whole text, so that typing replaces it.
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  }
+  if (watched == tariff_ && IsTab(event)) {
+    leaveTariff();
+    return true;
+  }
+  if (watched == cmpRemove_ && IsTab(event)) {
+    leaveComposition();
+    return true;
+  }
+  if (watched == clearPicture_ && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      if (MsgBox(QStringLiteral("Do You Want To Save ?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
+        toolbarButton(QStringLiteral("Save"));
+      } else {
+        tabs_->setCurrentIndex(0);
+        name_->setFocus();
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ProductScreen::closeEvent(QCloseEvent* event) {
+  if (changed_) {
+    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
+        MsgAnswer::No) {
+      event->ignore();
+      return;
+    }
+  }
+  QWidget::closeEvent(event);
+}

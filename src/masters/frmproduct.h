@@ -1,0 +1,155 @@
+// The product master: a product's prices, unit, stock levels, category, brand, make, tax
+// codes and picture, with its packings and its bill of materials (in the optical trade its
+// lens-power pairs) edited on the same screen and saved with it in one transaction.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "masters/productpacking.h"
+#include "ui/lookuphost.h"
+
+#include <QWidget>
+
+class DataCombo;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QFrame;
+
+// The columns of a Products row that the product master edits. The others (the pharmacy
+// trade's prices and schemes) are left as they are stored.
+struct ProductRecord {
+  QString prodid;  // empty: a new product
+  QString name;
+  double costPrice = 0;  // Pr
+  double salePrice = 0;  // Price
+  QString unit;
+  double minLevel = 0, maxLevel = 0, orderLevel = 0;
+  QString category;  // "F", "R", or "" when none is stored
+  QString brand, make, partNo, logo, tariff, taxCode, taxCodeCst;
+  QString name2;  // stored as a single blank when empty
+  double weight = 0;
+};
+
+std::optional<ProductRecord> LoadProduct(const QString& prodid);
+// Saves the product and its lines in one transaction: a new product under the next "#" key,
+// a known one under its own key (its stored packings and details replaced by the lines).
+// Returns the key, or nothing when the save rolled back ("Data Error, Please Save Again").
+std::optional<QString> SaveProduct(const ProductRecord& product, const ProductLines& lines, bool optical);
+
+enum class ProductDeletion { Deleted, InUse, Failed };
+// Deletes the product with its packings and details, in one transaction, unless a voucher
+// has stock lines of it.
+ProductDeletion DeleteProduct(const QString& prodid);
+
+// Reads the shared pick lists (rsProducts, rsParties ...) again after products or rates changed.
+void RequeryPickLists();
+
+// The product screen ("frmProductnew").
+class ProductScreen : public QWidget, public LookupHost {
+  Q_OBJECT
+ public:
+  explicit ProductScreen(QWidget* parent = nullptr);
+  QWidget* lookupWidget() override { return this; }
+  void PRDHLP() override;
+
+  QString mode() const { return mode_; }
+  bool changed() const { return changed_; }
+  const ProductLines& lines() const { return lines_; }
+  // The toolbar buttons by key: "Insert", "Modify", "Delete", "Save", "Exit".
+  void toolbarButton(const QString& key);
+
+  // The packing, composition and lens-pair buttons, and the copy of another product's pairs.
+  void addPacking();
+  void removePacking();
+  void addComponent();
+  void removeComponent();
+  void addLensPair();
+  void removeLensPair();
+  void copyLensPairs();
+  // The picture chosen with Browse (a file that cannot be read shows an empty picture).
+  void setPicture(const QString& path);
+  void clearPicture();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildScreen();
+  QWidget* buildDescriptionTab();
+  QWidget* buildPackingTab();
+  QWidget* buildCompositionTab();
+  QWidget* buildLogoTab();
+  void applyEdition();
+  void fillLists();
+  void clearScreen();
+  void showLines();
+  void loadProduct(const QString& key);
+  void deleteLoaded(const QString& key);
+  void save();
+  void browse();
+  void showPickButton(bool show);
+  void onPackingPicked();
+  void onComponentPicked();
+  void onLensPairPicked();
+  ProductRecord fromScreen() const;
+  void toScreen(const ProductRecord& product);
+  void leaveTariff();
+  void leaveComposition();
+
+  QString mode_ = QStringLiteral("I");
+  bool changed_ = false;
+  ProductLines lines_;
+  QString logo_;  // the picture file a save stores
+  std::vector<PackingLine> packings_;
+  std::vector<ComponentLine> components_;
+  std::vector<LensPairLine> pairs_;
+  long long packRow_ = 0;  // the line being changed in each grid (0: none)
+  long long cmpRow_ = 0;
+  long long pairRow_ = 0;
+
+  QToolBar* toolbar_ = nullptr;
+  QLabel* lblProd_ = nullptr;
+  QPushButton* cmdProd_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  std::map<int, QLineEdit*> boxes_;  // txtacc(n) by n
+  QLineEdit* name_ = nullptr;
+  QLineEdit* tariff_ = nullptr;
+  std::map<int, QLineEdit*> packBoxes_;  // txtpack(n) by n
+  QComboBox* category_ = nullptr;
+  DataCombo* brand_ = nullptr;
+  DataCombo* make_ = nullptr;
+  QLabel* makeLabel_ = nullptr;
+  DataCombo* tax_ = nullptr;
+  QLabel* taxLabel_ = nullptr;
+  DataCombo* cst_ = nullptr;
+  QLabel* cstLabel_ = nullptr;
+  QLineEdit* remarks_ = nullptr;
+  QLabel* remarksLabel_ = nullptr;
+  DataCombo* packing_ = nullptr;
+  QLineEdit* packKey_ = nullptr;
+  QTableWidget* packGrid_ = nullptr;
+  DataCombo* rawMaterial_ = nullptr;
+  QLineEdit* rawQty_ = nullptr;
+  QLineEdit* finishedQty_ = nullptr;
+  QTableWidget* cmpGrid_ = nullptr;
+  QPushButton* cmpAdd_ = nullptr;
+  QPushButton* cmpRemove_ = nullptr;
+  QLabel* cmpLabel_ = nullptr;
+  QFrame* frame3_ = nullptr;
+  DataCombo* sphere_ = nullptr;
+  DataCombo* cylinder_ = nullptr;
+  DataCombo* pairSource_ = nullptr;
+  QTableWidget* pairGrid_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  QPushButton* clearPicture_ = nullptr;
+};

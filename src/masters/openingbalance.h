@@ -1,0 +1,42 @@
+// Opening balances: the balance an account carries into the books is one "OPENING" voucher
+// (bill "OP/<account>", dated 01/01/2000) with two opening ledger lines, the account's own
+// (line 1) and the opposite one on the fixed account "OPB001" (line 2). Without branches
+// each account has at most one, kept by the masters; with branches one per branch, kept by
+// the branch dialog.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The date every opening voucher carries, whatever the financial year.
+QDate OpeningDate();
+
+// An opening balance as the masters' boxes hold it: the amount and its side. A negative
+// amount posts on the side opposite the chosen one.
+struct OpeningEntry {
+  double amount = 0;
+  bool credit = false;
+};
+
+// The balance of the account's first opening voucher: the amount without sign, "Credit"
+// when debit minus credit is not above 0. Nothing when the account has no opening voucher.
+std::optional<OpeningEntry> LoadOpening(const QString& accid);
+
+// Replaces the account's (first) opening voucher; an amount of 0 leaves it with none. Runs
+// inside the caller's save: a failure raises gErrFlag and the caller's commit rolls back.
+void SaveOpening(const QString& accid, const OpeningEntry& opening);
+
+// One branch's opening balance of an account (one side is 0).
+struct BranchOpening {
+  QString brid;
+  QString brname;
+  double debit = 0;
+  double credit = 0;
+};
+
+// Replaces every opening voucher of the account by one voucher per row, each stamped with
+// its row's branch, in one transaction. A branch left out loses its opening voucher. The
+// branch of new vouchers (gBrid) is the same afterwards. False when the save rolled back.
+bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& rows);

@@ -1,0 +1,231 @@
+// Opening balances: the exact voucher and ledger rows for each kind of balance, replacing
+// and removing them with the master, and the branch-wise dialog.
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "accounttest.h"
+#include "data/rates.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "masters/accountstore.h"
+#include "masters/frmaccounts.h"
+#include "masters/frmcustomer.h"
+#include "masters/frmopenbalbranch.h"
+#include "masters/openingbalance.h"
+#include "ui/datacombo.h"
+
+namespace {
+
+class OpeningTest : public AccountScreenTest {
+ protected:
+  // A customer saved with an opening balance, as the master saves it.
+  QString saveParty(const QString& name, const std::optional<OpeningEntry>& opening) {
+    const std::optional<QString> key =
+        SaveAccountRow({}, {{"AcName", name}, {"grpid", "BA025"}, {"CAT", "B"}}, opening);
+    EXPECT_TRUE(key.has_value());
+    return key.value_or(QString());
+  }
+  // The ledger lines of the account's opening vouchers: "srno accid debit credit openb ochrg".
+  QStringList openingLines(const QString& accid) {
+    Recordset rs = gDb->openrset(
+        "select l.srno, l.Accid, l.Damount, l.Camount, l.openb, l.ochrg, l.TrnDate from ldgr l "
+        "join masvoucher m on m.vno = l.vno where m.Vtype = 'OPENING' and m.Accid = ? order by m.vno, l.srno",
+        {accid});
+    QStringList lines;
+    for (int r = 0; r < rs.recordCount(); ++r)
+      lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                   .arg(rs.at(r, "srno").toString(), rs.at(r, "Accid").toString(), Fmt2(rs.at(r, "Damount").toDouble()),
+                        Fmt2(rs.at(r, "Camount").toDouble()), rs.at(r, "openb").toString(), rs.at(r, "ochrg").toString(),
+                        rs.at(r, "TrnDate").toString());
+    return lines;
+  }
+  void addBranches() {
+    gDb->exsql("insert into Branch (Brid, BrName) values ('HO0001', 'Head Office'), ('PN0001', 'Pune'), "
+               "('NG0001', 'Nagpur')");
+  }
+};
+
+// Each kind of balance gives one "OPENING" voucher dated 01/01/2000 with the account's line 1
+// and the opposite line 2 on "OPB001", both opening lines; zero gives none.
+TEST_F(OpeningTest, VoucherAndLedgerRowsByCase) {
+  gBrid = "HO0001";
+  const struct {
+    const char* name;
+    double amount;
+    bool credit;
+    QStringList lines;  // with the account as "A"
+  } cases[] = {
+      {"Debit", 1500, false, {"1 A 1500.00 0.00 1 0 2000-01-01", "2 OPB001 0.00 1500.00 1 0 2000-01-01"}},
+      {"Credit", 250.5, true, {"1 A 0.00 250.50 1 0 2000-01-01", "2 OPB001 250.50 0.00 1 0 2000-01-01"}},
+      {"Zero", 0, false, {}},
+      {"Negative debit", -300, false, {"1 A 0.00 300.00 1 0 2000-01-01", "2 OPB001 300.00 0.00 1 0 2000-01-01"}},
+  };
+  for (const auto& c : cases) {
+    const QString accid = saveParty(c.name, OpeningEntry{c.amount, c.credit});
+    QStringList expected = c.lines;
+    expected.replaceInStrings(QRegularExpression("^1 A "), "1 " + accid + " ");
+    EXPECT_EQ(openingLines(accid), expected) << c.name;
+    Recordset head = gDb->openrset("select * from masvoucher where Accid = ?", {accid});
+    ASSERT_EQ(head.recordCount(), c.lines.isEmpty() ? 0 : 1) << c.name;
+    if (head.empty()) continue;
+    EXPECT_EQ(head.text("Vtype"), "OPENING");
+    EXPECT_EQ(head.text("BillNo"), "OP/" + accid);
+    EXPECT_EQ(head.text("TrnDate"), "2000-01-01");
+    EXPECT_EQ(head.text("DueDate"), "2000-01-01");
+    EXPECT_EQ(head.text("Brid"), "HO0001");
+    EXPECT_EQ(head.text("partname"), "TESTPC");
+  }
+}
+
+// The master shows the stored balance and its side (equal sides read "Credit"), a second
+// save replaces the voucher, and a save at 0 removes it.
+TEST_F(OpeningTest, MasterShowsReplacesAndRemoves) {
+  const QString accid = saveParty("Kiran Stores", OpeningEntry{1200, true});
+  auto screen = open<frmcustomer>("BA025");
+  screen->toolbarButton("Modify");
+  pick(*screen, accid);
+  EXPECT_EQ(text(screen.get(), "TxtOp"), "1200.00");
+  EXPECT_EQ(Ctl<QComboBox>(screen.get(), "cbovou")->currentText(), "Credit");
+  Type(screen.get(), "TxtOp", "900");
+  Ctl<QComboBox>(screen.get(), "cbovou")->setCurrentIndex(0);
+  screen->toolbarButton("Save");
+  EXPECT_EQ(openingLines(accid), (QStringList{"1 " + accid + " 900.00 0.00 1 0 2000-01-01",
+                                             "2 OPB001 0.00 900.00 1 0 2000-01-01"}));
+  EXPECT_EQ(LedgerBalance(accid), 900);
+
+  gDb->exsql("update ldgr set Damount = 40, Camount = 40 where Accid = ?", {accid});
+  screen->toolbarButton("Modify");
+  pick(*screen, accid);
+  EXPECT_EQ(text(screen.get(), "TxtOp"), "0.00");
+  EXPECT_EQ(Ctl<QComboBox>(screen.get(), "cbovou")->currentText(), "Credit");
+  screen->toolbarButton("Save");
+  EXPECT_EQ(Scalar("select count(*) from masvoucher").toInt(), 0);
+  EXPECT_EQ(Scalar("select count(*) from ldgr").toInt(), 0);
+}
+
+// With branches each branch's balance is its own voucher stamped with the branch; saving
+// again replaces them all, so a branch left out loses its voucher; gBrid is kept.
+TEST_F(OpeningTest, BranchOpeningsReplaceAll) {
+  addBranches();
+  gBranchOn = true;
+  gBrid = "HO0001";
+  const QString accid = saveParty("Lata Agencies", std::nullopt);
+  ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 1000, 0}, {"NG0001", "Nagpur", 0, 400}}));
+  EXPECT_EQ(gBrid, "HO0001");
+  Recordset rs = gDb->openrset("select m.Brid, l.Damount, l.Camount from masvoucher m join ldgr l on l.vno = m.vno "
+                               "where l.Accid = ? order by m.vno", {accid});
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(0, "Brid").toString(), "PN0001");
+  EXPECT_EQ(rs.at(0, "Damount").toDouble(), 1000);
+  EXPECT_EQ(rs.at(1, "Brid").toString(), "NG0001");
+  EXPECT_EQ(rs.at(1, "Camount").toDouble(), 400);
+  EXPECT_EQ(LedgerBalance("OPB001"), -600);
+
+  ASSERT_TRUE(SaveBranchOpenings(accid, {{"NG0001", "Nagpur", 0, 700}}));
+  EXPECT_EQ(Scalar("select group_concat(Brid) from masvoucher where Vtype = 'OPENING'").toString(), "NG0001");
+  EXPECT_EQ(LedgerBalance(accid), -700);
+}
+
+// The branch dialog shows the stored balances on their own sides, refuses a branch twice
+// (unless its row was picked), checks its fields in order, and saves what it shows.
+TEST_F(OpeningTest, BranchDialogRows) {
+  addBranches();
+  gBranchOn = true;
+  const QString accid = saveParty("Mehta & Co", std::nullopt);
+  ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 1000, 0}, {"NG0001", "Nagpur", 0, 400}}));
+  frmOpenBalBranch dialog;
+  dialog.setAccount(accid);
+  auto* grid = Ctl<QTableWidget>(&dialog, "dbgrdrect");
+  EXPECT_EQ(GridColumn(grid, 0), (QStringList{"Pune", "Nagpur"}));
+  EXPECT_EQ(GridColumn(grid, 1), (QStringList{"1000.00", "0.00"}));
+  EXPECT_EQ(GridColumn(grid, 2), (QStringList{"0.00", "400.00"}));
+
+  auto* branch = Ctl<DataCombo>(&dialog, "Dbcbobr");
+  auto* amount = Ctl<QLineEdit>(&dialog, "Text(0)");
+  auto* side = Ctl<QComboBox>(&dialog, "cbodbcr");
+  branch->setBoundText("PN0001");
+  amount->setText("50");
+  EXPECT_FALSE(dialog.addOrChangeRow());
+  EXPECT_EQ(messages().last(), "Branch allready entered");
+  branch->setBoundText("");
+  EXPECT_FALSE(dialog.addOrChangeRow());
+  EXPECT_EQ(messages().last(), "Please Select Branch ");
+  branch->setBoundText("HO0001");
+  amount->setText("0");
+  EXPECT_FALSE(dialog.addOrChangeRow());
+  EXPECT_EQ(messages().last(), "Please Enter Amount ");
+
+  amount->setText("75");
+  side->setCurrentIndex(1);
+  EXPECT_TRUE(dialog.addOrChangeRow());
+  EXPECT_EQ(GridColumn(grid, 0), (QStringList{"Pune", "Nagpur", "Head Office"}));
+  EXPECT_EQ(amount->text(), "");
+
+  // A picked row is changed in place, even keeping its branch.
+  PickRow(grid, 0);
+  EXPECT_EQ(branch->BoundText(), "PN0001");
+  EXPECT_EQ(amount->text(), "1000.00");
+  EXPECT_EQ(side->currentText(), "Debit");
+  amount->setText("1100");
+  EXPECT_TRUE(dialog.addOrChangeRow());
+  EXPECT_EQ(GridColumn(grid, 1), (QStringList{"1100.00", "0.00", "0.00"}));
+  PickRow(grid, 1);
+  Ctl<QPushButton>(&dialog, "cmdrect(1)")->click();
+  EXPECT_EQ(GridColumn(grid, 0), (QStringList{"Pune", "Head Office"}));
+
+  ASSERT_TRUE(dialog.save());
+  Recordset rs = gDb->openrset("select m.Brid, l.Damount, l.Camount from masvoucher m join ldgr l on l.vno = m.vno "
+                               "where l.Accid = ? order by m.vno", {accid});
+  ASSERT_EQ(rs.recordCount(), 2);
+  EXPECT_EQ(rs.at(0, "Brid").toString(), "PN0001");
+  EXPECT_EQ(rs.at(0, "Damount").toDouble(), 1100);
+  EXPECT_EQ(rs.at(1, "Brid").toString(), "HO0001");
+  EXPECT_EQ(rs.at(1, "Camount").toDouble(), 75);
+  EXPECT_EQ(Scalar("select count(*) from tempochrg").toInt(), 0);
+}
+
+// A dialog save that rolls back keeps the stored vouchers and every row of the dialog, which
+// stays open for another try.
+TEST_F(OpeningTest, FailedBranchSaveKeepsRows) {
+  addBranches();
+  gBranchOn = true;
+  const QString accid = saveParty("Nanda Bros", std::nullopt);
+  ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 500, 0}}));
+  frmOpenBalBranch dialog;
+  dialog.show();
+  dialog.setAccount(accid);
+  Ctl<DataCombo>(&dialog, "Dbcbobr")->setBoundText("NG0001");
+  Ctl<QLineEdit>(&dialog, "Text(0)")->setText("80");
+  ASSERT_TRUE(dialog.addOrChangeRow());
+  BreakWrites("ldgr");
+  EXPECT_FALSE(dialog.save());
+  EXPECT_EQ(messages().last(), "Data Error, Please Save Again");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(GridColumn(Ctl<QTableWidget>(&dialog, "dbgrdrect"), 0), (QStringList{"Pune", "Nagpur"}));
+  EXPECT_EQ(LedgerBalance(accid), 500);
+}
+
+// With branches the masters hide their opening boxes and leave the vouchers to the dialog,
+// which needs a picked account first.
+TEST_F(OpeningTest, MastersWithBranches) {
+  addBranches();
+  gBranchOn = true;
+  const QString accid = saveParty("Om Traders", std::nullopt);
+  ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 500, 0}}));
+  auto screen = open<frmAccounts>();
+  EXPECT_FALSE(Ctl(screen.get(), "TxtOp")->isVisible());
+  EXPECT_TRUE(Ctl(screen.get(), "cmdbal")->isVisible());
+  Ctl<QPushButton>(screen.get(), "cmdbal")->click();
+  EXPECT_EQ(messages().last(), "First Save Account ...");
+  auto parties = open<frmcustomer>("BA025");
+  parties->toolbarButton("Modify");
+  pick(*parties, accid);
+  Type(parties.get(), "txtacc(19)", "98200");
+  parties->toolbarButton("Save");
+  EXPECT_EQ(LedgerBalance(accid), 500);
+}
+
+}  // namespace
