@@ -305,3 +305,18 @@ TEST_F(Purchase, ModifyKeepsChallanLinesAndFailedSaveKeepsChallan) {
   ASSERT_TRUE(DeletePurchase(second));
   EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {ch}).toInt(), 1) << "the challan gets its line back";
 }
+
+// Goods bought are received, not made: a purchase must not issue a product's raw materials
+// as a sale of a manufacturing edition does.
+TEST_F(Purchase, ReceivesNoMaterialIssues) {
+  struct Restore {
+    QString edition = gEdition;
+    ~Restore() { gEdition = edition; }
+  } restore;
+  gEdition = "HOLBRIN";
+  gDb->exsql("insert into proddets (prodid, prodid2, ppcsqty) values ('P001', 'P002', 2)");
+  const long long vno = SaveInvoice(Bill("PURVAT", 40));
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {vno}).toInt(), 2);
+  EXPECT_DOUBLE_EQ(ProductStock("P002"), 12.5);
+}
