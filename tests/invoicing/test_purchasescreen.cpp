@@ -234,3 +234,22 @@ TEST_F(PurchaseScreen, ChallanImport) {
   EXPECT_EQ(GridColumn(ctl<QTableWidget>("dbgrdsale"), 6), QStringList({"190.00", "123.00"}));
   EXPECT_EQ(text("lblGtot(0)"), "313.00 ");
 }
+
+// A save that rolls back must keep every entry, so the user can save again.
+TEST_F(PurchaseScreen, FailedSaveKeepsTheScreen) {
+  keyPurchase();
+  BreakWrites("invstk");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_EQ(savedPurchase(), 0);
+  EXPECT_EQ(text("lblAcc"), "Kiran Steels");
+  EXPECT_EQ(text("txtSale(0)"), "KS/101");
+  EXPECT_EQ(text("lblGtot(6)"), "1090.00 ");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+  EXPECT_EQ(Scalar("select vchrno from series where ser_id = 'PS'").toString(), "KS/101");
+
+  gDb->exsql("drop trigger break_invstk_insert");
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_NE(savedPurchase(), 0);
+}
