@@ -9,6 +9,7 @@
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 #include "invoicing/frmpurchase.h"
+#include "invoicing/frmservice.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -22,4 +23,5 @@ void RegisterAllScreens() {
   registerVoucherListScreens();
   registerInvoicingScreens();
   registerPurchaseScreens();
+  registerServiceScreens();
 }

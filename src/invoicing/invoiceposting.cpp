@@ -38,10 +38,8 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
       if (code.taxCode.trimmed().isEmpty()) return std::nullopt;
       Put(rows, next++, Line(code.taxCode, -sign * code.total));
     }
-  } else if (in.taxInCost) {
-    Put(rows, next++, Line(in.salesAccount, -sign * Round(t.bill - t.chargesAfter, 2)));
   } else {
-    Put(rows, next++, Line(in.salesAccount, -sign * t.taxable));
+    Put(rows, next++, Line(in.salesAccount, -sign * (in.taxInCost ? AsShown(t.taxable + t.tax) : t.taxable)));
   }
   if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
@@ -52,6 +50,12 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
   }
   if (const double d = t.roundOffDiff(); d != 0) Put(rows, next++, Line(kRoundOffAccount, -sign * d));
   return rows;
+}
+
+bool IsLocalVat(const QString& taxAccount) {
+  const QString s = taxAccount.trimmed();
+  return s.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
+         s.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
 }
 
 QString TaxAccountOf(const QString& salesAccount) {

@@ -29,6 +29,9 @@ struct InvoicePostingInput {
   QString salesAccount;   // sales or purchase account
   QString taxAccount;     // the sales account's tax account (accmst.stcd); may be empty
   InvoiceTotals totals;   // taxable, tax, bill, rounding
+  // The tax is part of the account's amount and has no line of its own (purchase side
+  // outside local VAT).
+  bool taxInCost = false;
   std::vector<ChargeLine> charges;
   // Item-wise tax: the sales side is one row per tax code with the sum of its lines, in
   // place of the one sales account row. An empty code is refused.
@@ -38,9 +41,6 @@ struct InvoicePostingInput {
     double total = 0;
   };
   std::vector<CodeTotal> codeTotals;
-  // A purchase outside local VAT: the tax is part of the goods' cost, so the account row
-  // takes bill less charges after tax and no tax row is written.
-  bool taxInCost = false;
   // The row of the first charge after tax (the purchase keeps no rows free for tax codes).
   size_t firstChargeRow = 7;
 };
@@ -53,6 +53,9 @@ inline const QString kTaxCodeMissing = QStringLiteral("Tax Code not defined, Ple
 // code). No message, no database.
 std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingInput& input,
                                                           bool requireTaxAccount = true);
+
+// Whether a tax account is the local VAT one ("VAT" or "VAT001"); any other is central tax.
+bool IsLocalVat(const QString& taxAccount);
 
 // The sales account's tax account (accmst.stcd), "" when none or not found.
 QString TaxAccountOf(const QString& salesAccount);

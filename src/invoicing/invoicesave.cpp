@@ -21,16 +21,12 @@ bool DuplicateBill(const InvoiceDocument& doc) {
   if (doc.mode == QLatin1String("M") &&
       doc.billNo.compare(doc.openBillNo, Qt::CaseInsensitive) == 0)
     return false;
-  QString sql = QStringLiteral("select count(*) from salepur inner join masvoucher "
-                               "on salepur.vno = masvoucher.vno where "
-                               "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                               "and salepur.billno = ?");
-  SqlParams params{doc.kind.vtype, doc.billNo};
-  if (doc.kind.duplicatePerParty) {
-    sql += QStringLiteral(" and salepur.accid = ?");
-    params << doc.party;
-  }
-  return gDb->scalar(sql, params).toLongLong() > 0;
+  return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
+                                    "on salepur.vno = masvoucher.vno where "
+                                    "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
+                                    "and salepur.billno = ? and (? = 0 or salepur.accid = ?)"),
+                     {doc.kind.vtype, doc.billNo, doc.kind.duplicateOfParty, doc.party})
+             .toLongLong() > 0;
 }
 
 // A bill number longer than its column would be cut or refused by the database mid-save.
@@ -62,7 +58,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
-  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.vtype)) return kBillBox;
+  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
 }
 
@@ -70,12 +66,6 @@ QString StoredParticulars(const QString& text) {
   QString s = text.trimmed();
   if (s.size() >= 2 && s.at(s.size() - 2) == QLatin1Char('\r')) s.chop(2);
   return s;
-}
-
-bool IsLocalVat(const QString& taxAccount) {
-  const QString t = taxAccount.trimmed();
-  return t.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
-         t.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
 }
 
 void DropChallanStock(long long trnno) {
@@ -192,7 +182,7 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
                                      : QStringLiteral("null");
   SqlParams p{doc.recDate.isValid() ? doc.recDate : doc.trnDate, vno, doc.kind.issRec,
               doc.totals.netSales, spread, doc.totals.netSales};
-  const QString netRate = doc.kind.purchaseTaxRule ? QStringLiteral("%1") : QStringLiteral("fmt(%1, '0.00')");
+  const QString netRate = doc.kind.roundNetRate ? QStringLiteral("fmt(%1, '0.00')") : QStringLiteral("%1");
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
   const auto [lineColumns, lineSources] =
@@ -255,7 +245,7 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
       QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
   const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
   const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
-  const bool taxInCost = doc.kind.purchaseTaxRule && !IsLocalVat(taxAccount);
+  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
   if (!gErrFlag && t.tax > 0 && !taxInCost)
@@ -268,14 +258,20 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
   const bool extras = doc.kind.editionExtras;
+  const bool stock = doc.kind.stockLines;
   if (!gErrFlag && extras) WriteEditionHeader(doc, vno);
-  if (!gErrFlag)
-    WriteStockLines(doc, vno, taxInCost ? Round(t.bill - t.chargesAfter, 2) : t.taxable);
-  if (!gErrFlag && extras && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
-  if (!gErrFlag && extras && gOptical)
+  if (!gErrFlag && stock)
+    WriteStockLines(doc, vno, taxInCost ? AsShown(t.taxable + t.tax) : t.taxable);
+  if (!gErrFlag && stock && extras && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
+  if (!gErrFlag && stock && extras && gOptical)
     gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
                               "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
                {vno, gMachine, doc.trnno});
+  if (!gErrFlag && doc.descLines)
+    gDb->exsql(QStringLiteral("insert into SalepurDesc (vno, Desc1, Desc2, Desc3, Desc4) "
+                              "values (?, ?, ?, ?, ?)"),
+               {vno, (*doc.descLines)[0], (*doc.descLines)[1], (*doc.descLines)[2],
+                (*doc.descLines)[3]});
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
@@ -291,5 +287,5 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, particulars,
                          doc.kind.requireTaxAccount))
     return;
-  IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);
+  if (!doc.kind.series().isEmpty()) IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
 }

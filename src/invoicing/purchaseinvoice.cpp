@@ -12,9 +12,10 @@ InvoiceKind PurchaseKind() {
   kind.sign = -1;
   kind.issRec = QStringLiteral("R");
   kind.requireTaxAccount = false;
-  kind.purchaseTaxRule = true;
+  kind.taxInCost = true;
+  kind.roundNetRate = false;
   kind.firstChargeRow = 3;
-  kind.duplicatePerParty = true;
+  kind.duplicateOfParty = true;
   kind.checkCreditLimit = false;
   kind.writesInvType = false;
   kind.editionExtras = false;
