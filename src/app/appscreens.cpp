@@ -9,6 +9,7 @@
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
 #include "invoicing/frmnote.h"
+#include "invoicing/frmpurchase.h"
 #include "invoicing/frmservice.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -23,5 +24,6 @@ void RegisterAllScreens() {
   registerVoucherListScreens();
   registerInvoicingScreens();
   registerNoteScreens();
+  registerPurchaseScreens();
   registerServiceScreens();
 }

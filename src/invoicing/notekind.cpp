@@ -19,6 +19,9 @@ InvoiceKind NoteKind(const QString& voucherType) {
   kind.requireTaxAccount = credit;
   kind.seriesType = credit ? QStringLiteral("CN") : QStringLiteral("DN");
   kind.checkCreditLimit = false;
+  // A note stores no invoice type and none of the sales invoice's edition extras.
+  kind.writesInvType = false;
+  kind.editionExtras = false;
   // A debit note on a purchase account outside local VAT carries its tax in the goods' cost.
   kind.taxInCost = !credit;
   return kind;
