@@ -8,6 +8,8 @@
 #include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
+#include "invoicing/frmnote.h"
+#include "invoicing/frmpurchase.h"
 #include "invoicing/frmservice.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -21,5 +23,7 @@ void RegisterAllScreens() {
   registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
+  registerNoteScreens();
+  registerPurchaseScreens();
   registerServiceScreens();
 }

@@ -9,8 +9,6 @@
 #include "platform/messages.h"
 
 namespace {
-// Charges after tax start at ledger line 8, leaving lines 2 to 7 to the sales side and tax.
-constexpr size_t kFirstChargeRow = 7;
 const QString kRoundOffAccount = QStringLiteral("RNDOFF");
 
 LedgerRow Line(const QString& accid, double amount) {
@@ -45,7 +43,7 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
   }
   if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
-  next = std::max(next, kFirstChargeRow);
+  next = std::max(next, in.firstChargeRow);
   for (const ChargeLine& c : in.charges) {
     if (!c.afterTax()) continue;
     Put(rows, next++, {c.accid, -sign * c.signedAmount(), true, c.atbt.trimmed().left(1)});

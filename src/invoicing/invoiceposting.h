@@ -8,8 +8,9 @@
 //   row 1   the sales (purchase) account with the taxable amount, or, item-wise, one row per
 //           tax code with the sum of its lines from row 1 on
 //   next    the tax account with the tax, when there is tax
-//   row 7.. (or later, after many tax codes) the charges after tax, in their order, then the
-//           round-off account "RNDOFF" with minus sign x (rounded bill - bill)
+//   row 7.. (or later, after many tax codes; from row 3 on a purchase) the charges after tax,
+//           in their order, then the round-off account "RNDOFF" with minus sign x (rounded
+//           bill - bill)
 // Charges before tax have no rows: they are part of the taxable amount. The rows balance.
 #pragma once
 
@@ -40,6 +41,8 @@ struct InvoicePostingInput {
     double total = 0;
   };
   std::vector<CodeTotal> codeTotals;
+  // The row of the first charge after tax (the purchase keeps no rows free for tax codes).
+  size_t firstChargeRow = 7;
 };
 
 // The text shown when a bill with tax has no tax account, or a line no tax code.

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <array>
 #include <optional>
 
@@ -27,6 +28,14 @@ struct InvoiceKind {
   // has no tax line and no salestax row.
   bool taxInCost = false;
   bool stockLines = true;         // the screen's lines become stock lines
+  bool roundNetRate = true;       // stock lines' net rate to 2 decimals (a purchase keeps it whole)
+  size_t firstChargeRow = 7;      // posting row of the first charge after tax
+  bool writesInvType = true;
+  // The sales invoice's edition and trade extras: edition header fields and line columns,
+  // bill-of-materials issues, optical rows, line remarks.
+  bool editionExtras = true;
+  QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
+  QString accountCaption = QStringLiteral("Sales A/C");
 
   QString series() const { return seriesType.value_or(vtype); }
 };
@@ -43,12 +52,15 @@ struct InvoiceDocument {
   QString salesAccount;
   QString billNo, seriesId;
   QDate trnDate, dueDate, grDate, chDate, ordDate;
+  QDate recDate;  // goods received: salepur.recdate and the stock date of typed lines (trnDate when unset)
   QString branch;
   QString salesman, grNo, chNo, ordNo, transport, banker, particulars;
   double commPer = 0;
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // Rows the voucher writes right after its header, inside the save (a note's settlements).
+  std::function<void(long long vno)> afterHeader;
   // Bill-header fields of the client editions, stored only by the editions that show them:
   // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
   // freight, pmark, carton, cases), YQ (stations and the invoice number).
@@ -68,6 +80,10 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
 
 // The party's balance over ledger lines of existing vouchers (debit positive).
 double GetPartyBalance(const QString& accid);
+
+// Removes every stock line of each challan that has a line among the screen's scratch rows:
+// those goods now come or go through the invoice. Runs inside the save's transaction.
+void DropChallanStock(long long trnno);
 
 // Saves the invoice in one transaction and returns its new voucher number; 0 when the save
 // rolled back ("Data Error, Please Save Again" was shown) and nothing was stored.
