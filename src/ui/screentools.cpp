@@ -321,6 +321,27 @@ class EnterAsTabFilter : public QObject {
 };
 }  // namespace
 
+namespace {
+class EscapeCloses : public QObject {
+ public:
+  explicit EscapeCloses(QWidget* screen) : QObject(screen), screen_(screen) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != screen_ || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+      return false;
+    screen_->close();
+    return true;
+  }
+
+ private:
+  QWidget* screen_;
+};
+}  // namespace
+
+void CloseOnEscape(QWidget* screen) { screen->installEventFilter(new EscapeCloses(screen)); }
+
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {
   if (screen) new EnterAsTabFilter(screen, std::move(atSave));  // owned by the screen
 }

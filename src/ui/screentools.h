@@ -104,6 +104,8 @@ void NextCtl(QWidget* control, QWidget* screen);
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen.
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
+// Esc anywhere in the screen that no field keeps for itself closes the screen.
+void CloseOnEscape(QWidget* screen);
 
 // --- Field checks -------------------------------------------------------------------------
 // True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.
