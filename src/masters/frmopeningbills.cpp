@@ -140,15 +140,10 @@ void OpeningBillsScreen::buildScreen() {
   partyLabel_->setObjectName(QStringLiteral("Lblobf(1)"));
   partyList_ = MakeOpeningPartyList(this);
   form->addRow(partyLabel_, partyList_);
-  billNo_ = new QLineEdit(this);
-  billNo_->setObjectName(QStringLiteral("txtvou(1)"));
-  form->addRow(QStringLiteral("Invoice#"), billNo_);
-  date_ = new DateEdit(this);
-  date_->setObjectName(QStringLiteral("DTPicker"));
-  form->addRow(QStringLiteral("Date"), date_);
-  amount_ = new QLineEdit(this);
-  amount_->setObjectName(QStringLiteral("txtvou(3)"));
-  form->addRow(QStringLiteral("Balance Amount"), amount_);
+  const BillBoxes bill = AddBillBoxes(this, form, QStringLiteral("Invoice#"), QStringLiteral("Balance Amount"));
+  billNo_ = bill.billNo;
+  date_ = bill.date;
+  amount_ = bill.amount;
 
   const OpeningLineGrid lines = AddOpeningLineGrid(this, layout, QStringLiteral("Insert Into List"),
                                                    QStringLiteral("Delete From List"), {"Invoice#", "Date", "Amount"});

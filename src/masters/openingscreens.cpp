@@ -1,7 +1,9 @@
 // Registration of the opening-entry screens and the pieces and rules they share.
 #include "masters/openingscreens.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -13,6 +15,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screentools.h"
 #include "ui/screenregistry.h"
 
@@ -91,6 +94,20 @@ void FillOpeningParties(DataCombo& list) {
   FillCombo(QStringLiteral("Accmst"), "acname", "accid", list, "where grpid = 'BA025' or grpid = 'BL023'",
             "order by acname");
   list.setBoundText({});
+}
+
+BillBoxes AddBillBoxes(QWidget* parent, QFormLayout* form, const QString& billCaption, const QString& amountCaption) {
+  BillBoxes boxes;
+  boxes.billNo = new QLineEdit(parent);
+  boxes.billNo->setObjectName(QStringLiteral("txtvou(1)"));
+  form->addRow(billCaption, boxes.billNo);
+  boxes.date = new DateEdit(parent);
+  boxes.date->setObjectName(QStringLiteral("DTPicker"));
+  form->addRow(QStringLiteral("Date"), boxes.date);
+  boxes.amount = new QLineEdit(parent);
+  boxes.amount->setObjectName(QStringLiteral("txtvou(3)"));
+  form->addRow(amountCaption, boxes.amount);
+  return boxes;
 }
 
 OpeningLineGrid AddOpeningLineGrid(QWidget* screen, QVBoxLayout* layout, const QString& putCaption,

@@ -17,6 +17,9 @@
 #include "masters/listscreenkit.h"
 
 class DataCombo;
+class DateEdit;
+class QFormLayout;
+class QLineEdit;
 
 // Registers the opening outstanding bills and opening forms screens under their form names.
 void registerOpeningScreens();
@@ -69,6 +72,15 @@ OptionPair AddOptionPair(QWidget* screen, QVBoxLayout* layout, const QString& ti
 // The party list: customers and suppliers, by name, showing none.
 DataCombo* MakeOpeningPartyList(QWidget* screen);
 void FillOpeningParties(DataCombo& list);
+
+// The boxes of one bill: its number ("txtvou(1)"), date ("DTPicker") and amount ("txtvou(3)"),
+// added as rows of `form` under the captions given.
+struct BillBoxes {
+  QLineEdit* billNo = nullptr;
+  DateEdit* date = nullptr;
+  QLineEdit* amount = nullptr;
+};
+BillBoxes AddBillBoxes(QWidget* parent, QFormLayout* form, const QString& billCaption, const QString& amountCaption);
 
 // The line grid with its put and remove buttons above it, in a frame of its own.
 struct OpeningLineGrid {
