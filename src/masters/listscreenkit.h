@@ -1,10 +1,11 @@
-// The pieces the small master screens share on top of the screen toolkit: a toolbar whose
-// buttons act by key, the keyboard of a master screen (Enter moves on, F2..F5 and Esc run
-// toolbar buttons), and a grid over rows the screen holds in memory.
+// The pieces the master screens share on top of the screen toolkit (whose key toolbar they
+// use): the keyboard of a master screen (Enter moves on, F2..F5 and Esc run toolbar buttons),
+// the standard toolbars and button rows, the exit question, and a grid over rows the screen
+// holds in memory.
 #pragma once
 
-#include <QComboBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,8 +18,6 @@
 #include <vector>
 
 #include "ui/screentools.h"
-
-// The key toolbar itself (MakeKeyToolbar, ToolbarButton) is the screen toolkit's.
 
 // The keyboard of a master screen: Enter in a field moves the focus to the next control in
 // tab order (buttons are pressed); the function keys run the toolbar button they stand for

@@ -1,6 +1,7 @@
 // The opening-entry screens (bills and statutory forms still outstanding when the books were
-// taken over) and what they share: an opening document must predate the year, and leaving
-// with unsaved lines asks first.
+// taken over) and what they share: an opening document must predate the year, leaving with
+// unsaved lines asks first, the lines are scratch rows of the screen's own, and the screens
+// are built of the same toolbar, options, party list, bill boxes and line grid.
 #pragma once
 
 #include <QDate>

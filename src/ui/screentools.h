@@ -12,10 +12,9 @@
 
 #include "data/sqlite.h"
 
+class QAction;
 class QHBoxLayout;
 class QPushButton;
-
-class QAction;
 class QToolBar;
 class QWidget;
 class DataCombo;
