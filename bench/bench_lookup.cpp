@@ -46,13 +46,7 @@ const QStringList kPrefixes{QStringLiteral("k"), QStringLiteral("ka"), QStringLi
 // The model alone: narrow, then read the rows a list shows (the first 25).
 void NarrowModel(benchmark::State& state) {
   Company company;
-  PickListModel model;
-  model.setQuery(AccountPickList(QStringLiteral("CUST"), false));
-  int i = 0;
-  for (auto _ : state) {
-    model.setPrefix(kPrefixes[i++ % kPrefixes.size()]);
-    for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
-  }
+  bench::NarrowPickList(state, AccountPickList(QStringLiteral("CUST"), false), kPrefixes);
 }
 
 // The whole dialog: one key press in the text box, the list narrowed, selected and painted.

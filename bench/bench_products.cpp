@@ -65,14 +65,7 @@ class Company {
 // The product lookup's list narrowed to a typed prefix, and the rows a list shows read.
 void NarrowProductList(benchmark::State& state) {
   Company company;
-  PickListModel model;
-  model.setQuery(ProductPickList(false));
-  const QStringList prefixes{"b", "bo", "bol", "w", "wa", "pla", ""};
-  int i = 0;
-  for (auto _ : state) {
-    model.setPrefix(prefixes[i++ % prefixes.size()]);
-    for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
-  }
+  bench::NarrowPickList(state, ProductPickList(false), {"b", "bo", "bol", "w", "wa", "pla", ""});
 }
 
 // Opening the product screen (its lists filled, its scratch rows ready).

@@ -7,11 +7,13 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <memory>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "tools/companyfile.h"
+#include "ui/lookuplist.h"
 
 namespace bench {
 
@@ -46,6 +48,18 @@ QString SyllableName(QRandomGenerator& random, const char* const (&syllables)[N]
   for (int i = 0; i < parts; ++i) name += QString::fromLatin1(syllables[random.bounded(static_cast<int>(N))]);
   name[0] = name[0].toUpper();
   return name;
+}
+
+// A lookup's pick list narrowed to each prefix in turn, and the rows a list shows (the first
+// 25) read, one prefix per iteration.
+inline void NarrowPickList(benchmark::State& state, const PickListQuery& query, const QStringList& prefixes) {
+  PickListModel model;
+  model.setQuery(query);
+  int i = 0;
+  for (auto _ : state) {
+    model.setPrefix(prefixes[i++ % prefixes.size()]);
+    for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
+  }
 }
 
 // A counter of `perIteration` things per second over all the iterations run.
