@@ -120,7 +120,7 @@ frmSale::~frmSale() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmSale::buildScreen() {
-  resize(820, 600);
+  resize(1040, 680);
   auto* layout = new QVBoxLayout(this);
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
                             {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
@@ -129,10 +129,12 @@ void frmSale::buildScreen() {
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
+  layout->addWidget(buildConsignee());
   layout->addWidget(buildLineEntry());
   dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
+                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount", "Box#"});
   dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
+  dbgrdsale_->setMinimumHeight(140);
   dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
@@ -217,6 +219,7 @@ QWidget* frmSale::buildHeader() {
   g->addWidget(chkRound_, 3, 5);
   g->addWidget(branchBox_, 3, 1, 1, 2);
   g->addWidget(cmdSale_, 3, 0);
+  g->addWidget(buildSwitches(), 4, 0, 1, 6);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
   connect(cmdProfile, &QPushButton::clicked, this, [this] {
@@ -259,7 +262,7 @@ QWidget* frmSale::buildDetails() {
   dbcSalesman_ = new DataCombo(frame3_);
   dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
   cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
-  g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_), 0, 0);
+  g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_, QStringLiteral("Label2")), 0, 0);
   g->addWidget(txtSale_[1], 0, 1);
   g->addWidget(dtPicker_[1], 0, 2);
   g->addWidget(Caption(QStringLiteral("Challan #"), frame3_, QStringLiteral("lblChallenno")), 0, 3);
@@ -281,6 +284,25 @@ QWidget* frmSale::buildDetails() {
   g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
   g->addWidget(txtSale_[9], 4, 1, 1, 4);
   g->addWidget(cmdBack_, 4, 5);
+  // Edition boxes, shown by the editions that use them.
+  const struct {
+    const char* label;
+    const char* caption;
+    int box;
+  } extras[] = {{"Label15", "Station From", 8}, {"Label24", "Station To", 10}, {"Label16", "Invoice No.", 11},
+                {"Label19", "Doc Through 2", 12}, {"Label20", "Freight", 13}, {"Label21", "P. Mark", 15},
+                {"Label22", "Carton", 16}, {"Label23", "Cases", 17}};
+  int slot = 0;
+  for (const auto& e : extras) {
+    txtSale_[e.box] = Box(frame3_, Indexed("txtSale", e.box));
+    QLabel* caption = Caption(QString::fromLatin1(e.caption), frame3_, QString::fromLatin1(e.label));
+    g->addWidget(caption, 5 + slot / 3, (slot % 3) * 2);
+    g->addWidget(txtSale_[e.box], 5 + slot / 3, (slot % 3) * 2 + 1);
+    caption->setVisible(false);
+    txtSale_[e.box]->setVisible(false);
+    ++slot;
+  }
+  txtSale_[13]->setMaxLength(50);
   frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
@@ -288,6 +310,63 @@ QWidget* frmSale::buildDetails() {
     cmdProd_->setFocus();
   });
   return frame3_;
+}
+
+QWidget* frmSale::buildConsignee() {
+  frame4_ = new QGroupBox(QStringLiteral("Customer Detail"), this);
+  frame4_->setObjectName(QStringLiteral("Frame4"));
+  auto* g = new QGridLayout(frame4_);
+  const int boxes[] = {32, 31, 22, 21};
+  const char* captions[] = {"Name", "Address", "", ""};
+  for (int i = 0; i < 4; ++i) {
+    txtSale_[boxes[i]] = Box(frame4_, Indexed("txtSale", boxes[i]), 50);
+    g->addWidget(Caption(QString::fromLatin1(captions[i]), frame4_), i, 0);
+    g->addWidget(txtSale_[boxes[i]], i, 1);
+  }
+  auto* back = Button(QStringLiteral("BACK"), frame4_, QStringLiteral("cmdBackCust"));
+  g->addWidget(back, 3, 2);
+  frame4_->setVisible(false);
+  connect(back, &QPushButton::clicked, this, [this] {
+    frame4_->setVisible(false);
+    cmdCustDetail_->setVisible(true);
+    NextCtl(cmdCustDetail_, this);
+  });
+  return frame4_;
+}
+
+// The print switches and the consignee button of the editions and trades that have them.
+QWidget* frmSale::buildSwitches() {
+  auto* row = new QWidget(this);
+  switches_ = row;
+  auto* h = new QHBoxLayout(row);
+  h->setContentsMargins(0, 0, 0, 0);
+  cmdCustDetail_ = Button(QStringLiteral("&Customer Detail"), row, QStringLiteral("cmdCustDetail"));
+  auto* orig = new QComboBox(row);
+  orig->setObjectName(QStringLiteral("CBORIG"));
+  orig->addItems({QStringLiteral("ORIGINAL"), QStringLiteral("DUPLICATE")});
+  chkCons_ = new QCheckBox(QStringLiteral("Consignment"), row);
+  chkCons_->setObjectName(QStringLiteral("chkCons"));
+  auto* plain = new QCheckBox(QStringLiteral("Plain Invoice"), row);
+  plain->setObjectName(QStringLiteral("chkplain"));
+  auto* marrot = new QCheckBox(QStringLiteral("Challan"), row);
+  marrot->setObjectName(QStringLiteral("chkmarrot"));
+  auto* packing = new QCheckBox(QStringLiteral("Print Packing Detail"), row);
+  packing->setObjectName(QStringLiteral("PrnPacking"));
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdCustDetail_, orig, chkCons_, plain, marrot, packing}) {
+    h->addWidget(w);
+    w->setVisible(false);
+  }
+  h->addStretch();
+  connect(cmdCustDetail_, &QPushButton::clicked, this, [this] {
+    cmdCustDetail_->setVisible(false);
+    frame4_->setVisible(true);
+    txtSale_[32]->setFocus();
+  });
+  connect(chkCons_, &QCheckBox::toggled, this, [this](bool on) {
+    setCaption(QStringLiteral("lblChallenno"), on ? QStringLiteral("Against Bill #") : QStringLiteral("Challan #"));
+    setCaption(QStringLiteral("Label4"), on ? QStringLiteral("Despatched From") : QStringLiteral("Banker"));
+  });
+  return row;
 }
 
 QWidget* frmSale::buildLineEntry() {
@@ -334,6 +413,57 @@ QWidget* frmSale::buildLineEntry() {
   taxRow->addWidget(Caption(QStringLiteral("Tax"), taxBox_, Indexed("lblaccTx", 11)));
   taxRow->addWidget(dbcTax_);
   auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
+  // Edition and trade fields of a line: unit and SM quantity (TRELBA), model and serial (QAV),
+  // box number (optical trade), and the optical details button.
+  auto* extra = new QWidget(box);
+  lineExtras_ = extra;
+  auto* extraRow = new QHBoxLayout(extra);
+  extraRow->setContentsMargins(0, 0, 0, 0);
+  txtUm_ = Box(extra, QStringLiteral("txtum"), 10);
+  txtQtySM_ = Box(extra, QStringLiteral("txtQtySM"));
+  txtModel_ = Box(extra, QStringLiteral("Txtmodel"));
+  txtSerial_ = Box(extra, QStringLiteral("Txtserial"));
+  txtprd_[6] = Box(extra, Indexed("txtprd", 6));
+  label13_ = Caption({}, extra, QStringLiteral("Label13"));
+  label13_->setVisible(false);
+  auto* cmdetail = Button(QStringLiteral("Product Details"), extra, QStringLiteral("cmdetail"));
+  auto* cmddetail = Button(QStringLiteral("Product Details"), extra, QStringLiteral("cmddetail"));
+  const std::pair<const char*, QWidget*> extras[] = {{"Label17", txtUm_}, {"Label18", txtQtySM_},
+                                                     {"lblModel", txtModel_}, {"lblSerial", txtSerial_}};
+  const char* extraCaptions[] = {"UM", "SM Qty ", "Model No:", "Serial No:"};
+  for (int i = 0; i < 4; ++i) {
+    QLabel* caption = Caption(QString::fromLatin1(extraCaptions[i]), extra, QString::fromLatin1(extras[i].first));
+    extraRow->addWidget(caption);
+    extraRow->addWidget(extras[i].second);
+    caption->setVisible(false);
+    extras[i].second->setVisible(false);
+  }
+  auto* boxCaption = Caption(QStringLiteral("Box#"), extra, QStringLiteral("Label14"));
+  extraRow->addWidget(boxCaption);
+  extraRow->addWidget(txtprd_[6]);
+  extraRow->addWidget(cmdetail);
+  extraRow->addWidget(cmddetail);
+  extraRow->addStretch();
+  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, txtprd_[6], cmdetail, cmddetail}) w->setVisible(false);
+  connect(cmdetail, &QPushButton::clicked, this, [this] {
+    const QString product = lookupTag(QStringLiteral("lblProd"));
+    if (product.isEmpty())
+      return void(MsgBox(QStringLiteral("Select Product"), MsgButtons::Ok, MsgIcon::Information));
+    if (!LineEditing && productOnScreen(product))
+      return void(MsgBox(QStringLiteral("Same Product Cannot be selected again"), MsgButtons::Ok, MsgIcon::Information));
+    Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
+                                                 {QStringLiteral("Transaction"), ScreenTrnNo},
+                                                 {QStringLiteral("frm"), QStringLiteral("SALE")}});
+  });
+  connect(cmddetail, &QPushButton::clicked, this, [this] {
+    const QString product = lookupTag(QStringLiteral("lblProd"));
+    if (product.isEmpty())
+      return void(MsgBox(QStringLiteral("Please Select Product First"), MsgButtons::Ok, MsgIcon::Information));
+    if (QWidget* dialog = Screens().show(QStringLiteral("frmDesc"), {{QStringLiteral("Prdid"), product},
+                                                                    {QStringLiteral("Trnn"), ScreenTrnNo}}))
+      dialog->setWindowTitle(QStringLiteral("Description for Product ") + lblProd_->text());
+  });
+  connect(txtQtySM_, &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
 
   const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
   g->addWidget(cmdProd_, 1, 0);
@@ -352,6 +482,7 @@ QWidget* frmSale::buildLineEntry() {
   g->addWidget(txtprd_[4], 2, 1, 1, 4);
   g->addWidget(taxBox_, 2, 5, 1, 2);
   g->addWidget(cmdProductProfile, 2, 10);
+  g->addWidget(extra, 3, 0, 1, 11);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
@@ -463,6 +594,62 @@ void frmSale::applyCompanyOptions() {
   packBox_->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
   taxBox_->setVisible(taxEdition());
+  dbgrdsale_->setColumnHidden(7, !gOptical);
+  if (gOptical)
+    for (const char* name : {"cmdetail", "txtprd(6)", "Label14", "PrnPacking"}) showControl(QString::fromLatin1(name));
+  applyEdition();
+  // A row whose every field is hidden takes no room.
+  for (QWidget* holder : {switches_, lineExtras_}) {
+    const auto children = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    holder->setVisible(std::any_of(children.begin(), children.end(),
+                                   [holder](const QWidget* w) { return w->isVisibleTo(holder); }));
+  }
+}
+
+void frmSale::setCaption(const QString& name, const QString& text) {
+  if (auto* label = findChild<QLabel*>(name)) label->setText(text);
+}
+
+void frmSale::showControl(const QString& name, bool show) {
+  if (auto* w = findChild<QWidget*>(name)) w->setVisible(show);
+}
+
+void frmSale::applyEdition() {
+  const QString e = gEdition;
+  auto show = [this](std::initializer_list<const char*> names) {
+    for (const char* name : names) showControl(QString::fromLatin1(name));
+  };
+  if (e == QLatin1String("TRELBA")) show({"cmddetail", "Label17", "txtum", "Label18", "txtQtySM"});
+  if (e == QLatin1String("NORLA")) show({"chkplain"});
+  if (e == QLatin1String("YQ")) show({"txtSale(8)", "txtSale(10)", "txtSale(11)", "Label15", "Label24", "Label16"});
+  if (e == QLatin1String("MARROT")) show({"chkmarrot"});
+  if (e == QLatin1String("QAV")) show({"lblModel", "Txtmodel", "lblSerial", "Txtserial"});
+  if (e == QLatin1String("BRISEL")) {
+    setCaption(QStringLiteral("lblChallenno"), QStringLiteral("Bndls/Wight"));
+    showControl(QStringLiteral("DTPicker(2)"), false);
+    setCaption(QStringLiteral("Label3"), QStringLiteral("Delivery By"));
+    setCaption(QStringLiteral("Label4"), QStringLiteral("Doc Through 1"));
+    setCaption(QStringLiteral("Label20"), QStringLiteral("Destination"));
+    setCaption(QStringLiteral("Label2"), QStringLiteral("Challan # and Date"));
+    txtSale_[12]->setMaxLength(50);
+    show({"Label19", "txtSale(12)", "txtSale(13)", "Label20", "cmdCustDetail"});
+  }
+  if (e == QLatin1String("ZOLVA")) {
+    auto* orig = findChild<QComboBox*>(QStringLiteral("CBORIG"));
+    orig->setCurrentIndex(EntryMode == QLatin1String("M") ? 1 : 0);
+    show({"CBORIG", "chkCons"});
+  }
+  if (e == QLatin1String("HOLBRIN")) {
+    setCaption(QStringLiteral("Label5"), QStringLiteral("No. of Packages"));
+    setCaption(QStringLiteral("Label4"), QStringLiteral("Road Permit No."));
+  }
+  if (e == QLatin1String("SILVET")) {
+    setCaption(QStringLiteral("Label5"), QStringLiteral("Total No.of Pckgs"));
+    setCaption(QStringLiteral("Label4"), QStringLiteral("Doc. Through"));
+    setCaption(QStringLiteral("Label19"), QStringLiteral("Weight"));
+    show({"Label19", "Label20", "Label21", "Label22", "Label23", "txtSale(12)", "txtSale(13)", "txtSale(15)",
+          "txtSale(16)", "txtSale(17)"});
+  }
 }
 
 bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
@@ -522,6 +709,10 @@ bool frmSale::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && gDb) {
     SetKeyHints(this, kKeyHints);
     FillVoucherCombos();
+    if (gEdition == QLatin1String("OPT")) {
+      setCaption(QStringLiteral("Label2"), QStringLiteral("No.of Parcels"));
+      setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
+    }
     ItemWiseTax = taxEdition();
   }
   return QWidget::event(event);
@@ -587,8 +778,19 @@ void frmSale::PRDHLP() {
   NextCtl(cmdProd_, this);
 }
 
+bool frmSale::productOnScreen(const QString& prodid) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LineRow& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
+}
+
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
+  if (gOptical && !LineEditing && productOnScreen(prodid)) {
+    MsgBox(QStringLiteral("Same Product Cannot be selected"), MsgButtons::Ok, MsgIcon::Information);
+    setLookupTag(QStringLiteral("lblProd"), {});
+    return;
+  }
+  if (gEdition == QLatin1String("OPT") && !LineEditing) txtprd_[4]->setText(lblProd_->text());
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
   if (taxEdition()) {
     // Inter-state sales take the product's central-sales-tax code.
@@ -606,6 +808,34 @@ void frmSale::ProductPicked() {
   }
   const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
   if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+  if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
+  if (gEdition == QLatin1String("TRELBA"))
+    txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
+  if (gEdition == QLatin1String("PEVO"))
+    txtprd_[4]->setText(
+        gDb->scalar(QStringLiteral("select ifnull(Partno, ' ') from Products where prodid = ?"), {prodid}).toString());
+}
+
+// BRISEL: the party's discount on the product's make, else the product's price and the
+// party's general discount.
+void frmSale::MakeDiscount() {
+  const QString prodid = lookupTag(QStringLiteral("lblProd"));
+  const QString party = lookupTag(QStringLiteral("lblAcc"));
+  txtprd_[2]->clear();
+  const QString make = gDb->scalar(QStringLiteral("select prodmake from Products where prodid = ?"), {prodid}).toString();
+  if (!make.trimmed().isEmpty()) {
+    const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
+                                       {party, make});
+    if (!rs.empty()) {
+      txtprd_[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
+      return;
+    }
+  }
+  txtprd_[1]->setText(RateText(
+      Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
+  if (txtprd_[2]->text().isEmpty())
+    txtprd_[2]->setText(QString::number(
+        Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
 }
 
 void frmSale::packingChosen() {
@@ -618,8 +848,10 @@ void frmSale::packingChosen() {
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
-  const double amount =
-      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
+  // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
+  double base = gEdition == QLatin1String("ZOLVA") ? Val(txtReel_->text()) : Val(txtprd_[0]->text());
+  if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
+  const double amount = LineAmount(base, Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
   txtprd_[3]->setText(Fmt2(amount));
 }
 
@@ -627,6 +859,11 @@ bool frmSale::ValidateLine() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
     cmdProd_->setFocus();
+    return false;
+  }
+  if (gEdition == QLatin1String("BRISEL") && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
+      productOnScreen(prodid)) {
+    MsgBox(QStringLiteral("Duplicate Product Entry Not Allowed"), MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
   if (taxEdition() && dbcSales_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
@@ -669,22 +906,33 @@ void frmSale::addLine() {
                        .toInt();
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
   const QString product = taxEdition() ? lblProd_->text().left(40) : lblProd_->text();
+  // The optical trade keeps the description as its extended text; the editions keep their
+  // own fields in the spare text columns.
+  const QString desc = NoQuote(txtprd_[4]->text());
+  QString narr1, narr2, narr3;
+  if (gEdition == QLatin1String("TRELBA")) narr1 = txtUm_->text().trimmed();
+  if (gEdition == QLatin1String("QAV")) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
+  if (gOptical) narr2 = txtprd_[6]->text();
   const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
                          Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
                          dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text()),
-                         taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant()};
+                         cmbRate_->currentIndex(), gOptical ? QString() : desc,
+                         taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant(),
+                         gOptical ? label13_->text().toLongLong() : 0, narr1, narr2, narr3,
+                         gOptical ? (desc.isEmpty() ? QStringLiteral(" ") : desc) : QString(),
+                         Val(txtQtySM_->text())};
   {
     SaveTransaction save(*gDb);
     if (replacing) {
       gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ? "
-                                "where rowid = ?"),
+                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ?, "
+                                "VnoOpt = ?, Narr1 = ?, Narr2 = ?, Narr3 = ?, ExtDesc2 = ?, Qtypack = ? where rowid = ?"),
                  SqlParams(values) << lines_[LineBookmark].rowid);
     } else {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, TaxCode, trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                                "mqty, taxrate, ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack, "
+                                "trnno, partname, srno, VnoCh, VnoOrd) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
                  SqlParams(values) << ScreenTrnNo << gMachine << srno);
     }
     save.commit();
@@ -708,6 +956,8 @@ void frmSale::clearLineEntry() {
   filling_ = true;
   for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
   txtReel_->clear();
+  for (QLineEdit* box : {txtprd_[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
+  label13_->clear();
   dbcPack_->setBoundText({});
   dbcTax_->setBoundText({});
   cmbRate_->setCurrentIndex(0);
@@ -722,7 +972,8 @@ void frmSale::loadLines() {
   lines_.clear();
   Recordset rs = gDb->openrset(
       QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc, TaxCode from tempprod where trnno = ? and partname = ? order by srno"),
+                     "ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack from tempprod "
+                     "where trnno = ? and partname = ? order by srno"),
       {ScreenTrnNo, gMachine});
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -741,7 +992,13 @@ void frmSale::loadLines() {
     l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
     l.desc = rs.text(QStringLiteral("ProdDesc"));
     l.taxCode = rs.text(QStringLiteral("TaxCode"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
+    l.vnoOpt = rs.value(QStringLiteral("VnoOpt")).toLongLong();
+    l.narr1 = rs.text(QStringLiteral("Narr1"));
+    l.narr2 = rs.text(QStringLiteral("Narr2"));
+    l.narr3 = rs.text(QStringLiteral("Narr3"));
+    l.extDesc2 = rs.text(QStringLiteral("ExtDesc2"));
+    l.qtyPack = rs.number(QStringLiteral("Qtypack"));
+    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total), l.narr2});
     lines_.push_back(l);
   }
   const QSignalBlocker quiet(dbgrdsale_);
@@ -762,7 +1019,19 @@ void frmSale::lineGridPicked() {
   txtprd_[1]->setText(QString::number(l.rate));
   txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
   txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(l.desc);
+  txtprd_[4]->setText(gOptical ? l.extDesc2 : l.desc);
+  if (gOptical) {
+    label13_->setText(QString::number(l.vnoOpt));
+    txtprd_[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
+  }
+  if (gEdition == QLatin1String("TRELBA")) {
+    txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
+    txtQtySM_->setText(QString::number(l.qtyPack));
+  }
+  if (gEdition == QLatin1String("QAV")) {
+    txtModel_->setText(l.narr1);
+    txtSerial_->setText(l.narr3);
+  }
   cmbRate_->setCurrentIndex(l.ratePer);
   if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
   if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
@@ -984,6 +1253,18 @@ InvoiceDocument frmSale::document() const {
   doc.invType = cmbInvType_->currentIndex();
   doc.itemWiseTax = taxEdition() && GetItemTax();
   doc.totals = totals_;
+  doc.banker2 = txtSale_[12]->text();
+  doc.destination = doc.freight = txtSale_[13]->text();
+  doc.pmark = txtSale_[15]->text();
+  doc.carton = txtSale_[16]->text();
+  doc.cases = txtSale_[17]->text();
+  doc.consigneeName = txtSale_[32]->text();
+  doc.consigneeAddr1 = txtSale_[31]->text();
+  doc.consigneeAddr2 = txtSale_[22]->text();
+  doc.consigneeAddr3 = txtSale_[21]->text();
+  doc.stationFrom = txtSale_[8]->text();
+  doc.stationTo = txtSale_[10]->text();
+  doc.invoiceNo = txtSale_[11]->text();
   return doc;
 }
 

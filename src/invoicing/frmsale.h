@@ -74,6 +74,9 @@ class frmSale : public QWidget, public LookupHost {
     long long rowid = 0;
     int srno = 0;
     QString prodid, product, packid, catname, desc, taxCode;
+    QString narr1, narr2, narr3, extDesc2;  // edition fields: unit or model, box, serial, optical text
+    double qtyPack = 0;                     // TRELBA: SM quantity
+    long long vnoOpt = 0;                   // optical order
     double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
     int ratePer = 0;
   };
@@ -88,7 +91,15 @@ class frmSale : public QWidget, public LookupHost {
   QWidget* buildLineEntry();
   QWidget* buildCharges();
   QWidget* buildTotals();
+  QWidget* buildConsignee();
+  QWidget* buildSwitches();
   void applyCompanyOptions();
+  void applyEdition();
+  // Edition captions and boxes by control name.
+  void setCaption(const QString& name, const QString& text);
+  void showControl(const QString& name, bool show = true);
+  void MakeDiscount();
+  bool productOnScreen(const QString& prodid) const;
 
   void StartVoucher();
   void NewTempRows();
@@ -128,7 +139,7 @@ class frmSale : public QWidget, public LookupHost {
   QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr, *lblQty_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[7] = {};
+  QLineEdit* txtprd_[7] = {};  // 0 qty, 1 rate, 2 disc, 3 amount, 4 description, 5 credit limit, 6 box
   QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
@@ -136,6 +147,13 @@ class frmSale : public QWidget, public LookupHost {
   QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
+  QGroupBox* frame4_ = nullptr;
+  QPushButton* cmdCustDetail_ = nullptr;
+  QCheckBox* chkCons_ = nullptr;
+  QLineEdit *txtUm_ = nullptr, *txtQtySM_ = nullptr, *txtModel_ = nullptr, *txtSerial_ = nullptr;
+  QLabel* label13_ = nullptr;
+  QWidget* switches_ = nullptr;    // the header row of edition switches
+  QWidget* lineExtras_ = nullptr;  // the line row of edition fields  // the optical order number of the line, never shown
   QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
   QWidget* reelBox_ = nullptr;
   QWidget* packBox_ = nullptr;

@@ -13,10 +13,11 @@
 #include "invoicing/frmsale.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
+#include "ui/screenregistry.h"
 
 namespace {
 class SaleScreen : public CompanyTest {
- protected:
+ public:  // the edition cases key through the fixture's helpers
   void SetUp() override {
     CompanyTest::SetUp();
     gMode = QStringLiteral("I");
@@ -354,4 +355,118 @@ TEST_F(SaleScreen, PackingGivesTheRate) {
                    {screen->ScreenTrnNo}).toString(),
             "PK1:Box of 10:1900.0");
   EXPECT_FALSE(ctl<QTableWidget>("dbgrdsale")->isColumnHidden(2));
+}
+
+// The client editions' own boxes must reach their stored columns.
+TEST_F(SaleScreen, EditionBoxesAreStored) {
+  struct Case {
+    const char* edition;
+    bool optical;
+    std::function<void(SaleScreen&)> key;  // after the party and before the line
+    QString query;
+    QString expected;
+  } cases[] = {
+      {"YQ", false,
+       [](SaleScreen& t) {
+         Type(t.screen, "txtSale(8)", "Surat");
+         Type(t.screen, "txtSale(10)", "Agra");
+         Type(t.screen, "txtSale(11)", "YQ/9");
+       },
+       "select Sfrom || '/' || Sto || '/' || InvoiceNo from salepur", "Surat/Agra/YQ/9"},
+      {"BRISEL", false,
+       [](SaleScreen& t) {
+         t.ctl("cmdCustDetail")->setFocus();
+         t.press("cmdCustDetail", Qt::Key_Return);
+         EXPECT_TRUE(t.ctl("Frame4")->isVisible());
+         QTest::keyClicks(QApplication::focusWidget(), "Site Office");
+         Type(t.screen, "txtSale(13)", "Pune");
+       },
+       "select CName || '/' || Destination from salepur", "Site Office/Pune"},
+      {"SILVET", false, [](SaleScreen& t) { Type(t.screen, "txtSale(17)", "3"); }, "select Cases from salepur", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    gEdition = QString::fromLatin1(c.edition);
+    gDb->exsql("delete from salepur");
+    gDb->exsql("update series set vchrno = 'INV0007'");
+    reopen();
+    pickParty("CUST01", "Ravi Traders");
+    chooseSalesAccount("SAL001");
+    c.key(*this);
+    keyLine("P001", "Steel Rod", "1");
+    messages().clear();
+    press("txtSale(0)", Qt::Key_F5);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+    EXPECT_EQ(Scalar(c.query).toString(), c.expected);
+  }
+}
+
+// Line fields of the editions and trades: model and serial (QAV), unit and SM quantity
+// pricing (TRELBA), box number and one line per product (optical trade).
+TEST_F(SaleScreen, EditionLineFields) {
+  gEdition = "QAV";
+  reopen();
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  Type(screen, "Txtmodel", "M-7");
+  Type(screen, "Txtserial", "SN9");
+  Type(screen, "txtprd(0)", "1");
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(Scalar("select Narr1 || '/' || Narr3 from tempprod where trnno = ?", {screen->ScreenTrnNo}).toString(), "M-7/SN9");
+
+  gEdition = "TRELBA";
+  reopen();
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  Type(screen, "txtprd(0)", "2");
+  Type(screen, "txtQtySM", "3.5");
+  EXPECT_EQ(text("txtprd(3)"), "350.00") << "priced by the SM quantity";
+
+  gEdition = "STD";
+  gOptical = true;
+  reopen();
+  EXPECT_FALSE(ctl<QTableWidget>("dbgrdsale")->isColumnHidden(7));
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  Type(screen, "txtprd(0)", "1");
+  Type(screen, "txtprd(6)", "B7");
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(Scalar("select Narr2 from tempprod where trnno = ?", {screen->ScreenTrnNo}).toString(), "B7");
+  messages().clear();
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  EXPECT_EQ(messages().last(), "Same Product Cannot be selected");
+}
+
+// BRISEL takes the party's discount and refuses a product twice.
+TEST_F(SaleScreen, BriselDiscountAndDuplicates) {
+  gEdition = "BRISEL";
+  gDb->exsql("update accmst set Rint = 5 where accid = 'CUST01'");
+  reopen();
+  EXPECT_EQ(text("lblChallenno"), "Bndls/Wight");
+  pickParty("CUST01", "Ravi Traders");
+  keyLine("P001", "Steel Rod", "1");
+  EXPECT_EQ(Scalar("select disc from tempprod where trnno = ?", {screen->ScreenTrnNo}).toDouble(), 5);
+  messages().clear();
+  keyLine("P001", "Steel Rod", "2");
+  EXPECT_EQ(messages().last(), "Duplicate Product Entry Not Allowed");
+}
+
+// The profile buttons need a party (and a product); they open the profiles for them.
+TEST_F(SaleScreen, ProfilesOfPartyAndProduct) {
+  messages().clear();
+  press("Command1", Qt::Key_Space);
+  EXPECT_EQ(messages().last(), "Please select party...");
+  press("Command2", Qt::Key_Space);
+  EXPECT_EQ(messages().last(), "Please select Product...");
+  Screens().clearRequests();
+  pickParty("CUST01", "Ravi Traders");
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  press("Command1", Qt::Key_Space);
+  press("Command2", Qt::Key_Space);
+  ASSERT_EQ(Screens().requests().size(), 2u);
+  EXPECT_EQ(Screens().requests()[0].name, "frmprofile");
+  EXPECT_EQ(Screens().requests()[0].members.value("PartyCode").toString(), "CUST01");
+  EXPECT_EQ(Screens().requests()[1].name, "frmProductprofile");
+  EXPECT_EQ(Screens().requests()[1].members.value("ProductCode").toString(), "P001");
 }
