@@ -1,6 +1,7 @@
 // The optical details dialog and its rows; see frmoptical.h.
 #include "invoicing/frmoptical.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -35,10 +36,19 @@ constexpr CallerBox kCallers[] = {
     {"ORDER", "frmOrder", "txtprd(0)"},
 };
 
+// The open screen of that form name: the registry's instance, or one opened directly.
+QWidget* OpenScreen(const QString& name) {
+  if (QWidget* screen = Screens().instance(name)) return screen;
+  const auto widgets = QApplication::allWidgets();
+  for (QWidget* w : widgets)
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
 QLineEdit* CallerQtyBox(const QString& kind) {
   for (const CallerBox& c : kCallers) {
     if (kind.compare(QLatin1String(c.kind), Qt::CaseInsensitive) != 0) continue;
-    if (QWidget* screen = Screens().instance(QLatin1String(c.screen)))
+    if (QWidget* screen = OpenScreen(QLatin1String(c.screen)))
       if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box))) return box;
   }
   return nullptr;
@@ -90,6 +100,8 @@ frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
   setObjectName(QStringLiteral("frmoptical"));
   setWindowTitle(QStringLiteral("Enter Details"));
   setAttribute(Qt::WA_DeleteOnClose);  // each opening reads the rows afresh
+  // The caller waits for Back: another line must not be picked while the pairs are open.
+  setWindowModality(Qt::ApplicationModal);
   resize(560, 284);
 
   auto* layout = new QVBoxLayout(this);

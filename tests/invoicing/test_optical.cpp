@@ -10,10 +10,13 @@
 
 #include "invoicefixture.h"
 #include "invoicing/frmoptical.h"
+#include "invoicing/frmsale.h"
 #include "invoicing/invoicesave.h"
 #include "invoicing/packingprint.h"
+#include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "testenv.h"
+#include "../masters/screentest.h"
 
 namespace {
 
@@ -63,7 +66,8 @@ class Optical : public CompanyTest {
         Screens().show("frmoptical", {{"Product", product}, {"Transaction", trnno}, {"frm", "SALE"}}));
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return nullptr;
-    dialog->activateWindow();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(dialog);
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     return dialog;
   }
@@ -78,7 +82,7 @@ class Optical : public CompanyTest {
     grid->setCurrentCell(row, 2);
     QTest::keyClick(grid, Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "F2 did not open the cell";
+    ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "F2 did not open the cell";
     editor->selectAll();
     if (qty.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, qty);
@@ -257,4 +261,51 @@ TEST_F(Optical, PackingPrintListsEachLineWithItsPairs) {
   EXPECT_TRUE(text.mid(crizal, cleaner - crizal).contains("-2.00 -0.50 4")) << text.toStdString();
   EXPECT_FALSE(text.mid(crizal, cleaner - crizal).contains("-3.00")) << "another product's pairs";
   EXPECT_FALSE(text.mid(cleaner).contains("-0.50")) << "a product without pairs lists none";
+}
+
+// The sales invoice's line takes the pairs' total from the dialog, and its save keeps the
+// pairs that carry a quantity with the voucher.
+TEST_F(Optical, SalesInvoiceLineTakesThePairsAndSavesThem) {
+  Screens().reset();
+  gMode = "I";
+  registerOpticalScreens();
+  registerSaleScreen();
+  auto* screen = qobject_cast<frmSale*>(Screens().show("frmSale"));
+  ASSERT_NE(screen, nullptr);
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  screen->setLookupLabel("lblAcc", "CUST01", "Vision Opticians");
+  screen->HLP();
+  auto* salesAccount = screen->findChild<DataCombo*>("dbcsales(0)");
+  salesAccount->setBoundText("SAL003");
+  emit salesAccount->activated(salesAccount->currentIndex());
+  screen->setLookupLabel("lblProd", "L001", "Lens Crizal");
+  screen->PRDHLP();
+  QApplication::processEvents();  // the focus moves on from the product
+
+  screen->findChild<QPushButton*>("cmdetail")->click();
+  auto* dialog = qobject_cast<frmoptical*>(Screens().instance("frmoptical"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Transaction, screen->ScreenTrnNo);
+  QApplication::processEvents();  // the invoice's own activation settles first
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  TypeQty(Grid(dialog), 0, "2");
+  TypeQty(Grid(dialog), 2, "3");
+  dialog->findChild<QPushButton*>("CmdBack")->click();
+  EXPECT_EQ(screen->findChild<QLineEdit*>("txtprd(0)")->text(), "5");
+  EXPECT_EQ(screen->findChild<QLineEdit*>("txtprd(3)")->text(), "2500.00");
+
+  screen->findChild<QPushButton*>("cmdprd(0)")->click();
+  screen->onToolbar("Save");
+  ASSERT_NE(screen->SavedVno, 0) << messages().last().toStdString();
+  const Recordset saved = gDb->openrset("select sprid, cylid, qty, srno from ProdOptical where Vno = ? order by rowid",
+                                        {screen->SavedVno});
+  ASSERT_EQ(saved.recordCount(), 2);
+  EXPECT_EQ(saved.at(0, "sprid").toString() + saved.at(0, "cylid").toString() + "=" + saved.at(0, "qty").toString(),
+            "S1C1=2");
+  EXPECT_EQ(saved.at(1, "sprid").toString() + saved.at(1, "cylid").toString() + "=" + saved.at(1, "qty").toString(),
+            "S2C1=3");
+  EXPECT_EQ(Scalar("select qty from invstk where vno = ?", {screen->SavedVno}).toDouble(), 5);
+  screen->Dirty = false;
 }
