@@ -22,6 +22,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/frmoptical.h"
 #include "invoicing/invoiceposting.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
@@ -666,6 +667,7 @@ void frmSale::NewTempRows() {
   for (const char* table : {"tempprod", "tempochrg"})
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
+  if (gOptical) ClearOpticalRows(ScreenTrnNo);
   loadLines();
   loadCharges();
   chkRound_->setChecked(false);
