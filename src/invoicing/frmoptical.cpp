@@ -83,14 +83,6 @@ void ClearOpticalRows(long long trnno) {
   gDb->exsql(QStringLiteral("delete from tempoptical where trnno = ? and partname = ?"), {trnno, gMachine});
 }
 
-void GetSRBtchSL(long long trnno, long long vno) {
-  gDb->exsql(QStringLiteral("insert into tempoptical (prodid, SprName, Cylname, qty, sprid, cylid, partname, trnno) "
-                            "select o.prodid, g.GroupName, c.CategoryName, o.qty, o.SprId, o.Cylid, ?, ? "
-                            "from ProdOptical o left join ProductGroup g on o.SprId = g.GroupId "
-                            "left join ProductCategory c on o.Cylid = c.CatId where o.Vno = ?"),
-             {gMachine, trnno, vno});
-}
-
 frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
     : QDialog(parent),
       Product(members.value(QStringLiteral("Product")).toString()),

@@ -2,7 +2,7 @@
 // line's product with a quantity for each, kept in the calling screen's tempoptical rows
 // (keyed by its transaction number and this workstation). Back hands the pairs' total to the
 // calling screen as the line's quantity. The voucher's save copies the rows with a quantity
-// into ProdOptical; reopening a voucher copies them back (GetSRBtchSL).
+// into ProdOptical; reopening a voucher copies them back.
 #pragma once
 
 #include <QDialog>
@@ -24,8 +24,6 @@ void AddMissingPairs(const QString& product, long long trnno);
 double OpticalTotal(const QString& product, long long trnno);
 // Removes the caller's rows, as a screen does when it starts a new voucher.
 void ClearOpticalRows(long long trnno);
-// Copies saved voucher `vno`'s pair quantities into the caller's rows, for a reopened voucher.
-void GetSRBtchSL(long long trnno, long long vno);
 
 // --- The dialog ----------------------------------------------------------------------------
 

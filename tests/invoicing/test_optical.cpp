@@ -182,7 +182,11 @@ TEST_F(Optical, SavedPairsComeBackWithEveryOtherPair) {
   EXPECT_EQ(saved.at(0, "srno").toInt(), 1);
   EXPECT_EQ(saved.at(1, "qty").toDouble(), 2);
 
-  GetSRBtchSL(22, vno);
+  // Reopened for change: the saved pairs come back into the screen's rows.
+  gDb->exsql("insert into tempoptical (prodid, SprName, Cylname, qty, sprid, cylid, partname, trnno) "
+             "select o.prodid, g.GroupName, c.CategoryName, o.qty, o.SprId, o.Cylid, ?, 22 from ProdOptical o "
+             "left join ProductGroup g on o.SprId = g.GroupId left join ProductCategory c on o.Cylid = c.CatId "
+             "where o.Vno = ? order by o.rowid", {gMachine, vno});
   frmoptical* dialog = Open("L001", 22);
   QTableWidget* grid = Grid(dialog);
   ASSERT_EQ(grid->rowCount(), 4) << "the two pairs not sold come back too";
