@@ -8,6 +8,7 @@
 #include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
+#include "invoicing/frmnote.h"
 #include "invoicing/frmpurchase.h"
 #include "invoicing/frmservice.h"
 
@@ -22,6 +23,7 @@ void RegisterAllScreens() {
   registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
+  registerNoteScreens();
   registerPurchaseScreens();
   registerServiceScreens();
 }

@@ -105,7 +105,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
   if (!gErrFlag && vno != 0) {
     if (modifying) MoveSettlements(doc.openVno, vno);
-    SaveInvoiceRows(doc, vno);
+    if (doc.afterHeader) doc.afterHeader(vno);
+    if (!gErrFlag) SaveInvoiceRows(doc, vno);
     if (!gErrFlag && form)
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
