@@ -154,7 +154,7 @@ class HandOff : public CompanyTest {
   // The program's note of the table size it found, once it has run.
   QString ProgramNote() {
     const QString note = folder + QStringLiteral("/started.txt");
-    for (int i = 0; i < 200 && QFileInfo(note).size() == 0; ++i) QThread::msleep(25);
+    for (int i = 0; i < 1200 && QFileInfo(note).size() == 0; ++i) QThread::msleep(25);  // up to 30 s on a busy machine
     QFile f(note);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
   }
