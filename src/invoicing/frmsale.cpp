@@ -93,19 +93,13 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  // The screen does not reload a saved invoice yet: opened from the voucher list it starts a
-  // new invoice, so that a save can never replace a voucher the screen has not loaded.
-  if (EntryMode != QLatin1String("I")) {
-    EntryMode = gMode = QStringLiteral("I");
-    OpenVno = 0;
-  }
   ScreenTrnNo = 0;
   ReelWeight = 0;
   LineEditing = false;
   FillVoucherCombos();
   ClearCtls(this);
   applyCompanyOptions();
-  Dirty = false;
+  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   cmbInvType_->setCurrentIndex(0);
   cmdOther_->setEnabled(true);
   StartVoucher();
@@ -656,7 +650,10 @@ bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
 
 // --- Starting an invoice -------------------------------------------------------------------
 
-void frmSale::StartVoucher() { NewTempRows(); }
+void frmSale::StartVoucher() {
+  NewTempRows();
+  if (EntryMode != QLatin1String("I")) LoadInvoice();  // opened from the voucher list
+}
 
 void frmSale::NewTempRows() {
   OpenBillNo.clear();
@@ -714,6 +711,7 @@ bool frmSale::event(QEvent* event) {
       setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
     }
     ItemWiseTax = taxEdition();
+    if (EntryMode == QLatin1String("D")) QTimer::singleShot(0, this, &frmSale::RunDeletion);
   }
   return QWidget::event(event);
 }

@@ -56,6 +56,11 @@ class frmSale : public QWidget, public LookupHost {
   // The figures of the totals panel as shown.
   const InvoiceTotals& totals() const { return totals_; }
 
+  // A saved invoice (OpenVno) shown for modification; its deletion, asked once the screen is
+  // active in mode "D" (frmsalereopen.cpp).
+  void LoadInvoice();
+  void RunDeletion();
+
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
   void onToolbar(const QString& key);
   void addLine();
