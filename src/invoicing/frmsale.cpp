@@ -23,6 +23,7 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoiceprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -1267,7 +1268,6 @@ InvoiceDocument frmSale::document() const {
 }
 
 void frmSale::save(bool print) {
-  Q_UNUSED(print);  // the printed invoice is made from the stored rows by the invoice print
   RoundOffDiff = totals_.roundOffDiff();
   Dirty = true;
   const InvoiceDocument doc = document();
@@ -1280,7 +1280,9 @@ void frmSale::save(bool print) {
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;
   Dirty = false;
+  const InvoicePrintOptions printOptions = printOptionsShown();  // before the screen is emptied
   afterSave();
+  if (print) PrintInvoice(SavedVno, printOptions);  // printed from the stored rows
 }
 
 void frmSale::afterSave() {

@@ -60,6 +60,8 @@ class frmSale : public QWidget, public LookupHost {
   // active in mode "D" (frmsalereopen.cpp).
   void LoadInvoice();
   void RunDeletion();
+  // The print switches of the editions, as ticked on the screen (frmsaleprint.cpp).
+  struct InvoicePrintOptions printOptionsShown() const;
 
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
   void onToolbar(const QString& key);
