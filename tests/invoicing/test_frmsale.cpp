@@ -13,6 +13,7 @@
 #include "invoicing/frmsale.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
+#include "ui/screenregistry.h"
 
 namespace {
 class SaleScreen : public CompanyTest {
@@ -449,4 +450,23 @@ TEST_F(SaleScreen, BriselDiscountAndDuplicates) {
   messages().clear();
   keyLine("P001", "Steel Rod", "2");
   EXPECT_EQ(messages().last(), "Duplicate Product Entry Not Allowed");
+}
+
+// The profile buttons need a party (and a product); they open the profiles for them.
+TEST_F(SaleScreen, ProfilesOfPartyAndProduct) {
+  messages().clear();
+  press("Command1", Qt::Key_Space);
+  EXPECT_EQ(messages().last(), "Please select party...");
+  press("Command2", Qt::Key_Space);
+  EXPECT_EQ(messages().last(), "Please select Product...");
+  Screens().clearRequests();
+  pickParty("CUST01", "Ravi Traders");
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  press("Command1", Qt::Key_Space);
+  press("Command2", Qt::Key_Space);
+  ASSERT_EQ(Screens().requests().size(), 2u);
+  EXPECT_EQ(Screens().requests()[0].name, "frmprofile");
+  EXPECT_EQ(Screens().requests()[0].members.value("PartyCode").toString(), "CUST01");
+  EXPECT_EQ(Screens().requests()[1].name, "frmProductprofile");
+  EXPECT_EQ(Screens().requests()[1].members.value("ProductCode").toString(), "P001");
 }
