@@ -22,6 +22,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/challanimportpanel.h"
 #include "invoicing/invoiceposting.h"
 #include "invoicing/invoiceprint.h"
 #include "masters/listscreenkit.h"
@@ -123,6 +124,7 @@ void frmSale::buildScreen() {
                             [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
+  layout->addWidget(buildImport());
   layout->addWidget(buildDetails());
   layout->addWidget(buildConsignee());
   layout->addWidget(buildLineEntry());
@@ -670,6 +672,7 @@ void frmSale::NewTempRows() {
   if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
+  importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
 }
 
 void frmSale::FillVoucherCombos() {
@@ -965,6 +968,7 @@ void frmSale::clearLineEntry() {
   ItemTotal();
   ComputeTotals();
   cmdProd_->setFocus();
+  importPanel_->setChecksEnabled(lines_.empty());  // an import starts a new invoice only
 }
 
 void frmSale::loadLines() {

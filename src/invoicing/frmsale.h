@@ -12,6 +12,7 @@
 #include "invoicing/invoicesave.h"
 #include "ui/lookuphost.h"
 
+class ChallanImportPanel;
 class DataCombo;
 class DateEdit;
 class MasterKeys;
@@ -62,6 +63,8 @@ class frmSale : public QWidget, public LookupHost {
   void RunDeletion();
   // The print switches of the editions, as ticked on the screen (frmsaleprint.cpp).
   struct InvoicePrintOptions printOptionsShown() const;
+  // The import of the party's challans and orders (frmsaleimport.cpp).
+  void FillList();
 
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
   void onToolbar(const QString& key);
@@ -93,6 +96,8 @@ class frmSale : public QWidget, public LookupHost {
   };
 
   void buildScreen();
+  QWidget* buildImport();
+  ChallanImportPanel* importPanel_ = nullptr;
   QWidget* buildHeader();
   QWidget* buildDetails();
   QWidget* buildLineEntry();

@@ -6,7 +6,9 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/challanimport.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoicereopen.h"
 #include "platform/messages.h"
 #include "ui/screentools.h"
 
@@ -88,7 +90,9 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
+  DropChallanStock(doc.trnno);  // imported challan lines leave their challans
   if (modifying) gDb->Exdel(doc.openVno);
+  if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   long long vno = 0;
   if (!gErrFlag)
