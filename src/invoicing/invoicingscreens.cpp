@@ -2,5 +2,9 @@
 #include "invoicing/invoicingscreens.h"
 
 #include "invoicing/frmsale.h"
+#include "invoicing/linedesc.h"
 
-void registerInvoicingScreens() { registerSaleScreen(); }
+void registerInvoicingScreens() {
+  registerSaleScreen();
+  registerLineDescScreen();
+}
