@@ -8,6 +8,9 @@
 #include "masters/accountscreens.h"
 #include "ui/voucherlist.h"
 #include "invoicing/invoicingscreens.h"
+#include "invoicing/frmnote.h"
+#include "invoicing/frmpurchase.h"
+#include "invoicing/frmservice.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -20,4 +23,7 @@ void RegisterAllScreens() {
   registerAccountScreens();
   registerVoucherListScreens();
   registerInvoicingScreens();
+  registerNoteScreens();
+  registerPurchaseScreens();
+  registerServiceScreens();
 }

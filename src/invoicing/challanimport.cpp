@@ -117,6 +117,12 @@ bool DropChallanStock(long long trnno) {
                      "on tempprod.VnoCh = masvoucher.vno where tempprod.trnno = ? and tempprod.partname = ? "
                      "and ifnull(tempprod.VnoCh, 0) <> 0 and tempprod.vno1 is not null"),
       {trnno, gMachine});
+  const Recordset whole = gDb->openrset(
+      QStringLiteral("select distinct VnoCh from tempprod where trnno = ? and partname = ? and ifnull(VnoCh, 0) <> 0 "
+                     "and vno1 is null and vno is null"),
+      {trnno, gMachine});
+  for (int r = 0; r < whole.recordCount() && !gErrFlag; ++r)
+    gDb->exsql(QStringLiteral("delete from invstk where vno = ?"), {whole.at(r, "VnoCh")});
   for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
     const long long removed = gDb->exsql(QStringLiteral("delete from invstk where vno = ? and srno = ?"),
                                          {rs.at(r, "VnoCh"), rs.at(r, "vno1")});

@@ -33,8 +33,11 @@ int ImportChallans(const std::vector<long long>& vnos, long long trnno);
 // date. Returns the number of lines added.
 int ImportOrders(const std::vector<long long>& vnos, long long trnno);
 
-// Run by the invoice's save inside its transaction: takes every imported challan line that is
+// Run by an invoice's save inside its transaction: takes every imported challan line that is
 // still on the invoice out of its challan; lines the user removed from the invoice stay with
 // their challan. A line that is no longer in its challan (another invoice took it meanwhile)
-// refuses the save with a message and gErrFlag raised. Returns false when refused or failed.
+// refuses the save with a message and gErrFlag raised. Lines imported without their challan
+// line number (the purchase challans) take every line of their challan out. Lines reloaded
+// from a saved invoice left their challan when it was first saved. Returns false when
+// refused or failed.
 bool DropChallanStock(long long trnno);

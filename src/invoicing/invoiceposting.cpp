@@ -5,11 +5,10 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "platform/messages.h"
 
 namespace {
-// Charges after tax start at ledger line 8, leaving lines 2 to 7 to the sales side and tax.
-constexpr size_t kFirstChargeRow = 7;
 const QString kRoundOffAccount = QStringLiteral("RNDOFF");
 
 LedgerRow Line(const QString& accid, double amount) {
@@ -40,17 +39,23 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
       Put(rows, next++, Line(code.taxCode, -sign * code.total));
     }
   } else {
-    Put(rows, next++, Line(in.salesAccount, -sign * t.taxable));
+    Put(rows, next++, Line(in.salesAccount, -sign * (in.taxInCost ? AsShown(t.taxable + t.tax) : t.taxable)));
   }
-  if (t.tax > 0) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
+  if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
-  next = std::max(next, kFirstChargeRow);
+  next = std::max(next, in.firstChargeRow);
   for (const ChargeLine& c : in.charges) {
     if (!c.afterTax()) continue;
     Put(rows, next++, {c.accid, -sign * c.signedAmount(), true, c.atbt.trimmed().left(1)});
   }
   if (const double d = t.roundOffDiff(); d != 0) Put(rows, next++, Line(kRoundOffAccount, -sign * d));
   return rows;
+}
+
+bool IsLocalVat(const QString& taxAccount) {
+  const QString s = taxAccount.trimmed();
+  return s.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
+         s.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0;
 }
 
 QString TaxAccountOf(const QString& salesAccount) {

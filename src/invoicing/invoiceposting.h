@@ -8,8 +8,9 @@
 //   row 1   the sales (purchase) account with the taxable amount, or, item-wise, one row per
 //           tax code with the sum of its lines from row 1 on
 //   next    the tax account with the tax, when there is tax
-//   row 7.. (or later, after many tax codes) the charges after tax, in their order, then the
-//           round-off account "RNDOFF" with minus sign x (rounded bill - bill)
+//   row 7.. (or later, after many tax codes; from row 3 on a purchase) the charges after tax,
+//           in their order, then the round-off account "RNDOFF" with minus sign x (rounded
+//           bill - bill)
 // Charges before tax have no rows: they are part of the taxable amount. The rows balance.
 #pragma once
 
@@ -28,6 +29,9 @@ struct InvoicePostingInput {
   QString salesAccount;   // sales or purchase account
   QString taxAccount;     // the sales account's tax account (accmst.stcd); may be empty
   InvoiceTotals totals;   // taxable, tax, bill, rounding
+  // The tax is part of the account's amount and has no line of its own (purchase side
+  // outside local VAT).
+  bool taxInCost = false;
   std::vector<ChargeLine> charges;
   // Item-wise tax: the sales side is one row per tax code with the sum of its lines, in
   // place of the one sales account row. An empty code is refused.
@@ -37,6 +41,8 @@ struct InvoicePostingInput {
     double total = 0;
   };
   std::vector<CodeTotal> codeTotals;
+  // The row of the first charge after tax (the purchase keeps no rows free for tax codes).
+  size_t firstChargeRow = 7;
 };
 
 // The text shown when a bill with tax has no tax account, or a line no tax code.
@@ -47,6 +53,9 @@ inline const QString kTaxCodeMissing = QStringLiteral("Tax Code not defined, Ple
 // code). No message, no database.
 std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingInput& input,
                                                           bool requireTaxAccount = true);
+
+// Whether a tax account is the local VAT one ("VAT" or "VAT001"); any other is central tax.
+bool IsLocalVat(const QString& taxAccount);
 
 // The sales account's tax account (accmst.stcd), "" when none or not found.
 QString TaxAccountOf(const QString& salesAccount);

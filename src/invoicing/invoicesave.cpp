@@ -26,8 +26,8 @@ bool DuplicateBill(const InvoiceDocument& doc) {
   return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
                                     "on salepur.vno = masvoucher.vno where "
                                     "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                                    "and salepur.billno = ?"),
-                     {doc.kind.vtype, doc.billNo})
+                                    "and salepur.billno = ? and (? = 0 or salepur.accid = ?)"),
+                     {doc.kind.vtype, doc.billNo, doc.kind.duplicateOfParty, doc.party})
              .toLongLong() > 0;
 }
 
@@ -44,10 +44,10 @@ bool BillNoFits(const QString& billNo) {
 double GetPartyBalance(const QString& accid) { return LedgerBalance(accid); }
 
 std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
-  if (ChkEmpty(QStringLiteral("Customer"), doc.partyName.trimmed())) return kCmdCust;
+  if (ChkEmpty(doc.kind.partyCaption, doc.partyName.trimmed())) return kCmdCust;
   if (ChkEmpty(QStringLiteral("Bill No"), doc.billNo)) return QString();
   if (!BillNoFits(doc.billNo)) return kBillBox;
-  if (ChkEmpty(QStringLiteral("Sales A/C"), doc.salesAccount)) return QStringLiteral("dbcsales(0)");
+  if (ChkEmpty(doc.kind.accountCaption, doc.salesAccount)) return QStringLiteral("dbcsales(0)");
   if (doc.totals.bill == 0) {
     Info(QStringLiteral("Zero Amount Entered"));
     return QStringLiteral("CmdProd");
@@ -56,11 +56,11 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (!gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.checkCreditLimit && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
-  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.vtype)) return kBillBox;
+  if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
 }
 
@@ -86,11 +86,11 @@ std::optional<FormReceipt> ReadFormReceipt(long long vno) {
 
 long long SaveInvoice(const InvoiceDocument& doc) {
   SaveTransaction save(*gDb);
+  DropChallanStock(doc.trnno);
   // A modified invoice is stored again under a new number: the old one goes in the same
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
-  DropChallanStock(doc.trnno);  // imported challan lines leave their challans
   if (modifying) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
@@ -99,7 +99,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
   if (!gErrFlag && vno != 0) {
     if (modifying) MoveSettlements(doc.openVno, vno);
-    SaveInvoiceRows(doc, vno);
+    if (doc.afterHeader) doc.afterHeader(vno);
+    if (!gErrFlag) SaveInvoiceRows(doc, vno);
     if (!gErrFlag && form)
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
@@ -121,7 +122,8 @@ void WriteBillHeader(const InvoiceDocument& doc, long long vno) {
               t.netSales, t.taxable, t.tax, t.partyAmount(),
               doc.salesman.isEmpty() ? QStringLiteral(" ") : doc.salesman, doc.grNo, doc.chNo,
               doc.ordNo, doc.transport, doc.banker, StoredParticulars(doc.particulars),
-              t.roundOff ? 1 : 0, doc.commPer, doc.trnDate, doc.invType});
+              t.roundOff ? 1 : 0, doc.commPer, doc.recDate.isValid() ? doc.recDate : doc.trnDate,
+              doc.kind.writesInvType ? QVariant(doc.invType) : QVariant()});
 }
 
 bool Edition(const char* code) { return gEdition == QLatin1String(code); }
@@ -167,26 +169,32 @@ void WriteMaterialIssues(const InvoiceDocument& doc, long long vno) {
 }
 
 // The stock lines in one statement from the screen's lines. The net rate spreads the charges
-// before tax over the lines; a bill without net sales has nothing to spread it over.
-void WriteStockLines(const InvoiceDocument& doc, long long vno) {
+// before tax over the lines (`spread`: the taxable amount, or what the goods cost under the
+// purchase tax rule); a bill without net sales has nothing to spread it over.
+void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
   const bool taxEdition = gEdition == QLatin1String("TAX");
   const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
                                      : QStringLiteral("null");
-  SqlParams p{doc.trnDate, vno, doc.kind.issRec, doc.totals.netSales, doc.totals.taxable,
-              doc.totals.netSales};
+  SqlParams p{doc.recDate.isValid() ? doc.recDate : doc.trnDate, vno, doc.kind.issRec,
+              doc.totals.netSales, spread, doc.totals.netSales};
+  const QString netRate = doc.kind.roundNetRate ? QStringLiteral("fmt(%1, '0.00')") : QStringLiteral("%1");
   if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
-  const auto [lineColumns, lineSources] = EditionLineColumns();
+  const auto [lineColumns, lineSources] =
+      doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
   gDb->exsql(QStringLiteral(
                  "insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, "
-                 "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode%2) "
+                 "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode%3) "
                  "select srno, prodid, qty, rate, disc, "
                  "case when ifnull(VnoCh, 0) = 0 then ? else Trndate end, ?, ?, "
-                 "case when ? = 0 then 0 else fmt(((rate * (1 - .01 * disc) / "
-                 "(case ifnull(taxrate, 0) when 1 then 40 when 2 then 100 else 1 end)) * ?) / ?, "
-                 "'0.00') end, packid, ProdDesc, mqty, taxrate, ifnull(VnoCh, 0), "
-                 "ifnull(VnoOrd, 0), %1%3 from tempprod where trnno = ? and partname = ? order by srno")
-                 .arg(taxCode, lineColumns, lineSources),
+                 "case when ? = 0 then 0 else %2 end, packid, ProdDesc, mqty, taxrate, "
+                 "ifnull(VnoCh, 0), ifnull(VnoOrd, 0), %1%4 from tempprod where trnno = ? "
+                 "and partname = ? order by srno")
+                 .arg(taxCode,
+                      netRate.arg(QStringLiteral(
+                          "((rate * (1 - .01 * disc) / (case ifnull(taxrate, 0) when 1 then 40 "
+                          "when 2 then 100 else 1 end)) * ?) / ?")),
+                      lineColumns, lineSources),
              p);
 }
 
@@ -203,12 +211,15 @@ std::vector<ChargeLine> ReadCharges(long long trnno) {
   return charges;
 }
 
-InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
+InvoicePostingInput PostingInput(const InvoiceDocument& doc, const QString& taxAccount,
+                                 bool taxInCost) {
   InvoicePostingInput in;
   in.sign = doc.kind.sign;
   in.party = doc.party;
   in.salesAccount = doc.salesAccount;
-  in.taxAccount = TaxAccountOf(doc.salesAccount);
+  in.taxAccount = taxAccount;
+  in.taxInCost = taxInCost;
+  in.firstChargeRow = doc.kind.firstChargeRow;
   in.totals = doc.totals;
   in.charges = ReadCharges(doc.trnno);
   in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
@@ -225,13 +236,14 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc) {
 }  // namespace
 
 void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
-  const QString formType =
-      gDb->scalar(QStringLiteral("select frm from accmst where accid = ?"), {doc.salesAccount})
-          .toString()
-          .trimmed();
+  const Recordset acc = gDb->openrset(
+      QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
+  const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
+  const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
+  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0)
+  if (!gErrFlag && t.tax > 0 && !taxInCost)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,
@@ -240,27 +252,35 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
     gDb->exsql(QStringLiteral("insert into openf (vno, srno, accid, form, billamt, billno, "
                               "trndate, vtype) values (?, 1, ?, ?, ?, ?, ?, ?)"),
                {vno, doc.party, formType, t.taxable, doc.billNo, doc.trnDate, doc.kind.vtype});
-  if (!gErrFlag) WriteEditionHeader(doc, vno);
-  if (!gErrFlag) WriteStockLines(doc, vno);
-  if (!gErrFlag && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
-  if (!gErrFlag && gOptical)
+  const bool extras = doc.kind.editionExtras;
+  const bool stock = doc.kind.stockLines;
+  if (!gErrFlag && extras) WriteEditionHeader(doc, vno);
+  if (!gErrFlag && stock)
+    WriteStockLines(doc, vno, taxInCost ? AsShown(t.taxable + t.tax) : t.taxable);
+  if (!gErrFlag && stock && extras && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
+  if (!gErrFlag && stock && extras && gOptical)
     gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
                               "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
                {vno, gMachine, doc.trnno});
+  if (!gErrFlag && doc.descLines)
+    gDb->exsql(QStringLiteral("insert into SalepurDesc (vno, Desc1, Desc2, Desc3, Desc4) "
+                              "values (?, ?, ?, ?, ?)"),
+               {vno, (*doc.descLines)[0], (*doc.descLines)[1], (*doc.descLines)[2],
+                (*doc.descLines)[3]});
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("insert into purotchrg (srno, accid, amt, amttype, atbt, disc, vno) "
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
                               "where trnno = ? and partname = ? order by srno"),
                {vno, doc.trnno, gMachine});
-  if (!gErrFlag && Edition("TRELBA"))
+  if (!gErrFlag && extras && Edition("TRELBA"))
     gDb->exsql(QStringLiteral("insert into DocRemarks (Vno, Srno, Prodid, Remarks) select ?, Srno, Prodid, Remarks "
                               "from TempDoc where Trnno = ? and Partname = ?"),
                {vno, doc.trnno, gMachine});
   if (gErrFlag) return;
-  const QString particulars = Edition("PLIM") ? QStringLiteral("Bill No. ") + doc.billNo
-                                              : StoredParticulars(doc.particulars);
-  if (!PostInvoiceLedger(PostingInput(doc), doc.trnDate, vno, particulars,
+  const QString particulars = extras && Edition("PLIM") ? QStringLiteral("Bill No. ") + doc.billNo
+                                                        : StoredParticulars(doc.particulars);
+  if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, particulars,
                          doc.kind.requireTaxAccount))
     return;
-  IncSeries(doc.billNo, doc.seriesId, doc.kind.vtype);
+  if (!doc.kind.series().isEmpty()) IncSeries(doc.billNo, doc.seriesId, doc.kind.series());
 }

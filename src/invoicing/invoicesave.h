@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <array>
 #include <optional>
 
 #include "invoicing/invoicecalc.h"
@@ -17,6 +19,25 @@ struct InvoiceKind {
   int sign = 1;                            // +1 debits the party, -1 credits it
   QString issRec = QStringLiteral("I");    // stock lines: "I" goods out, "R" goods in
   bool requireTaxAccount = true;           // refuse a taxed bill whose account has no tax account
+  // The series the bill number comes from and advances; nothing: the one named by vtype, ""
+  // none (a number typed from the supplier's bill).
+  std::optional<QString> seriesType;
+  bool checkCreditLimit = true;   // refuse a bill that takes the party over its credit limit
+  bool duplicateOfParty = false;  // a duplicate bill number counts only among this party's bills
+  // Purchase side: outside local VAT the tax is part of what the account is charged, so it
+  // has no tax line and no salestax row.
+  bool taxInCost = false;
+  bool stockLines = true;         // the screen's lines become stock lines
+  bool roundNetRate = true;       // stock lines' net rate to 2 decimals (a purchase keeps it whole)
+  size_t firstChargeRow = 7;      // posting row of the first charge after tax
+  bool writesInvType = true;
+  // The sales invoice's edition and trade extras: edition header fields and line columns,
+  // bill-of-materials issues, optical rows, line remarks.
+  bool editionExtras = true;
+  QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
+  QString accountCaption = QStringLiteral("Sales A/C");
+
+  QString series() const { return seriesType.value_or(vtype); }
 };
 
 // One invoice as the screen holds it.
@@ -31,18 +52,23 @@ struct InvoiceDocument {
   QString salesAccount;
   QString billNo, seriesId;
   QDate trnDate, dueDate, grDate, chDate, ordDate;
+  QDate recDate;  // goods received: salepur.recdate and the stock date of typed lines (trnDate when unset)
   QString branch;
   QString salesman, grNo, chNo, ordNo, transport, banker, particulars;
   double commPer = 0;
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // Rows the voucher writes right after its header, inside the save (a note's settlements).
+  std::function<void(long long vno)> afterHeader;
   // Bill-header fields of the client editions, stored only by the editions that show them:
   // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
   // freight, pmark, carton, cases), YQ (stations and the invoice number).
   QString banker2, destination, freight, pmark, carton, cases;
   QString consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
   QString stationFrom, stationTo, invoiceNo;
+  // Bills without lines (service vouchers) keep four description lines in SalepurDesc.
+  std::optional<std::array<QString, 4>> descLines;
 };
 
 // The first failing check of an invoice about to be saved, after its message has been shown:

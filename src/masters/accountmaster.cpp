@@ -102,6 +102,12 @@ void AccountMasterScreen::finishScreen(QWidget* fields) {
   cmdCust_->setObjectName(QStringLiteral("CmdCust"));
   lblAcc_ = new QLabel(this);
   lblAcc_->setObjectName(QStringLiteral("lblAcc"));
+  // The picker's row keeps its place while hidden, so the fields never move or squeeze.
+  for (QWidget* part : {static_cast<QWidget*>(cmdCust_), static_cast<QWidget*>(lblAcc_)}) {
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
+  }
   picker->addWidget(cmdCust_);
   picker->addWidget(lblAcc_, 1);
   layout->addLayout(picker);
@@ -296,14 +302,17 @@ void AccountMasterScreen::openBranchOpenings() {
   dialog.exec();
 }
 
+bool AccountMasterScreen::mayLeaveUnsaved() {
+  if (!dirty_) return true;
+  const QString action = entryMode() == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+  return MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
+         MsgAnswer::Yes;
+}
+
 void AccountMasterScreen::closeEvent(QCloseEvent* event) {
-  if (dirty_) {
-    const QString action = entryMode() == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
-      event->ignore();
-      return;
-    }
+  if (!mayLeaveUnsaved()) {
+    event->ignore();
+    return;
   }
   lblAcc_->setProperty("Tag", QString());
   QWidget::closeEvent(event);

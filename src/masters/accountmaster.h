@@ -77,6 +77,8 @@ class AccountMasterScreen : public QWidget, public LookupHost {
   // Whether leaving `field` forward should ask the save question now.
   virtual bool asksOnLeaving(QWidget* field) const;
 
+  // With unsaved work, asks whether to leave it ("... Without Save ?" or "... Delete ?").
+  bool mayLeaveUnsaved();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

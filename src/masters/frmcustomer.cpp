@@ -14,7 +14,6 @@
 #include "data/recordset.h"
 #include "data/values.h"
 #include "masters/listscreenkit.h"
-#include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
 
@@ -191,12 +190,7 @@ void frmcustomer::reopen(const QVariantMap& members) {
   const QString wanted = members.value(QStringLiteral("AccType")).toString();
   if (wanted.isEmpty() || wanted.compare(accType_, Qt::CaseInsensitive) == 0) return;
   // Unsaved entries of one kind are never saved as the other kind.
-  if (isDirty()) {
-    const QString action = entryMode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes)
-      return;
-  }
+  if (!mayLeaveUnsaved()) return;
   setAccType(wanted);
   toolbarButton(QStringLiteral("Insert"));
   afterSave();

@@ -1,0 +1,93 @@
+// The adjustment of notes against open bills; see billadjust.h.
+#include "invoicing/billadjust.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "platform/messages.h"
+
+QString NoteAdjustment::BillType(const QString& voucherType) {
+  return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SALE")
+                                                                                  : QStringLiteral("PURC");
+}
+
+void NoteAdjustment::list(const QString& voucherType, const QString& party, long long openVno) {
+  bills_.clear();
+  const Recordset rs = BillsRs(BillType(voucherType), party, openVno, BillTypes::Exact);
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    AdjustBill bill;
+    bill.billNo = rs.at(r, "billno").toString();
+    bill.date = DateFromSql(rs.at(r, "TrnDate"));
+    bill.amount = Val(rs.at(r, "bamt"));
+    bill.open = AsShown(bill.amount - Val(rs.at(r, "aamtbal"))) + Val(rs.at(r, "ownamt"));
+    bill.vno = rs.at(r, "vno").toLongLong();
+    if (bill.open > 0) bills_.push_back(bill);
+  }
+}
+
+void NoteAdjustment::reset(double noteAmount) {
+  if (bills_.empty()) return;
+  for (AdjustBill& bill : bills_) {
+    bill.ticked = false;
+    bill.taken = 0;
+  }
+  left_ = noteAmount;
+}
+
+bool NoteAdjustment::tick(int row) {
+  if (row < 0 || row >= static_cast<int>(bills_.size()) || bills_[row].ticked) return false;
+  if (left_ <= 0) {
+    MsgBox(kNothingToAdjust, MsgButtons::Ok);
+    return false;
+  }
+  AdjustBill& bill = bills_[row];
+  bill.taken = bill.open >= left_ ? left_ : bill.open;
+  bill.ticked = true;
+  left_ = Round(left_ - bill.taken, 2);
+  return true;
+}
+
+void NoteAdjustment::untick(int row) {
+  if (row < 0 || row >= static_cast<int>(bills_.size()) || !bills_[row].ticked) return;
+  AdjustBill& bill = bills_[row];
+  left_ = Round(left_ + bill.taken, 2);
+  bill.taken = 0;
+  bill.ticked = false;
+}
+
+void NoteAdjustment::load(long long openVno) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select vno2, aamt from accrp where vno1 = ? order by SrNo"), {openVno});
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    const long long billVno = rs.at(r, "vno2").toLongLong();
+    const double amount = Val(rs.at(r, "aamt"));
+    for (AdjustBill& bill : bills_) {
+      if (bill.vno != billVno) continue;
+      bill.ticked = true;
+      bill.taken = amount;
+      left_ = Round(left_ - amount, 2);
+    }
+  }
+}
+
+QString NoteAdjustment::describe(const QString& description) const {
+  if (bills_.empty()) return description;
+  QStringList numbers;
+  for (const AdjustBill& bill : bills_)
+    if (bill.ticked) numbers << bill.billNo;
+  // With no bill ticked the description ends in "  Agst Bill No." (its last blank dropped).
+  const QString agst = QStringLiteral("  Agst Bill No. ");
+  return numbers.isEmpty() ? description + agst.trimmed().prepend(QStringLiteral("  "))
+                           : description + agst + numbers.join(QLatin1Char(','));
+}
+
+void NoteAdjustment::writeSettlements(long long noteVno, const QString& party) const {
+  int srno = 0;
+  for (const AdjustBill& bill : bills_) {
+    if (!bill.ticked) continue;
+    gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
+               {noteVno, bill.vno, ++srno, bill.taken, party});
+    if (gErrFlag) return;
+  }
+}

@@ -1,0 +1,1031 @@
+// The credit and debit note screen; see frmnote.h.
+#include "invoicing/frmnote.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/rates.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "invoicing/notekind.h"
+#include "invoicing/noteprint.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screenregistry.h"
+#include "ui/screentools.h"
+#include "ui/voucherlist.h"
+
+namespace {
+const QString kKeyHints =
+    QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
+
+QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+QLineEdit* Box(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* label = new QLabel(text, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(true);
+  return button;
+}
+
+QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
+QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
+
+// Typing over a figure replaces it: a box entered from the keyboard selects its whole text.
+class SelectOnEntry : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
+
+// Columns of the adjustment list; the sub-items keep the positions the adjustment reads.
+enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
+}  // namespace
+
+frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), GblVType(kind) {
+  setObjectName(QStringLiteral("frmCrNote"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  buildScreen();
+  VoucherType = NoteKind(GblVType).vtype;
+  SeriesType = NoteKind(GblVType).series();
+  applyKind();
+  ShowBack(true);
+  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
+  OpenVno = EntryMode == QLatin1String("I") ? 0 : gSelVno;
+  ScreenTrnNo = 0;
+  ReelWeight = 0;
+  LineEditing = false;
+  FillVoucherCombos();
+  ClearCtls(this);
+  applyCompanyOptions();
+  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
+  StartVoucher();
+  FillVoucherCombos();  // the number proposed again after the boxes were cleared
+  SetKeyHints(this, kKeyHints);
+}
+
+frmCrNote::~frmCrNote() = default;
+
+// --- Layout ------------------------------------------------------------------------------
+
+void frmCrNote::buildScreen() {
+  resize(820, 620);
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
+                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
+                            [this](const QString& key) { onToolbar(key); });
+  layout->addWidget(toolbar_);
+  layout->addWidget(buildHeader());
+  layout->addWidget(buildDetails());
+  layout->addWidget(buildAdjustPanel());
+  layout->addWidget(buildLineEntry());
+  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
+                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
+  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  layout->addWidget(dbgrdsale_, 2);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(buildCharges(), 3);
+  bottom->addWidget(buildTotals(), 2);
+  layout->addLayout(bottom, 1);
+  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::lineGridPicked);
+
+  // F4 and F6 act only while their toolbar buttons are enabled (MasterKeys checks that).
+  keys_ = new MasterKeys(this, toolbar_,
+                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
+                         [this](const QString& key) { onToolbar(key); });
+  keys_->onOtherKey = [this](int key) {
+    if (key != Qt::Key_Alt) Dirty = true;
+  };
+  keys_->watchChildren();
+
+  // The lists drop down as the keyboard enters them, and boxes select what they hold.
+  for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
+                           static_cast<QComboBox*>(dbcPack_), static_cast<QComboBox*>(dbcOchrg_), cmbRate_,
+                           comboAddLess_, comboBeforeAfter_})
+    DropDownOnEntry(combo);
+  auto* selecting = new SelectOnEntry(this);
+  for (QLineEdit* box : txtSale_)
+    if (box) box->installEventFilter(selecting);
+  for (QLineEdit* box : txtprd_) box->installEventFilter(selecting);
+}
+
+QWidget* frmCrNote::buildHeader() {
+  auto* box = new QWidget(this);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
+  lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
+  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
+  lblAcc_->setMinimumWidth(220);
+  lblAcc_->setFrameShape(QFrame::StyledPanel);
+  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
+  lblAddr_->setWordWrap(true);
+  txtSale_[0] = Box(box, Indexed("txtSale", 0));
+  dbcoSale_ = new DataCombo(box);
+  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
+  dbcoSale_->setVisible(false);
+  dtPicker_[0] = new DateEdit(box);
+  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  dbcSales_ = new DataCombo(box);
+  dbcSales_->setObjectName(Indexed("dbcsales", 0));
+  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
+  chkRound_->setObjectName(QStringLiteral("chkRound"));
+  branchBox_ = new QWidget(box);
+  auto* branchRow = new QHBoxLayout(branchBox_);
+  branchRow->setContentsMargins(0, 0, 0, 0);
+  dbBranch_ = new DataCombo(branchBox_);
+  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
+  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
+  branchRow->addWidget(dbBranch_);
+  auto* cmdSale = Button(QStringLiteral("&Sale Details"), box, QStringLiteral("CmdSale"));
+  cmdAdjust_ = Button(QStringLiteral("Adjust"), box, QStringLiteral("cmdAdjust"));
+  auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));
+  label12_ = Caption(QStringLiteral("Customer Profile"), box, QStringLiteral("Label12"));
+  lblInvoice_ = Caption(QStringLiteral("Cr. Note #"), box, QStringLiteral("lblInvoice"));
+  label1_ = Caption(QStringLiteral("Sales A/c"), box, QStringLiteral("Label1"));
+
+  g->addWidget(lblCustomer_, 0, 0);
+  g->addWidget(cmdCust_, 0, 1);
+  g->addWidget(lblAcc_, 0, 2, 1, 2);
+  g->addWidget(lblInvoice_, 0, 4);
+  g->addWidget(txtSale_[0], 0, 5);
+  g->addWidget(dbcoSale_, 0, 6);
+  g->addWidget(lblAddr_, 1, 2, 2, 2);
+  g->addWidget(label12_, 1, 0);
+  g->addWidget(cmdProfile, 1, 1);
+  g->addWidget(Caption(QStringLiteral("Date"), box, QStringLiteral("lblInvoicedate")), 1, 4);
+  g->addWidget(dtPicker_[0], 1, 5);
+  g->addWidget(label1_, 2, 4);
+  g->addWidget(dbcSales_, 2, 5, 1, 2);
+  g->addWidget(cmdSale, 3, 0, 1, 2);
+  g->addWidget(branchBox_, 3, 2, 1, 2);
+  g->addWidget(cmdAdjust_, 3, 4);
+  g->addWidget(chkRound_, 3, 5);
+
+  connect(cmdCust_, &QPushButton::clicked, this, [this] {
+    ShowAccountLookup(*this, IsCreditNote(VoucherType) ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
+  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] {
+    const QString party = lookupTag(QStringLiteral("lblAcc"));
+    if (party.isEmpty()) {
+      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
+      return;
+    }
+    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
+  });
+  connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
+    txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
+  });
+  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+    const QString key = dbcoSale_->BoundText();
+    if (key.isEmpty()) return;
+    txtSale_[0]->setText(dbcoSale_->currentText());
+    SeriesId = key;
+    dbcoSale_->setVisible(false);
+  });
+  connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::salesAccountChosen);
+  connect(chkRound_, &QCheckBox::toggled, this, &frmCrNote::roundToggled);
+  connect(cmdSale, &QPushButton::clicked, this, [this] {
+    frame3_->setVisible(true);
+    txtSale_[1]->setFocus();
+  });
+  connect(cmdAdjust_, &QPushButton::clicked, this, [this] {
+    frame2_->setVisible(true);
+    lstview_->setFocus();
+  });
+  return box;
+}
+
+QWidget* frmCrNote::buildDetails() {
+  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* g = new QGridLayout(frame3_);
+  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
+  for (int i = 1; i <= 4; ++i) {
+    dtPicker_[i] = new DateEdit(frame3_);
+    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
+  }
+  dbcSalesman_ = new DataCombo(frame3_);
+  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
+  auto* cmdBack = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  const std::pair<const char*, int> rows[] = {{"G.R # and Date", 1}, {"Challan #", 2}, {"Order # and Date", 4}};
+  int r = 0;
+  for (const auto& [text, box] : rows) {
+    g->addWidget(Caption(QString::fromLatin1(text), frame3_), r, 0);
+    g->addWidget(txtSale_[box], r, 1);
+    g->addWidget(dtPicker_[r + 1], r, 2);
+    ++r;
+  }
+  g->addWidget(Caption(QStringLiteral("Transport"), frame3_), 0, 3);
+  g->addWidget(txtSale_[5], 0, 4);
+  g->addWidget(Caption(QStringLiteral("Banker"), frame3_), 1, 3);
+  g->addWidget(txtSale_[6], 1, 4);
+  g->addWidget(Caption(QStringLiteral("Commission"), frame3_), 2, 3);
+  g->addWidget(txtSale_[7], 2, 4);
+  g->addWidget(Caption(QStringLiteral("Sales Man"), frame3_), 3, 0);
+  g->addWidget(dbcSalesman_, 3, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Due Date"), frame3_), 3, 3);
+  g->addWidget(dtPicker_[4], 3, 4);
+  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
+  g->addWidget(txtSale_[9], 4, 1, 1, 4);
+  g->addWidget(cmdBack, 4, 5);
+  frame3_->setVisible(false);
+  connect(cmdBack, &QPushButton::clicked, this, [this] { frame3_->setVisible(false); });
+  return frame3_;
+}
+
+QWidget* frmCrNote::buildAdjustPanel() {
+  frame2_ = new QGroupBox(QStringLiteral("Sale Details"), this);
+  frame2_->setObjectName(QStringLiteral("Frame2"));
+  auto* v = new QVBoxLayout(frame2_);
+  lstview_ = new QTreeWidget(frame2_);
+  lstview_->setObjectName(QStringLiteral("lstview"));
+  lstview_->setRootIsDecorated(false);
+  lstview_->setHeaderLabels({QStringLiteral("Bill No."), QStringLiteral("Date"), QStringLiteral("Bill Amount"),
+                             QStringLiteral("Open"), QStringLiteral("Adjusted"), QStringLiteral("Voucher")});
+  lstview_->setColumnHidden(kBillVno, true);
+  auto* cmdBack2 = Button(QStringLiteral("BACK"), frame2_, QStringLiteral("cmdBack2"));
+  v->addWidget(lstview_);
+  v->addWidget(cmdBack2, 0, Qt::AlignRight);
+  frame2_->setVisible(false);
+  connect(lstview_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+    if (column == kBillNo && !filling_) billTicked(item);
+  });
+  connect(cmdBack2, &QPushButton::clicked, this, [this] { frame2_->setVisible(false); });
+  return frame2_;
+}
+
+QWidget* frmCrNote::buildLineEntry() {
+  auto* box = new QGroupBox(QStringLiteral("Item"), this);
+  auto* g = new QGridLayout(box);
+  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
+  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
+  lblProd_->setMinimumWidth(200);
+  lblProd_->setFrameShape(QFrame::StyledPanel);
+  packBox_ = new QWidget(box);
+  auto* packCol = new QVBoxLayout(packBox_);
+  packCol->setContentsMargins(0, 0, 0, 0);
+  dbcPack_ = new DataCombo(packBox_);
+  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
+  packCol->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
+  packCol->addWidget(dbcPack_);
+  reelBox_ = new QWidget(box);
+  auto* reelCol = new QVBoxLayout(reelBox_);
+  reelCol->setContentsMargins(0, 0, 0, 0);
+  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
+  reelCol->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
+  reelCol->addWidget(txtReel_);
+  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
+  txtprd_[3]->setReadOnly(true);
+  rateBox_ = new QWidget(box);
+  auto* rateCol = new QVBoxLayout(rateBox_);
+  rateCol->setContentsMargins(0, 0, 0, 0);
+  cmbRate_ = new QComboBox(rateBox_);
+  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
+  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
+  rateCol->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
+  rateCol->addWidget(cmbRate_);
+  cmdLineAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdprd", 0));
+  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
+  cmdLineDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdprd", 1));
+  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
+  auto* cmdProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
+
+  g->addWidget(cmdProd_, 1, 0);
+  g->addWidget(lblProd_, 1, 1);
+  g->addWidget(packBox_, 0, 2, 2, 1);
+  g->addWidget(reelBox_, 0, 3, 2, 1);
+  const char* heads[] = {"Qty", "Rate", "Disc %", "Amount"};
+  for (int i = 0; i < 4; ++i) {
+    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, 4 + i);
+    g->addWidget(txtprd_[i], 1, 4 + i);
+  }
+  g->addWidget(rateBox_, 0, 8, 2, 1);
+  g->addWidget(cmdLineAdd_, 1, 9);
+  g->addWidget(cmdLineDel_, 1, 10);
+  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
+  g->addWidget(txtprd_[4], 2, 1, 1, 6);
+  g->addWidget(cmdProfile, 2, 9, 1, 2);
+
+  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] {
+    const QString product = lookupTag(QStringLiteral("lblProd"));
+    if (product.isEmpty()) {
+      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
+      return;
+    }
+    Screens().show(QStringLiteral("frmProductprofile"),
+                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
+                    {QStringLiteral("ProductCode"), product}});
+  });
+  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmCrNote::recomputeLineAmount);
+  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::recomputeLineAmount);
+  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
+  });
+  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::packingChosen);
+  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmCrNote::addLine);
+  connect(cmdLineDel_, &QPushButton::clicked, this, &frmCrNote::removeLine);
+  return box;
+}
+
+QWidget* frmCrNote::buildCharges() {
+  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
+  auto* g = new QGridLayout(box);
+  dbcOchrg_ = new DataCombo(box);
+  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
+  txtSale_[14] = Box(box, Indexed("txtSale", 14));
+  comboBeforeAfter_ = new QComboBox(box);
+  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
+  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
+  comboAddLess_ = new QComboBox(box);
+  comboAddLess_->setObjectName(Indexed("combo", 0));
+  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
+  txtSale_[33] = Box(box, Indexed("txtSale", 33));
+  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
+  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
+  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
+                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
+  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
+  QWidget* fields[] = {dbcOchrg_, txtSale_[14], comboBeforeAfter_, comboAddLess_, txtSale_[33]};
+  for (int i = 0; i < 5; ++i) {
+    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
+    g->addWidget(fields[i], 1, i);
+  }
+  g->addWidget(cmdChargeAdd_, 1, 5);
+  g->addWidget(cmdChargeDel_, 1, 6);
+  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
+  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
+    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
+  });
+  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmCrNote::addCharge);
+  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmCrNote::removeCharge);
+  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::chargeGridPicked);
+  return box;
+}
+
+QWidget* frmCrNote::buildTotals() {
+  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
+  auto* g = new QGridLayout(box);
+  const char* captions[] = {"Sale Amt.", "", "O.Chg.B.T", "Taxable", "Tax", "O.Chg.A.T", "Bill Amt.", "Rounded Amt."};
+  int row = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (i == 1) continue;  // excise belongs to the excise notes
+    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
+    if (i == 4) {
+      txtSale_[3] = Box(box, Indexed("txtSale", 3));
+      txtSale_[3]->setAlignment(Qt::AlignRight);
+      g->addWidget(txtSale_[3], row++, 1);
+      continue;
+    }
+    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
+    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
+    g->addWidget(lblGtot_[i], row++, 1);
+  }
+  connect(txtSale_[3], &QLineEdit::textEdited, this, &frmCrNote::taxTyped);
+  return box;
+}
+
+void frmCrNote::applyKind() {
+  if (IsCreditNote(VoucherType)) {
+    setWindowTitle(QStringLiteral("Credit Note"));
+    return;
+  }
+  setWindowTitle(QStringLiteral("Debit Note "));
+  lblCustomer_->setText(QStringLiteral("Supplier"));
+  lblInvoice_->setText(QStringLiteral("Dr. Note #"));
+  label1_->setText(QStringLiteral("Purc. A/c"));
+  label12_->setText(QStringLiteral("Supplier Profile"));
+}
+
+void frmCrNote::applyCompanyOptions() {
+  branchBox_->setVisible(gBranchOn);
+  if (gBranchOn) dbBranch_->setBoundText(gBrid);
+  reelBox_->setVisible(gMultiUnit);
+  rateBox_->setVisible(gKirana);
+  packBox_->setVisible(gPackOn);
+  dbgrdsale_->setColumnHidden(2, !gPackOn);
+}
+
+// --- Starting, reopening and deleting a note ------------------------------------------------
+
+void frmCrNote::StartVoucher() {
+  NewTempRows();
+  if (EntryMode != QLatin1String("I")) LoadInvoice();
+}
+
+void frmCrNote::NewTempRows() {
+  OpenBillNo.clear();
+  cmbRate_->setCurrentIndex(0);
+  ScreenTrnNo = gNextTrn++;
+  SetToday(this);
+  for (const char* table : {"tempprod", "tempochrg"})
+    gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
+               {gMachine, ScreenTrnNo});
+  loadLines();
+  loadCharges();
+  chkRound_->setChecked(false);
+  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
+  lblAddr_->clear();
+}
+
+void frmCrNote::FillVoucherCombos() {
+  const QString group = IsCreditNote(VoucherType) ? QStringLiteral(" where grpid = 'TI01'")
+                                                  : QStringLiteral(" where grpid = 'TE02'");
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_, group,
+            QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
+            QStringLiteral(" order by name"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
+            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
+  if (gBranchOn)
+    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
+              QStringLiteral(" order by brname"));
+  const SeriesProposal series = SetSeries(SeriesType);
+  if (series.count == 1) {
+    SeriesId = series.serId;
+    txtSale_[0]->setText(series.number);
+  } else if (series.count > 1) {
+    dbcoSale_->setRowSource(SeriesRs(SeriesType));
+    dbcoSale_->setListField(QStringLiteral("vchrno"));
+    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
+    dbcoSale_->setVisible(true);
+  }
+}
+
+void frmCrNote::ClearVoucher() {
+  ClearCtls(this);
+  FillVoucherCombos();
+  OpenVno = 0;
+  showTotals(true);
+}
+
+bool frmCrNote::LoadInvoice() {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
+                     "salepur.Duedate, grdate, chdate, orDdate, salestax, empid, grno, chno, ordno, transport, "
+                     "banker, particulars, roundoff, commper, acname, adr1, adr2, adr3 "
+                     "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
+                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
+      {OpenVno});
+  if (rs.empty()) return false;
+  auto text = [&](const char* column) { return rs.text(QString::fromLatin1(column)); };
+  auto date = [&](DateEdit* picker, const char* column) {
+    const QDate d = DateFromSql(rs.value(QString::fromLatin1(column)));
+    if (d.isValid()) picker->setDate(d);
+  };
+  OpenBillNo = text("billno");
+  txtSale_[0]->setText(OpenBillNo);
+  date(dtPicker_[0], "trndate");
+  setLookupLabel(QStringLiteral("lblAcc"), text("accid"), text("acname"));
+  QString address = text("adr1") + QLatin1Char(' ') + text("adr2");
+  if (!text("adr3").isEmpty()) address += QLatin1Char(' ') + text("adr3");
+  lblAddr_->setText(address.trimmed());
+  if (gBranchOn) dbBranch_->setBoundText(text("brid"));
+  date(dtPicker_[4], "Duedate");
+  date(dtPicker_[1], "grdate");
+  date(dtPicker_[2], "chdate");
+  date(dtPicker_[3], "orDdate");
+  dbcSales_->setBoundText(text("salesid"));
+  dbcSalesman_->setBoundText(text("empid"));
+  txtSale_[1]->setText(text("grno"));
+  txtSale_[2]->setText(text("chno"));
+  txtSale_[4]->setText(text("ordno"));
+  txtSale_[5]->setText(text("transport"));
+  txtSale_[6]->setText(text("banker"));
+  txtSale_[9]->setText(text("particulars"));  // after the number, which rewrites it
+  chkRound_->setChecked(rs.number(QStringLiteral("roundoff")) != 0);
+  txtSale_[7]->setText(QString::number(rs.number(QStringLiteral("commper"))));
+  {
+    SaveTransaction copy(*gDb);
+    CopyVoucherToTemp(OpenVno, ScreenTrnNo);
+    copy.commit();
+  }
+  loadLines();
+  loadCharges();
+  ItemTotal();
+  ChargeTotals();
+  ComputeTotals();
+  adjust_.list(VoucherType, text("accid"), OpenVno);
+  adjust_.setLeft(totals_.partyAmount());
+  adjust_.load(OpenVno);
+  showAdjustList();
+  return true;
+}
+
+void frmCrNote::activate() {
+  SetKeyHints(this, kKeyHints);
+  FillVoucherCombos();
+  if (EntryMode == QLatin1String("D")) DeleteNote();
+}
+
+bool frmCrNote::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && gDb) activate();
+  return QWidget::event(event);
+}
+
+void frmCrNote::DeleteNote() {
+  // Asked once: the screen is a new note from here on, whatever the answer.
+  EntryMode = gMode = QStringLiteral("I");
+  if (OpenVno != 0 && MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) ==
+                          MsgAnswer::Yes) {
+    // The note, its rows and its settlements go together or not at all; the bills it
+    // settled are open again afterwards.
+    SaveTransaction remove(*gDb);
+    gDb->Exdel(OpenVno);
+    if (remove.commit()) MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
+  }
+  resetScreen();
+}
+
+void frmCrNote::resetScreen() {
+  Dirty = false;
+  ClearCtls(this);
+  gMode = EntryMode = QStringLiteral("I");
+  OpenVno = 0;
+  NewTempRows();
+  totals_ = InvoiceTotals{};
+  chargeSums_ = ChargeSums{};
+  for (QLabel* label : lblGtot_)
+    if (label) label->clear();
+  adjust_.setLeft(0);
+  FillVoucherCombos();
+  cmdCust_->setFocus();
+}
+
+void frmCrNote::closeEvent(QCloseEvent* event) {
+  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
+                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
+                          QStringLiteral(" ?"),
+                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+    event->ignore();
+    return;
+  }
+  Dirty = false;
+  event->accept();
+}
+
+void frmCrNote::onToolbar(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    gMode = EntryMode = QStringLiteral("I");
+    ClearVoucher();
+    cmdCust_->setFocus();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    ClearVoucher();
+    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
+    Dirty = false;
+    close();
+    OpenVoucherList(VoucherType);
+  } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
+    save(key == QLatin1String("Print"));
+  } else if (key == QLatin1String("Exit")) {
+    close();
+  }
+}
+
+// --- Party and products --------------------------------------------------------------------
+
+void frmCrNote::HLP() {
+  const QString key = lookupTag(QStringLiteral("lblAcc"));
+  if (key.isEmpty()) return;
+  PartyChanged(key);
+  NextCtl(cmdCust_, this);
+}
+
+void frmCrNote::PartyChanged(const QString& key) {
+  Dirty = true;
+  adjust_.list(VoucherType, key, OpenVno);
+  showAdjustList();
+}
+
+void frmCrNote::PRDHLP() {
+  if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
+  ProductPicked();
+  NextCtl(cmdProd_, this);
+}
+
+QString frmCrNote::rateKind() const {
+  return IsCreditNote(VoucherType) ? QStringLiteral("Sale") : QStringLiteral("Purc");
+}
+
+void frmCrNote::ProductPicked() {
+  const QString prodid = lookupTag(QStringLiteral("lblProd"));
+  if (gMultiUnit) ReelWeight = ProdWeight(prodid);
+  if (gPackOn) {
+    dbcPack_->setRowSource(PackingsRs(prodid));
+    dbcPack_->setListField(QStringLiteral("packname"));
+    dbcPack_->setBoundColumn(QStringLiteral("packid"));
+    return;
+  }
+  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
+}
+
+void frmCrNote::packingChosen() {
+  const QString packid = dbcPack_->BoundText();
+  if (packid.isEmpty()) return;
+  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), lookupTag(QStringLiteral("lblProd")), packid)));
+}
+
+// --- Lines -------------------------------------------------------------------------------
+
+void frmCrNote::recomputeLineAmount() {
+  if (filling_) return;
+  txtprd_[3]->setText(Fmt2(
+      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex())));
+}
+
+bool frmCrNote::ValidateLine() {
+  // Goods coming back or going back need no stock check, for debit notes neither.
+  if (lookupTag(QStringLiteral("lblProd")).isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
+    cmdProd_->setFocus();
+    return false;
+  }
+  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
+    dbcPack_->setFocus();
+    return false;
+  }
+  if (ChkZero(QStringLiteral("qty"), Val(txtprd_[0]->text()))) {
+    txtprd_[0]->setFocus();
+    return false;
+  }
+  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
+    txtprd_[1]->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void frmCrNote::addLine() {
+  if (!ValidateLine()) return;
+  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
+                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
+                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
+                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
+  {
+    SaveTransaction save(*gDb);
+    if (replacing) {
+      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, Total = ?, "
+                                "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
+                 SqlParams(values) << lines_[LineBookmark].rowid);
+    } else {
+      // A new line takes the next number over every screen's lines.
+      const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
+      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
+                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
+    }
+    save.commit();
+  }
+  clearLineEntry();
+}
+
+void frmCrNote::removeLine() {
+  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
+    SaveTransaction save(*gDb);
+    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
+    save.commit();
+  }
+  clearLineEntry();
+}
+
+void frmCrNote::clearLineEntry() {
+  setLookupLabel(QStringLiteral("lblProd"), {}, {});
+  LineEditing = false;
+  LineBookmark = -1;
+  filling_ = true;
+  for (QLineEdit* box : txtprd_) box->clear();
+  txtReel_->clear();
+  dbcPack_->setBoundText({});
+  cmbRate_->setCurrentIndex(0);
+  filling_ = false;
+  loadLines();
+  ItemTotal();
+  ComputeTotals();
+  ResetAdjustments();
+  cmdProd_->setFocus();
+}
+
+void frmCrNote::loadLines() {
+  lines_.clear();
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, ProdDesc "
+                     "from tempprod where trnno = ? and partname = ? order by srno"),
+      {ScreenTrnNo, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    LineRow l;
+    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+    l.prodid = rs.text(QStringLiteral("prodid"));
+    l.product = rs.text(QStringLiteral("PRODUCT"));
+    l.qty = rs.number(QStringLiteral("qty"));
+    l.rate = rs.number(QStringLiteral("rate"));
+    l.disc = rs.number(QStringLiteral("disc"));
+    l.total = rs.number(QStringLiteral("Total"));
+    l.packid = rs.text(QStringLiteral("packid"));
+    l.catname = rs.text(QStringLiteral("catname"));
+    l.reels = rs.number(QStringLiteral("mqty"));
+    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
+    l.desc = rs.text(QStringLiteral("ProdDesc"));
+    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
+    lines_.push_back(l);
+  }
+  const QSignalBlocker quiet(dbgrdsale_);
+  FillBufferGrid(dbgrdsale_, cells);
+}
+
+void frmCrNote::lineGridPicked() {
+  const int row = SelectedGridRow(dbgrdsale_);
+  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  const LineRow& l = lines_[row];
+  LineBookmark = row;
+  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
+  filling_ = true;
+  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
+  txtprd_[0]->setText(QString::number(l.qty));
+  txtprd_[1]->setText(QString::number(l.rate));
+  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
+  txtprd_[3]->setText(Fmt2(l.total));
+  txtprd_[4]->setText(l.desc);
+  cmbRate_->setCurrentIndex(l.ratePer);
+  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
+  if (gPackOn) {
+    dbcPack_->setRowSource(PackingsRs(l.prodid));
+    dbcPack_->setListField(QStringLiteral("packname"));
+    dbcPack_->setBoundColumn(QStringLiteral("packid"));
+    dbcPack_->setBoundText(l.packid);
+  }
+  filling_ = false;
+  LineEditing = true;
+  cmdProd_->setFocus();
+}
+
+// --- Charges -----------------------------------------------------------------------------
+
+void frmCrNote::addCharge() {
+  auto refuse = [](const QString& text, QWidget* focus) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    focus->setFocus();
+  };
+  const QString accid = dbcOchrg_->BoundText();
+  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
+  const double amount = Val(txtSale_[33]->text());
+  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
+  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
+  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
+  {
+    // One row per account: entering an account again replaces its charge.
+    SaveTransaction save(*gDb);
+    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
+                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
+                           accid, ScreenTrnNo, gMachine};
+    const long long changed = gDb->exsql(
+        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
+                       "where accid = ? and trnno = ? and partname = ?"),
+        values);
+    if (changed == 0 && !gErrFlag)
+      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 values);
+    save.commit();
+  }
+  dbcOchrg_->setBoundText({});
+  txtSale_[33]->clear();
+  txtSale_[14]->clear();
+  loadCharges();
+  ComputeTotals();
+  ResetAdjustments();
+  dbcOchrg_->setFocus();
+}
+
+void frmCrNote::removeCharge() {
+  const int row = SelectedGridRow(dbgrdOth_);
+  if (row >= 0 && row < static_cast<int>(charges_.size())) {
+    SaveTransaction save(*gDb);
+    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
+    save.commit();
+  }
+  loadCharges();
+  ComputeTotals();
+  ResetAdjustments();
+  dbcOchrg_->setFocus();
+}
+
+void frmCrNote::loadCharges() {
+  charges_.clear();
+  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
+                                              "where trnno = ? and partname = ? order by srno"),
+                               {ScreenTrnNo, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    ChargeRowShown c;
+    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
+    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
+                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
+    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
+    charges_.push_back(c);
+  }
+  const QSignalBlocker quiet(dbgrdOth_);
+  FillBufferGrid(dbgrdOth_, cells);
+}
+
+void frmCrNote::chargeGridPicked() {
+  const int row = SelectedGridRow(dbgrdOth_);
+  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
+  const ChargeLine& c = charges_[row].charge;
+  dbcOchrg_->setBoundText(c.accid);
+  txtSale_[33]->setText(Fmt2(c.amt));
+  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
+  comboAddLess_->setCurrentIndex(
+      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
+  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+}
+
+// --- Totals ------------------------------------------------------------------------------
+
+void frmCrNote::ItemTotal() {
+  totals_.netSales = AsShown(TempTotal(ScreenTrnNo));
+  lblGtot_[0]->setText(Figure(totals_.netSales));
+}
+
+void frmCrNote::ChargeTotals() {
+  std::vector<ChargeLine> charges;
+  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
+  chargeSums_ = SumCharges(charges);
+}
+
+void frmCrNote::ComputeTotals() {
+  ChargeTotals();
+  // A note is always taxed at the rate of the account chosen for it.
+  const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+  totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
+  showTotals(true);
+}
+
+void frmCrNote::showTotals(bool showTax) {
+  lblGtot_[0]->setText(Figure(totals_.netSales));
+  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
+  lblGtot_[3]->setText(Figure(totals_.taxable));
+  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
+  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
+  lblGtot_[6]->setText(Figure(totals_.bill));
+  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
+}
+
+void frmCrNote::taxTyped() {
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
+  showTotals(false);
+  ResetAdjustments();
+}
+
+void frmCrNote::roundToggled() {
+  if (!lblGtot_[6] || filling_) return;
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, totals_.tax, chkRound_->isChecked());
+  showTotals(false);
+  ResetAdjustments();
+}
+
+void frmCrNote::salesAccountChosen() {
+  if (dbcSales_->BoundText().isEmpty() || totals_.netSales <= 0) return;
+  ComputeTotals();
+  ResetAdjustments();
+}
+
+// --- Bill adjustment ---------------------------------------------------------------------
+
+void frmCrNote::ResetAdjustments() {
+  adjust_.reset(totals_.partyAmount());
+  showAdjustList();
+}
+
+void frmCrNote::showAdjustList() {
+  filling_ = true;
+  // Rows are rebuilt only when the bills changed; a tick updates them in place, since the
+  // row whose box was clicked is still in use while its change is being reported.
+  const auto& bills = adjust_.bills();
+  if (lstview_->topLevelItemCount() != static_cast<int>(bills.size())) {
+    lstview_->clear();
+    for (size_t i = 0; i < bills.size(); ++i) {
+      auto* item = new QTreeWidgetItem(lstview_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
+  }
+  for (int row = 0; row < static_cast<int>(bills.size()); ++row) {
+    QTreeWidgetItem* item = lstview_->topLevelItem(row);
+    item->setText(kBillNo, bills[row].billNo);
+    item->setText(kBillDate, ShowDate(bills[row].date));
+    item->setText(kBillAmount, QString::number(Round(bills[row].amount, 2)));
+    item->setText(kOpen, Fmt2(bills[row].open));
+    item->setText(kBillVno, QString::number(bills[row].vno));
+    item->setText(kTaken, bills[row].ticked ? Fmt2(bills[row].taken) : QStringLiteral("0"));
+    item->setCheckState(kBillNo, bills[row].ticked ? Qt::Checked : Qt::Unchecked);
+  }
+  filling_ = false;
+}
+
+void frmCrNote::billTicked(QTreeWidgetItem* item) {
+  const int row = lstview_->indexOfTopLevelItem(item);
+  if (item->checkState(kBillNo) == Qt::Checked)
+    adjust_.tick(row);
+  else
+    adjust_.untick(row);
+  showAdjustList();
+}
+
+// --- Save and print ----------------------------------------------------------------------
+
+InvoiceDocument frmCrNote::document() {
+  InvoiceDocument doc;
+  doc.kind = NoteKind(VoucherType);
+  doc.mode = EntryMode;
+  doc.openVno = OpenVno;
+  doc.openBillNo = OpenBillNo;
+  doc.trnno = ScreenTrnNo;
+  doc.party = lookupTag(QStringLiteral("lblAcc"));
+  doc.partyName = lblAcc_->text();
+  doc.salesAccount = dbcSales_->BoundText();
+  doc.billNo = txtSale_[0]->text();
+  doc.seriesId = SeriesId;
+  doc.trnDate = dtPicker_[0]->date();
+  doc.grDate = dtPicker_[1]->date();
+  doc.chDate = dtPicker_[2]->date();
+  doc.ordDate = dtPicker_[3]->date();
+  doc.dueDate = dtPicker_[4]->date();
+  doc.branch = gBranchOn ? dbBranch_->BoundText() : gBrid;
+  doc.salesman = dbcSalesman_->BoundText();
+  doc.grNo = txtSale_[1]->text();
+  doc.chNo = txtSale_[2]->text();
+  doc.ordNo = txtSale_[4]->text();
+  doc.transport = txtSale_[5]->text();
+  doc.banker = txtSale_[6]->text();
+  doc.commPer = Val(txtSale_[7]->text());
+  doc.particulars = txtSale_[9]->text();
+  doc.totals = totals_;
+  return doc;
+}
+
+void frmCrNote::save(bool print) {
+  Dirty = true;
+  InvoiceDocument doc = document();
+  if (const auto focus = ValidateInvoice(doc)) {
+    if (!focus->isEmpty())
+      if (auto* w = findChild<QWidget*>(*focus)) w->setFocus();
+    return;
+  }
+  // The description names the bills the note settles; it goes into the bill header and
+  // every ledger line, and stays on the screen as the save left it.
+  doc.particulars = adjust_.describe(doc.particulars);
+  doc.afterHeader = [this, party = doc.party](long long vno) { adjust_.writeSettlements(vno, party); };
+  const long long vno = SaveInvoice(doc);
+  if (vno == 0) return;  // rolled back: everything stays as it was for another try
+  SavedVno = vno;
+  resetScreen();
+  if (print) PrintNote(SavedVno, VoucherType);
+}
+
+void registerNoteScreens() {
+  Screens().add(QStringLiteral("frmCrNote"), [](const QVariantMap& members) -> QWidget* {
+    return new frmCrNote(members.value(QStringLiteral("GblVType"), QStringLiteral("CREDIT")).toString());
+  });
+}

@@ -1,0 +1,162 @@
+// The credit and debit note screen "frmCrNote": goods back from a customer (credit note) or
+// back to a supplier (debit note), with lines, other charges and tax like an invoice, set off
+// against the party's open bills. The kind comes from GblVType when the screen loads and
+// stays for its life. Arithmetic, save and posting are the invoices' own (invoicecalc.h,
+// invoicesave.h, invoiceposting.h); the bill adjustment is billadjust.h, the print noteprint.h.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "invoicing/billadjust.h"
+#include "invoicing/invoicecalc.h"
+#include "invoicing/invoicesave.h"
+#include "ui/lookuphost.h"
+
+class DataCombo;
+class DateEdit;
+class MasterKeys;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmCrNote : public QWidget, public LookupHost {
+  Q_OBJECT
+ public:
+  // `kind` is GblVType: "CREDIT" or "DEBIT".
+  explicit frmCrNote(const QString& kind, QWidget* parent = nullptr);
+  ~frmCrNote() override;
+
+  QWidget* lookupWidget() override { return this; }
+  void HLP() override;
+  void PRDHLP() override;
+
+  // Screen state.
+  QString GblVType;
+  QString VoucherType;
+  QString SeriesType;
+  QString EntryMode;
+  long long ScreenTrnNo = 0;
+  long long OpenVno = 0;
+  long long SavedVno = 0;
+  QString SeriesId;
+  bool Dirty = false;
+  bool LineEditing = false;
+  int LineBookmark = -1;
+  QString OpenBillNo;
+  double ReelWeight = 0;
+  double AdjustLeft() const { return adjust_.left(); }
+
+  const InvoiceTotals& totals() const { return totals_; }
+  const NoteAdjustment& adjustment() const { return adjust_; }
+
+  // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
+  void onToolbar(const QString& key);
+  // What becoming the active window does: the key hints, the combos, and in mode "D" the
+  // deletion of the loaded note.
+  void activate();
+  void addLine();
+  void removeLine();
+  void addCharge();
+  void removeCharge();
+  void PartyChanged(const QString& key);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct LineRow {
+    long long rowid = 0;
+    QString prodid, product, packid, catname, desc;
+    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
+    int ratePer = 0;
+  };
+  struct ChargeRowShown {
+    long long srno = 0;
+    ChargeLine charge;
+  };
+
+  void buildScreen();
+  QWidget* buildHeader();
+  QWidget* buildDetails();
+  QWidget* buildAdjustPanel();
+  QWidget* buildLineEntry();
+  QWidget* buildCharges();
+  QWidget* buildTotals();
+  void applyKind();
+  void applyCompanyOptions();
+
+  void StartVoucher();
+  void NewTempRows();
+  void FillVoucherCombos();
+  void ClearVoucher();
+  bool LoadInvoice();
+  void DeleteNote();
+  void resetScreen();
+
+  void ProductPicked();
+  void packingChosen();
+  void recomputeLineAmount();
+  bool ValidateLine();
+  void clearLineEntry();
+  void loadLines();
+  void loadCharges();
+  void lineGridPicked();
+  void chargeGridPicked();
+
+  void ItemTotal();
+  void ChargeTotals();
+  void ComputeTotals();
+  void showTotals(bool showTax);
+  void taxTyped();
+  void roundToggled();
+  void salesAccountChosen();
+
+  void ResetAdjustments();
+  void showAdjustList();
+  void billTicked(QTreeWidgetItem* item);
+
+  InvoiceDocument document();
+  void save(bool print);
+
+  QString rateKind() const;
+
+  QToolBar* toolbar_ = nullptr;
+  MasterKeys* keys_ = nullptr;
+  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
+  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr, *cmdAdjust_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr;
+  QLabel *lblCustomer_ = nullptr, *lblInvoice_ = nullptr, *label1_ = nullptr, *label12_ = nullptr;
+  QLabel* lblGtot_[8] = {};
+  QLineEdit* txtSale_[34] = {};
+  QLineEdit* txtprd_[5] = {};
+  QLineEdit* txtReel_ = nullptr;
+  DateEdit* dtPicker_[5] = {};
+  DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
+  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
+  QComboBox *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  QCheckBox* chkRound_ = nullptr;
+  QGroupBox *frame2_ = nullptr, *frame3_ = nullptr;
+  QTreeWidget* lstview_ = nullptr;
+  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
+  QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
+
+  std::vector<LineRow> lines_;
+  std::vector<ChargeRowShown> charges_;
+  InvoiceTotals totals_;
+  ChargeSums chargeSums_;
+  NoteAdjustment adjust_;
+  bool filling_ = false;  // figures or ticks being set by the program
+};
+
+// Registers "frmCrNote" with the screen registry.
+void registerNoteScreens();

@@ -1,0 +1,141 @@
+// The purchase invoice screen "frmPurchase": a supplier's bill for goods. Its lines go into
+// stock as receipts on the receive date; purchase challans can be taken over. The arithmetic
+// is the invoices' (invoicecalc.h), the checks, save and posting the shared invoice save with
+// the purchase kind (invoicesave.h, purchaseinvoice.h); this class holds the controls.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "invoicing/invoicecalc.h"
+#include "invoicing/invoicesave.h"
+#include "ui/lookuphost.h"
+
+class DataCombo;
+class DateEdit;
+class MasterKeys;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+
+class frmPurchase : public QWidget, public LookupHost {
+  Q_OBJECT
+ public:
+  explicit frmPurchase(QWidget* parent = nullptr);
+  ~frmPurchase() override;
+
+  // LookupHost: the account lookup wrote the supplier into lblAcc, the product lookup lblProd.
+  QWidget* lookupWidget() override { return this; }
+  void HLP() override;
+  void PRDHLP() override;
+  // Fills the challan list with the supplier's purchase challans that still hold stock.
+  void FillList();
+
+  // Screen state.
+  QString EntryMode;
+  long long ScreenTrnNo = 0;
+  QString VoucherType = QStringLiteral("PURC");
+  long long OpenVno = 0;
+  long long SavedVno = 0;
+  QString SeriesId;
+  bool Dirty = false;
+  bool LineEditing = false;
+  int LineBookmark = -1;
+  QString OpenBillNo;
+  double ReelWeight = 0;
+
+  const InvoiceTotals& totals() const { return totals_; }
+  // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
+  void onToolbar(const QString& key);
+  // What the screen does each time it becomes active (in mode "D": the deletion).
+  void Activated();
+  void addLine();
+  void removeLine();
+  void addCharge();
+  void removeCharge();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct LineRow {
+    long long rowid = 0;
+    QString prodid, product, packid, catname, desc;
+    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
+    int ratePer = 0;
+  };
+  struct ChargeRowShown {
+    long long srno = 0;
+    ChargeLine charge;
+  };
+
+  void buildScreen();
+  QWidget* buildHeader();
+  QWidget* buildDetails();
+  QWidget* buildChallans();
+  QWidget* buildLineEntry();
+  QWidget* buildCharges();
+  QWidget* buildTotals();
+  void applyCompanyOptions();
+
+  void StartVoucher();
+  void NewTempRows();
+  void FillVoucherCombos();
+  void LoadInvoice();
+  void deleteVoucher();
+  void ProductPicked();
+  void packingChosen();
+  void recomputeLineAmount();
+  bool ValidateLine();
+  void clearLineEntry();
+  void loadLines();
+  void loadCharges();
+  void lineGridPicked();
+  void chargeGridPicked();
+  void importChallans();
+
+  void ItemTotal();
+  void ChargeTotals();
+  void ComputeTotals();
+  void showTotals(bool showTax);
+  void clearTotals();
+
+  InvoiceDocument document() const;
+  void save();
+
+  QToolBar* toolbar_ = nullptr;
+  MasterKeys* keys_ = nullptr;
+  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr;
+  QLabel* lblGtot_[8] = {};
+  QLineEdit* txtSale_[34] = {};
+  QLineEdit* txtprd_[5] = {};
+  QLineEdit* txtReel_ = nullptr;
+  DateEdit* dtPicker_[6] = {};
+  DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
+  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
+  QComboBox *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  QCheckBox* chkRound_ = nullptr;
+  QGroupBox *frame3_ = nullptr, *frameChallan_ = nullptr;
+  QTreeWidget* listview_ = nullptr;
+  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
+  QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
+
+  std::vector<LineRow> lines_;
+  std::vector<ChargeRowShown> charges_;
+  InvoiceTotals totals_;
+  ChargeSums chargeSums_;
+  bool filling_ = false;  // figures being set by the program, not typed
+  bool activated_ = false;
+};
+
+// Registers the purchase invoice screen under its form name.
+void registerPurchaseScreens();

@@ -1,0 +1,50 @@
+// Small widget makers the invoicing screens share: named boxes, captions and buttons, and the
+// "#0.00 " figures of a totals panel.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTableWidget>
+#include <initializer_list>
+
+#include "data/values.h"
+
+namespace invoicewidgets {
+// "Text(3)": a control array entry's object name.
+inline QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+inline QLineEdit* Box(QWidget* parent, const QString& name, int maxLength = 0) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  return box;
+}
+
+inline QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* label = new QLabel(text, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+inline QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(true);
+  return button;
+}
+
+// A figure of the totals panel: "#0.00" followed by one blank.
+inline QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
+
+// Figures read best right-aligned, as on a printed bill.
+inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
+  for (int row = 0; row < grid->rowCount(); ++row)
+    for (int column : columns)
+      if (QTableWidgetItem* item = grid->item(row, column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A rate as the line boxes show it.
+inline QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
+}  // namespace invoicewidgets
