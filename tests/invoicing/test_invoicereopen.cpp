@@ -69,6 +69,30 @@ TEST_F(InvoiceReopen, UnchangedSaveWritesIdenticalRowsUnderNewNumber) {
   EXPECT_EQ(gMode, "I");
 }
 
+// A modification whose save fails must leave the old invoice, its settlement and the screen
+// exactly as they were, so the user can save again.
+TEST_F(InvoiceReopen, FailedModifyKeepsTheOldInvoice) {
+  const long long old = saveKeyedInvoice();
+  const long long receipt = settle(old, 500);
+  const QStringList before = StoredRows("invstk", "vno", old);
+  open("M", old);
+  BreakWrites("ldgr");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_EQ(StoredRows("invstk", "vno", old), before);
+  EXPECT_EQ(count("masvoucher", old), 1);
+  EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = ?", {receipt}).toLongLong(), old);
+  EXPECT_EQ(screen->EntryMode, "M");
+  EXPECT_EQ(text("lblAcc"), "Ravi Traders");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+
+  gDb->exsql("drop trigger break_ldgr_insert");
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(count("masvoucher", old), 0);
+  EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = ?", {receipt}).toLongLong(), screen->SavedVno);
+}
+
 // Reloaded lines must carry the amount the line entry gives (rounded, divided by the rate
 // per 40), not the raw product, and imported challan lines must keep their challan's date.
 TEST_F(InvoiceReopen, ReloadedLinesComputeAsKeyed) {
