@@ -58,6 +58,7 @@ ChallanImportPanel::ChallanImportPanel(QWidget* screen, std::function<long long(
   buttons->addWidget(all);
   buttons->addWidget(back);
   box->addLayout(buttons);
+  frame_->setAutoFillBackground(true);  // it opens over the screen's own boxes
   frame_->setVisible(false);
 
   connect(chkChallan_, &QCheckBox::toggled, this, [this](bool on) {

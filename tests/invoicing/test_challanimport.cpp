@@ -172,4 +172,16 @@ TEST_F(ChallanImport, OrdersByPendingQuantity) {
   EXPECT_EQ(ImportOrders({ord, ord}, screen->ScreenTrnNo), 0) << "each order once";
   EXPECT_TRUE(OrderList("OTHER1").empty());
 }
+// A picture of the challan list open over the invoice, to look at (written when asked for).
+TEST_F(ChallanImport, Screenshot) {
+  const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set ORVESSA_SCREENSHOT_DIR to write the picture";
+  challan("CH1", "CUST01", "2024-03-01", {{"P001", 3, 100}});
+  challan("CH2", "CUST01", "2024-03-04", {{"P002", 5, 40}});
+  open();
+  screen->resize(1000, 700);
+  pickParty("CUST01", "Ravi Traders");
+  QTest::mouseClick(ctl<QPushButton>("cmdChallan"), Qt::LeftButton);
+  screen->grab().save(dir + "/challanlist.png");
+}
 }  // namespace
