@@ -113,6 +113,35 @@ TEST_F(InvoiceReopen, ReloadedLinesComputeAsKeyed) {
   EXPECT_EQ(rs.at(1, "PRODUCT").toString(), "Copper Wire");
 }
 
+// The trades' and editions' own line columns come back, and HOLBRIN's raw-material issue
+// lines (151 on) do not: the next save writes them afresh.
+TEST_F(InvoiceReopen, EditionLinesComeBack) {
+  gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, partname) values ('SALE', 'B1', '2024-03-10', 'X')");
+  const long long vno = gDb->lastInsertId();
+  gDb->exsql("insert into invstk (vno, srno, prodid, qty, rate, IssRec, VnoOpt, Boxno, ExtDesc2, unt, qtysm) values "
+             "(?, 1, 'P001', 2, 100, 'I', 31, 'B7', 'Blue frame', 'Mtr', 2.5), (?, 151, 'P002', 4, 40, 'I', 0, '', '', '', 0)",
+             {vno, vno});
+  gDb->exsql("insert into ProductGroup (GroupId, GroupName) values ('S1', '+1.00')");
+  gDb->exsql("insert into ProductCategory (CatId, CategoryName) values ('C1', '-0.50')");
+  gDb->exsql("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) values (?, 1, 'P001', 'S1', 'C1', 2)", {vno});
+
+  gOptical = true;
+  CopyInvoiceToTemp(vno, 61);
+  EXPECT_EQ(Scalar("select group_concat(srno || ':' || VnoOpt || ':' || Narr2 || ':' || ExtDesc2) from tempprod "
+                   "where trnno = 61").toString(), "1:31:B7:Blue frame,151:0::");
+  EXPECT_EQ(Scalar("select SprName || ' ' || Cylname || ' ' || qty from tempoptical where trnno = 61").toString(),
+            "+1.00 -0.50 2.0");
+  gOptical = false;
+
+  gEdition = "TRELBA";
+  CopyInvoiceLines(vno, 62);
+  EXPECT_EQ(Scalar("select Narr1 || ':' || Qtypack || ':' || Total from tempprod where trnno = 62 and srno = 1").toString(),
+            "Mtr:2.5:250.0") << "TRELBA prices the SM quantity";
+  gEdition = "HOLBRIN";
+  CopyInvoiceLines(vno, 63);
+  EXPECT_EQ(Scalar("select group_concat(srno) from tempprod where trnno = 63").toString(), "1");
+}
+
 // Delete: Yes removes every row of the invoice in one go and gives its challan lines back;
 // "Deleted" is said; the screen is then a new invoice.
 TEST_F(InvoiceReopen, DeleteReturnsChallanLinesAndRemovesTheRest) {
