@@ -3,8 +3,10 @@
 
 #include "invoicing/frmoptical.h"
 #include "invoicing/frmsale.h"
+#include "invoicing/linedesc.h"
 
 void registerInvoicingScreens() {
   registerSaleScreen();
   registerOpticalScreens();
+  registerLineDescScreen();
 }
