@@ -26,6 +26,7 @@
 #include "invoicing/challanimportpanel.h"
 #include "invoicing/invoiceposting.h"
 #include "invoicing/invoiceprint.h"
+#include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -1287,8 +1288,12 @@ void frmSale::save(bool print) {
   SavedVno = vno;
   Dirty = false;
   const InvoicePrintOptions printOptions = printOptionsShown();  // before the screen is emptied
+  const auto* packing = findChild<QCheckBox*>(QStringLiteral("PrnPacking"));
+  const bool printPacking = gOptical && packing && packing->isChecked();
   afterSave();
-  if (print) PrintInvoice(SavedVno, printOptions);  // printed from the stored rows
+  if (!print) return;
+  PrintInvoice(SavedVno, printOptions);  // printed from the stored rows
+  if (printPacking) PrintPacking(SavedVno);
 }
 
 void frmSale::afterSave() {

@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "invoicing/handoff.h"
 #include "platform/messages.h"
 #include "report/amtinwords.h"
 #include "report/reportengine.h"
@@ -350,17 +351,12 @@ bool RunInvoiceReport(const InvoicePrintOptions& options) {
 namespace {
 // Edition STDDOS prints through the external billing program. The dBASE hand-off is built
 // beside this print; until it is linked in here, the print says so instead of printing.
-bool HandOffToExternalPrint(long long vno) {
-  Q_UNUSED(vno);
-  MsgBox(QStringLiteral("The external invoice printing program is not available."), MsgButtons::Ok,
-         MsgIcon::Exclamation);
-  return false;
-}
 }  // namespace
 
 bool PrintInvoice(long long vno, const InvoicePrintOptions& options) {
   if (gErrFlag || vno == 0) return false;
-  if (Edition("STDDOS")) return HandOffToExternalPrint(vno);
+  // This edition prints through the external program; a failed hand-off is reported there.
+  if (Edition("STDDOS")) return HandOffInvoice(vno);
   FillInvoiceReportRows(vno);
   SetReportFormulas(vno, options);
   return RunInvoiceReport(options);

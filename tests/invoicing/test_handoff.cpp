@@ -12,6 +12,7 @@
 
 #include "invoicefixture.h"
 #include "invoicing/handoff.h"
+#include "invoicing/invoiceprint.h"
 #include "invoicing/invoicesave.h"
 #include "platform/environment.h"
 #include "testenv.h"
@@ -327,4 +328,23 @@ TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
     EXPECT_EQ(QDir(folder).entryList({"*.dbf"}, QDir::Files), QStringList({"Sinv.dbf"})) << "no work copy left";
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/started.txt"))) << "the program is not started";
   }
+}
+
+// Printing an invoice in this edition must go to the external program, not to the report
+// engine, and a failed hand-off must not count as a print.
+TEST_F(HandOff, PrintingAnInvoiceHandsItOff) {
+  const long long vno = SaveTaxedInvoice();
+  const QString out = testenv::home() + QStringLiteral("/printed-handoff");
+  QDir(out).removeRecursively();
+  QDir().mkpath(out);
+  qputenv("ORVESSA_REPORT_DIR", out.toUtf8());
+  EXPECT_TRUE(PrintInvoice(vno));
+  EXPECT_FALSE(ProgramNote().isEmpty());
+  EXPECT_EQ(ReadDbf(folder + QStringLiteral("/Sinv.dbf")).value("rows").toArray().size(), 5);
+  EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+
+  QFile::remove(program);
+  EXPECT_FALSE(PrintInvoice(vno));
+  qunsetenv("ORVESSA_REPORT_DIR");
+  EXPECT_TRUE(messages().last().startsWith(QStringLiteral("invoice saved, hand-off failed: ")));
 }

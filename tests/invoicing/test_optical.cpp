@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "invoicefixture.h"
@@ -269,7 +271,7 @@ TEST_F(Optical, PackingPrintListsEachLineWithItsPairs) {
 
 // The sales invoice's line takes the pairs' total from the dialog, and its save keeps the
 // pairs that carry a quantity with the voucher.
-TEST_F(Optical, SalesInvoiceLineTakesThePairsAndSavesThem) {
+TEST_F(Optical, SalesInvoiceLineTakesThePairsSavesAndPrintsThePacking) {
   Screens().reset();
   gMode = "I";
   registerOpticalScreens();
@@ -301,8 +303,16 @@ TEST_F(Optical, SalesInvoiceLineTakesThePairsAndSavesThem) {
   EXPECT_EQ(screen->findChild<QLineEdit*>("txtprd(3)")->text(), "2500.00");
 
   screen->findChild<QPushButton*>("cmdprd(0)")->click();
-  screen->onToolbar("Save");
+  // Print (save, then print) with the packing detail ticked prints the packing as well.
+  screen->findChild<QCheckBox*>("PrnPacking")->setChecked(true);
+  const QString out = testenv::home() + "/printed-sale-packing";
+  QDir(out).removeRecursively();
+  QDir().mkpath(out);
+  qputenv("ORVESSA_REPORT_DIR", out.toUtf8());
+  screen->onToolbar("Print");
+  qunsetenv("ORVESSA_REPORT_DIR");
   ASSERT_NE(screen->SavedVno, 0) << messages().last().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(out + "/Optical_Rep.pdf")) << QDir(out).entryList().join(' ').toStdString();
   const Recordset saved = gDb->openrset("select sprid, cylid, qty, srno from ProdOptical where Vno = ? order by rowid",
                                         {screen->SavedVno});
   ASSERT_EQ(saved.recordCount(), 2);
