@@ -1,6 +1,9 @@
 // Registry of screens by name; see screenregistry.h.
 #include "ui/screenregistry.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "data/globals.h"
 
 void ScreenRegistry::add(const QString& name, Factory factory) {
@@ -22,10 +25,18 @@ QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& members, b
   if (factory == factories_.end()) return nullptr;
   if (!newInstance) {
     if (QWidget* open = singles_.value(key)) {
-      QWidget* window = open->window();
-      window->showNormal();
-      window->raise();
-      window->activateWindow();
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()); sub && sub->mdiArea()) {
+        // Inside the main window the screen's own sub-window comes to the front; the main
+        // window keeps its size.
+        if (sub->isMinimized()) sub->showNormal();
+        sub->mdiArea()->setActiveSubWindow(sub);
+        open->window()->activateWindow();
+      } else {
+        QWidget* window = open->window();
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+      }
       // A screen that serves several openers (a party kind, a party's profile) takes the
       // new opener's members through its slot reopen(QVariantMap).
       if (!members.isEmpty() && open->metaObject()->indexOfMethod("reopen(QVariantMap)") >= 0)
