@@ -32,7 +32,9 @@
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
+#include "ui/reportview.h"
 #include "ui/screenregistry.h"
+#include "ui/voucherlist.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ QStringList UnbalancedVouchers() {
 double Debit(long long vno, const QString& accid) {
   return Scalar("select round(sum(ifnull(Damount, 0)) - sum(ifnull(Camount, 0)), 2) from ldgr where vno = ? and Accid = ?",
                 {vno, accid}).toDouble();
+}
+// A voucher's ledger lines as account and amounts, in a stable order.
+QStringList LedgerLines(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select Accid, round(ifnull(Damount, 0), 2) as d, round(ifnull(Camount, 0), 2) as c from ldgr "
+                     "where vno = ? order by Accid, d, c"), {vno});
+  QStringList out;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    out << rs.at(r, "Accid").toString() + " " + rs.at(r, "d").toString() + " " + rs.at(r, "c").toString();
+  return out;
 }
 long long LastVoucher(const QString& vtype) {
   return Count("select ifnull(max(vno), 0) from masvoucher where Vtype = ?", {vtype});
@@ -359,6 +371,15 @@ TEST_F(Workflow, SaleKeyedModifiedAndPrintedFromTheMenus) {
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("INV0001")) << text.toStdString();
   EXPECT_DOUBLE_EQ(ProductStock(product), 35);
+
+  // The sales entry chosen again while another screen is in front brings the open invoice
+  // forward with the keys, and the main window keeps filling the screen.
+  menu({Qt::Key_M, Qt::Key_C});
+  ASSERT_EQ(activeScreen()->objectName(), "frmcustomer");
+  openSale();
+  EXPECT_TRUE(activeScreen()->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(box("txtSale(0)"), "INV0003");
+  EXPECT_TRUE(window->isMaximized());
 }
 
 // Guards a note against an invoice: the credit note screen from the menu must offer the
@@ -439,6 +460,78 @@ TEST_F(Workflow, CreditNoteAdjustedThenBothDeletedThroughTheList) {
   EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
   // The screen stays open as a new, empty invoice.
   EXPECT_EQ(activeScreen()->objectName(), "frmSale");
+}
+
+// Guards a company closed and opened again: nothing saved may be lost or doubled, this
+// workstation's unsaved lines must be gone, the series must go on, and the reopened invoice
+// saved again unchanged must store the same figures.
+TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
+  startAndLogin();
+  createMasters();
+  keyPurchase();
+  openSale();
+  keySale("10");
+  key(Qt::Key_F5);
+  const long long sale = LastVoucher("SALE");
+  ASSERT_NE(sale, 0);
+  keySale("4");  // keyed, never saved
+  ASSERT_GT(Count("select count(*) from tempprod where partname = 'TESTPC'"), 0);
+  const QStringList tables = {"accmst", "Products", "masvoucher", "salepur", "invstk", "ldgr", "accrp"};
+  QStringList before;
+  for (const QString& t : tables) before << t + "=" + QString::number(Count("select count(*) from " + t));
+
+  // The program ends (the unsaved invoice is left as it is) and starts again.
+  messages().answer(MsgAnswer::Yes);
+  window->close();
+  EXPECT_EQ(testenv::endRequests(), std::vector<int>{0});
+  window.reset();
+  UnloadLookups();
+  CloseCompany();
+  ResetGlobals();
+  Screens().reset();
+  RegisterAllScreens();
+  messages().clear();
+  startAndLogin();
+
+  QStringList after;
+  for (const QString& t : tables) after << t + "=" + QString::number(Count("select count(*) from " + t));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Count("select count(*) from tempprod where partname = 'TESTPC'"), 0);
+  EXPECT_DOUBLE_EQ(ProductStock(Scalar("select prodid from Products where ProdName = 'Steel Rod'").toString()), 40);
+
+  openSale();
+  EXPECT_EQ(box("txtSale(0)"), "INV0002");
+  auto* lines = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
+  EXPECT_EQ(lines->rowCount(), 0);
+  // The customer is offered once.
+  click(QStringLiteral("CmdCust"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&CustHelp()));
+  type(QStringLiteral("Ravi"));
+  EXPECT_EQ(CustHelp().list()->model().rowCount(), 1);
+  key(Qt::Key_Escape);
+  backToMainWindow();
+
+  // The invoice is listed once and reopens with its figures; saved again unchanged, it
+  // stores the same amounts under a new number.
+  const QStringList ledgerBefore = LedgerLines(sale);
+  key(Qt::Key_F3);
+  ASSERT_TRUE(settle());
+  auto* list = qobject_cast<frmEditDisplay*>(activeScreen());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->grid()->recordset().recordCount(), 1);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmSale");
+  EXPECT_EQ(box("txtSale(0)"), "INV0001");
+  EXPECT_EQ(label("lblGtot(6)"), "1125.00 ");
+  messages().clear();
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long saved = LastVoucher("SALE");
+  EXPECT_NE(saved, sale);
+  EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'SALE'"), 1);
+  EXPECT_EQ(LedgerLines(saved), ledgerBefore);
+  EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
 }
 
 }  // namespace
