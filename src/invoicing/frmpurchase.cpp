@@ -321,40 +321,11 @@ QWidget* frmPurchase::buildLineEntry() {
 }
 
 QWidget* frmPurchase::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  auto* add = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  add->setProperty("Tag", QStringLiteral("OchrgIns"));
-  auto* remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  remove->setProperty("Tag", QStringLiteral("OchrgDel"));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
-  for (int i = 0; i < 5; ++i) g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
-  g->addWidget(dbcOchrg_, 1, 0);
-  g->addWidget(txtSale_[14], 1, 1);
-  g->addWidget(comboBeforeAfter_, 1, 2);
-  g->addWidget(comboAddLess_, 1, 3);
-  g->addWidget(txtSale_[33], 1, 4);
-  g->addWidget(add, 1, 5);
-  g->addWidget(remove, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
-    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-  });
-  connect(add, &QPushButton::clicked, this, &frmPurchase::addCharge);
-  connect(remove, &QPushButton::clicked, this, &frmPurchase::removeCharge);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmPurchase::chargeGridPicked);
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  QWidget* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   return box;
 }
 
@@ -433,7 +404,7 @@ void frmPurchase::NewTempRows() {
     scratch.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
@@ -445,8 +416,7 @@ void frmPurchase::FillVoucherCombos() {
             QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
+  charges_.fillAccounts();
   if (gBranchOn)
     FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
               QStringLiteral(" order by brname"));
@@ -501,7 +471,7 @@ void frmPurchase::LoadInvoice() {
     load.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   ItemTotal();
   ComputeTotals();
   // The tax the bill was saved with (it may have been typed from the supplier's bill), so
@@ -764,83 +734,9 @@ void frmPurchase::importChallans() {
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmPurchase::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    Info(text);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed =
-        gDb->exsql(QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                                  "where accid = ? and trnno = ? and partname = ?"),
-                   values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmPurchase::addCharge() { charges_.addCharge(); }
 
-void frmPurchase::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmPurchase::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-  AlignFigures(dbgrdOth_, {1});
-}
-
-void frmPurchase::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
-}
+void frmPurchase::removeCharge() { charges_.removeCharge(); }
 
 // --- Totals ------------------------------------------------------------------------------
 
@@ -852,9 +748,7 @@ void frmPurchase::ItemTotal() {
 }
 
 void frmPurchase::ChargeTotals() {
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
 }
 
 void frmPurchase::ComputeTotals() {

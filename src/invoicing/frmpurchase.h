@@ -10,6 +10,7 @@
 
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;
@@ -72,10 +73,6 @@ class frmPurchase : public QWidget, public LookupHost {
     double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
     int ratePer = 0;
   };
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
-  };
 
   void buildScreen();
   QWidget* buildHeader();
@@ -97,9 +94,7 @@ class frmPurchase : public QWidget, public LookupHost {
   bool ValidateLine();
   void clearLineEntry();
   void loadLines();
-  void loadCharges();
   void lineGridPicked();
-  void chargeGridPicked();
   void importChallans();
 
   void ItemTotal();
@@ -121,16 +116,16 @@ class frmPurchase : public QWidget, public LookupHost {
   QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[6] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
-  QComboBox *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  DataCombo* dbcPack_ = nullptr;
+  QComboBox* cmbRate_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox *frame3_ = nullptr, *frameChallan_ = nullptr;
   QTreeWidget* listview_ = nullptr;
-  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
+  QTableWidget* dbgrdsale_ = nullptr;
   QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
 
   std::vector<LineRow> lines_;
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed

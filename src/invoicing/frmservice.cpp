@@ -241,38 +241,11 @@ QWidget* frmSaleWI::buildDetails() {
 }
 
 QWidget* frmSaleWI::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
-                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
-  QWidget* entry[] = {dbcOchrg_, txtSale_[14], comboBeforeAfter_, comboAddLess_, txtSale_[33]};
-  for (int i = 0; i < 5; ++i) {
-    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
-    g->addWidget(entry[i], 1, i);
-  }
-  g->addWidget(cmdChargeAdd_, 1, 5);
-  g->addWidget(cmdChargeDel_, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
-    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-  });
-  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmSaleWI::addCharge);
-  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmSaleWI::removeCharge);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmSaleWI::chargeGridPicked);
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  QWidget* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   return box;
 }
 
@@ -327,7 +300,7 @@ void frmSaleWI::NewTempRows() {
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   gDb->exsql(QStringLiteral("delete from tempochrg where partname = ? and trnno = ?"), {gMachine, ScreenTrnNo});
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
@@ -338,8 +311,7 @@ void frmSaleWI::FillVoucherCombos() {
             QStringLiteral(" where grpid = ?"), QStringLiteral(" order by acname"), {kind_.accountGroup});
   FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
             QStringLiteral(" order by name"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
+  charges_.fillAccounts();
   if (gBranchOn)
     FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
               QStringLiteral(" order by brname"));
@@ -399,7 +371,7 @@ void frmSaleWI::LoadInvoice() {
                             "?, purotchrg.disc, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
                             "where purotchrg.vno = ? order by purotchrg.srno"),
              {ScreenTrnNo, gMachine, OpenVno});
-  loadCharges();
+  charges_.load();
   txtAmt_->setText(Fmt2(rs.number(QStringLiteral("netsale"))));  // sets the net and the totals
   ComputeTotals();
 }
@@ -469,7 +441,7 @@ void frmSaleWI::onToolbar(const QString& key) {
     }
   } else if (key == QLatin1String("Exit")) {
     // Esc in the charge account box leaves the charges for the description.
-    if (dbcOchrg_->hasFocus() || dbcOchrg_->isAncestorOf(focusWidget())) return txtSale_[20]->setFocus();
+    if (charges_.account->hasFocus() || charges_.account->isAncestorOf(focusWidget())) return txtSale_[20]->setFocus();
     close();
   }
 }
@@ -493,89 +465,14 @@ void frmSaleWI::HLP() {
 
 // --- Charges and totals ----------------------------------------------------------------------
 
-void frmSaleWI::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    Info(text);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed = gDb->exsql(
-        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                       "where accid = ? and trnno = ? and partname = ?"),
-        values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmSaleWI::addCharge() { charges_.addCharge(); }
 
-void frmSaleWI::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSaleWI::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-}
-
-void frmSaleWI::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
-}
+void frmSaleWI::removeCharge() { charges_.removeCharge(); }
 
 // The amount stands for the net of an invoice's lines; tax is at the account's rate.
 void frmSaleWI::ComputeTotals() {
   if (!lblGtot_[6]) return;
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
   const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
   totals_ = ComputeInvoiceTotals(AsShown(Val(txtAmt_->text())), chargeSums_, rate, chkRound_->isChecked());
   showTotals();

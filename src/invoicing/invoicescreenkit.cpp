@@ -1,0 +1,313 @@
+// The pieces the invoice screens share; see invoicescreenkit.h.
+#include "invoicing/invoicescreenkit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "invoicing/invoicewidgets.h"
+#include "masters/listscreenkit.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+#include "ui/lookuphost.h"
+#include "ui/screenregistry.h"
+#include "ui/screentools.h"
+
+using namespace invoicewidgets;
+
+namespace invoicescreen {
+
+namespace {
+void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
+}  // namespace
+
+// --- Other charges -------------------------------------------------------------------------
+
+QGroupBox* ChargeEntry::build(QWidget* parent) {
+  auto* box = new QGroupBox(QStringLiteral("Other Charges"), parent);
+  layout = new QGridLayout(box);
+  account = new DataCombo(box);
+  account->setObjectName(Indexed("DbCboOchrg", 0));
+  percent = Box(box, Indexed("txtSale", 14));
+  beforeAfter = new QComboBox(box);
+  beforeAfter->setObjectName(Indexed("combo", 1));
+  FillFixedCombo(beforeAfter, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
+  addLess = new QComboBox(box);
+  addLess->setObjectName(Indexed("combo", 0));
+  FillFixedCombo(addLess, {QStringLiteral("Add"), QStringLiteral("Less")});
+  amount = Box(box, Indexed("txtSale", 33));
+  add = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
+  add->setProperty("Tag", QStringLiteral("OchrgIns"));
+  remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
+  remove->setProperty("Tag", QStringLiteral("OchrgDel"));
+  grid = MakeBufferGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
+  grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
+  QWidget* fields[] = {account, percent, beforeAfter, addLess, amount};
+  for (int i = 0; i < 5; ++i) {
+    layout->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
+    layout->addWidget(fields[i], 1, i);
+  }
+  layout->addWidget(add, 1, 5);
+  layout->addWidget(remove, 1, 6);
+  layout->addWidget(grid, 2, 0, 1, 7);
+  QObject::connect(percent, &QLineEdit::textEdited, box, [this] {
+    amount->setText(Fmt2(PercentCharge(netSales ? netSales() : 0, Val(percent->text()))));
+  });
+  QObject::connect(add, &QPushButton::clicked, box, [this] { addCharge(); });
+  QObject::connect(remove, &QPushButton::clicked, box, [this] { removeCharge(); });
+  QObject::connect(grid, &QTableWidget::itemSelectionChanged, box, [this] { picked(); });
+  return box;
+}
+
+void ChargeEntry::fillAccounts() {
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *account,
+            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
+}
+
+void ChargeEntry::addCharge() {
+  auto refuse = [](const QString& text, QWidget* focus) {
+    Info(text);
+    focus->setFocus();
+  };
+  const QString accid = account->BoundText();
+  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), account);
+  const double value = Val(amount->text());
+  if (value == 0) return refuse(QStringLiteral("Enter Amount"), amount);
+  if (beforeAfter->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), beforeAfter);
+  if (refuseBeforeTax && refuseBeforeTax()) return beforeAfter->setFocus();
+  if (addLess->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), addLess);
+  {
+    SaveTransaction save(*gDb);
+    const SqlParams values{account->currentText(), value, addLess->currentText().trimmed(), Val(percent->text()),
+                           beforeAfter->currentText().trimmed(), accid, trnno_, gMachine};
+    const long long changedRows =
+        gDb->exsql(QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
+                                  "where accid = ? and trnno = ? and partname = ?"),
+                   values);
+    if (changedRows == 0 && !gErrFlag)
+      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
+                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 values);
+    save.commit();
+  }
+  account->setBoundText({});
+  amount->clear();
+  percent->clear();
+  load();
+  if (changed) changed();
+  account->setFocus();
+}
+
+void ChargeEntry::removeCharge() {
+  const int row = SelectedGridRow(grid);
+  if (row >= 0 && row < static_cast<int>(rows_.size())) {
+    SaveTransaction save(*gDb);
+    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {rows_[row].srno});
+    save.commit();
+  }
+  load();
+  if (changed) changed();
+  account->setFocus();
+}
+
+void ChargeEntry::load() {
+  rows_.clear();
+  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
+                                              "where trnno = ? and partname = ? order by srno"),
+                               {trnno_, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    Row c;
+    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
+    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
+                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
+    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
+    rows_.push_back(c);
+  }
+  const QSignalBlocker quiet(grid);
+  FillBufferGrid(grid, cells);
+  AlignFigures(grid, {1});
+}
+
+void ChargeEntry::picked() {
+  const int row = SelectedGridRow(grid);
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  const ChargeLine& c = rows_[row].charge;
+  account->setBoundText(c.accid);
+  amount->setText(Fmt2(c.amt));
+  beforeAfter->setCurrentIndex(c.afterTax() ? 1 : 0);
+  addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
+  percent->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+}
+
+ChargeSums ChargeEntry::sums() const {
+  std::vector<ChargeLine> charges;
+  for (const Row& c : rows_) charges.push_back(c.charge);
+  return SumCharges(charges);
+}
+
+// --- Totals ----------------------------------------------------------------------------------
+
+QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> rows, QLabel* (&lblGtot)[8],
+                            QLineEdit** taxBox) {
+  auto* box = new QGroupBox(QStringLiteral("Totals"), parent);
+  box->setMinimumWidth(290);
+  auto* g = new QGridLayout(box);
+  int line = 0;
+  for (const TotalsRow& r : rows) {
+    g->addWidget(Caption(QString::fromLatin1(r.caption), box, r.captionNo >= 0 ? Indexed("lblsale", r.captionNo) : QString()),
+                 line, 0);
+    QWidget* figure = nullptr;
+    if (r.figure == 4 && taxBox) {
+      *taxBox = Box(box, Indexed("txtSale", 3));
+      (*taxBox)->setAlignment(Qt::AlignRight);
+      figure = *taxBox;
+    } else {
+      lblGtot[r.figure] = Caption({}, box, Indexed("lblGtot", r.figure));
+      lblGtot[r.figure]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      lblGtot[r.figure]->setFrameShape(QFrame::StyledPanel);
+      figure = lblGtot[r.figure];
+    }
+    figure->setMinimumWidth(130);
+    g->addWidget(figure, line++, 1);
+  }
+  // The bill amount stands out; figures a screen does not show (excise) exist unseen.
+  if (lblGtot[6]) {
+    QFont bold = lblGtot[6]->font();
+    bold.setBold(true);
+    lblGtot[6]->setFont(bold);
+  }
+  for (int i = 0; i < 8; ++i)
+    if (!lblGtot[i]) {
+      lblGtot[i] = Caption({}, box, Indexed("lblGtot", i));
+      lblGtot[i]->setVisible(false);
+    }
+  return box;
+}
+
+void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals) {
+  lblGtot[0]->setText(Figure(totals.netSales));
+  lblGtot[2]->setText(Figure(totals.chargesBefore));
+  lblGtot[3]->setText(Figure(totals.taxable));
+  lblGtot[5]->setText(Figure(totals.chargesAfter));
+  lblGtot[6]->setText(Figure(totals.bill));
+  lblGtot[7]->setText(totals.roundOff ? Figure(totals.rounded) : QString());
+}
+
+void ClearTotalFigures(QLabel* const (&lblGtot)[8]) {
+  for (QLabel* label : lblGtot)
+    if (label) label->clear();
+}
+
+// --- Toolbar, keys and leaving -----------------------------------------------------------------
+
+QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar) {
+  return MakeKeyToolbar(screen, QStringLiteral("toolbar"),
+                        {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
+                         {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
+                        std::move(onToolbar));
+}
+
+MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
+                             bool& dirty) {
+  // F4 and F6 act only while their toolbar buttons are enabled (MasterKeys checks that).
+  auto* keys = new MasterKeys(screen, toolbar,
+                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
+                               {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
+                              std::move(onToolbar));
+  keys->onOtherKey = [&dirty](int key) {
+    if (key != Qt::Key_Alt) dirty = true;
+  };
+  keys->watchChildren();
+  return keys;
+}
+
+bool MayLeave(bool dirty, const QString& entryMode) {
+  return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without ") +
+                              (entryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
+                              QStringLiteral(" ?"),
+                          MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
+}
+
+// --- Header ------------------------------------------------------------------------------------
+
+void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
+                        const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker) {
+  doc.party = lblAcc->property("Tag").toString();
+  doc.partyName = lblAcc->text();
+  doc.salesAccount = dbcSales->BoundText();
+  doc.billNo = txtSale[0]->text();
+  doc.trnDate = dtPicker[0]->date();
+  doc.grDate = dtPicker[1]->date();
+  doc.chDate = dtPicker[2]->date();
+  doc.ordDate = dtPicker[3]->date();
+  doc.dueDate = dtPicker[4]->date();
+  doc.salesman = dbcSalesman->BoundText();
+  doc.grNo = txtSale[1]->text();
+  doc.chNo = txtSale[2]->text();
+  doc.ordNo = txtSale[4]->text();
+  doc.transport = txtSale[5]->text();
+  doc.banker = txtSale[6]->text();
+  doc.commPer = Val(txtSale[7]->text());
+  doc.particulars = txtSale[9]->text();
+}
+
+void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch) {
+  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), salesman, {},
+            QStringLiteral(" order by name"));
+  if (gBranchOn)
+    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), branch, {},
+              QStringLiteral(" order by brname"));
+}
+
+void ProposeSeries(const QString& seriesType, QLineEdit* number, DataCombo* choice, QString& seriesId,
+                   bool offerChoice) {
+  const SeriesProposal series = SetSeries(seriesType);
+  if (series.count == 1) {
+    seriesId = series.serId;
+    number->setText(series.number);
+  } else if (series.count > 1 && offerChoice) {
+    choice->setRowSource(SeriesRs(seriesType));
+    choice->setListField(QStringLiteral("vchrno"));
+    choice->setBoundColumn(QStringLiteral("ser_id"));
+    choice->setVisible(true);
+  }
+}
+
+void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, QString& seriesId) {
+  QObject::connect(choice, QOverload<int>::of(&QComboBox::activated), screen, [choice, number, &seriesId] {
+    const QString key = choice->BoundText();
+    if (key.isEmpty()) return;
+    number->setText(choice->currentText());
+    seriesId = key;
+    choice->setVisible(false);
+  });
+}
+
+void ShowPartyProfile(LookupHost& screen) {
+  const QString party = screen.lookupTag(QStringLiteral("lblAcc"));
+  if (party.isEmpty()) return Info(QStringLiteral("Please select party..."));
+  Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
+}
+
+void ShowProductProfile(LookupHost& screen) {
+  const QString product = screen.lookupTag(QStringLiteral("lblProd"));
+  if (product.isEmpty()) return Info(QStringLiteral("Please select Product..."));
+  Screens().show(QStringLiteral("frmProductprofile"),
+                 {{QStringLiteral("PartyCode"), screen.lookupTag(QStringLiteral("lblAcc"))},
+                  {QStringLiteral("ProductCode"), product}});
+}
+
+}  // namespace invoicescreen

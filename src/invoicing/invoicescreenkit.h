@@ -1,0 +1,121 @@
+// What the invoice screens (sales, purchase, notes, service vouchers) have in common: the
+// other-charges entry over its scratch rows, the totals panel, the toolbar and keys, the
+// header fields every bill stores and the series proposal. Each screen keeps its own class,
+// captions and differences and hands these pieces its controls.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "invoicing/invoicecalc.h"
+#include "invoicing/invoicesave.h"
+
+class DataCombo;
+class LookupHost;
+class DateEdit;
+class MasterKeys;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+
+namespace invoicescreen {
+
+// The "Other Charges" box: account, percent txtSale(14), before/after tax, add/less, amount
+// txtSale(33), its Add/Remove buttons and the grid dbgrdOth over the screen's tempochrg rows.
+class ChargeEntry {
+ public:
+  // `trnno` is the screen's scratch transaction number, read at each use.
+  explicit ChargeEntry(const long long& trnno) : trnno_(trnno) {}
+
+  // Builds the box in `parent`; `layout()` takes screen-specific extras below the grid.
+  QGroupBox* build(QWidget* parent);
+  // The charge accounts: every account but cash and bank.
+  void fillAccounts();
+
+  // Validates the entry and writes it (one row per account: an account entered again
+  // replaces its charge), then clears the entry and reloads the grid.
+  void addCharge();
+  // Removes the charge selected in the grid.
+  void removeCharge();
+  // Reads the screen's charges into the grid.
+  void load();
+  // Puts the grid's selected charge into the entry.
+  void picked();
+  bool empty() const { return rows_.empty(); }
+  ChargeSums sums() const;
+
+  // The net the percent applies to.
+  std::function<double()> netSales;
+  // Called after a charge was added or removed (the grid reloaded): the screen's totals.
+  std::function<void()> changed;
+  // A further refusal between the before/after and add/less checks (the message was shown).
+  std::function<bool()> refuseBeforeTax;
+
+  DataCombo* account = nullptr;
+  QLineEdit* percent = nullptr;
+  QLineEdit* amount = nullptr;
+  QComboBox* beforeAfter = nullptr;
+  QComboBox* addLess = nullptr;
+  QPushButton* add = nullptr;
+  QPushButton* remove = nullptr;
+  QTableWidget* grid = nullptr;
+  QGridLayout* layout = nullptr;
+
+ private:
+  struct Row {
+    long long srno = 0;
+    ChargeLine charge;
+  };
+  const long long& trnno_;
+  std::vector<Row> rows_;
+};
+
+// One figure of the totals panel: lblGtot(figure) under its caption (named lblsale(n) when
+// captionNo >= 0). Figure 4, the tax, is the box txtSale(3) when the screen lets it be typed.
+struct TotalsRow {
+  int figure;
+  const char* caption;
+  int captionNo = -1;
+};
+// Builds the panel; figures not in `rows` exist hidden. With `taxBox` the tax row is a box.
+QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> rows, QLabel* (&lblGtot)[8],
+                            QLineEdit** taxBox = nullptr);
+// Shows the totals' figures but the tax (a label or a box, the screen's choice).
+void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals);
+void ClearTotalFigures(QLabel* const (&lblGtot)[8]);
+
+// The voucher toolbar (New, Modify, Delete, Save, Print, Exit) calling `onToolbar` by key.
+QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar);
+// The voucher keys (F2..F6, Esc) over the whole screen; any other key but Alt sets `dirty`.
+// Call once the screen is built.
+MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
+                             bool& dirty);
+// Asks before a changed voucher is closed; false when the user stays.
+bool MayLeave(bool dirty, const QString& entryMode);
+
+// The header and detail fields every bill stores, from the screen's controls of those names.
+void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
+                        const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker);
+
+// The salesmen and (when branches are kept) the branches.
+void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch);
+// Proposes the series' next number: one series fills it in; several show the series list
+// `choice` when `offerChoice`.
+void ProposeSeries(const QString& seriesType, QLineEdit* number, DataCombo* choice, QString& seriesId,
+                   bool offerChoice = true);
+// Picking a series from `choice` takes its number and hides the list.
+void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, QString& seriesId);
+// The profile of the party in the screen's lblAcc.
+void ShowPartyProfile(LookupHost& screen);
+// The profile of the product in lblProd for the party in lblAcc.
+void ShowProductProfile(LookupHost& screen);
+
+}  // namespace invoicescreen
