@@ -22,6 +22,8 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "invoicing/notekind.h"
 #include "invoicing/noteprint.h"
 #include "masters/listscreenkit.h"
@@ -33,33 +35,12 @@
 #include "ui/screentools.h"
 #include "ui/voucherlist.h"
 
+using namespace invoicescreen;
+using namespace invoicewidgets;
+
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
-QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
 
 // Typing over a figure replaces it: a box entered from the keyboard selects its whole text.
 class SelectOnEntry : public QObject {
@@ -107,10 +88,7 @@ frmCrNote::~frmCrNote() = default;
 void frmCrNote::buildScreen() {
   resize(820, 620);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
@@ -126,15 +104,7 @@ void frmCrNote::buildScreen() {
   layout->addLayout(bottom, 1);
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::lineGridPicked);
 
-  // F4 and F6 act only while their toolbar buttons are enabled (MasterKeys checks that).
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 
   // The lists drop down as the keyboard enters them, and boxes select what they hold.
   for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
@@ -203,24 +173,11 @@ QWidget* frmCrNote::buildHeader() {
   connect(cmdCust_, &QPushButton::clicked, this, [this] {
     ShowAccountLookup(*this, IsCreditNote(VoucherType) ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
   });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) {
-      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
     txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
   });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmCrNote::roundToggled);
   connect(cmdSale, &QPushButton::clicked, this, [this] {
@@ -346,16 +303,7 @@ QWidget* frmCrNote::buildLineEntry() {
   g->addWidget(cmdProfile, 2, 9, 1, 2);
 
   connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) {
-      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowProductProfile(*this); });
   for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmCrNote::recomputeLineAmount);
   connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::recomputeLineAmount);
   connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -377,24 +325,10 @@ QWidget* frmCrNote::buildCharges() {
 }
 
 QWidget* frmCrNote::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  auto* g = new QGridLayout(box);
-  const char* captions[] = {"Sale Amt.", "", "O.Chg.B.T", "Taxable", "Tax", "O.Chg.A.T", "Bill Amt.", "Rounded Amt."};
-  int row = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (i == 1) continue;  // excise belongs to the excise notes
-    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
-    if (i == 4) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      g->addWidget(txtSale_[3], row++, 1);
-      continue;
-    }
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Sale Amt."}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"}, {5, "O.Chg.A.T"},
+                                   {6, "Bill Amt."}, {7, "Rounded Amt."}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, &frmCrNote::taxTyped);
   return box;
 }
@@ -447,22 +381,9 @@ void frmCrNote::FillVoucherCombos() {
                                                   : QStringLiteral(" where grpid = 'TE02'");
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_, group,
             QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   charges_.fillAccounts();
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-  const SeriesProposal series = SetSeries(SeriesType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(SeriesType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
+  ProposeSeries(SeriesType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmCrNote::ClearVoucher() {
@@ -558,18 +479,14 @@ void frmCrNote::resetScreen() {
   NewTempRows();
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_)
-    if (label) label->clear();
+  ClearTotalFigures(lblGtot_);
   adjust_.setLeft(0);
   FillVoucherCombos();
   cmdCust_->setFocus();
 }
 
 void frmCrNote::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+  if (!MayLeave(Dirty, EntryMode)) {
     event->ignore();
     return;
   }
@@ -799,13 +716,8 @@ void frmCrNote::ComputeTotals() {
 }
 
 void frmCrNote::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmCrNote::taxTyped() {
@@ -877,25 +789,9 @@ InvoiceDocument frmCrNote::document() {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lookupTag(QStringLiteral("lblAcc"));
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = gBranchOn ? dbBranch_->BoundText() : gBrid;
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.totals = totals_;
   return doc;
 }

@@ -16,6 +16,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/purchaseinvoice.h"
 #include "masters/listscreenkit.h"
@@ -28,6 +29,7 @@
 #include "ui/screentools.h"
 #include "ui/voucherlist.h"
 
+using namespace invoicescreen;
 using namespace invoicewidgets;
 
 namespace {
@@ -63,10 +65,7 @@ frmPurchase::~frmPurchase() = default;
 void frmPurchase::buildScreen() {
   resize(820, 600);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
@@ -84,14 +83,7 @@ void frmPurchase::buildScreen() {
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmPurchase::lineGridPicked);
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }
 
 QWidget* frmPurchase::buildHeader() {
@@ -145,18 +137,8 @@ QWidget* frmPurchase::buildHeader() {
   g->addWidget(cmdChallan, 3, 3);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("SUPP"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) return Info(QStringLiteral("Please select party..."));
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
     if (dtPicker_[5]) dtPicker_[5]->setDate(date);
   });
@@ -302,13 +284,7 @@ QWidget* frmPurchase::buildLineEntry() {
   g->addWidget(cmdProductProfile, 2, 10);
 
   connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) return Info(QStringLiteral("Please select Product..."));
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
+  connect(cmdProductProfile, &QPushButton::clicked, this, [this] { ShowProductProfile(*this); });
   for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmPurchase::recomputeLineAmount);
   connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmPurchase::recomputeLineAmount);
   connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -330,40 +306,11 @@ QWidget* frmPurchase::buildCharges() {
 }
 
 QWidget* frmPurchase::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  box->setMinimumWidth(290);
-  auto* g = new QGridLayout(box);
-  // Caption label, its text and the figure it names: lblGtot(n), or -1 for the tax box
-  // txtSale(3) (the supplier's bill may state a tax other than the proposal).
-  struct Row {
-    int caption;
-    const char* text;
-    int figure;
-  };
-  const Row rows[] = {{34, "Purchase Amt.", 0}, {47, "O.Chg.B.T", 2}, {16, "Taxable", 3}, {33, "Tax", -1},
-                      {35, "O.Chg.A.T", 5},     {3, "Bill Amt.", 6},  {0, "Rounded Amt.", 7}};
-  int line = 0;
-  for (const Row& r : rows) {
-    g->addWidget(Caption(QString::fromLatin1(r.text), box, Indexed("lblsale", r.caption)), line, 0);
-    QWidget* figure = nullptr;
-    if (r.figure < 0) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      figure = txtSale_[3];
-    } else {
-      lblGtot_[r.figure] = Caption({}, box, Indexed("lblGtot", r.figure));
-      lblGtot_[r.figure]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      lblGtot_[r.figure]->setFrameShape(QFrame::StyledPanel);
-      figure = lblGtot_[r.figure];
-    }
-    figure->setMinimumWidth(130);
-    g->addWidget(figure, line++, 1);
-  }
-  // Excise belongs to the excise invoices.
-  for (int i : {1, 4}) {
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setVisible(false);
-  }
+  // The tax is the box txtSale(3): the supplier's bill may state a tax other than the proposal.
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Purchase Amt.", 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16}, {4, "Tax", 33},
+                                   {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, [this] {
     totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
     showTotals(false);
@@ -412,25 +359,12 @@ void frmPurchase::NewTempRows() {
 }
 
 void frmPurchase::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
   charges_.fillAccounts();
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (EntryMode != QLatin1String("I")) return;  // a loaded purchase keeps its own number
-  const SeriesProposal series = SetSeries(VoucherType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(VoucherType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmPurchase::LoadInvoice() {
@@ -507,10 +441,7 @@ bool frmPurchase::event(QEvent* event) {
 }
 
 void frmPurchase::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+  if (!MayLeave(Dirty, EntryMode)) {
     event->ignore();
     return;
   }
@@ -759,19 +690,14 @@ void frmPurchase::ComputeTotals() {
 }
 
 void frmPurchase::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmPurchase::clearTotals() {
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_) label->clear();
+  ClearTotalFigures(lblGtot_);
   txtSale_[3]->clear();
 }
 
@@ -784,26 +710,10 @@ InvoiceDocument frmPurchase::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.recDate = dtPicker_[5]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.totals = totals_;
   return doc;
 }

@@ -20,6 +20,8 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -29,33 +31,12 @@
 #include "ui/screentools.h"
 #include "ui/voucherlist.h"
 
+using namespace invoicescreen;
+using namespace invoicewidgets;
+
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-// A figure of the totals panel: "#0.00" followed by one blank.
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
@@ -97,10 +78,7 @@ frmSaleWI::~frmSaleWI() = default;
 void frmSaleWI::buildScreen() {
   resize(800, 470);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
@@ -110,14 +88,7 @@ void frmSaleWI::buildScreen() {
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
 
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }
 
 QWidget* frmSaleWI::buildHeader() {
@@ -175,18 +146,8 @@ QWidget* frmSaleWI::buildHeader() {
   g->addWidget(branchBox_, 3, 2, 1, 2);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, kind_.partyType, true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) return Info(QStringLiteral("Please select party..."));
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
     if (totals_.netSales > 0) ComputeTotals();
   });
@@ -250,27 +211,11 @@ QWidget* frmSaleWI::buildCharges() {
 }
 
 QWidget* frmSaleWI::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  auto* g = new QGridLayout(box);
-  // Label number, caption label and caption of each shown figure; figure 1 (excise) belongs
-  // to the excise invoices.
-  const std::vector<std::tuple<int, int, const char*>> rows = {
-      {0, 34, "Amount"}, {2, 47, "O.Chg.B.T"}, {3, 16, "Taxable"}, {4, 33, "Tax"},
-      {5, 35, "O.Chg.A.T"}, {6, 3, "Bill Amt."}, {7, 0, "Rounded Amt."}};
-  int row = 0;
-  for (const auto& [i, caption, text] : rows) {
-    g->addWidget(Caption(QString::fromLatin1(text), box, Indexed("lblsale", caption)), row, 0);
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
-  QFont bold = lblGtot_[6]->font();
-  bold.setBold(true);
-  lblGtot_[6]->setFont(bold);
-  lblGtot_[1] = Caption({}, box, Indexed("lblGtot", 1));
-  lblGtot_[1]->setVisible(false);
-  return box;
+  // The tax follows the account's rate and is not typed here.
+  return BuildTotalsPanel(this,
+                          {{0, "Amount", 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16}, {4, "Tax", 33},
+                           {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
+                          lblGtot_);
 }
 
 // Captions and boxes of the kind: supplier and purchase wording for the purchase side.
@@ -309,23 +254,11 @@ void frmSaleWI::NewTempRows() {
 void frmSaleWI::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid = ?"), QStringLiteral(" order by acname"), {kind_.accountGroup});
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   charges_.fillAccounts();
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (SerType.isEmpty()) return;
-  const SeriesProposal series = SetSeries(SerType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1 && !kind_.purchaseSide) {
-    dbcoSale_->setRowSource(SeriesRs(SerType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  // Purchase-side vouchers offer no list of series.
+  ProposeSeries(SerType, txtSale_[0], dbcoSale_, SeriesId, !kind_.purchaseSide);
 }
 
 void frmSaleWI::LoadInvoice() {
@@ -406,10 +339,7 @@ bool frmSaleWI::event(QEvent* event) {
 }
 
 void frmSaleWI::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+  if (!MayLeave(Dirty, EntryMode)) {
     event->ignore();
     return;
   }
@@ -479,19 +409,14 @@ void frmSaleWI::ComputeTotals() {
 }
 
 void frmSaleWI::showTotals() {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   lblGtot_[4]->setText(Figure(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmSaleWI::clearTotals() {
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_) label->clear();
+  ClearTotalFigures(lblGtot_);
 }
 
 // --- Save --------------------------------------------------------------------------------
@@ -503,25 +428,9 @@ InvoiceDocument frmSaleWI::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.descLines = std::array<QString, 4>{txtSale_[20]->text(), txtSale_[21]->text(), txtSale_[22]->text(),
                                          txtSale_[23]->text()};
   doc.totals = totals_;
