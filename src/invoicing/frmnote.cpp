@@ -108,13 +108,13 @@ void frmCrNote::buildScreen() {
 
   // The lists drop down as the keyboard enters them, and boxes select what they hold.
   for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
-                           static_cast<QComboBox*>(dbcPack_), static_cast<QComboBox*>(charges_.account),
-                           cmbRate_, charges_.addLess, charges_.beforeAfter})
+                           static_cast<QComboBox*>(line_.dbcPack), static_cast<QComboBox*>(charges_.account),
+                           line_.cmbRate, charges_.addLess, charges_.beforeAfter})
     DropDownOnEntry(combo);
   auto* selecting = new SelectOnEntry(this);
   for (QLineEdit* box : txtSale_)
     if (box) box->installEventFilter(selecting);
-  for (QLineEdit* box : txtprd_) box->installEventFilter(selecting);
+  for (int i = 0; i <= 4; ++i) line_.txtprd[i]->installEventFilter(selecting);
 }
 
 QWidget* frmCrNote::buildHeader() {
@@ -251,67 +251,10 @@ QWidget* frmCrNote::buildAdjustPanel() {
 }
 
 QWidget* frmCrNote::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packCol = new QVBoxLayout(packBox_);
-  packCol->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packCol->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packCol->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelCol = new QVBoxLayout(reelBox_);
-  reelCol->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelCol->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelCol->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  rateBox_ = new QWidget(box);
-  auto* rateCol = new QVBoxLayout(rateBox_);
-  rateCol->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateCol->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
-  rateCol->addWidget(cmbRate_);
-  cmdLineAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdprd", 0));
-  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
-  cmdLineDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdprd", 1));
-  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
-  auto* cmdProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
-
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  const char* heads[] = {"Qty", "Rate", "Disc %", "Amount"};
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(cmdLineAdd_, 1, 9);
-  g->addWidget(cmdLineDel_, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 6);
-  g->addWidget(cmdProfile, 2, 9, 1, 2);
-
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowProductProfile(*this); });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmCrNote::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::packingChosen);
-  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmCrNote::addLine);
-  connect(cmdLineDel_, &QPushButton::clicked, this, &frmCrNote::removeLine);
+  QWidget* box = line_.build(this, QStringLiteral("Label10"));
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
@@ -348,9 +291,9 @@ void frmCrNote::applyKind() {
 void frmCrNote::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
 }
 
@@ -363,7 +306,7 @@ void frmCrNote::StartVoucher() {
 
 void frmCrNote::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   for (const char* table : {"tempprod", "tempochrg"})
@@ -530,7 +473,7 @@ void frmCrNote::PartyChanged(const QString& key) {
 void frmCrNote::PRDHLP() {
   if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 QString frmCrNote::rateKind() const {
@@ -540,57 +483,31 @@ QString frmCrNote::rateKind() const {
 void frmCrNote::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
-  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
+  if (gPackOn) return line_.showPackings(prodid);
+  line_.txtprd[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
 }
 
-void frmCrNote::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmCrNote::packingChosen() { line_.packingChosen(rateKind()); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmCrNote::recomputeLineAmount() {
   if (filling_) return;
-  txtprd_[3]->setText(Fmt2(
-      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex())));
+  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
 }
 
 bool frmCrNote::ValidateLine() {
   // Goods coming back or going back need no stock check, for debit notes neither.
-  if (lookupTag(QStringLiteral("lblProd")).isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
-    cmdProd_->setFocus();
-    return false;
-  }
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
-    dbcPack_->setFocus();
-    return false;
-  }
-  if (ChkZero(QStringLiteral("qty"), Val(txtprd_[0]->text()))) {
-    txtprd_[0]->setFocus();
-    return false;
-  }
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
-    txtprd_[1]->setFocus();
-    return false;
-  }
-  return true;
+  return line_.validate();
 }
 
 void frmCrNote::addLine() {
   if (!ValidateLine()) return;
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), line_.lblProd->text(), Val(line_.txtprd[0]->text()),
+                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
+                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
+                         line_.cmbRate->currentIndex(), NoQuote(line_.txtprd[4]->text())};
   {
     SaveTransaction save(*gDb);
     if (replacing) {
@@ -611,83 +528,35 @@ void frmCrNote::addLine() {
 }
 
 void frmCrNote::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
+    DeleteTempLine(lines_[LineBookmark].rowid);
   clearLineEntry();
 }
 
 void frmCrNote::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (QLineEdit* box : txtprd_) box->clear();
-  txtReel_->clear();
-  dbcPack_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
+  line_.clear();
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
   ResetAdjustments();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
-void frmCrNote::loadLines() {
-  lines_.clear();
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, ProdDesc "
-                     "from tempprod where trnno = ? and partname = ? order by srno"),
-      {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
-    lines_.push_back(l);
-  }
-  const QSignalBlocker quiet(dbgrdsale_);
-  FillBufferGrid(dbgrdsale_, cells);
-}
+void frmCrNote::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
 
 void frmCrNote::lineGridPicked() {
   const int row = SelectedGridRow(dbgrdsale_);
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(l.desc);
-  cmbRate_->setCurrentIndex(l.ratePer);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
+  line_.show(lines_[row], ReelWeight);
   filling_ = false;
   LineEditing = true;
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
 // --- Charges -----------------------------------------------------------------------------

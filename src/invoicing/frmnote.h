@@ -75,12 +75,6 @@ class frmCrNote : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow {
-    long long rowid = 0;
-    QString prodid, product, packid, catname, desc;
-    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
-    int ratePer = 0;
-  };
 
   void buildScreen();
   QWidget* buildHeader();
@@ -127,25 +121,22 @@ class frmCrNote : public QWidget, public LookupHost {
 
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
-  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
+  QPushButton* cmdCust_ = nullptr;
   QPushButton* cmdAdjust_ = nullptr;
-  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr;
   QLabel *lblCustomer_ = nullptr, *lblInvoice_ = nullptr, *label1_ = nullptr, *label12_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[5] = {};
-  QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo* dbcPack_ = nullptr;
-  QComboBox* cmbRate_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox *frame2_ = nullptr, *frame3_ = nullptr;
   QTreeWidget* lstview_ = nullptr;
   QTableWidget* dbgrdsale_ = nullptr;
-  QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
+  QWidget* branchBox_ = nullptr;
 
-  std::vector<LineRow> lines_;
+  invoicescreen::LineEntry line_;
+  std::vector<invoicescreen::LineRow> lines_;
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;

@@ -200,7 +200,7 @@ QWidget* frmPurchase::buildDetails() {
   frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
   });
   return frame3_;
 }
@@ -230,69 +230,10 @@ QWidget* frmPurchase::buildChallans() {
 }
 
 QWidget* frmPurchase::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packRow = new QVBoxLayout(packBox_);
-  packRow->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packRow->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packRow->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelRow = new QVBoxLayout(reelBox_);
-  reelRow->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelRow->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelRow->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  txtprd_[3]->setFocusPolicy(Qt::NoFocus);
-  rateBox_ = new QWidget(box);
-  auto* rateRow = new QVBoxLayout(rateBox_);
-  rateRow->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateRow->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label11")));
-  rateRow->addWidget(cmbRate_);
-  auto* add = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
-  add->setProperty("Tag", QStringLiteral("ProdIns"));
-  auto* remove = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
-  remove->setProperty("Tag", QStringLiteral("ProdDel"));
-  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
-
-  const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(heads[i], box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(add, 1, 9);
-  g->addWidget(remove, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 4);
-  g->addWidget(cmdProductProfile, 2, 10);
-
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProductProfile, &QPushButton::clicked, this, [this] { ShowProductProfile(*this); });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmPurchase::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmPurchase::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmPurchase::packingChosen);
-  connect(add, &QPushButton::clicked, this, &frmPurchase::addLine);
-  connect(remove, &QPushButton::clicked, this, &frmPurchase::removeLine);
+  QWidget* box = line_.build(this, QStringLiteral("Label11"));
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
@@ -321,9 +262,9 @@ QWidget* frmPurchase::buildTotals() {
 void frmPurchase::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
 }
 
@@ -337,7 +278,7 @@ void frmPurchase::StartVoucher() {
 
 void frmPurchase::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   // The due date is the user's own: a new purchase keeps the one last chosen.
   const QDate due = dtPicker_[4]->date();
@@ -479,57 +420,38 @@ void frmPurchase::HLP() { NextCtl(cmdCust_, this); }
 
 void frmPurchase::PRDHLP() {
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 void frmPurchase::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
+  if (gPackOn) return line_.showPackings(prodid);
   const double rate = DefaultRate(QStringLiteral("Purc"), prodid, {}, {});
-  if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
 }
 
-void frmPurchase::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(QStringLiteral("Purc"), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmPurchase::packingChosen() { line_.packingChosen(QStringLiteral("Purc")); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmPurchase::recomputeLineAmount() {
   if (filling_) return;
-  const double amount =
-      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
-  txtprd_[3]->setText(Fmt2(amount));
+  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
 }
 
 bool frmPurchase::ValidateLine() {
-  auto refuse = [](QWidget* focus) {
-    focus->setFocus();
-    return false;
-  };
-  if (lookupTag(QStringLiteral("lblProd")).isEmpty() && ChkZero(QStringLiteral("product"), 0)) return refuse(cmdProd_);
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) return refuse(dbcPack_);
-  if (ChkZero(QStringLiteral("qty"), Val(txtprd_[0]->text()))) return refuse(txtprd_[0]);
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) return refuse(txtprd_[1]);
-  return true;
+  return line_.validate();
 }
 
 void frmPurchase::addLine() {
   if (!ValidateLine()) return;
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const QString product = gEdition == QLatin1String("TAX") ? lblProd_->text().left(40) : lblProd_->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), txtprd_[4]->text(),
-                         Val(txtReel_->text()), cmbRate_->currentIndex()};
+  const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
+                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
+                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), line_.txtprd[4]->text(),
+                         Val(line_.txtReel->text()), line_.cmbRate->currentIndex()};
   {
     SaveTransaction save(*gDb);
     if (replacing) {
@@ -551,80 +473,31 @@ void frmPurchase::addLine() {
 }
 
 void frmPurchase::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
+    DeleteTempLine(lines_[LineBookmark].rowid);
   clearLineEntry();
 }
 
 void frmPurchase::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (QLineEdit* box : txtprd_) box->clear();
-  txtReel_->clear();
-  dbcPack_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
+  line_.clear();
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
-void frmPurchase::loadLines() {
-  lines_.clear();
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno, rowid"),
-      {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
-    lines_.push_back(l);
-  }
-  const QSignalBlocker quiet(dbgrdsale_);
-  FillBufferGrid(dbgrdsale_, cells);
-  AlignFigures(dbgrdsale_, {3, 4, 5, 6});
-}
+void frmPurchase::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
 
 void frmPurchase::lineGridPicked() {
   const int row = SelectedGridRow(dbgrdsale_);
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(l.desc);
-  cmbRate_->setCurrentIndex(l.ratePer);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
+  line_.show(lines_[row], ReelWeight);
   filling_ = false;
   LineEditing = true;
 }

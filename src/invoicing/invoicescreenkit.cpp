@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/invoicewidgets.h"
@@ -20,6 +22,7 @@
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
+#include "ui/lookupdialogs.h"
 #include "ui/lookuphost.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
@@ -156,6 +159,169 @@ ChargeSums ChargeEntry::sums() const {
   std::vector<ChargeLine> charges;
   for (const Row& c : rows_) charges.push_back(c.charge);
   return SumCharges(charges);
+}
+
+// --- Goods lines ------------------------------------------------------------------------------
+
+std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid) {
+  std::vector<LineRow> lines;
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
+                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno, rowid"),
+      {trnno, gMachine});
+  std::vector<QStringList> cells;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    LineRow l;
+    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+    l.prodid = rs.text(QStringLiteral("prodid"));
+    l.product = rs.text(QStringLiteral("PRODUCT"));
+    l.qty = rs.number(QStringLiteral("qty"));
+    l.rate = rs.number(QStringLiteral("rate"));
+    l.disc = rs.number(QStringLiteral("disc"));
+    l.total = rs.number(QStringLiteral("Total"));
+    l.packid = rs.text(QStringLiteral("packid"));
+    l.catname = rs.text(QStringLiteral("catname"));
+    l.reels = rs.number(QStringLiteral("mqty"));
+    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
+    l.desc = rs.text(QStringLiteral("ProdDesc"));
+    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
+    lines.push_back(l);
+  }
+  const QSignalBlocker quiet(grid);
+  FillBufferGrid(grid, cells);
+  AlignFigures(grid, {3, 4, 5, 6});
+  return lines;
+}
+
+void DeleteTempLine(long long rowid) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {rowid});
+  save.commit();
+}
+
+QGroupBox* LineEntry::build(QWidget* parent, const QString& ratePerName) {
+  auto* box = new QGroupBox(QStringLiteral("Item"), parent);
+  layout = new QGridLayout(box);
+  cmdProd = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
+  lblProd = Caption({}, box, QStringLiteral("lblProd"));
+  lblProd->setMinimumWidth(200);
+  lblProd->setFrameShape(QFrame::StyledPanel);
+  // Packing, reels and rate-per each stand under their caption and go with the trade's options.
+  auto column = [box](QWidget*& holder) {
+    holder = new QWidget(box);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, 0, 0, 0);
+    return v;
+  };
+  QVBoxLayout* packColumn = column(packBox);
+  dbcPack = new DataCombo(packBox);
+  dbcPack->setObjectName(QStringLiteral("DbcPack"));
+  packColumn->addWidget(Caption(QStringLiteral("Packing"), packBox, QStringLiteral("Label8")));
+  packColumn->addWidget(dbcPack);
+  QVBoxLayout* reelColumn = column(reelBox);
+  txtReel = Box(reelBox, QStringLiteral("txtReel"));
+  reelColumn->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox, Indexed("lblsale", 1)));
+  reelColumn->addWidget(txtReel);
+  for (int i = 0; i <= 4; ++i) txtprd[i] = Box(box, Indexed("txtprd", i));
+  txtprd[3]->setReadOnly(true);
+  txtprd[3]->setFocusPolicy(Qt::NoFocus);
+  QVBoxLayout* rateColumn = column(rateBox);
+  cmbRate = new QComboBox(rateBox);
+  cmbRate->setObjectName(QStringLiteral("cmbRate"));
+  cmbRate->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
+  rateColumn->addWidget(Caption(QStringLiteral("Rate Per"), rateBox, ratePerName));
+  rateColumn->addWidget(cmbRate);
+  add = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
+  add->setProperty("Tag", QStringLiteral("ProdIns"));
+  remove = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
+  remove->setProperty("Tag", QStringLiteral("ProdDel"));
+  profile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
+
+  const char* heads[] = {"Qty", "Rate", "Disc %", "Amount"};
+  layout->addWidget(cmdProd, 1, 0);
+  layout->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
+  layout->addWidget(lblProd, 1, 1);
+  layout->addWidget(packBox, 0, 2, 2, 1);
+  layout->addWidget(reelBox, 0, 3, 2, 1);
+  for (int i = 0; i < 4; ++i) {
+    layout->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, 4 + i);
+    layout->addWidget(txtprd[i], 1, 4 + i);
+  }
+  layout->addWidget(rateBox, 0, 8, 2, 1);
+  layout->addWidget(add, 1, 9);
+  layout->addWidget(remove, 1, 10);
+  layout->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
+  layout->addWidget(txtprd[4], 2, 1, 1, 4);
+  layout->addWidget(profile, 2, 10);
+  return box;
+}
+
+double LineEntry::typedAmount() const {
+  return LineAmount(Val(txtprd[0]->text()), Val(txtprd[1]->text()), Val(txtprd[2]->text()), cmbRate->currentIndex());
+}
+
+bool LineEntry::validate() const {
+  auto refuse = [](QWidget* focus) {
+    focus->setFocus();
+    return false;
+  };
+  if (lblProd->property("Tag").toString().isEmpty() && ChkZero(QStringLiteral("product"), 0)) return refuse(cmdProd);
+  if (gPackOn && dbcPack->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) return refuse(dbcPack);
+  if (ChkZero(QStringLiteral("qty"), Val(txtprd[0]->text()))) return refuse(txtprd[0]);
+  if (ChkZero(QStringLiteral("Rate"), Val(txtprd[1]->text()))) return refuse(txtprd[1]);
+  return true;
+}
+
+void LineEntry::clear() {
+  lblProd->setProperty("Tag", QString());
+  lblProd->clear();
+  for (int i = 0; i <= 4; ++i) txtprd[i]->clear();
+  txtReel->clear();
+  dbcPack->setBoundText({});
+  cmbRate->setCurrentIndex(0);
+}
+
+void LineEntry::showPackings(const QString& prodid) {
+  dbcPack->setRowSource(PackingsRs(prodid));
+  dbcPack->setListField(QStringLiteral("packname"));
+  dbcPack->setBoundColumn(QStringLiteral("packid"));
+}
+
+void LineEntry::packingChosen(const QString& rateKind) {
+  const QString packid = dbcPack->BoundText();
+  if (packid.isEmpty()) return;
+  txtprd[1]->setText(RateText(DefaultRate(rateKind, lblProd->property("Tag").toString(), packid)));
+}
+
+void LineEntry::show(const LineRow& l, double& reelWeight) {
+  lblProd->setProperty("Tag", l.prodid);
+  lblProd->setText(l.product);
+  txtReel->setText(l.reels != 0 ? QString::number(l.reels) : QString());
+  txtprd[0]->setText(QString::number(l.qty));
+  txtprd[1]->setText(QString::number(l.rate));
+  txtprd[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
+  txtprd[3]->setText(Fmt2(l.total));
+  txtprd[4]->setText(l.desc);
+  cmbRate->setCurrentIndex(l.ratePer);
+  if (gMultiUnit) reelWeight = ProdWeight(l.prodid);
+  if (gPackOn) {
+    showPackings(l.prodid);
+    dbcPack->setBoundText(l.packid);
+  }
+}
+
+void LineEntry::connectTo(LookupHost& host, const double& reelWeight, Actions actions) {
+  QWidget* box = layout->parentWidget();
+  QObject::connect(cmdProd, &QPushButton::clicked, box, [&host] { ShowProductLookup(host); });
+  QObject::connect(profile, &QPushButton::clicked, box, [&host] { ShowProductProfile(host); });
+  for (int i = 0; i <= 2; ++i) QObject::connect(txtprd[i], &QLineEdit::textChanged, box, actions.amountTyped);
+  QObject::connect(cmbRate, QOverload<int>::of(&QComboBox::activated), box, actions.amountTyped);
+  QObject::connect(txtReel, &QLineEdit::textEdited, box, [this, &reelWeight](const QString& text) {
+    txtprd[0]->setText(QString::number(Val(text) * reelWeight));
+  });
+  QObject::connect(dbcPack, QOverload<int>::of(&QComboBox::activated), box, actions.packingChosen);
+  QObject::connect(add, &QPushButton::clicked, box, actions.addLine);
+  QObject::connect(remove, &QPushButton::clicked, box, actions.removeLine);
 }
 
 // --- Totals ----------------------------------------------------------------------------------

@@ -78,6 +78,58 @@ class ChargeEntry {
   std::vector<Row> rows_;
 };
 
+// A goods line of the screen's tempprod rows, as the line grid dbgrdsale shows it.
+struct LineRow {
+  long long rowid = 0;
+  QString prodid, product, packid, catname, desc;
+  double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
+  int ratePer = 0;
+};
+// Reads the screen's lines into `grid` (code, product, packing, qty, rate, discount, amount).
+std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid);
+// Removes one line from the scratch rows.
+void DeleteTempLine(long long rowid);
+
+// The "Item" box where a goods line is typed: product lookup CmdProd and lblProd, packing
+// DbcPack, reels txtReel, txtprd(0..4) (qty, rate, discount %, amount, description), rate
+// per cmbRate (kirana trade) and the Add/Remove buttons cmdprd(0..1). Screens with more line
+// fields keep them in txtprd beyond 4 and in the box's layout.
+struct LineEntry {
+  // `ratePerName` is the object name of the rate-per caption.
+  QGroupBox* build(QWidget* parent, const QString& ratePerName);
+  // The amount of the typed quantity, rate and discount.
+  double typedAmount() const;
+  // The checks every goods line passes: a product, a packing where packings are kept, a
+  // quantity and a rate (each message shown and the focus put on the box).
+  bool validate() const;
+  // Empties the entry for the next line.
+  void clear();
+  // Offers the product's packings.
+  void showPackings(const QString& prodid);
+  // A packing was chosen: its rate of the kind ("Sale", "Purc").
+  void packingChosen(const QString& rateKind);
+  // Puts a line of the grid into the entry; `reelWeight` becomes the product's reel weight.
+  void show(const LineRow& line, double& reelWeight);
+
+  // What the screen does when the entry's figures change, a packing is chosen, or a line is
+  // added or removed.
+  struct Actions {
+    std::function<void()> amountTyped, packingChosen, addLine, removeLine;
+  };
+  // Wires the product lookup and profile of `host`, reels times `reelWeight` into the
+  // quantity, and the actions.
+  void connectTo(LookupHost& host, const double& reelWeight, Actions actions);
+
+  QGridLayout* layout = nullptr;
+  QPushButton *cmdProd = nullptr, *add = nullptr, *remove = nullptr, *profile = nullptr;
+  QLabel* lblProd = nullptr;
+  QLineEdit* txtprd[7] = {};
+  QLineEdit* txtReel = nullptr;
+  DataCombo* dbcPack = nullptr;
+  QComboBox* cmbRate = nullptr;
+  QWidget *packBox = nullptr, *reelBox = nullptr, *rateBox = nullptr;
+};
+
 // One figure of the totals panel: lblGtot(figure) under its caption (named lblsale(n) when
 // captionNo >= 0). Figure 4, the tax, is the box txtSale(3) when the screen lets it be typed.
 struct TotalsRow {
