@@ -22,7 +22,11 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/frmoptical.h"
+#include "invoicing/challanimportpanel.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoiceprint.h"
+#include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -93,19 +97,13 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  // The screen does not reload a saved invoice yet: opened from the voucher list it starts a
-  // new invoice, so that a save can never replace a voucher the screen has not loaded.
-  if (EntryMode != QLatin1String("I")) {
-    EntryMode = gMode = QStringLiteral("I");
-    OpenVno = 0;
-  }
   ScreenTrnNo = 0;
   ReelWeight = 0;
   LineEditing = false;
   FillVoucherCombos();
   ClearCtls(this);
   applyCompanyOptions();
-  Dirty = false;
+  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   cmbInvType_->setCurrentIndex(0);
   cmdOther_->setEnabled(true);
   StartVoucher();
@@ -128,6 +126,7 @@ void frmSale::buildScreen() {
                             [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
+  layout->addWidget(buildImport());
   layout->addWidget(buildDetails());
   layout->addWidget(buildConsignee());
   layout->addWidget(buildLineEntry());
@@ -656,7 +655,10 @@ bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
 
 // --- Starting an invoice -------------------------------------------------------------------
 
-void frmSale::StartVoucher() { NewTempRows(); }
+void frmSale::StartVoucher() {
+  NewTempRows();
+  if (EntryMode != QLatin1String("I")) LoadInvoice();  // opened from the voucher list
+}
 
 void frmSale::NewTempRows() {
   OpenBillNo.clear();
@@ -666,12 +668,14 @@ void frmSale::NewTempRows() {
   for (const char* table : {"tempprod", "tempochrg"})
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
+  if (gOptical) ClearOpticalRows(ScreenTrnNo);
   loadLines();
   loadCharges();
   chkRound_->setChecked(false);
   if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
+  importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
 }
 
 void frmSale::FillVoucherCombos() {
@@ -714,6 +718,7 @@ bool frmSale::event(QEvent* event) {
       setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
     }
     ItemWiseTax = taxEdition();
+    if (EntryMode == QLatin1String("D")) QTimer::singleShot(0, this, &frmSale::RunDeletion);
   }
   return QWidget::event(event);
 }
@@ -966,6 +971,7 @@ void frmSale::clearLineEntry() {
   ItemTotal();
   ComputeTotals();
   cmdProd_->setFocus();
+  importPanel_->setChecksEnabled(lines_.empty());  // an import starts a new invoice only
 }
 
 void frmSale::loadLines() {
@@ -1269,7 +1275,6 @@ InvoiceDocument frmSale::document() const {
 }
 
 void frmSale::save(bool print) {
-  Q_UNUSED(print);  // the printed invoice is made from the stored rows by the invoice print
   RoundOffDiff = totals_.roundOffDiff();
   Dirty = true;
   const InvoiceDocument doc = document();
@@ -1282,7 +1287,13 @@ void frmSale::save(bool print) {
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;
   Dirty = false;
+  const InvoicePrintOptions printOptions = printOptionsShown();  // before the screen is emptied
+  const auto* packing = findChild<QCheckBox*>(QStringLiteral("PrnPacking"));
+  const bool printPacking = gOptical && packing && packing->isChecked();
   afterSave();
+  if (!print) return;
+  PrintInvoice(SavedVno, printOptions);  // printed from the stored rows
+  if (printPacking) PrintPacking(SavedVno);
 }
 
 void frmSale::afterSave() {

@@ -12,6 +12,7 @@
 #include "invoicing/invoicesave.h"
 #include "ui/lookuphost.h"
 
+class ChallanImportPanel;
 class DataCombo;
 class DateEdit;
 class MasterKeys;
@@ -56,6 +57,15 @@ class frmSale : public QWidget, public LookupHost {
   // The figures of the totals panel as shown.
   const InvoiceTotals& totals() const { return totals_; }
 
+  // A saved invoice (OpenVno) shown for modification; its deletion, asked once the screen is
+  // active in mode "D" (frmsalereopen.cpp).
+  void LoadInvoice();
+  void RunDeletion();
+  // The print switches of the editions, as ticked on the screen (frmsaleprint.cpp).
+  struct InvoicePrintOptions printOptionsShown() const;
+  // The import of the party's challans and orders (frmsaleimport.cpp).
+  void FillList();
+
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
   void onToolbar(const QString& key);
   void addLine();
@@ -86,6 +96,8 @@ class frmSale : public QWidget, public LookupHost {
   };
 
   void buildScreen();
+  QWidget* buildImport();
+  ChallanImportPanel* importPanel_ = nullptr;
   QWidget* buildHeader();
   QWidget* buildDetails();
   QWidget* buildLineEntry();

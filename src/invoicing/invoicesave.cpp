@@ -6,7 +6,9 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/challanimport.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoicereopen.h"
 #include "platform/messages.h"
 #include "ui/screentools.h"
 
@@ -68,15 +70,6 @@ QString StoredParticulars(const QString& text) {
   return s;
 }
 
-void DropChallanStock(long long trnno) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select distinct VnoCh from tempprod where trnno = ? and partname = ? "
-                     "and ifnull(VnoCh, 0) <> 0"),
-      {trnno, gMachine});
-  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r)
-    gDb->exsql(QStringLiteral("delete from invstk where vno = ?"), {rs.at(r, "VnoCh")});
-}
-
 namespace {
 // What the statutory-form register recorded against a bill: kept when the bill is modified.
 struct FormReceipt {
@@ -99,6 +92,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
   if (modifying) gDb->Exdel(doc.openVno);
+  if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   long long vno = 0;
   if (!gErrFlag)

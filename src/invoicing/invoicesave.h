@@ -81,10 +81,6 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
 // The party's balance over ledger lines of existing vouchers (debit positive).
 double GetPartyBalance(const QString& accid);
 
-// Removes every stock line of each challan that has a line among the screen's scratch rows:
-// those goods now come or go through the invoice. Runs inside the save's transaction.
-void DropChallanStock(long long trnno);
-
 // Saves the invoice in one transaction and returns its new voucher number; 0 when the save
 // rolled back ("Data Error, Please Save Again" was shown) and nothing was stored.
 long long SaveInvoice(const InvoiceDocument& doc);

@@ -1,0 +1,171 @@
+// The optical details dialog and its rows; see frmoptical.h.
+#include "invoicing/frmoptical.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "ui/screenregistry.h"
+
+namespace {
+
+enum Column { kSphere, kCylinder, kQty, kSprId, kCylId, kColumns };
+
+// A figure as the quantity box shows it: "12", "2.5".
+QString QtyText(double qty) { return QString::number(qty, 'g', 15); }
+
+// The screens that open the dialog, by their kind, and the quantity box each receives the
+// total in.
+struct CallerBox {
+  const char* kind;
+  const char* screen;
+  const char* box;
+};
+constexpr CallerBox kCallers[] = {
+    {"SALE", "frmSale", "txtprd(0)"},
+    {"SALE", "frmSaleMirvel", "txtprd(0)"},
+    {"ISSUE", "frmisrec", "txtrect(0)"},
+    {"ORDER", "frmOrder", "txtprd(0)"},
+};
+
+// The open screen of that form name: the registry's instance, or one opened directly.
+QWidget* OpenScreen(const QString& name) {
+  if (QWidget* screen = Screens().instance(name)) return screen;
+  const auto widgets = QApplication::allWidgets();
+  for (QWidget* w : widgets)
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+QLineEdit* CallerQtyBox(const QString& kind) {
+  for (const CallerBox& c : kCallers) {
+    if (kind.compare(QLatin1String(c.kind), Qt::CaseInsensitive) != 0) continue;
+    if (QWidget* screen = OpenScreen(QLatin1String(c.screen)))
+      if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(c.box))) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A pair counts as present when the caller's rows of the product hold that very sphere and
+// cylinder together: a reopened voucher keeps only the pairs it sold, and every other pair
+// of the product must come back to be entered.
+void AddMissingPairs(const QString& product, long long trnno) {
+  gDb->exsql(
+      QStringLiteral(
+          "insert into tempoptical (prodid, sprid, cylid, SprName, Cylname, trnno, partname) "
+          "select distinct d.prodid, d.prodidS, d.prodidC, g.GroupName, c.CategoryName, ?, ? "
+          "from proddets d left join ProductGroup g on g.GroupId = d.prodidS "
+          "left join ProductCategory c on c.CatId = d.prodidC "
+          "where d.prodid = ? and (ifnull(d.prodidS, '') <> '' or ifnull(d.prodidC, '') <> '') "
+          "and not exists (select 1 from tempoptical t where t.prodid = d.prodid and t.trnno = ? "
+          "and t.partname = ? and ifnull(t.sprid, '') = ifnull(d.prodidS, '') "
+          "and ifnull(t.cylid, '') = ifnull(d.prodidC, ''))"),
+      {trnno, gMachine, product, trnno, gMachine});
+}
+
+double OpticalTotal(const QString& product, long long trnno) {
+  return Val(gDb->scalar(QStringLiteral("select ifnull(sum(qty), 0) from tempoptical "
+                                        "where prodid = ? and partname = ? and trnno = ?"),
+                         {product, gMachine, trnno}));
+}
+
+void ClearOpticalRows(long long trnno) {
+  gDb->exsql(QStringLiteral("delete from tempoptical where trnno = ? and partname = ?"), {trnno, gMachine});
+}
+
+frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
+    : QDialog(parent),
+      Product(members.value(QStringLiteral("Product")).toString()),
+      Transaction(members.value(QStringLiteral("Transaction")).toLongLong()),
+      frm(members.value(QStringLiteral("frm")).toString()),
+      callerQty_(CallerQtyBox(frm)) {
+  setObjectName(QStringLiteral("frmoptical"));
+  setWindowTitle(QStringLiteral("Enter Details"));
+  setAttribute(Qt::WA_DeleteOnClose);  // each opening reads the rows afresh
+  // The caller waits for Back: another line must not be picked while the pairs are open.
+  setWindowModality(Qt::ApplicationModal);
+  resize(560, 284);
+
+  auto* layout = new QVBoxLayout(this);
+  grid_ = new QTableWidget(0, kColumns, this);
+  grid_->setObjectName(QStringLiteral("dbgridspr"));
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Spherical"), QStringLiteral("Cylinder"), QStringLiteral("Qty"),
+                                    QStringLiteral("sprid"), QStringLiteral("cylid")});
+  grid_->setColumnHidden(kSprId, true);
+  grid_->setColumnHidden(kCylId, true);
+  grid_->horizontalHeader()->setSectionResizeMode(kSphere, QHeaderView::Stretch);
+  grid_->horizontalHeader()->setSectionResizeMode(kCylinder, QHeaderView::Stretch);
+  grid_->verticalHeader()->setVisible(false);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Typing over a quantity replaces it; the arrow keys move within the grid.
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  layout->addWidget(grid_);
+
+  auto* buttons = new QHBoxLayout;
+  auto* cmdBack = new QPushButton(QStringLiteral("Back"), this);
+  cmdBack->setObjectName(QStringLiteral("CmdBack"));
+  cmdBack->setAutoDefault(false);
+  buttons->addStretch();
+  buttons->addWidget(cmdBack);
+  layout->addLayout(buttons);
+
+  connect(cmdBack, &QPushButton::clicked, this, &frmoptical::back);
+  connect(grid_, &QTableWidget::itemChanged, this, &frmoptical::qtyTyped);
+  load();
+}
+
+void frmoptical::load() {
+  AddMissingPairs(Product, Transaction);
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, sprid, cylid, SprName, Cylname, qty from tempoptical "
+                     "where prodid = ? and trnno = ? and partname = ? order by rowid"),
+      {Product, Transaction, gMachine});
+  const QSignalBlocker quiet(grid_);
+  grid_->setRowCount(rs.recordCount());
+  rowIds_.clear();
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    rowIds_.push_back(rs.at(r, "rowid").toLongLong());
+    const QVariant qty = rs.at(r, "qty");
+    const QString texts[kColumns] = {rs.at(r, "SprName").toString(), rs.at(r, "Cylname").toString(),
+                                     qty.isNull() ? QString() : QtyText(Val(qty)), rs.at(r, "sprid").toString(),
+                                     rs.at(r, "cylid").toString()};
+    for (int c = 0; c < kColumns; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      if (c != kQty) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      else item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid_->setItem(r, c, item);
+    }
+  }
+  if (rs.recordCount() > 0) grid_->setCurrentCell(0, kQty);
+}
+
+void frmoptical::qtyTyped(QTableWidgetItem* item) {
+  if (item->column() != kQty || item->row() >= static_cast<int>(rowIds_.size())) return;
+  const QString typed = item->text().trimmed();
+  const QVariant qty = typed.isEmpty() ? QVariant() : QVariant(Val(typed));
+  gDb->exsql(QStringLiteral("update tempoptical set qty = ? where rowid = ?"), {qty, rowIds_[item->row()]});
+  const QSignalBlocker quiet(grid_);
+  item->setText(qty.isNull() ? QString() : QtyText(qty.toDouble()));  // the figure as stored
+}
+
+void frmoptical::back() {
+  if (!callerQty_) callerQty_ = CallerQtyBox(frm);
+  if (callerQty_) callerQty_->setText(QtyText(OpticalTotal(Product, Transaction)));
+  accept();
+}
+
+void registerOpticalScreens() {
+  Screens().add(QStringLiteral("frmoptical"),
+                [](const QVariantMap& members) -> QWidget* { return new frmoptical(members); });
+}

@@ -1,0 +1,363 @@
+// Printing a saved sales invoice; see invoiceprint.h.
+#include "invoicing/invoiceprint.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "invoicing/handoff.h"
+#include "platform/messages.h"
+#include "report/amtinwords.h"
+#include "report/reportengine.h"
+#include "ui/reportprint.h"
+
+namespace {
+bool Edition(const char* code) { return gEdition == QLatin1String(code); }
+
+// A number as the database's number-to-text function writes it: a leading blank for a
+// number that is not negative, no decimals for a whole number ("5" -> " 5", 2.5 -> " 2.5").
+QString StrSql(const QString& column) {
+  return QStringLiteral("(case when %1 < 0 then '' else ' ' end || case when %1 = cast(%1 as integer) "
+                        "then cast(cast(%1 as integer) as text) else cast(%1 as text) end)")
+      .arg(column);
+}
+
+// How the item rows of each trade and edition are made: the expressions of the columns that
+// differ, the joins and the lines taken.
+struct ItemRowCase {
+  QString prodname = QStringLiteral("Products.ProdName");
+  QString um = QStringLiteral("Products.UM");
+  QString basis = QStringLiteral("invstk.qty");  // the quantity the amount is worked out on
+  QString packing = QStringLiteral("Products.partno");
+  QString extDesc = QStringLiteral("case when ifnull(invstk.ProdDesc, '') = '' then ' ' else invstk.ProdDesc end");
+  QString amttype = QStringLiteral("null");
+  QString join;
+  QString filter;
+  bool basisIsQty = false;  // the printed quantity is the basis too
+};
+
+ItemRowCase ItemRows() {
+  ItemRowCase c;
+  if (gPackOn) {
+    c.packing = QStringLiteral("packing.packname");
+    c.extDesc = QStringLiteral("null");
+    c.join = QStringLiteral(" inner join packing on invstk.packid = packing.packid");
+  } else if (gOptical) {
+    c.prodname = QStringLiteral("case when ifnull(invstk.ExtDesc2, '') = '' then Products.ProdName else invstk.ExtDesc2 end");
+    c.packing = QStringLiteral("invstk.prodid");
+    c.extDesc = QStringLiteral("null");
+  } else if (Edition("TAX")) {
+    c.packing = QStringLiteral("null");
+    c.extDesc = QStringLiteral("invstk.ProdDesc");
+    c.amttype = StrSql(QStringLiteral("accmst.st"));
+    c.join = QStringLiteral(" inner join accmst on invstk.TaxCode = accmst.accid");
+  } else if (Edition("YQ")) {
+    c.packing = QStringLiteral("null");
+    c.extDesc = QStringLiteral("invstk.ProdDesc");
+  } else if (Edition("TRELBA")) {
+    c.prodname = QStringLiteral("case when ifnull(invstk.ProdDesc, '') = '' then Products.ProdName else invstk.ProdDesc end");
+    c.um = QStringLiteral("invstk.unt");
+    c.basis = QStringLiteral("case when ifnull(invstk.qtysm, 0) > 0 then invstk.qtysm else invstk.qty end");
+    c.basisIsQty = true;
+    c.packing = QStringLiteral("invstk.prodid");
+  } else if (Edition("ZOLVA")) {
+    c.basis = QStringLiteral("invstk.qty_2");
+    c.packing = QStringLiteral("invstk.prodid");
+  } else if (Edition("BRISEL")) {
+    c.um = QStringLiteral("substr(Products.partno, 1, 10)");
+    c.packing = QStringLiteral("invstk.prodid");
+  } else if (Edition("HOLBRIN")) {
+    c.packing = QStringLiteral("invstk.prodid");
+    c.filter = QStringLiteral(" and invstk.srno <= 150");
+  }
+  return c;
+}
+
+void InsertItemRows(long long vno) {
+  const QString formType =
+      gDb->scalar(QStringLiteral("select frm from accmst where accid = (select SalesId from salepur where vno = ?)"),
+                  {vno})
+          .toString();
+  const ItemRowCase c = ItemRows();
+  gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, um, qty, Qty_2, rate, disc, amount, jobno, seq, "
+                            "ExtDesc, packing, amttype, partname) "
+                            "select %1, %2, %3, %4, invstk.qty_2, invstk.rate, invstk.disc, "
+                            "(invstk.rate * %5) * (1 - (invstk.disc * 0.01)), ?, invstk.srno, %6, %7, %8, ? "
+                            "from (invstk inner join Products on invstk.prodid = Products.prodid)%9 "
+                            "where invstk.vno = ?%10 order by invstk.srno")
+                 .arg(kItemRow)
+                 .arg(c.prodname, c.um, c.basisIsQty ? c.basis : QStringLiteral("invstk.qty"), c.basis, c.extDesc,
+                      c.packing, c.amttype, c.join)
+                 .arg(c.filter),
+             {formType, gMachine, vno});
+}
+
+void InsertChargeRows(long long vno, int kind, const QString& atbt) {
+  gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, amount, atbt, Disc, amttype, partname) "
+                            "select ?, accmst.acname || case when ifnull(purotchrg.disc, 0) = 0 then '' "
+                            "else ' @' || %1 || '%' end, purotchrg.amt, purotchrg.atbt, purotchrg.disc, "
+                            "purotchrg.amttype, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
+                            "where purotchrg.atbt = ? and purotchrg.vno = ? order by purotchrg.srno")
+                 .arg(StrSql(QStringLiteral("purotchrg.disc"))),
+             {kind, gMachine, atbt, vno});
+}
+
+// --- Formulas ----------------------------------------------------------------------------
+
+QString Quoted(const QString& name, const QString& value) {
+  return name + QStringLiteral("='") + value + QLatin1Char('\'');
+}
+QString Number(const QString& name, double value) {
+  return name + QLatin1Char('=') + QString::number(value, 'g', 15);
+}
+QString CompanyListEntry(const QStringList& list) {
+  return gCoIdx >= 0 && gCoIdx < list.size() ? list.at(gCoIdx) : QString();
+}
+
+struct FormulaSource {
+  Recordset bill, party, terms;
+};
+
+void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrintOptions& options) {
+  const Recordset& p = src.party;
+  auto text = [&](const char* column) { return p.text(QLatin1String(column)); };
+  auto date = [&](const char* column) { return ShowSqlDate(p.value(QLatin1String(column))); };
+  const bool lineAddress = Edition("BRISEL") || Edition("ZOLVA");
+  cr.setFormula(51, Quoted(QStringLiteral("CustName"), text("acname")));
+  if (lineAddress) {
+    cr.setFormula(52, Quoted(QStringLiteral("CustAddr"), text("adr1")));
+    cr.setFormula(522, Quoted(QStringLiteral("CustAddr2"), text("adr2")));
+    cr.setFormula(523, Quoted(QStringLiteral("CustAddr3"), text("adr3")));
+  } else {
+    cr.setFormula(52, Quoted(QStringLiteral("CustAddr"),
+                             text("adr1") + QStringLiteral(" ,") + text("adr2") + QStringLiteral(" ,") + text("adr3")));
+  }
+  if (Edition("BRISEL")) {
+    const QString salesman = gDb->scalar(QStringLiteral("select name from SalesMan where empid = ?"),
+                                         {src.bill.text(QStringLiteral("empid"))})
+                                 .toString();
+    cr.setFormula(524, Quoted(QStringLiteral("CustSMan"), salesman));
+    cr.setFormula(252, Quoted(QStringLiteral("CustPhone"), text("tlno")));
+    cr.setFormula(253, Quoted(QStringLiteral("CustFax"), text("faxn")));
+    cr.setFormula(254, Quoted(QStringLiteral("CustMobl"), text("mobl")));
+    cr.setFormula(255, Quoted(QStringLiteral("CustEmail"), text("email")));
+    cr.setFormula(256, Quoted(QStringLiteral("CustBanker2"), text("Banker2")));
+    cr.setFormula(257, Quoted(QStringLiteral("CustDestination"), text("Destination")));
+    if (!text("CName").trimmed().isEmpty()) {  // goods sent to a consignee
+      cr.setFormula(51, Quoted(QStringLiteral("CustName"), text("CName").trimmed()));
+      cr.setFormula(52, Quoted(QStringLiteral("CustAddr"), text("CAddr1")));
+      cr.setFormula(522, Quoted(QStringLiteral("CustAddr2"), text("CAddr2")));
+      cr.setFormula(523, Quoted(QStringLiteral("CustAddr3"), text("CAddr3")));
+      const char* contacts[] = {"CustPhone", "CustFax", "CustMobl", "CustEmail"};
+      for (int i = 0; i < 4; ++i) cr.setFormula(252 + i, Quoted(QLatin1String(contacts[i]), QStringLiteral(" ")));
+    }
+  }
+  if (Edition("ZOLVA")) {
+    cr.setFormula(524, Quoted(QStringLiteral("CustSMan"), options.origin));
+    cr.setFormula(542, Number(QStringLiteral("Consign"), options.consignment ? 1 : 0));
+  }
+  const std::pair<int, std::pair<const char*, QString>> fields[] = {
+      {53, {"CustCSTNo", text("cstno")}},        {54, {"CustTINNo", text("tinno")}},
+      {55, {"CustBillNo", text("billno")}},      {56, {"CustBillDate", date("trndate")}},
+      {57, {"CustGrNo", text("grno")}},          {58, {"CustGrDate", date("grdate")}},
+      {59, {"CustChNo", text("chno")}},          {60, {"CustChDate", date("chdate")}},
+      {61, {"CustOrdNo", text("ordno")}},        {62, {"CustOrdDate", date("orddate")}},
+      {63, {"CustTransport", text("transport")}}, {64, {"CustBanker", text("banker")}}};
+  for (const auto& [slot, field] : fields) cr.setFormula(slot, Quoted(QLatin1String(field.first), field.second));
+  if (Edition("SILVET") || Edition("ZORR")) cr.setFormula(508, Quoted(QStringLiteral("CustDueDate"), date("duedate")));
+  if (Edition("HOLBRIN")) cr.setFormula(164, Number(QStringLiteral("CustPackage"), p.number(QStringLiteral("Commper"))));
+  if (Edition("PLIM")) {
+    QString booking = text("Particulars");
+    if (booking.endsWith(QLatin1Char('\n'))) booking.chop(booking.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    else booking = booking.trimmed();
+    if (!booking.trimmed().isEmpty()) cr.setFormula(89, Quoted(QStringLiteral("BookingAt"), booking));
+  }
+}
+
+void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, const InvoicePrintOptions& options) {
+  const Recordset& b = src.bill;
+  auto text = [&](const char* column) { return b.text(QLatin1String(column)); };
+  const double billAmt = b.number(QStringLiteral("billamt"));
+  if (Edition("YQ")) {
+    cr.setFormula(89, Quoted(QStringLiteral("InvNo"), text("InvoiceNo")));
+    cr.setFormula(90, Quoted(QStringLiteral("Sfrom"), text("Sfrom")));
+    cr.setFormula(91, Quoted(QStringLiteral("Sto"), text("Sto")));
+  }
+  cr.setFormula(101, Number(QStringLiteral("TaxableAmt"), b.number(QStringLiteral("salesamt"))));
+  cr.setFormula(102, Number(QStringLiteral("Tax"), b.number(QStringLiteral("salestax"))));
+  if (Edition("SILVET")) {
+    const QString salesman =
+        gDb->scalar(QStringLiteral("select name from SalesMan where empid = ?"), {text("empid")}).toString();
+    cr.setFormula(500, Quoted(QStringLiteral("CustSMan"), salesman));
+    cr.setFormula(501, Quoted(QStringLiteral("CustWeight"), text("banker2")));
+    cr.setFormula(502, Quoted(QStringLiteral("CustFreight"), text("freight")));
+    cr.setFormula(503, Quoted(QStringLiteral("CustPMark"), text("pmark")));
+    cr.setFormula(504, Quoted(QStringLiteral("CustCarton"), text("carton")));
+    cr.setFormula(505, Quoted(QStringLiteral("CustCases"), text("cases")));
+    cr.setFormula(506, Quoted(QStringLiteral("CustPckg"), text("commper")));
+  }
+  const bool taxEdition = Edition("TAX");
+  cr.setFormula(103, Number(QStringLiteral("BillAmt"), taxEdition ? billAmt - options.roundOffDiff : billAmt));
+  if (taxEdition || Edition("ZOLVA")) cr.setFormula(158, Number(QStringLiteral("Ramt"), options.roundOffDiff));
+  if (taxEdition) cr.setFormula(59, Quoted(QStringLiteral("Chn"), ChallanNosText(vno)));
+  // Every template may print the bill in words, not only the editions that always did.
+  cr.setFormula(1033, Quoted(QStringLiteral("InRupeePaise"), AmtInWords(billAmt)));
+  const QString salesAccount = text("SalesId");
+  cr.setFormula(104, Quoted(QStringLiteral("VatApp"), VatTaxClass(salesAccount) ? QStringLiteral("VAT")
+                                                                                   : QStringLiteral("CST")));
+  cr.setFormula(105, Quoted(QStringLiteral("TaxPer"), QString::number(b.number(QStringLiteral("ST")), 'g', 15)));
+  const QVariant invType = b.value(QStringLiteral("invtype"));
+  const int type = invType.isNull() ? -1 : invType.toInt();
+  if (Edition("MARROT") && options.marrotChallan)
+    cr.setFormula(106, Quoted(QStringLiteral("RepHeading"), QStringLiteral("CHALLAN")));
+  else if (!Edition("MARROT"))
+    cr.setFormula(106, Quoted(QStringLiteral("RepHeading"), InvoiceHeading(type, salesAccount)));
+  cr.setFormula(107, Number(QStringLiteral("InvType"), type));
+  if (!src.terms.empty())
+    for (int i = 1; i <= 7; ++i)
+      cr.setFormula(150 + i, Quoted(QStringLiteral("Terms%1").arg(i), src.terms.text(QStringLiteral("trm%1").arg(i))));
+}
+}  // namespace
+
+void FillInvoiceReportRows(long long vno) {
+  gDb->exsql(QStringLiteral("delete from temprpt where partname = ?"), {gMachine});
+  InsertItemRows(vno);
+  const Recordset kinds = gDb->openrset(QStringLiteral("select distinct atbt from purotchrg where vno = ?"), {vno});
+  for (int r = 0; r < kinds.recordCount(); ++r) {
+    const QString atbt = kinds.at(r, "atbt").toString();
+    if (atbt == QLatin1String("Before Tax")) InsertChargeRows(vno, kChargeBeforeRow, atbt);
+    if (atbt == QLatin1String("After Tax")) InsertChargeRows(vno, kChargeAfterRow, atbt);
+  }
+  if (Edition("TRELBA"))
+    gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, packing, partname) "
+                              "select ?, Remarks, Prodid, ? from DocRemarks where Vno = ? order by Srno"),
+               {kRemarkRow, gMachine, vno});
+}
+
+bool VatTaxClass(const QString& salesAccount) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select a.stcd, t.acname from accmst a left join accmst t on a.stcd = t.accid where a.accid = ?"),
+      {salesAccount});
+  const QString code = rs.empty() ? QString() : rs.text(QStringLiteral("stcd")).trimmed();
+  const QString name = rs.empty() ? QString() : rs.text(QStringLiteral("acname"));
+  return code.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0 ||
+         code.compare(QLatin1String("VAT001"), Qt::CaseInsensitive) == 0 ||
+         name.startsWith(QLatin1String("VAT"), Qt::CaseInsensitive);
+}
+
+QString InvoiceHeading(int invType, const QString& salesAccount) {
+  return invType == 0 && VatTaxClass(salesAccount) ? QStringLiteral("TAX INVOICE") : QStringLiteral("RETAIL INVOICE");
+}
+
+QString ChallanNosText(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select distinct masvoucher.BillNo from invstk inner join masvoucher "
+                     "on invstk.VnoCh = masvoucher.vno where invstk.vno = ?"),
+      {vno});
+  QString list;
+  for (int r = 0; r < rs.recordCount(); ++r) list += rs.at(r, "BillNo").toString() + QLatin1Char(',');
+  return list.trimmed().isEmpty() ? QString() : QStringLiteral("Challan Nos:  ") + list;
+}
+
+void SetCompanyFormulas() {
+  ReportEngine& cr = Cr();
+  cr.setFormula(1, QStringLiteral("CompName ='") + CompanyListEntry(gCoName) + QLatin1Char('\''));
+  cr.setFormula(2, QStringLiteral("CompAddr ='") + CompanyListEntry(gCoAddr) + QStringLiteral(", ") +
+                       CompanyListEntry(gCoAddr1) + QLatin1Char(' ') + CompanyListEntry(gCoAddr2) + QLatin1Char('\''));
+  const Recordset co =
+      gDb->openrset(QStringLiteral("select phone, faxno, emailno, website, lstno, cstno, Greetings from company"));
+  if (co.empty()) return;
+  cr.setFormula(3, Quoted(QStringLiteral("Phone"), co.text(QStringLiteral("phone"))));
+  cr.setFormula(4, Quoted(QStringLiteral("FaxNo"), co.text(QStringLiteral("faxno"))));
+  cr.setFormula(5, Quoted(QStringLiteral("Email"), co.text(QStringLiteral("emailno"))));
+  cr.setFormula(6, Quoted(QStringLiteral("WebSite"), co.text(QStringLiteral("website"))));
+  cr.setFormula(7, Quoted(QStringLiteral("TinNo"), co.text(QStringLiteral("lstno"))));
+  cr.setFormula(8, Quoted(QStringLiteral("CstNo"), co.text(QStringLiteral("cstno"))));
+  if (Edition("BRISEL")) cr.setFormula(568, Quoted(QStringLiteral("Greetings"), co.text(QStringLiteral("Greetings"))));
+}
+
+void SetReportFormulas(long long vno, const InvoicePrintOptions& options) {
+  FormulaSource src;
+  src.terms = gDb->openrset(
+      QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = 'SALE'"));
+  src.bill = gDb->openrset(
+      QStringLiteral("select billamt, salesamt, salestax, salepur.SalesId, accmst.STCD, accmst.ST, "
+                     "accmst_1.acname as taxname, invtype, InvoiceNo, Sfrom, Sto, salepur.empid, salepur.commper, "
+                     "salepur.banker2, salepur.freight, salepur.pmark, salepur.carton, salepur.cases "
+                     "from (salepur left join accmst on salepur.SalesId = accmst.accid) "
+                     "left join accmst as accmst_1 on accmst.STCD = accmst_1.accid where salepur.vno = ?"),
+      {vno});
+  src.party = gDb->openrset(
+      QStringLiteral("select accmst.acname, accmst.adr1, accmst.adr2, accmst.adr3, accmst.tinno, accmst.cstno, "
+                     "accmst.tlno, accmst.faxn, accmst.mobl, accmst.email, salepur.billno, salepur.trndate, "
+                     "salepur.duedate, salepur.grno, salepur.grdate, salepur.chno, salepur.chdate, salepur.ordno, "
+                     "salepur.orddate, salepur.transport, salepur.banker, salepur.Particulars, salepur.Banker2, "
+                     "salepur.Destination, salepur.CName, salepur.CAddr1, salepur.CAddr2, salepur.CAddr3, "
+                     "salepur.Commper from accmst inner join salepur on accmst.accid = salepur.accid "
+                     "where salepur.vno = ?"),
+      {vno});
+  ReportEngine& cr = Cr();
+  cr.reset();
+  SetCompanyFormulas();
+  PartyFormulas(cr, src, options);
+  BillFormulas(cr, vno, src, options);
+  if (Edition("PLIM")) {
+    const double packing = gDb->scalar(QStringLiteral("select ifnull(sum(case when amttype = 'Add' then amt else -amt end), 0) "
+                                                      "from purotchrg where vno = ? and atbt = 'Before Tax'"),
+                                       {vno})
+                               .toDouble();
+    cr.setFormula(88, Number(QStringLiteral("Packing"), packing));
+  }
+}
+
+QString ChooseInvoiceTemplate(const InvoicePrintOptions& options) {
+  if (gPackOn) return QStringLiteral("Invoicepack.rpt");
+  if (gKirana) return QStringLiteral("InvoiceKIRANA.rpt");
+  if (Edition("OPT"))
+    return CompanyListEntry(gCoName) == QLatin1String("QUOTATION") ? QStringLiteral("InvoiceOstrelQUT.rpt")
+                                                                     : QStringLiteral("InvoiceOstrel.rpt");
+  if (Edition("NORLA")) return options.plainInvoice ? QStringLiteral("Invoice.rpt") : QStringLiteral("InvoiceNLV.rpt");
+  static const std::pair<const char*, const char*> byEdition[] = {
+      {"PLIM", "InvoicePlim.rpt"},     {"YQ", "InvoiceYQ.rpt"},         {"SILVET", "InvoiceSILVET.rpt"},
+      {"TAX", "InvoiceTAX.rpt"},       {"PEVO", "InvoicePEVO.rpt"},     {"TRELBA", "InvoiceTRL.rpt"},
+      {"QAV", "InvoiceQAV.rpt"},       {"ZOLVA", "InvoiceZolva.rpt"},   {"SNEV", "InvoiceSNEV.rpt"},
+      {"BRISEL", "InvoiceBRISEL.rpt"}, {"GARNOX", "ExciseGarnox.rpt"},  {"HOLBRIN", "InvoiceHOLBRIN.rpt"},
+      {"ZORR", "InvoiceZVR.rpt"}};
+  for (const auto& [edition, file] : byEdition)
+    if (Edition(edition)) return QLatin1String(file);
+  if (Edition("MARROT") && options.marrotChallan) return QStringLiteral("MarrotChallan.rpt");
+  return QStringLiteral("Invoice.rpt");
+}
+
+bool RunInvoiceReport(const InvoicePrintOptions& options) {
+  ReportEngine& cr = Cr();
+  cr.setReportFileName(gDb->Reppath() + ChooseInvoiceTemplate(options));
+  SetReportData();
+  const QString mine = QStringLiteral("{temprpt.partname}='") + gMachine + QLatin1Char('\'');
+  cr.setSelectionFormula(mine + QStringLiteral(" and {Temprpt.vno}=1"));
+  const int subreports = cr.subreportCount();
+  QStringList selections;
+  if (Edition("TRELBA"))
+    selections << mine + QStringLiteral(" and {temprpt.vno}=5 And {TempRpt.Packing} = {?Pm-TempRpt.Packing}");
+  selections << mine + QStringLiteral(" and {Temprpt.vno}=2") << mine + QStringLiteral(" and {temprpt.vno}=3");
+  for (int i = 0; i < subreports && i < selections.size(); ++i) {
+    cr.setSubreportToChange(cr.subreportName(i));
+    SetReportData();
+    cr.setSelectionFormula(selections[i]);
+  }
+  cr.setSubreportToChange({});
+  return cr.printReport(1);
+}
+
+namespace {
+// Edition STDDOS prints through the external billing program. The dBASE hand-off is built
+// beside this print; until it is linked in here, the print says so instead of printing.
+}  // namespace
+
+bool PrintInvoice(long long vno, const InvoicePrintOptions& options) {
+  if (gErrFlag || vno == 0) return false;
+  // This edition prints through the external program; a failed hand-off is reported there.
+  if (Edition("STDDOS")) return HandOffInvoice(vno);
+  FillInvoiceReportRows(vno);
+  SetReportFormulas(vno, options);
+  return RunInvoiceReport(options);
+}

@@ -1,0 +1,66 @@
+// Bringing a saved sales invoice back for modification (its header read, its lines, charges,
+// line remarks and optical rows copied into a screen's scratch rows) and deleting a saved
+// invoice. No widget: the sales invoice screen shows what ReadInvoiceHeader returns and reads
+// the scratch rows as it does for a new invoice.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The stored header of an invoice, with the party's name, address and defaults.
+struct StoredInvoiceHeader {
+  bool found = false;
+  QString billNo, party, partyName, addr1, addr2, addr3;
+  double creditLimit = 0;
+  QString partyTransport, partyBanker;  // the party's own defaults (accmst Ref4, bnknm)
+  QDate trnDate, dueDate, grDate, chDate, ordDate;  // null when not stored
+  QString branch, salesAccount, particulars, salesman, grNo, chNo, ordNo, transport, banker;
+  bool roundOff = false;
+  double commPer = 0;
+  double tax = 0;
+  int invType = -1;  // -1 when none was chosen
+  // Client editions' bill-header fields.
+  QString banker2, destination, consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
+  QString freight, pmark, carton, cases, invoiceNo, stationFrom, stationTo;
+
+  // The address as the screen shows it: the first two lines joined, then the third.
+  QString addressText() const;
+};
+
+// Reads the bill header of voucher `vno` (found is false for a voucher that no longer exists).
+StoredInvoiceHeader ReadInvoiceHeader(long long vno);
+
+// Copies the stored lines of `vno` into this workstation's tempprod rows of `trnno`, with the
+// product's current name. A line's amount is worked out again exactly as when it was keyed
+// (rounded, divided by its rate-per), so saving the invoice unchanged stores the same
+// figures. Imported challan lines keep their challan and its date. Edition HOLBRIN leaves out
+// the raw-material issue lines, which the next save writes afresh.
+void CopyInvoiceLines(long long vno, long long trnno);
+// Copies the stored other charges of `vno` into tempochrg rows of `trnno`, in their order.
+void CopyInvoiceCharges(long long vno, long long trnno);
+// Copies the line remarks (edition TRELBA) of `vno` into TempDoc rows of `trnno`.
+void CopyInvoiceRemarks(long long vno, long long trnno);
+// Copies the optical rows of `vno` into tempoptical rows of `trnno` (optical trade).
+void GetSRBtchSL(long long trnno, long long vno);
+
+// All of the above, for the trades and editions in force.
+void CopyInvoiceToTemp(long long vno, long long trnno);
+
+// What a receipt or note has settled against the invoice; an invoice with settlements may be
+// neither deleted nor renumbered away from them.
+bool InvoiceSettled(long long vno);
+inline const QString kSettledInvoice =
+    QStringLiteral("Payment received Against this Invoice, Modification not Possible");
+
+// Gives the invoice's imported challan lines back to their challans: each stock line with a
+// source challan becomes that challan's line again. Part of a deletion's transaction.
+void ReturnChallanLines(long long vno);
+
+// Removes what the voucher tables' deletion leaves of an invoice: its line remarks and its
+// optical rows. Part of a deletion's or modification's transaction.
+void RemoveInvoiceExtras(long long vno);
+
+// Deletes a saved invoice in one transaction: the challan lines go back, then the voucher and
+// all its rows. An invoice that receipts or notes have settled is refused with a message.
+// "Deleted" is shown only after the commit. Returns whether it was deleted.
+bool DeleteInvoice(long long vno);
