@@ -25,6 +25,8 @@
 #include "invoicing/frmoptical.h"
 #include "invoicing/challanimportpanel.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "invoicing/invoiceprint.h"
 #include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
@@ -35,6 +37,9 @@
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "ui/voucherlist.h"
+
+using namespace invoicescreen;
+using namespace invoicewidgets;
 
 namespace {
 const QString kKeyHints =
@@ -53,40 +58,6 @@ class SelectAllOnFocus : public QObject {
   }
 };
 
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-// A figure of the totals panel: "#0.00" followed by one blank.
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
-
-// Figures read best right-aligned, as on a printed bill.
-void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
-  for (int row = 0; row < grid->rowCount(); ++row)
-    for (int column : columns)
-      if (QTableWidgetItem* item = grid->item(row, column))
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
 }  // namespace
 
 frmSale::frmSale(QWidget* parent) : QWidget(parent) {
@@ -120,10 +91,7 @@ frmSale::~frmSale() = default;
 void frmSale::buildScreen() {
   resize(1040, 680);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildImport());
@@ -141,23 +109,16 @@ void frmSale::buildScreen() {
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
 
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
   auto* selectAll = new SelectAllOnFocus(this);
   for (QLineEdit* box : findChildren<QLineEdit*>())
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
       box->installEventFilter(selectAll);
-  dbcOchrg_->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 }
 
 bool frmSale::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == dbcOchrg_ && event->type() == QEvent::KeyPress &&
+  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     txtSale_[3]->setFocus();  // from the charges straight to the tax
     return true;
@@ -221,24 +182,11 @@ QWidget* frmSale::buildHeader() {
   g->addWidget(buildSwitches(), 4, 0, 1, 6);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) {
-      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
     txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
   });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
   connect(cmdSale_, &QPushButton::clicked, this, [this] {
@@ -508,79 +456,28 @@ QWidget* frmSale::buildLineEntry() {
 }
 
 QWidget* frmSale::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  cmdChargeAdd_->setProperty("Tag", QStringLiteral("OchrgIns"));
-  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  cmdChargeDel_->setProperty("Tag", QStringLiteral("OchrgDel"));
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  charges_.refuseBeforeTax = [this] {
+    if (!taxEdition() || charges_.beforeAfter->currentIndex() != 0) return false;
+    MsgBox(QStringLiteral("Cannot Select Before Tax"), MsgButtons::Ok, MsgIcon::Information);
+    return true;
+  };
+  QGroupBox* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
-                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  g->addWidget(Caption(QStringLiteral("Charges A/c"), box), 0, 0);
-  g->addWidget(Caption(QStringLiteral("% tage"), box), 0, 1);
-  g->addWidget(Caption(QStringLiteral("B/A Tax"), box), 0, 2);
-  g->addWidget(Caption(QStringLiteral("Add/Less"), box), 0, 3);
-  g->addWidget(Caption(QStringLiteral("Amount"), box), 0, 4);
-  g->addWidget(dbcOchrg_, 1, 0);
-  g->addWidget(txtSale_[14], 1, 1);
-  g->addWidget(comboBeforeAfter_, 1, 2);
-  g->addWidget(comboAddLess_, 1, 3);
-  g->addWidget(txtSale_[33], 1, 4);
-  g->addWidget(cmdChargeAdd_, 1, 5);
-  g->addWidget(cmdChargeDel_, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  g->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, &frmSale::percentChanged);
-  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmSale::addCharge);
-  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmSale::removeCharge);
+  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
   connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmSale::chargeGridPicked);
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmSale::lineGridPicked);
   return box;
 }
 
 QWidget* frmSale::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  box->setMinimumWidth(290);
-  auto* g = new QGridLayout(box);
-  const char* captions[] = {"Net Sales", "Excise", "Discount", "Taxable", "VAT/TAX",
-                            "Charges After Tax", "Bill Amount", "Rounded Amt."};
-  int row = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (i == 1) continue;  // excise belongs to the excise invoices
-    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
-    if (i == 4) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      txtSale_[3]->setMinimumWidth(130);
-      g->addWidget(txtSale_[3], row++, 1);
-      continue;
-    }
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    lblGtot_[i]->setMinimumWidth(130);
-    if (i == 6) {
-      QFont bold = lblGtot_[i]->font();
-      bold.setBold(true);
-      lblGtot_[i]->setFont(bold);
-    }
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
-  lblGtot_[1] = Caption({}, box, Indexed("lblGtot", 1));
-  lblGtot_[1]->setVisible(false);
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                   {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, &frmSale::taxTyped);
   return box;
 }
@@ -670,7 +567,7 @@ void frmSale::NewTempRows() {
                {gMachine, ScreenTrnNo});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
   loadLines();
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
@@ -679,27 +576,13 @@ void frmSale::NewTempRows() {
 }
 
 void frmSale::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcTax_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-  const SeriesProposal series = SetSeries(VoucherType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(VoucherType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  charges_.fillAccounts();
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
+  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmSale::ClearVoucher() {
@@ -724,10 +607,7 @@ bool frmSale::event(QEvent* event) {
 }
 
 void frmSale::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+  if (!MayLeave(Dirty, EntryMode)) {
     event->ignore();
     return;
   }
@@ -1054,60 +934,9 @@ void frmSale::lineGridPicked() {
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmSale::percentChanged() {
-  txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-}
+void frmSale::addCharge() { charges_.addCharge(); }
 
-void frmSale::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (taxEdition() && comboBeforeAfter_->currentIndex() == 0)
-    return refuse(QStringLiteral("Cannot Select Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed = gDb->exsql(
-        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                       "where accid = ? and trnno = ? and partname = ?"),
-        values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ChargeTotals();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSale::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ChargeTotals();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmSale::removeCharge() { charges_.removeCharge(); }
 
 void frmSale::AddCharges() {
   if (!charges_.empty()) return;
@@ -1122,41 +951,9 @@ void frmSale::AddCharges() {
                {rs.at(r, "accid"), rs.at(r, "acname"), rs.at(r, "amttype"), rs.at(r, "atbt"), percent,
                 PercentCharge(totals_.netSales, percent), ScreenTrnNo, gMachine});
   }
-  loadCharges();
-  ChargeTotals();
+  charges_.load();
   ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSale::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-  AlignFigures(dbgrdOth_, {1});
-}
-
-void frmSale::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+  charges_.account->setFocus();
 }
 
 // --- Totals ------------------------------------------------------------------------------
@@ -1171,9 +968,7 @@ void frmSale::ItemTotal() {
 }
 
 void frmSale::ChargeTotals() {
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
   lblGtot_[2]->setText(Figure(chargeSums_.beforeTax));
   lblGtot_[5]->setText(Figure(chargeSums_.afterTax));
 }
@@ -1201,13 +996,8 @@ void frmSale::ComputeTotals() {
 }
 
 void frmSale::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmSale::taxTyped() {
@@ -1236,26 +1026,10 @@ InvoiceDocument frmSale::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.creditLimit = Val(txtprd_[5]->text());
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.invType = cmbInvType_->currentIndex();
   doc.itemWiseTax = taxEdition() && GetItemTax();
   doc.totals = totals_;
@@ -1304,8 +1078,7 @@ void frmSale::afterSave() {
   NewTempRows();
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_)
-    if (label) label->clear();  // the tax is a box, cleared with the others
+  ClearTotalFigures(lblGtot_);  // the tax is a box, cleared with the others
   lblQty_->clear();
   FillVoucherCombos();
   cmdCust_->setFocus();

@@ -10,6 +10,7 @@
 
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 
 class ChallanImportPanel;
@@ -90,10 +91,6 @@ class frmSale : public QWidget, public LookupHost {
     double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
     int ratePer = 0;
   };
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
-  };
 
   void buildScreen();
   QWidget* buildImport();
@@ -124,10 +121,7 @@ class frmSale : public QWidget, public LookupHost {
   bool ValidateLine();
   void clearLineEntry();
   void loadLines();
-  void loadCharges();
   void lineGridPicked();
-  void chargeGridPicked();
-  void percentChanged();
 
   void ItemTotal();
   void ChargeTotals();
@@ -147,7 +141,6 @@ class frmSale : public QWidget, public LookupHost {
   MasterKeys* keys_ = nullptr;
   QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
   QPushButton *cmdOther_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
-  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr;
   QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr, *lblQty_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
@@ -155,8 +148,8 @@ class frmSale : public QWidget, public LookupHost {
   QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr, *dbcTax_ = nullptr;
-  QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  DataCombo *dbcPack_ = nullptr, *dbcTax_ = nullptr;
+  QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
   QGroupBox* frame4_ = nullptr;
@@ -166,7 +159,7 @@ class frmSale : public QWidget, public LookupHost {
   QLabel* label13_ = nullptr;
   QWidget* switches_ = nullptr;    // the header row of edition switches
   QWidget* lineExtras_ = nullptr;  // the line row of edition fields  // the optical order number of the line, never shown
-  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
+  QTableWidget* dbgrdsale_ = nullptr;
   QWidget* reelBox_ = nullptr;
   QWidget* packBox_ = nullptr;
   QWidget* rateBox_ = nullptr;
@@ -174,7 +167,7 @@ class frmSale : public QWidget, public LookupHost {
   QWidget* taxBox_ = nullptr;  // the line's tax code (edition TAX)
 
   std::vector<LineRow> lines_;
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool taxEdition() const;

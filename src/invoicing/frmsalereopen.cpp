@@ -78,7 +78,7 @@ void frmSale::LoadInvoice() {
     copy.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   ItemTotal();
   ComputeTotals();  // the tax follows the sales account's current rate
 }
