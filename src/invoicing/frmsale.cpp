@@ -158,8 +158,8 @@ QWidget* frmSale::buildHeader() {
   dbBranch_->setObjectName(QStringLiteral("DbBranch"));
   branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
   branchRow->addWidget(dbBranch_);
-  txtprd_[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
-  txtprd_[5]->setVisible(false);
+  line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
+  line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdProfile = Button(QStringLiteral("Party Profile"), box, QStringLiteral("Command1"));
 
@@ -254,7 +254,7 @@ QWidget* frmSale::buildDetails() {
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
   });
   return frame3_;
 }
@@ -317,40 +317,8 @@ QWidget* frmSale::buildSwitches() {
 }
 
 QWidget* frmSale::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packRow = new QVBoxLayout(packBox_);
-  packRow->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packRow->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packRow->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelRow = new QVBoxLayout(reelBox_);
-  reelRow->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelRow->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelRow->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  txtprd_[3]->setFocusPolicy(Qt::NoFocus);
-  rateBox_ = new QWidget(box);
-  auto* rateRow = new QVBoxLayout(rateBox_);
-  rateRow->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateRow->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
-  rateRow->addWidget(cmbRate_);
-  cmdLineAdd_ = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
-  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
-  cmdLineDel_ = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
-  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
+  QGroupBox* box = line_.build(this, QStringLiteral("Label10"));
+  QGridLayout* g = line_.layout;
   lblQty_ = Caption({}, box, Indexed("lblsale", 2));
   taxBox_ = new QWidget(box);
   auto* taxRow = new QHBoxLayout(taxBox_);
@@ -359,7 +327,6 @@ QWidget* frmSale::buildLineEntry() {
   dbcTax_->setObjectName(QStringLiteral("DbcTax"));
   taxRow->addWidget(Caption(QStringLiteral("Tax"), taxBox_, Indexed("lblaccTx", 11)));
   taxRow->addWidget(dbcTax_);
-  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
   // Edition and trade fields of a line: unit and SM quantity (TRELBA), model and serial (QAV),
   // box number (optical trade), and the optical details button.
   auto* extra = new QWidget(box);
@@ -370,7 +337,7 @@ QWidget* frmSale::buildLineEntry() {
   txtQtySM_ = Box(extra, QStringLiteral("txtQtySM"));
   txtModel_ = Box(extra, QStringLiteral("Txtmodel"));
   txtSerial_ = Box(extra, QStringLiteral("Txtserial"));
-  txtprd_[6] = Box(extra, Indexed("txtprd", 6));
+  line_.txtprd[6] = Box(extra, Indexed("txtprd", 6));
   label13_ = Caption({}, extra, QStringLiteral("Label13"));
   label13_->setVisible(false);
   auto* cmdetail = Button(QStringLiteral("Product Details"), extra, QStringLiteral("cmdetail"));
@@ -387,11 +354,11 @@ QWidget* frmSale::buildLineEntry() {
   }
   auto* boxCaption = Caption(QStringLiteral("Box#"), extra, QStringLiteral("Label14"));
   extraRow->addWidget(boxCaption);
-  extraRow->addWidget(txtprd_[6]);
+  extraRow->addWidget(line_.txtprd[6]);
   extraRow->addWidget(cmdetail);
   extraRow->addWidget(cmddetail);
   extraRow->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, txtprd_[6], cmdetail, cmddetail}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, line_.txtprd[6], cmdetail, cmddetail}) w->setVisible(false);
   connect(cmdetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
@@ -408,50 +375,21 @@ QWidget* frmSale::buildLineEntry() {
       return void(MsgBox(QStringLiteral("Please Select Product First"), MsgButtons::Ok, MsgIcon::Information));
     if (QWidget* dialog = Screens().show(QStringLiteral("frmDesc"), {{QStringLiteral("Prdid"), product},
                                                                     {QStringLiteral("Trnn"), ScreenTrnNo}}))
-      dialog->setWindowTitle(QStringLiteral("Description for Product ") + lblProd_->text());
+      dialog->setWindowTitle(QStringLiteral("Description for Product ") + line_.lblProd->text());
   });
   connect(txtQtySM_, &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
 
-  const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(heads[i], box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(cmdLineAdd_, 1, 9);
-  g->addWidget(cmdLineDel_, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 4);
   g->addWidget(taxBox_, 2, 5, 1, 2);
-  g->addWidget(cmdProductProfile, 2, 10);
   g->addWidget(extra, 3, 0, 1, 11);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) {
-      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::packingChosen);
-  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmSale::addLine);
-  connect(cmdLineDel_, &QPushButton::clicked, this, &frmSale::removeLine);
+  // The line's tax code comes right after the buttons, ahead of the product profile.
+  QWidget::setTabOrder(line_.remove, dbcTax_);
+  QWidget::setTabOrder(dbcTax_, line_.profile);
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
@@ -485,9 +423,9 @@ QWidget* frmSale::buildTotals() {
 void frmSale::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
   taxBox_->setVisible(taxEdition());
   dbgrdsale_->setColumnHidden(7, !gOptical);
@@ -559,7 +497,7 @@ void frmSale::StartVoucher() {
 
 void frmSale::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   for (const char* table : {"tempprod", "tempochrg"})
@@ -648,7 +586,7 @@ void frmSale::PartyPicked(const QString& key) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
   if (rs.isOpen() && !rs.empty()) {
-    txtprd_[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
+    line_.txtprd[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
     if (EntryMode == QLatin1String("I")) {
       txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
       txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
@@ -660,7 +598,7 @@ void frmSale::PartyPicked(const QString& key) {
 void frmSale::PRDHLP() {
   if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 bool frmSale::productOnScreen(const QString& prodid) const {
@@ -675,7 +613,7 @@ void frmSale::ProductPicked() {
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
   }
-  if (gEdition == QLatin1String("OPT") && !LineEditing) txtprd_[4]->setText(lblProd_->text());
+  if (gEdition == QLatin1String("OPT") && !LineEditing) line_.txtprd[4]->setText(line_.lblProd->text());
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
   if (taxEdition()) {
     // Inter-state sales take the product's central-sales-tax code.
@@ -685,19 +623,14 @@ void frmSale::ProductPicked() {
                                       {prodid})
                               .toString());
   }
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
+  if (gPackOn) return line_.showPackings(prodid);
   const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
-  if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
   if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
   if (gEdition == QLatin1String("TRELBA"))
     txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
   if (gEdition == QLatin1String("PEVO"))
-    txtprd_[4]->setText(
+    line_.txtprd[4]->setText(
         gDb->scalar(QStringLiteral("select ifnull(Partno, ' ') from Products where prodid = ?"), {prodid}).toString());
 }
 
@@ -706,44 +639,40 @@ void frmSale::ProductPicked() {
 void frmSale::MakeDiscount() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   const QString party = lookupTag(QStringLiteral("lblAcc"));
-  txtprd_[2]->clear();
+  line_.txtprd[2]->clear();
   const QString make = gDb->scalar(QStringLiteral("select prodmake from Products where prodid = ?"), {prodid}).toString();
   if (!make.trimmed().isEmpty()) {
     const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
                                        {party, make});
     if (!rs.empty()) {
-      txtprd_[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
+      line_.txtprd[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
       return;
     }
   }
-  txtprd_[1]->setText(RateText(
+  line_.txtprd[1]->setText(RateText(
       Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
-  if (txtprd_[2]->text().isEmpty())
-    txtprd_[2]->setText(QString::number(
+  if (line_.txtprd[2]->text().isEmpty())
+    line_.txtprd[2]->setText(QString::number(
         Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
 }
 
-void frmSale::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(QStringLiteral("Sale"), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
   // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
-  double base = gEdition == QLatin1String("ZOLVA") ? Val(txtReel_->text()) : Val(txtprd_[0]->text());
+  double base = gEdition == QLatin1String("ZOLVA") ? Val(line_.txtReel->text()) : Val(line_.txtprd[0]->text());
   if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
-  const double amount = LineAmount(base, Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
-  txtprd_[3]->setText(Fmt2(amount));
+  const double amount = LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
+  line_.txtprd[3]->setText(Fmt2(amount));
 }
 
 bool frmSale::ValidateLine() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
     return false;
   }
   if (gEdition == QLatin1String("BRISEL") && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
@@ -759,24 +688,24 @@ bool frmSale::ValidateLine() {
     dbcTax_->setFocus();
     return false;
   }
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
-    dbcPack_->setFocus();
+  if (gPackOn && line_.dbcPack->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
+    line_.dbcPack->setFocus();
     return false;
   }
-  const double qty = Val(txtprd_[0]->text());
+  const double qty = Val(line_.txtprd[0]->text());
   if (ChkZero(QStringLiteral("qty"), qty)) {
-    txtprd_[0]->setFocus();
+    line_.txtprd[0]->setFocus();
     return false;
   }
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
-    txtprd_[1]->setFocus();
+  if (ChkZero(QStringLiteral("Rate"), Val(line_.txtprd[1]->text()))) {
+    line_.txtprd[1]->setFocus();
     return false;
   }
   if (!gInvStk) {
     const double stock = ProductStock(prodid);
     if (stock < qty) {
       MsgBox(QStringLiteral(" Stock is only ") + QString::number(stock), MsgButtons::Ok, MsgIcon::Information);
-      txtprd_[0]->setFocus();
+      line_.txtprd[0]->setFocus();
       return false;
     }
   }
@@ -790,18 +719,18 @@ void frmSale::addLine() {
                                {gMachine})
                        .toInt();
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const QString product = taxEdition() ? lblProd_->text().left(40) : lblProd_->text();
+  const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
-  const QString desc = NoQuote(txtprd_[4]->text());
+  const QString desc = NoQuote(line_.txtprd[4]->text());
   QString narr1, narr2, narr3;
   if (gEdition == QLatin1String("TRELBA")) narr1 = txtUm_->text().trimmed();
   if (gEdition == QLatin1String("QAV")) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
-  if (gOptical) narr2 = txtprd_[6]->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), gOptical ? QString() : desc,
+  if (gOptical) narr2 = line_.txtprd[6]->text();
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
+                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
+                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
+                         line_.cmbRate->currentIndex(), gOptical ? QString() : desc,
                          taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant(),
                          gOptical ? label13_->text().toLongLong() : 0, narr1, narr2, narr3,
                          gOptical ? (desc.isEmpty() ? QStringLiteral(" ") : desc) : QString(),
@@ -826,31 +755,24 @@ void frmSale::addLine() {
 }
 
 void frmSale::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
+    DeleteTempLine(lines_[LineBookmark].rowid);
   clearLineEntry();
 }
 
 void frmSale::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
-  txtReel_->clear();
-  for (QLineEdit* box : {txtprd_[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
+  line_.clear();
+  for (QLineEdit* box : {line_.txtprd[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
   label13_->clear();
-  dbcPack_->setBoundText({});
   dbcTax_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
   importPanel_->setChecksEnabled(lines_.empty());  // an import starts a new invoice only
 }
 
@@ -897,18 +819,13 @@ void frmSale::lineGridPicked() {
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
   const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   LineProdId = l.prodid;
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(gOptical ? l.extDesc2 : l.desc);
+  line_.show(l, ReelWeight);
   if (gOptical) {
+    line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps its description as extended text
     label13_->setText(QString::number(l.vnoOpt));
-    txtprd_[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
+    line_.txtprd[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
   }
   if (gEdition == QLatin1String("TRELBA")) {
     txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
@@ -918,18 +835,10 @@ void frmSale::lineGridPicked() {
     txtModel_->setText(l.narr1);
     txtSerial_->setText(l.narr3);
   }
-  cmbRate_->setCurrentIndex(l.ratePer);
   if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
   filling_ = false;
   LineEditing = true;
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
 // --- Charges -----------------------------------------------------------------------------
@@ -1027,7 +936,7 @@ InvoiceDocument frmSale::document() const {
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
   FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
-  doc.creditLimit = Val(txtprd_[5]->text());
+  doc.creditLimit = Val(line_.txtprd[5]->text());
   doc.seriesId = SeriesId;
   doc.branch = dbBranch_->BoundText();
   doc.invType = cmbInvType_->currentIndex();

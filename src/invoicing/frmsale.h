@@ -81,15 +81,12 @@ class frmSale : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow {
-    long long rowid = 0;
+  struct LineRow : invoicescreen::LineRow {
     int srno = 0;
-    QString prodid, product, packid, catname, desc, taxCode;
+    QString taxCode;
     QString narr1, narr2, narr3, extDesc2;  // edition fields: unit or model, box, serial, optical text
     double qtyPack = 0;                     // TRELBA: SM quantity
     long long vnoOpt = 0;                   // optical order
-    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
-    int ratePer = 0;
   };
 
   void buildScreen();
@@ -139,17 +136,15 @@ class frmSale : public QWidget, public LookupHost {
   // Controls.
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
-  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
-  QPushButton *cmdOther_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
-  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr, *lblQty_ = nullptr;
+  QPushButton *cmdCust_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
+  QPushButton* cmdOther_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblQty_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[7] = {};  // 0 qty, 1 rate, 2 disc, 3 amount, 4 description, 5 credit limit, 6 box
-  QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcTax_ = nullptr;
-  QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr;
+  DataCombo* dbcTax_ = nullptr;
+  QComboBox* cmbInvType_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
   QGroupBox* frame4_ = nullptr;
@@ -160,12 +155,11 @@ class frmSale : public QWidget, public LookupHost {
   QWidget* switches_ = nullptr;    // the header row of edition switches
   QWidget* lineExtras_ = nullptr;  // the line row of edition fields  // the optical order number of the line, never shown
   QTableWidget* dbgrdsale_ = nullptr;
-  QWidget* reelBox_ = nullptr;
-  QWidget* packBox_ = nullptr;
-  QWidget* rateBox_ = nullptr;
   QWidget* branchBox_ = nullptr;
   QWidget* taxBox_ = nullptr;  // the line's tax code (edition TAX)
 
+  // The line entry; txtprd(5) is the party's credit limit, txtprd(6) the box number.
+  invoicescreen::LineEntry line_;
   std::vector<LineRow> lines_;
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;

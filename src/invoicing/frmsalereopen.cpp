@@ -34,7 +34,7 @@ void frmSale::LoadInvoice() {
     SetDate(dtPicker_[0], h.trnDate);
     setLookupLabel(QStringLiteral("lblAcc"), h.party, h.partyName);
     lblAddr_->setText(h.addressText());
-    txtprd_[5]->setText(QString::number(h.creditLimit));
+    line_.txtprd[5]->setText(QString::number(h.creditLimit));
     dbBranch_->setBoundText(h.branch);
     SetDate(dtPicker_[4], h.dueDate);
     SetDate(dtPicker_[1], h.grDate);
