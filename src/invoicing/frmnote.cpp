@@ -33,7 +33,6 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -428,14 +427,7 @@ void frmCrNote::resetScreen() {
   cmdCust_->setFocus();
 }
 
-void frmCrNote::closeEvent(QCloseEvent* event) {
-  if (!MayLeave(Dirty, EntryMode)) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  event->accept();
-}
+void frmCrNote::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 void frmCrNote::onToolbar(const QString& key) {
   if (key == QLatin1String("Insert")) {
@@ -444,10 +436,7 @@ void frmCrNote::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearVoucher();
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {
@@ -504,26 +493,8 @@ bool frmCrNote::ValidateLine() {
 void frmCrNote::addLine() {
   if (!ValidateLine()) return;
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), line_.lblProd->text(), Val(line_.txtprd[0]->text()),
-                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
-                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
-                         line_.cmbRate->currentIndex(), NoQuote(line_.txtprd[4]->text())};
-  {
-    SaveTransaction save(*gDb);
-    if (replacing) {
-      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, Total = ?, "
-                                "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
-    } else {
-      // A new line takes the next number over every screen's lines.
-      const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
-      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
-    }
-    save.commit();
-  }
+  line_.write(ScreenTrnNo, replacing ? lines_[LineBookmark].rowid : 0, line_.lblProd->text(),
+              NoQuote(line_.txtprd[4]->text()));
   clearLineEntry();
 }
 

@@ -27,7 +27,6 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -382,13 +381,7 @@ bool frmPurchase::event(QEvent* event) {
 }
 
 void frmPurchase::closeEvent(QCloseEvent* event) {
-  if (!MayLeave(Dirty, EntryMode)) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  SetKeyHints(this, QStringLiteral("   "));
-  event->accept();
+  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("   "));
 }
 
 // --- Toolbar -----------------------------------------------------------------------------
@@ -402,10 +395,7 @@ void frmPurchase::onToolbar(const QString& key) {
     showTotals(true);  // the lines and charges stay, and so do their totals
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
@@ -448,27 +438,7 @@ void frmPurchase::addLine() {
   if (!ValidateLine()) return;
   const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
   const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
-                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
-                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), line_.txtprd[4]->text(),
-                         Val(line_.txtReel->text()), line_.cmbRate->currentIndex()};
-  {
-    SaveTransaction save(*gDb);
-    if (replacing) {
-      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, ProdDesc = ?, mqty = ?, taxrate = ? "
-                                "where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
-    } else {
-      // Line numbers run over the whole scratch table, so no two lines anywhere share one.
-      const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
-      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "ProdDesc, mqty, taxrate, trnno, partname, srno, VnoCh) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
-    }
-    save.commit();
-  }
+  line_.write(ScreenTrnNo, replacing ? lines_[LineBookmark].rowid : 0, product, line_.txtprd[4]->text());
   clearLineEntry();
 }
 

@@ -36,7 +36,6 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -544,14 +543,7 @@ bool frmSale::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmSale::closeEvent(QCloseEvent* event) {
-  if (!MayLeave(Dirty, EntryMode)) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  event->accept();
-}
+void frmSale::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 // --- Toolbar -----------------------------------------------------------------------------
 
@@ -562,10 +554,7 @@ void frmSale::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearVoucher();
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {

@@ -29,7 +29,6 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -339,13 +338,7 @@ bool frmSaleWI::event(QEvent* event) {
 }
 
 void frmSaleWI::closeEvent(QCloseEvent* event) {
-  if (!MayLeave(Dirty, EntryMode)) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  SetKeyHints(this, QStringLiteral("  "));
-  event->accept();
+  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("  "));
 }
 
 // --- Toolbar and party ---------------------------------------------------------------------
@@ -359,10 +352,7 @@ void frmSaleWI::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearCtls(this);
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     const long long saved = save() ? SavedVno : 0;
     if (saved != 0 && key == QLatin1String("Print")) {

@@ -1,6 +1,7 @@
 // The pieces the invoice screens share; see invoicescreenkit.h.
 #include "invoicing/invoicescreenkit.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include "ui/lookuphost.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "ui/voucherlist.h"
 
 using namespace invoicewidgets;
 
@@ -272,6 +274,26 @@ bool LineEntry::validate() const {
   return true;
 }
 
+void LineEntry::write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const {
+  const SqlParams values{lblProd->property("Tag").toString(), product, Val(txtprd[0]->text()), Val(txtprd[1]->text()),
+                         Val(txtprd[2]->text()), Val(txtprd[3]->text()), dbcPack->currentText(), dbcPack->BoundText(),
+                         Val(txtReel->text()), cmbRate->currentIndex(), desc};
+  SaveTransaction save(*gDb);
+  if (replaceRowid != 0) {
+    gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, Total = ?, "
+                              "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
+               SqlParams(values) << replaceRowid);
+  } else {
+    // Line numbers run over the whole scratch table, so no two lines anywhere share one.
+    const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
+    gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
+                              "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
+                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+               SqlParams(values) << trnno << gMachine << srno);
+  }
+  save.commit();
+}
+
 void LineEntry::clear() {
   lblProd->setProperty("Tag", QString());
   lblProd->clear();
@@ -400,11 +422,24 @@ MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<v
   return keys;
 }
 
-bool MayLeave(bool dirty, const QString& entryMode) {
-  return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                              (entryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                              QStringLiteral(" ?"),
-                          MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
+bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
+  if (dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
+                          (entryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
+                          QStringLiteral(" ?"),
+                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+    event->ignore();
+    return false;
+  }
+  dirty = false;
+  event->accept();
+  return true;
+}
+
+void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType) {
+  gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
+  dirty = false;
+  screen.close();
+  OpenVoucherList(voucherType);
 }
 
 // --- Header ------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "invoicing/invoicesave.h"
 
 class DataCombo;
+class QCloseEvent;
 class LookupHost;
 class DateEdit;
 class MasterKeys;
@@ -102,6 +103,9 @@ struct LineEntry {
   // The checks every goods line passes: a product, a packing where packings are kept, a
   // quantity and a rate (each message shown and the focus put on the box).
   bool validate() const;
+  // Writes the entry into the scratch rows under `product` and `desc`: over the line
+  // `replaceRowid`, or (0) as a new line numbered after every line of the table.
+  void write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const;
   // Empties the entry for the next line.
   void clear();
   // Offers the product's packings.
@@ -150,8 +154,12 @@ QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)
 // Call once the screen is built.
 MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
                              bool& dirty);
-// Asks before a changed voucher is closed; false when the user stays.
-bool MayLeave(bool dirty, const QString& entryMode);
+// Asks before a changed voucher is closed, and accepts or refuses the close; true when the
+// screen closes (it is no longer dirty).
+bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
+// "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
+// list opens it again in that mode.
+void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);
 
 // The header and detail fields every bill stores, from the screen's controls of those names.
 void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
