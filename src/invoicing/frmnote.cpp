@@ -41,19 +41,6 @@ namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
 
-// Typing over a figure replaces it: a box entered from the keyboard selects its whole text.
-class SelectOnEntry : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return false;
-  }
-};
-
 // Columns of the adjustment list; the sub-items keep the positions the adjustment reads.
 enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
 }  // namespace
@@ -93,9 +80,7 @@ void frmCrNote::buildScreen() {
   layout->addWidget(buildDetails());
   layout->addWidget(buildAdjustPanel());
   layout->addWidget(buildLineEntry());
-  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
-  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  dbgrdsale_ = MakeLineGrid(this);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
@@ -110,40 +95,19 @@ void frmCrNote::buildScreen() {
                            static_cast<QComboBox*>(line_.dbcPack), static_cast<QComboBox*>(charges_.account),
                            line_.cmbRate, charges_.addLess, charges_.beforeAfter})
     DropDownOnEntry(combo);
-  auto* selecting = new SelectOnEntry(this);
-  for (QLineEdit* box : txtSale_)
-    if (box) box->installEventFilter(selecting);
-  for (int i = 0; i <= 4; ++i) line_.txtprd[i]->installEventFilter(selecting);
+  std::vector<QLineEdit*> boxes(std::begin(txtSale_), std::end(txtSale_));
+  boxes.insert(boxes.end(), line_.txtprd, line_.txtprd + 5);
+  SelectAllOnEntry(this, boxes);
 }
 
 QWidget* frmCrNote::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
+  MakeHeaderControls(box, QStringLiteral("..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
   auto* cmdSale = Button(QStringLiteral("&Sale Details"), box, QStringLiteral("CmdSale"));
   cmdAdjust_ = Button(QStringLiteral("Adjust"), box, QStringLiteral("cmdAdjust"));
   auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));
@@ -194,14 +158,7 @@ QWidget* frmCrNote::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  auto* cmdBack = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   const std::pair<const char*, int> rows[] = {{"G.R # and Date", 1}, {"Challan #", 2}, {"Order # and Date", 4}};
   int r = 0;
   for (const auto& [text, box] : rows) {

@@ -44,19 +44,6 @@ namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
-// Typing into a figure box replaces what it showed: the box selects its text when entered.
-class SelectAllOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return false;
-  }
-};
-
 }  // namespace
 
 frmSale::frmSale(QWidget* parent) : QWidget(parent) {
@@ -97,11 +84,8 @@ void frmSale::buildScreen() {
   layout->addWidget(buildDetails());
   layout->addWidget(buildConsignee());
   layout->addWidget(buildLineEntry());
-  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount", "Box#"});
-  dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
+  dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
   dbgrdsale_->setMinimumHeight(140);
-  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
@@ -109,10 +93,11 @@ void frmSale::buildScreen() {
   layout->addLayout(bottom, 1);
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
-  auto* selectAll = new SelectAllOnFocus(this);
+  std::vector<QLineEdit*> boxes;
   for (QLineEdit* box : findChildren<QLineEdit*>())
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      box->installEventFilter(selectAll);
+      boxes.push_back(box);
+  SelectAllOnEntry(this, boxes);
   charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 }
 
@@ -129,34 +114,13 @@ QWidget* frmSale::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  cmdCust_ = Button(QStringLiteral("Customer..."), box, QStringLiteral("CmdCust"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  txtSale_[0]->setMaximumWidth(180);
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
-  dtPicker_[0]->setMaximumWidth(180);
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
+  MakeHeaderControls(box, QStringLiteral("Customer..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
+  QWidget::setTabOrder(dbcSales_, cmbInvType_);  // the invoice type follows the account
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
   line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
@@ -200,14 +164,7 @@ QWidget* frmSale::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_, QStringLiteral("Label2")), 0, 0);
   g->addWidget(txtSale_[1], 0, 1);
   g->addWidget(dtPicker_[1], 0, 2);

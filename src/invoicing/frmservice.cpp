@@ -95,32 +95,13 @@ QWidget* frmSaleWI::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
-  cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  MakeHeaderControls(box, QStringLiteral("..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   label1_ = Caption(QStringLiteral("Sales A/c"), box, QStringLiteral("Label1"));
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
   txtAmt_ = Box(box, QStringLiteral("txtAmt"));
   txtAmt_->setAlignment(Qt::AlignRight);
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
+  QWidget::setTabOrder(dbcSales_, txtAmt_);  // the amount follows the account
   cmdSale_ = Button(QStringLiteral("Sale Details"), box, QStringLiteral("CmdSale"));
   label14_ = Caption(QStringLiteral("Customer Profile"), box, QStringLiteral("Label14"));
   auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));
@@ -176,14 +157,7 @@ QWidget* frmSaleWI::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   const std::vector<std::pair<const char*, QWidget*>> cells = {
       {"G.R. #", txtSale_[1]},     {"G.R. Date", dtPicker_[1]}, {"Challan #", txtSale_[2]},
       {"Challan Date", dtPicker_[2]}, {"Order #", txtSale_[4]},  {"Order Date", dtPicker_[3]},

@@ -2,14 +2,17 @@
 #include "invoicing/invoicescreenkit.h"
 
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -443,6 +446,75 @@ void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QStr
 }
 
 // --- Header ------------------------------------------------------------------------------------
+
+void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& h) {
+  h.cmdCust = Button(partyCaption, box, QStringLiteral("CmdCust"));
+  h.lblAcc = Caption({}, box, QStringLiteral("lblAcc"));
+  h.lblAcc->setMinimumWidth(220);
+  h.lblAcc->setFrameShape(QFrame::StyledPanel);
+  h.lblAddr = Caption({}, box, QStringLiteral("lblAddr"));
+  h.lblAddr->setWordWrap(true);
+  h.number = Box(box, Indexed("txtSale", 0));
+  h.number->setMaximumWidth(180);
+  h.series = new DataCombo(box);
+  h.series->setObjectName(QStringLiteral("dbcoSale"));
+  h.series->setVisible(false);
+  h.date = new DateEdit(box);
+  h.date->setObjectName(Indexed("DTPicker", 0));
+  h.date->setMaximumWidth(180);
+  h.account = new DataCombo(box);
+  h.account->setObjectName(Indexed("dbcsales", 0));
+  h.chkRound = new QCheckBox(QStringLiteral("Round Off"), box);
+  h.chkRound->setObjectName(QStringLiteral("chkRound"));
+  h.branchBox = new QWidget(box);
+  auto* branchRow = new QHBoxLayout(h.branchBox);
+  branchRow->setContentsMargins(0, 0, 0, 0);
+  h.branch = new DataCombo(h.branchBox);
+  h.branch->setObjectName(QStringLiteral("DbBranch"));
+  branchRow->addWidget(Caption(QStringLiteral("Branch"), h.branchBox, QStringLiteral("lblbranch")));
+  branchRow->addWidget(h.branch);
+}
+
+QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker, int lastPicker,
+                                DataCombo*& salesman) {
+  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale[i] = Box(frame, Indexed("txtSale", i));
+  for (int i = 1; i <= lastPicker; ++i) {
+    dtPicker[i] = new DateEdit(frame);
+    dtPicker[i]->setObjectName(Indexed("DTPicker", i));
+  }
+  salesman = new DataCombo(frame);
+  salesman->setObjectName(Indexed("dbcsales", 4));
+  return Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
+}
+
+QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra) {
+  QStringList headings = {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"};
+  headings += extra;
+  QTableWidget* grid = MakeBufferGrid(parent, QStringLiteral("dbgrdsale"), headings);
+  grid->horizontalHeader()->setStretchLastSection(false);
+  grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  return grid;
+}
+
+namespace {
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return false;
+  }
+};
+}  // namespace
+
+void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes) {
+  auto* selecting = new SelectOnFocus(screen);
+  for (QLineEdit* box : boxes)
+    if (box) box->installEventFilter(selecting);
+}
 
 void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
                         const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -17,6 +18,7 @@ class QCloseEvent;
 class LookupHost;
 class DateEdit;
 class MasterKeys;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -160,6 +162,31 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
 // "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
 // list opens it again in that mode.
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);
+
+// The party, number, date, account, round-off and branch controls every bill's header holds,
+// made in `box` under their screen names into the screen's members (the screen places them).
+// The number's series list dbcoSale starts hidden.
+struct HeaderSlots {
+  QPushButton*& cmdCust;
+  QLabel*& lblAcc;
+  QLabel*& lblAddr;
+  QLineEdit*& number;  // txtSale(0)
+  DataCombo*& series;  // dbcoSale
+  DateEdit*& date;     // DTPicker(0)
+  DataCombo*& account; // dbcsales(0)
+  QCheckBox*& chkRound;
+  QWidget*& branchBox;
+  DataCombo*& branch;  // DbBranch
+};
+void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& into);
+// The detail boxes of the "Details" frame: txtSale(1, 2, 4, 5, 6, 7, 9), DTPicker(1 ..
+// lastPicker) and the salesman dbcsales(4); returns its BACK button cmdback.
+QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker, int lastPicker,
+                                DataCombo*& salesman);
+// The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`).
+QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra = {});
+// Typing into a box replaces what it showed: each of `boxes` selects its text when entered.
+void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes);
 
 // The header and detail fields every bill stores, from the screen's controls of those names.
 void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
