@@ -3,22 +3,19 @@
 // LedgerBalances run through the data-access object; next to them the bare SQLite aggregate
 // over the same rows, once without the voucher-header check and once with it, on a plain
 // connection with a prepared statement. Run: ./build/bench/bench_balances
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 #include <sqlite3.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "data/rates.h"
-#include "tools/companyfile.h"
 
 namespace {
 constexpr int kAccounts = 2000;
 constexpr int kVouchers = 500000;  // two lines each
 
-QString AccountId(int i) { return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString AccountId(int i) { return bench::NumberedKey(QStringLiteral("A"), i); }
 
 // The company file, built once for all benchmarks with a bare connection (fast to fill).
 struct Company {
@@ -27,9 +24,7 @@ struct Company {
   sqlite3* bare = nullptr;
 
   Company() {
-    path = dir.path() + QStringLiteral("/balances.db");
-    QString reason;
-    if (!CreateCompanyFile(path, QStringLiteral("bench"), &reason)) qFatal("%s", qPrintable(reason));
+    path = bench::CreateCompany(dir.path(), QStringLiteral("balances.db"));
     sqlite3_open_v2(path.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(bare, "pragma synchronous=OFF; begin", nullptr, nullptr, nullptr);
     sqlite3_stmt *head = nullptr, *line = nullptr;
@@ -132,9 +127,4 @@ BENCHMARK_CAPTURE(AllAccountsBare, plain_sum, kBareAll)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(AllAccountsBare, sum_of_existing_vouchers, kBareAllChecked)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Core); }

@@ -10,15 +10,13 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/compaction.h"
 #include "shell/companyopen.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
-#include "tools/companyfile.h"
 
 namespace {
 
@@ -102,11 +100,4 @@ BENCHMARK(OpenLargeCompany)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }

@@ -1,31 +1,21 @@
 // Saving vouchers through the data-access object against a bare SQLite loop doing the same
 // inserts (one transaction per voucher: a header and two ledger lines). The ratio is what
 // counts: the object's bookkeeping should cost little next to SQLite's own work.
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "platform/environment.h"
-#include "tools/companyfile.h"
 
 namespace {
 constexpr int kVouchers = 10000;
-
-QString freshCompany(QTemporaryDir& dir) {
-  const QString path = dir.path() + QStringLiteral("/bench.db");
-  QString reason;
-  CreateCompanyFile(path, QStringLiteral("bench"), &reason);
-  return path;
-}
 
 void ThroughDclass(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     QTemporaryDir dir;
-    auto db = Dclass::open(freshCompany(dir));
+    auto db = Dclass::open(bench::CreateCompany(dir.path()));
     db->exsql(QStringLiteral("pragma synchronous=OFF"));  // both sides measure CPU, not the disk
     state.ResumeTiming();
     for (int i = 0; i < kVouchers; ++i) {
@@ -43,15 +33,14 @@ void ThroughDclass(benchmark::State& state) {
       save.commit();
     }
   }
-  state.counters["vouchers/s"] =
-      benchmark::Counter(kVouchers * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["vouchers/s"] = bench::RateCounter(state, kVouchers);
 }
 
 void BareSqlite(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     QTemporaryDir dir;
-    const QByteArray path = freshCompany(dir).toUtf8();
+    const QByteArray path = bench::CreateCompany(dir.path()).toUtf8();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "pragma journal_mode=DELETE; pragma synchronous=OFF", nullptr, nullptr, nullptr);
@@ -94,17 +83,11 @@ void BareSqlite(benchmark::State& state) {
     sqlite3_close(db);
     state.ResumeTiming();
   }
-  state.counters["vouchers/s"] =
-      benchmark::Counter(kVouchers * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["vouchers/s"] = bench::RateCounter(state, kVouchers);
 }
 
 BENCHMARK(ThroughDclass)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BareSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Core); }

@@ -3,14 +3,11 @@
 // one transaction per invoice). The screen's scratch rows are filled outside the timing.
 // "durable" runs as the program does (every commit synced to disk); "cpu" turns the sync off
 // to show the program's own cost. Run: ./build/bench/bench_invoice
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "invoicing/invoicesave.h"
-#include "tools/companyfile.h"
 
 namespace {
 constexpr int kInvoices = 1000;
@@ -32,10 +29,7 @@ void SaveInvoices(benchmark::State& state, bool durable) {
   for (auto _ : state) {
     state.PauseTiming();
     QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/bench.db");
-    QString reason;
-    if (!CreateCompanyFile(path, QStringLiteral("bench"), &reason)) qFatal("%s", qPrintable(reason));
-    gDb = Dclass::open(path);
+    bench::OpenCompany(dir.path());
     if (!durable) gDb->exsql(QStringLiteral("pragma synchronous=OFF"));
     SetMachine(QStringLiteral("BENCH"));
     gMode = QStringLiteral("I");
@@ -63,8 +57,7 @@ void SaveInvoices(benchmark::State& state, bool durable) {
     gDb.reset();
     state.ResumeTiming();
   }
-  state.counters["invoices/s"] =
-      benchmark::Counter(kInvoices * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["invoices/s"] = bench::RateCounter(state, kInvoices);
 }
 
 void Durable(benchmark::State& state) { SaveInvoices(state, true); }
@@ -74,9 +67,4 @@ void CpuOnly(benchmark::State& state) { SaveInvoices(state, false); }
 BENCHMARK(Durable)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(CpuOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Core); }

@@ -9,9 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
-#include "tools/companyfile.h"
+#include "benchsupport.h"
 #include "ui/lookupdialogs.h"
 
 namespace {
@@ -21,25 +19,18 @@ constexpr int kAccounts = 20000;
 QString MakeName(QRandomGenerator& random) {
   static const char* const syllables[] = {"ka", "ra", "ma", "sha", "vi", "an", "de", "lo", "pu", "ti",
                                           "ne", "go", "ba", "ji", "ru", "sa", "ha", "ko", "mi", "te"};
-  QString name;
-  const int parts = 2 + random.bounded(3);
-  for (int i = 0; i < parts; ++i) name += QString::fromLatin1(syllables[random.bounded(20)]);
-  name[0] = name[0].toUpper();
-  return name + QStringLiteral(" Traders");
+  return bench::SyllableName(random, syllables) + QStringLiteral(" Traders");
 }
 
 class Company {
  public:
   Company() {
-    const QString path = dir_.path() + QStringLiteral("/bench.db");
-    QString reason;
-    CreateCompanyFile(path, QStringLiteral("bench"), &reason);
-    gDb = Dclass::open(path);
+    bench::OpenCompany(dir_.path());
     QRandomGenerator random(42);
     SaveTransaction save(*gDb);
     for (int i = 1; i <= kAccounts; ++i)
       gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid, acode, adr1) values (?, ?, 'BA025', ?, ?)"),
-                 {QStringLiteral("#%1").arg(i, 5, 10, QLatin1Char('0')), MakeName(random), QString::number(i),
+                 {bench::NumberedKey(QStringLiteral("#"), i), MakeName(random), QString::number(i),
                   QStringLiteral("Street %1").arg(i)});
     save.commit();
   }
@@ -55,13 +46,7 @@ const QStringList kPrefixes{QStringLiteral("k"), QStringLiteral("ka"), QStringLi
 // The model alone: narrow, then read the rows a list shows (the first 25).
 void NarrowModel(benchmark::State& state) {
   Company company;
-  PickListModel model;
-  model.setQuery(AccountPickList(QStringLiteral("CUST"), false));
-  int i = 0;
-  for (auto _ : state) {
-    model.setPrefix(kPrefixes[i++ % kPrefixes.size()]);
-    for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
-  }
+  bench::NarrowPickList(state, AccountPickList(QStringLiteral("CUST"), false), kPrefixes);
 }
 
 // The whole dialog: one key press in the text box, the list narrowed, selected and painted.
@@ -102,11 +87,4 @@ BENCHMARK(NarrowModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeIntoDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareCount)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }

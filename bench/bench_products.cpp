@@ -8,13 +8,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "masters/frmproduct.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/companyopen.h"
-#include "tools/companyfile.h"
 #include "ui/lookuplist.h"
 
 namespace {
@@ -30,21 +28,14 @@ class SilentMessages : public MessageService {
 QString MakeName(QRandomGenerator& random) {
   static const char* const syllables[] = {"bo", "lt", "nu", "wa", "she", "ri", "ve", "pla", "te", "ro",
                                           "ds", "ca", "ble", "pi", "pe", "fit", "ting", "va", "lve", "gear"};
-  QString name;
-  const int parts = 2 + random.bounded(3);
-  for (int i = 0; i < parts; ++i) name += QString::fromLatin1(syllables[random.bounded(20)]);
-  name[0] = name[0].toUpper();
-  return name + QStringLiteral(" %1mm").arg(random.bounded(100));
+  return bench::SyllableName(random, syllables) + QStringLiteral(" %1mm").arg(random.bounded(100));
 }
 
 class Company {
  public:
   Company() {
     setMessageService(&messages_);
-    const QString path = dir_.path() + QStringLiteral("/bench.db");
-    QString reason;
-    CreateCompanyFile(path, QStringLiteral("bench"), &reason);
-    gDb = Dclass::open(path);
+    bench::OpenCompany(dir_.path());
     SetMachine(QStringLiteral("BENCH"));
     gNextTrn = 1;
     gPackOn = true;
@@ -52,7 +43,7 @@ class Company {
     SaveTransaction save(*gDb);
     gDb->exsql(QStringLiteral("insert into packing (packid, packname) values ('B0001', 'Box'), ('C0001', 'Carton')"));
     for (int i = 1; i <= kProducts; ++i) {
-      const QString key = QStringLiteral("#%1").arg(i, 5, 10, QLatin1Char('0'));
+      const QString key = bench::NumberedKey(QStringLiteral("#"), i);
       // One product in fifty is a raw material, as in a small manufacturing firm.
       gDb->exsql(QStringLiteral("insert into Products (prodid, ProdName, Price, Pr, prodcat, partno) values (?, ?, ?, ?, ?, ?)"),
                  {key, MakeName(random), 10 + i % 90, 8 + i % 70, i % 50 == 0 ? "R" : "F", QStringLiteral("P-%1").arg(i)});
@@ -74,14 +65,7 @@ class Company {
 // The product lookup's list narrowed to a typed prefix, and the rows a list shows read.
 void NarrowProductList(benchmark::State& state) {
   Company company;
-  PickListModel model;
-  model.setQuery(ProductPickList(false));
-  const QStringList prefixes{"b", "bo", "bol", "w", "wa", "pla", ""};
-  int i = 0;
-  for (auto _ : state) {
-    model.setPrefix(prefixes[i++ % prefixes.size()]);
-    for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
-  }
+  bench::NarrowPickList(state, ProductPickList(false), {"b", "bo", "bol", "w", "wa", "pla", ""});
 }
 
 // Opening the product screen (its lists filled, its scratch rows ready).
@@ -100,7 +84,7 @@ void LoadProductToModify(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     screen.toolbarButton(QStringLiteral("Modify"));
-    screen.setLookupLabel(QStringLiteral("lblProd"), QStringLiteral("#%1").arg(1 + (i++ * 37) % kProducts, 5, 10, QLatin1Char('0')), {});
+    screen.setLookupLabel(QStringLiteral("lblProd"), bench::NumberedKey(QStringLiteral("#"), 1 + (i++ * 37) % kProducts), {});
     screen.PRDHLP();
   }
 }
@@ -139,11 +123,4 @@ BENCHMARK(LoadProductToModify)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveNewProduct)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveModifiedProduct)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }

@@ -7,12 +7,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
+#include "benchsupport.h"
 #include "report/reportengine.h"
 #include "report/reportrenderer.h"
 #include "report/reporttemplate.h"
-#include "tools/companyfile.h"
 #include "ui/gridrows.h"
 #include "ui/reportprint.h"
 
@@ -67,10 +65,7 @@ struct Fixture {
     t.close();
     qputenv("ORVESSA_REPORTS", (dir.path() + QStringLiteral("/reports")).toUtf8());
     qputenv("ORVESSA_REPORT_DIR", (dir.path() + QStringLiteral("/out")).toUtf8());
-    const QString path = dir.path() + QStringLiteral("/bench.db");
-    QString reason;
-    CreateCompanyFile(path, QStringLiteral("bench"), &reason);
-    gDb = Dclass::open(path);
+    bench::OpenCompany(dir.path());
     SetMachine(QStringLiteral("BENCHPC"));
     gCoName = QStringList{QStringLiteral("Bench Traders")};
     gCoIdx = 0;
@@ -152,10 +147,7 @@ BENCHMARK(GridCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  const int result = bench::Run(argc, argv, bench::App::Widgets);
   gDb.reset();
-  return 0;
+  return result;
 }

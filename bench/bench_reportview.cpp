@@ -6,9 +6,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "data/dclass.h"
-#include "data/globals.h"
-#include "tools/companyfile.h"
+#include "benchsupport.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
 
@@ -29,24 +27,22 @@ struct DayBookFile {
   QTemporaryDir dir;
   QString path;
   DayBookFile() {
-    path = dir.path() + QStringLiteral("/bench.db");
-    QString reason;
-    CreateCompanyFile(path, QStringLiteral("bench"), &reason);
+    path = bench::CreateCompany(dir.path());
     auto db = Dclass::open(path);
     db->exsql(QStringLiteral("pragma synchronous=OFF"));
     SaveTransaction save(*db);
     for (int p = 0; p < 200; ++p)
       db->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values (?, ?, 'BA025')"),
-                {QStringLiteral("#%1").arg(p, 5, 10, QLatin1Char('0')), QStringLiteral("Party number %1 Traders").arg(p)});
+                {bench::NumberedKey(QStringLiteral("#"), p), QStringLiteral("Party number %1 Traders").arg(p)});
     for (int v = 0; v < kLines / 2; ++v) {
       const QDate date = QDate(2023, 4, 1).addDays(v % 365);
       db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid) values ('SALE', ?, ?, ?)"),
-                {QStringLiteral("S/%1").arg(v), date, QStringLiteral("#%1").arg(v % 200, 5, 10, QLatin1Char('0'))});
+                {QStringLiteral("S/%1").arg(v), date, bench::NumberedKey(QStringLiteral("#"), v % 200)});
       const long long vno = db->lastInsertId();
       const double amount = 100 + (v % 977) * 1.25;
       db->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) "
                                "values (?, 1, ?, ?, ?, 0, 'Sales bill'), (?, 2, 'CSALES', ?, 0, ?, 'Sales bill')"),
-                {vno, QStringLiteral("#%1").arg(v % 200, 5, 10, QLatin1Char('0')), date, amount, vno, date, amount});
+                {vno, bench::NumberedKey(QStringLiteral("#"), v % 200), date, amount, vno, date, amount});
     }
     save.commit();
   }
@@ -86,10 +82,4 @@ BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ShownGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }

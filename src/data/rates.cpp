@@ -29,6 +29,23 @@ const QString kPackPrices = QStringLiteral(
     "select coalesce(costpr, 0) as Cost, coalesce(salepr, 0) as SPrice from ProdPack "
     "where prodid = ? and packid = ?");
 
+// Where a rate is read from: the party's own rate (prodid, accid) and the product's cost and
+// sale price (prodid).
+struct RateSources {
+  QString partyRate;
+  QString productPrices;
+};
+
+// A sale to a party with its own rate takes that rate; otherwise the packing's price when
+// packings are on, else the product's.
+double RateFrom(const RateSources& sources, const QString& kind, const QString& prodid, const QString& packid,
+                const QString& accid) {
+  double rate = 0;
+  if (!accid.isEmpty() && IsSale(kind) && PartyRate(sources.partyRate, prodid, accid, rate)) return rate;
+  if (gPackOn) return Price(kind, kPackPrices, {prodid, packid});
+  return Price(kind, sources.productPrices, {prodid});
+}
+
 double RoundBalance(const QVariant& sum) {
   const double amount = sum.toDouble();
   return amount == 0 ? 0.0 : Round(amount, 2) + 0.0;  // + 0.0: no "-0" balance
@@ -39,32 +56,20 @@ double RoundBalance(const QVariant& sum) {
 double DefaultRate(const QString& kind, const QString& prodid, const QString& packid,
                    const QString& accid) {
   if (gEdition == QLatin1String("MARROT")) return DefaultGrpRate(kind, prodid, packid, accid);
-  double rate = 0;
-  if (!accid.isEmpty() && IsSale(kind) &&
-      PartyRate(QStringLiteral("select coalesce(Rate, 0) as SPrice from dismst where prodid = ? and accid = ?"),
-                prodid, accid, rate))
-    return rate;
-  if (gPackOn) return Price(kind, kPackPrices, {prodid, packid});
-  return Price(kind,
-               QStringLiteral("select coalesce(Pr, 0) as Cost, coalesce(Price, 0) as SPrice from Products "
-                              "where prodid = ?"),
-               {prodid});
+  return RateFrom({QStringLiteral("select coalesce(Rate, 0) as SPrice from dismst where prodid = ? and accid = ?"),
+                   QStringLiteral("select coalesce(Pr, 0) as Cost, coalesce(Price, 0) as SPrice from Products "
+                                  "where prodid = ?")},
+                  kind, prodid, packid, accid);
 }
 
 double DefaultGrpRate(const QString& kind, const QString& prodid, const QString& packid,
                       const QString& accid) {
-  double rate = 0;
-  if (!accid.isEmpty() && IsSale(kind) &&
-      PartyRate(QStringLiteral("select coalesce(d.Rate, 0) as SPrice from dismst d "
-                               "inner join Products p on d.prodid = p.TaxCode "
-                               "where p.prodid = ? and d.accid = ?"),
-                prodid, accid, rate))
-    return rate;
-  if (gPackOn) return Price(kind, kPackPrices, {prodid, packid});
-  return Price(kind,
-               QStringLiteral("select coalesce(p.Pr, 0) as Cost, coalesce(g.Rate, 0) as SPrice from Products p "
-                              "inner join GroupRate g on p.TaxCode = g.Rateid where p.prodid = ?"),
-               {prodid});
+  return RateFrom({QStringLiteral("select coalesce(d.Rate, 0) as SPrice from dismst d "
+                                  "inner join Products p on d.prodid = p.TaxCode "
+                                  "where p.prodid = ? and d.accid = ?"),
+                   QStringLiteral("select coalesce(p.Pr, 0) as Cost, coalesce(g.Rate, 0) as SPrice from Products p "
+                                  "inner join GroupRate g on p.TaxCode = g.Rateid where p.prodid = ?")},
+                  kind, prodid, packid, accid);
 }
 
 double ProdWeight(const QString& prodid) {

@@ -303,10 +303,7 @@ void AccountMasterScreen::openBranchOpenings() {
 }
 
 bool AccountMasterScreen::mayLeaveUnsaved() {
-  if (!dirty_) return true;
-  const QString action = entryMode() == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-  return MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
-         MsgAnswer::Yes;
+  return !dirty_ || MayExitRecordMaster(entryMode());
 }
 
 void AccountMasterScreen::closeEvent(QCloseEvent* event) {

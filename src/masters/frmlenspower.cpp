@@ -68,11 +68,8 @@ LensPowerScreen::LensPowerScreen(const LensPowerMaster& master, QWidget* parent)
 
 void LensPowerScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   picker_ = new DataCombo(this);

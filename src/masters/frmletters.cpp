@@ -82,11 +82,9 @@ LetterTextsScreen::LetterTextsScreen(const QString& typeOfText, QWidget* parent)
 
 void LetterTextsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"), {{"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
-                            [this](const QString& key) {
-                              if (key == QLatin1String("Save")) save();
-                              else if (key == QLatin1String("Exit")) close();
-                            });
+                            onButton);
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -101,18 +99,9 @@ void LetterTextsScreen::buildScreen() {
   line_->setObjectName(QStringLiteral("Text(0)"));
   form->addRow(lineNo_, line_);
 
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  add_ = new QPushButton(QStringLiteral("&Add"), this);
-  add_->setObjectName(QStringLiteral("cmdCmp(0)"));
-  add_->setProperty("Tag", QStringLiteral("INSERT"));
-  add_->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
-  remove_->setObjectName(QStringLiteral("cmdCmp(1)"));
-  remove_->setProperty("Tag", QStringLiteral("DELETE"));
-  remove_->setAutoDefault(true);
-  buttons->addWidget(add_);
-  buttons->addWidget(remove_);
+  const ButtonRow buttons = AddInsertDeleteButtons(this, layout);
+  add_ = buttons.first;
+  remove_ = buttons.second;
   grid_ = MakeBufferGrid(this, QStringLiteral("DBGrid"), {"No.", "Text"});
   layout->addWidget(grid_);
 
@@ -120,12 +109,7 @@ void LetterTextsScreen::buildScreen() {
   connect(add_, &QPushButton::clicked, this, &LetterTextsScreen::addOrUpdate);
   connect(remove_, &QPushButton::clicked, this, &LetterTextsScreen::removePicked);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &LetterTextsScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                if (key == QLatin1String("Save")) save();
-                                else close();
-                              });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, SaveExitKeys(), onButton);
 }
 
 void LetterTextsScreen::chooseField(int index) {

@@ -115,9 +115,7 @@ void frmOpenBalBranch::buildDialog() {
     loadAccountRows();
   });
 
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) { toolbarButton(key); });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, SaveExitKeys(), [this](const QString& key) { toolbarButton(key); });
   resize(520, 420);
 }
 

@@ -2,8 +2,6 @@
 #include "masters/frmopeningbills.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -25,9 +23,7 @@ const QString kParticulars = QStringLiteral("Opening Invoices");
 const QString kSettledBill = QStringLiteral("Payment received Against this Invoice, Modification not Possible");
 }  // namespace
 
-OpeningBills::OpeningBills() : trnno_(gNextTrn++) {}
-
-void OpeningBills::restart() { TempRows(trnno_, {QStringLiteral("tempprod")}); }
+OpeningBills::OpeningBills() : OpeningScratch(QStringLiteral("tempprod")) {}
 
 void OpeningBills::load(const QString& party) {
   restart();
@@ -77,13 +73,6 @@ bool OpeningBills::put(const OpeningBillLine& line) {
     gDb->exsql(QStringLiteral("insert into tempprod (product, mperdt, taxamt, vno, vno2, partname, trnno) "
                               "values (?, ?, ?, 0, 0, ?, ?)"),
                {line.billNo, line.date, line.amount, gMachine, trnno_});
-  return save.commit();
-}
-
-bool OpeningBills::remove(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno_, gMachine});
   return save.commit();
 }
 
@@ -137,85 +126,53 @@ OpeningBillsScreen::OpeningBillsScreen(QWidget* parent) : QWidget(parent) {
 
 void OpeningBillsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const auto onButton = [this](const QString& key) {
-    if (key == QLatin1String("Save")) save();
-    else if (key == QLatin1String("Exit")) exitScreen();
-  };
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}},
-                            onButton);
-  layout->addWidget(toolbar_);
-
-  auto* options = new QGroupBox(QStringLiteral("Invoices To"), this);
-  auto* optionLayout = new QHBoxLayout(options);
-  sales_ = new QRadioButton(QStringLiteral("Sales"), options);
-  sales_->setObjectName(QStringLiteral("OptionAR(0)"));
-  sales_->setChecked(true);
-  purchase_ = new QRadioButton(QStringLiteral("Purchase"), options);
-  purchase_->setObjectName(QStringLiteral("OptionAR(1)"));
-  optionLayout->addWidget(sales_);
-  optionLayout->addWidget(purchase_);
-  layout->addWidget(options);
+  const SaveExitActions actions{[this] { save(); }, [this] { exitScreen(); }};
+  toolbar_ = AddOpeningToolbar(this, layout, actions);
+  const OptionPair options = AddOptionPair(this, layout, QStringLiteral("Invoices To"),
+                                           {QStringLiteral("Sales"), QStringLiteral("OptionAR(0)")},
+                                           {QStringLiteral("Purchase"), QStringLiteral("OptionAR(1)")});
+  sales_ = options.first;
+  purchase_ = options.second;
 
   auto* form = new QFormLayout;
   layout->addLayout(form);
   partyLabel_ = new QLabel(QStringLiteral("Customer"), this);
   partyLabel_->setObjectName(QStringLiteral("Lblobf(1)"));
-  partyList_ = new DataCombo(this);
-  partyList_->setObjectName(QStringLiteral("dbCboVou(0)"));
-  DropDownOnEntry(partyList_);
+  partyList_ = MakeOpeningPartyList(this);
   form->addRow(partyLabel_, partyList_);
-  billNo_ = new QLineEdit(this);
-  billNo_->setObjectName(QStringLiteral("txtvou(1)"));
-  form->addRow(QStringLiteral("Invoice#"), billNo_);
-  date_ = new DateEdit(this);
-  date_->setObjectName(QStringLiteral("DTPicker"));
-  form->addRow(QStringLiteral("Date"), date_);
-  amount_ = new QLineEdit(this);
-  amount_->setObjectName(QStringLiteral("txtvou(3)"));
-  form->addRow(QStringLiteral("Balance Amount"), amount_);
+  const BillBoxes bill = AddBillBoxes(this, form, QStringLiteral("Invoice#"), QStringLiteral("Balance Amount"));
+  billNo_ = bill.billNo;
+  date_ = bill.date;
+  amount_ = bill.amount;
 
-  gridFrame_ = new QWidget(this);
+  const OpeningLineGrid lines = AddOpeningLineGrid(this, layout, QStringLiteral("Insert Into List"),
+                                                   QStringLiteral("Delete From List"), {"Invoice#", "Date", "Amount"});
+  gridFrame_ = lines.frame;
   gridFrame_->setObjectName(QStringLiteral("Framegrd"));
-  auto* gridLayout = new QVBoxLayout(gridFrame_);
-  gridLayout->setContentsMargins(0, 0, 0, 0);
-  auto* buttons = new QHBoxLayout;
-  insert_ = new QPushButton(QStringLiteral("Insert Into List"), gridFrame_);
-  insert_->setObjectName(QStringLiteral("CMDVOU(2)"));
-  insert_->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("Delete From List"), gridFrame_);
-  remove_->setObjectName(QStringLiteral("CMDVOU(5)"));
-  remove_->setAutoDefault(true);
-  buttons->addWidget(insert_);
-  buttons->addWidget(remove_);
-  gridLayout->addLayout(buttons);
-  grid_ = MakeBufferGrid(gridFrame_, QStringLiteral("dbGrdVou"), {"Invoice#", "Date", "Amount"});
-  gridLayout->addWidget(grid_);
+  insert_ = lines.put;
+  remove_ = lines.remove;
+  grid_ = lines.grid;
   auto* totalRow = new QFormLayout;
   total_ = new QLineEdit(gridFrame_);
   total_->setObjectName(QStringLiteral("txtvou(2)"));
   total_->setReadOnly(true);
   totalRow->addRow(QStringLiteral("Total"), total_);
-  gridLayout->addLayout(totalRow);
-  layout->addWidget(gridFrame_);
+  lines.layout->addLayout(totalRow);
 
   connect(sales_, &QRadioButton::toggled, this, [this](bool) { fillBillParties(); });
   connect(partyList_, &DataCombo::boundTextChanged, this, &OpeningBillsScreen::onPartyChosen);
   connect(insert_, &QPushButton::clicked, this, &OpeningBillsScreen::insertIntoList);
   connect(remove_, &QPushButton::clicked, this, &OpeningBillsScreen::deleteFromList);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &OpeningBillsScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}, onButton);
-  keys->onOtherKey = [this](int) { dirty_ = true; };
-  keys->watchChildren();
+  WatchOpeningKeys(this, toolbar_, actions, dirty_);
 }
 
 void OpeningBillsScreen::fillBillParties() {
   // Customers and suppliers are offered under either option; the option only decides which
   // side of the party's ledger the bills go on. Emptying the list reports an empty party,
   // which chooses nothing.
-  FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where grpid = 'BA025' or grpid = 'BL023'",
-            "order by acname");
+  FillOpeningParties(*partyList_);
   party_.clear();
-  partyList_->setBoundText({});
   partyLabel_->setText(sales_->isChecked() ? QStringLiteral("Customer") : QStringLiteral("Supplier"));
   bills_.load(party_);
   lineEditing_ = false;

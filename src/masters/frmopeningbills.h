@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "masters/openingscreens.h"
+
 class DataCombo;
 class DateEdit;
 
@@ -29,13 +31,9 @@ struct OpeningBillLine {
 
 // A party's opening bills as one screen instance edits them: rows of tempprod under the
 // instance's transaction number and this workstation.
-class OpeningBills {
+class OpeningBills : public OpeningScratch {
  public:
-  // Takes a transaction number of its own.
   OpeningBills();
-  long long trnno() const { return trnno_; }
-  // Drops the lines and takes a new transaction number.
-  void restart();
   // Starts afresh with the party's stored bills, one line per bill voucher in the order they
   // were saved (bills equal in number, date and amount stay separate lines).
   void load(const QString& party);
@@ -45,14 +43,10 @@ class OpeningBills {
   bool hasBillNo(const QString& billNo) const;
   // Stores the line as a new row, or over the row of `line.rowid`; the line counts as unsettled.
   bool put(const OpeningBillLine& line);
-  bool remove(long long rowid);
   // Replaces the party's stored opening bills with the lines, in one transaction: a voucher
   // per line (party debited for sales, credited for purchases), the settlements and other
   // references of each kept bill moved to its new voucher. False when rolled back.
   bool save(const QString& party, bool sales) const;
-
- private:
-  long long trnno_ = 0;
 };
 
 // The opening outstanding bills screen ("Frmobf").

@@ -2,7 +2,6 @@
 #include "masters/frmopeningforms.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -18,9 +17,7 @@
 
 QString OpeningFormKind(bool issue) { return issue ? QStringLiteral("OP.FORMI") : QStringLiteral("OP.FORMR"); }
 
-OpeningForms::OpeningForms() : trnno_(gNextTrn++) {}
-
-void OpeningForms::restart() { TempRows(trnno_, {QStringLiteral("TempForm")}); }
+OpeningForms::OpeningForms() : OpeningScratch(QStringLiteral("TempForm")) {}
 
 void OpeningForms::load(const QString& kind, const QString& party) {
   // The company open leaves TempForm alone, and only this screen writes it: whatever this
@@ -55,13 +52,6 @@ bool OpeningForms::put(const OpeningFormLine& line) {
     gDb->exsql(QStringLiteral("insert into TempForm (billno, trndate, billamt, form, trnno, partname) "
                               "values (?, ?, ?, ?, ?, ?)"),
                values + SqlParams{trnno_, gMachine});
-  return save.commit();
-}
-
-bool OpeningForms::remove(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from TempForm where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno_, gMachine});
   return save.commit();
 }
 
@@ -103,66 +93,39 @@ OpeningFormsScreen::OpeningFormsScreen(QWidget* parent) : QWidget(parent) {
 
 void OpeningFormsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const auto onButton = [this](const QString& key) {
-    if (key == QLatin1String("Save")) save();
-    else if (key == QLatin1String("Exit")) exitScreen();
-  };
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}},
-                            onButton);
-  layout->addWidget(toolbar_);
-
-  direction_ = new QGroupBox(QStringLiteral("Forms To"), this);
+  const SaveExitActions actions{[this] { save(); }, [this] { exitScreen(); }};
+  toolbar_ = AddOpeningToolbar(this, layout, actions);
+  const OptionPair direction = AddOptionPair(this, layout, QStringLiteral("Forms To"),
+                                             {QStringLiteral("Issue"), QStringLiteral("Opt(0)")},
+                                             {QStringLiteral("Receive"), QStringLiteral("Opt(1)")});
+  direction_ = direction.box;
   direction_->setObjectName(QStringLiteral("Frame(3)"));
-  auto* directionLayout = new QHBoxLayout(direction_);
-  issue_ = new QRadioButton(QStringLiteral("Issue"), direction_);
-  issue_->setObjectName(QStringLiteral("Opt(0)"));
-  issue_->setChecked(true);
-  receive_ = new QRadioButton(QStringLiteral("Receive"), direction_);
-  receive_->setObjectName(QStringLiteral("Opt(1)"));
-  directionLayout->addWidget(issue_);
-  directionLayout->addWidget(receive_);
-  layout->addWidget(direction_);
+  issue_ = direction.first;
+  receive_ = direction.second;
 
   auto* partyRow = new QFormLayout;
   layout->addLayout(partyRow);
-  partyList_ = new DataCombo(this);
-  partyList_->setObjectName(QStringLiteral("dbCboVou(0)"));
-  DropDownOnEntry(partyList_);
+  partyList_ = MakeOpeningPartyList(this);
   partyRow->addRow(QStringLiteral("Name"), partyList_);
 
   lineFrame_ = new QWidget(this);
   auto* form = new QFormLayout(lineFrame_);
   form->setContentsMargins(0, 0, 0, 0);
-  billNo_ = new QLineEdit(lineFrame_);
-  billNo_->setObjectName(QStringLiteral("txtvou(1)"));
-  form->addRow(QStringLiteral("Bill No."), billNo_);
-  date_ = new DateEdit(lineFrame_);
-  date_->setObjectName(QStringLiteral("DTPicker"));
-  form->addRow(QStringLiteral("Date"), date_);
-  amount_ = new QLineEdit(lineFrame_);
-  amount_->setObjectName(QStringLiteral("txtvou(3)"));
-  form->addRow(QStringLiteral("Amount"), amount_);
+  const BillBoxes bill = AddBillBoxes(lineFrame_, form, QStringLiteral("Bill No."), QStringLiteral("Amount"));
+  billNo_ = bill.billNo;
+  date_ = bill.date;
+  amount_ = bill.amount;
   form_ = new QLineEdit(lineFrame_);
   form_->setObjectName(QStringLiteral("txtvou(4)"));
   form->addRow(QStringLiteral("Form Due "), form_);
   layout->addWidget(lineFrame_);
 
-  gridFrame_ = new QWidget(this);
-  auto* gridLayout = new QVBoxLayout(gridFrame_);
-  gridLayout->setContentsMargins(0, 0, 0, 0);
-  auto* buttons = new QHBoxLayout;
-  put_ = new QPushButton(QStringLiteral("&Add"), gridFrame_);
-  put_->setObjectName(QStringLiteral("CMDVOU(2)"));
-  put_->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("&Remove"), gridFrame_);
-  remove_->setObjectName(QStringLiteral("CMDVOU(5)"));
-  remove_->setAutoDefault(true);
-  buttons->addWidget(put_);
-  buttons->addWidget(remove_);
-  gridLayout->addLayout(buttons);
-  grid_ = MakeBufferGrid(gridFrame_, QStringLiteral("dbGrdVou"), {"Bill No.", "Date", "Amount", "Form Name"});
-  gridLayout->addWidget(grid_);
-  layout->addWidget(gridFrame_);
+  const OpeningLineGrid lines = AddOpeningLineGrid(this, layout, QStringLiteral("&Add"), QStringLiteral("&Remove"),
+                                                   {"Bill No.", "Date", "Amount", "Form Name"});
+  gridFrame_ = lines.frame;
+  put_ = lines.put;
+  remove_ = lines.remove;
+  grid_ = lines.grid;
 
   connect(issue_, &QRadioButton::toggled, this, [this](bool) {
     fillFormParties();
@@ -172,9 +135,7 @@ void OpeningFormsScreen::buildScreen() {
   connect(put_, &QPushButton::clicked, this, &OpeningFormsScreen::putLine);
   connect(remove_, &QPushButton::clicked, this, &OpeningFormsScreen::removeLine);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &OpeningFormsScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}, onButton);
-  keys->onOtherKey = [this](int) { dirty_ = true; };
-  keys->watchChildren();
+  WatchOpeningKeys(this, toolbar_, actions, dirty_);
 }
 
 QString OpeningFormsScreen::kind() const { return OpeningFormKind(issue_->isChecked()); }
@@ -189,10 +150,8 @@ void OpeningFormsScreen::DcInit() {
 }
 
 void OpeningFormsScreen::fillFormParties() {
-  FillCombo(QStringLiteral("Accmst"), "acname", "accid", *partyList_, "where (grpid = 'BA025' or grpid = 'BL023')",
-            "order by acname");
+  FillOpeningParties(*partyList_);
   party_.clear();
-  partyList_->setBoundText({});
   emptyLineBoxes();
 }
 

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "masters/openingscreens.h"
+
 class DataCombo;
 class DateEdit;
 
@@ -31,26 +33,18 @@ QString OpeningFormKind(bool issue);
 
 // A party's pending forms of one kind as the screen edits them: rows of TempForm under the
 // screen's transaction number and this workstation.
-class OpeningForms {
+class OpeningForms : public OpeningScratch {
  public:
-  // Takes a transaction number of its own.
   OpeningForms();
-  long long trnno() const { return trnno_; }
-  // Drops the lines and takes a new transaction number.
-  void restart();
   // Replaces this workstation's lines with the party's stored forms of the kind.
   void load(const QString& kind, const QString& party);
   std::vector<OpeningFormLine> lines() const;
   // Stores the line as a new row, or over the row of `line.rowid`: the bill number trimmed,
   // the form name trimmed and followed by one blank.
   bool put(const OpeningFormLine& line);
-  bool remove(long long rowid);
   // Replaces the party's stored forms of the kind with the lines under a new header dated
   // `headerDate`, removing the headers the replaced forms stood under. False when rolled back.
   bool save(const QString& kind, const QString& party, const QDate& headerDate) const;
-
- private:
-  long long trnno_ = 0;
 };
 
 // The opening forms screen ("FrmoForm").

@@ -81,11 +81,8 @@ OtherChargesScreen::OtherChargesScreen(QWidget* parent) : QWidget(parent) {
 
 void OtherChargesScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}},
-                            [this](const QString& key) {
-                              if (key == QLatin1String("Save")) save();
-                              else if (key == QLatin1String("Exit")) close();
-                            });
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
+  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}}, onButton);
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -104,18 +101,11 @@ void OtherChargesScreen::buildScreen() {
   percent_->setObjectName(QStringLiteral("txtSale(14)"));
   form->addRow(QStringLiteral("Amount"), percent_);
 
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  add_ = new QPushButton(QStringLiteral("&Add"), this);
-  add_->setObjectName(QStringLiteral("cmdochrg(0)"));
-  add_->setProperty("Tag", QStringLiteral("OchrgIns"));
-  add_->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
-  remove_->setObjectName(QStringLiteral("cmdochrg(1)"));
-  remove_->setProperty("Tag", QStringLiteral("OchrgDel"));
-  remove_->setAutoDefault(true);
-  buttons->addWidget(add_);
-  buttons->addWidget(remove_);
+  const ButtonRow buttons =
+      AddButtonRow(this, layout, {QStringLiteral("&Add"), QStringLiteral("cmdochrg(0)"), QStringLiteral("OchrgIns")},
+                   {QStringLiteral("&Remove"), QStringLiteral("cmdochrg(1)"), QStringLiteral("OchrgDel")});
+  add_ = buttons.first;
+  remove_ = buttons.second;
 
   grid_ = MakeBufferGrid(this, QStringLiteral("dbgrdOth"),
                          {"Charges A/c", "% tage", "Before /After Tax", "Add/Less"});
@@ -124,12 +114,7 @@ void OtherChargesScreen::buildScreen() {
   connect(add_, &QPushButton::clicked, this, &OtherChargesScreen::addOrUpdate);
   connect(remove_, &QPushButton::clicked, this, &OtherChargesScreen::removeSelected);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &OtherChargesScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                if (key == QLatin1String("Save")) save();
-                                else close();
-                              });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, SaveExitKeys(), onButton);
 }
 
 void OtherChargesScreen::bindAccounts() {

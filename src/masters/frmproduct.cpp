@@ -152,11 +152,8 @@ ProductScreen::ProductScreen(QWidget* parent) : QWidget(parent) {
 
 void ProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbar1"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* pickRow = new QHBoxLayout;
   layout->addLayout(pickRow);
   lblProd_ = new QLabel(this);
@@ -181,19 +178,15 @@ void ProductScreen::buildScreen() {
   connect(saveButton, &QPushButton::clicked, this, [this] { toolbarButton(QStringLiteral("Save")); });
   layout->addWidget(saveButton, 0, Qt::AlignRight);
 
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                // F4 marks the screen as changed, as any ordinary key does.
-                                if (key == QLatin1String("Delete")) changed_ = true;
-                                toolbarButton(key);
-                              });
+  MasterKeys* keys = WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) {
+    // F4 marks the screen as changed, as any ordinary key does.
+    if (key == QLatin1String("Delete")) changed_ = true;
+    toolbarButton(key);
+  });
   keys->onOtherKey = [this](int) { changed_ = true; };
   keys->onKeptEnter = [this](QWidget* control) {
     if (control == tariff_) leaveTariff();
   };
-  keys->watchChildren();
   // Enter that reaches the Save button saves at once.
   InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
   for (const auto& [index, box] : boxes_) box->installEventFilter(this);

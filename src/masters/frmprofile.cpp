@@ -3,13 +3,13 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "masters/partyprofile.h"
 #include "ui/screenregistry.h"
+#include "ui/screentools.h"
 
 frmprofile::frmprofile(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmprofile"));
@@ -40,6 +40,8 @@ frmprofile::frmprofile(QWidget* parent) : QWidget(parent) {
   connect(back, &QPushButton::clicked, this, &QWidget::close);
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumWidth(380);
+  // Esc, like "BACK", returns to the voucher.
+  CloseOnEscape(this);
 }
 
 void frmprofile::setPartyCode(const QString& accid) {
@@ -67,12 +69,6 @@ void frmprofile::fill() {
 void frmprofile::Credit_Balance() {
   averageDays_->clear();
   if (const std::optional<long long> days = AverageCreditDays(partyCode_)) averageDays_->setText(QString::number(*days));
-}
-
-void frmprofile::keyPressEvent(QKeyEvent* event) {
-  // Esc, like "BACK", returns to the voucher.
-  if (event->key() == Qt::Key_Escape) close();
-  else QWidget::keyPressEvent(event);
 }
 
 QString frmprofile::valueText(const QString& name) const {

@@ -27,8 +27,6 @@ class frmprofile : public QWidget {
   void fill();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
   QString partyCode_;
   QLabel* name_ = nullptr;
   QLabel* address_ = nullptr;

@@ -108,11 +108,8 @@ PersonMasterScreen::PersonMasterScreen(const PersonMaster& master, QWidget* pare
 
 void PersonMasterScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tlbmaster"), true,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   pickList_ = new DataCombo(this);
@@ -142,17 +139,13 @@ void PersonMasterScreen::buildScreen() {
   layout->addStretch();
 
   connect(pickList_, &QComboBox::activated, this, &PersonMasterScreen::choose);
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                // F4 counts as an edit of the screen, as every other key does.
-                                if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
-                                toolbarButton(key);
-                              });
+  MasterKeys* keys = WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) {
+    // F4 counts as an edit of the screen, as every other key does.
+    if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
+    toolbarButton(key);
+  });
   keys->onKeptEnter = [this](QWidget*) { choose(pickList_->boundRow()); };
   if (master_.askOnExit) keys->onOtherKey = [this](int) { changed_ = true; };
-  keys->watchChildren();
 }
 
 void PersonMasterScreen::bindPickList() {
@@ -254,13 +247,9 @@ void PersonMasterScreen::save() {
 }
 
 void PersonMasterScreen::closeEvent(QCloseEvent* event) {
-  if (master_.askOnExit && changed_) {
-    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
-      event->ignore();
-      return;
-    }
+  if (master_.askOnExit && changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
   }
   QWidget::closeEvent(event);
 }

@@ -89,13 +89,10 @@ SeriesScreen::SeriesScreen(QWidget* parent) : QWidget(parent) {
 
 void SeriesScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
+  // "Option" itself and "HELP" do nothing: the types are its menu.
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"),
-                            {{"Option", "Option"}, {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
-                            [this](const QString& key) {
-                              if (key == QLatin1String("Save")) save();
-                              else if (key == QLatin1String("Exit")) close();
-                              // "Option" itself and "HELP" do nothing: the types are its menu.
-                            });
+                            {{"Option", "Option"}, {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}}, onButton);
   auto* types = new QMenu(this);
   types->setObjectName(QStringLiteral("mnuOption"));
   for (const SeriesType& type : SeriesTypes()) {
@@ -127,18 +124,9 @@ void SeriesScreen::buildScreen() {
   docNo_->setMaxLength(10);
   form->addRow(QStringLiteral("Document No."), docNo_);
 
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  add_ = new QPushButton(QStringLiteral("&Add"), this);
-  add_->setObjectName(QStringLiteral("cmdCmp(0)"));
-  add_->setProperty("Tag", QStringLiteral("INSERT"));
-  add_->setAutoDefault(true);
-  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
-  remove_->setObjectName(QStringLiteral("cmdCmp(1)"));
-  remove_->setProperty("Tag", QStringLiteral("DELETE"));
-  remove_->setAutoDefault(true);
-  buttons->addWidget(add_);
-  buttons->addWidget(remove_);
+  const ButtonRow buttons = AddInsertDeleteButtons(this, layout);
+  add_ = buttons.first;
+  remove_ = buttons.second;
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("fraTax"));
@@ -161,12 +149,7 @@ void SeriesScreen::buildScreen() {
   connect(add_, &QPushButton::clicked, this, &SeriesScreen::addOrUpdate);
   connect(remove_, &QPushButton::clicked, this, &SeriesScreen::removePicked);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &SeriesScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) {
-                                if (key == QLatin1String("Save")) save();
-                                else close();
-                              });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, SaveExitKeys(), onButton);
 }
 
 bool SeriesScreen::taxRetailShown() const { return type_ == QLatin1String("SALE") && gPharma; }

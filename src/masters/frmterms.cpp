@@ -42,11 +42,8 @@ TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
 
 void TermsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tlbmaster"), true,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
   kind_ = new QComboBox(this);
@@ -66,12 +63,9 @@ void TermsScreen::buildScreen() {
 
   DropDownOnEntry(kind_);
   connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) { toolbarButton(key); });
+  MasterKeys* keys =
+      WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) { toolbarButton(key); });
   keys->onOtherKey = [this](int) { changed_ = true; };
-  keys->watchChildren();
 }
 
 void TermsScreen::emptyScreen() {
@@ -133,13 +127,9 @@ void TermsScreen::save() {
 }
 
 void TermsScreen::closeEvent(QCloseEvent* event) {
-  if (changed_) {
-    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) !=
-        MsgAnswer::Yes) {
-      event->ignore();
-      return;
-    }
+  if (changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
   }
   QWidget::closeEvent(event);
 }

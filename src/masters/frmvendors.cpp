@@ -68,22 +68,13 @@ void VendorsScreen::buildScreen() {
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("Text(1)"));
   form->addRow(QStringLiteral("Rate"), rate_);
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  auto* add = new QPushButton(QStringLiteral("Add"), this);
-  add->setObjectName(QStringLiteral("cmdCmp(0)"));
-  add->setProperty("Tag", QStringLiteral("INSERT"));
-  add->setAutoDefault(true);
-  auto* remove = new QPushButton(QStringLiteral("Remove"), this);
-  remove->setObjectName(QStringLiteral("cmdCmp(1)"));
-  remove->setProperty("Tag", QStringLiteral("DELETE"));
-  remove->setAutoDefault(true);
+  const ButtonRow buttons = AddInsertDeleteButtons(this, layout, QStringLiteral("Add"), QStringLiteral("Remove"));
+  QPushButton* add = buttons.first;
+  QPushButton* remove = buttons.second;
   auto* saveButton = new QPushButton(QStringLiteral("&Save"), this);
   saveButton->setObjectName(QStringLiteral("SAVE"));  // kept from the layout; Save is the toolbar's
-  buttons->addWidget(add);
-  buttons->addWidget(remove);
-  buttons->addStretch();
-  buttons->addWidget(saveButton);
+  buttons.row->addStretch();
+  buttons.row->addWidget(saveButton);
   grid_ = MakeBufferGrid(this, QStringLiteral("DbGridVendor"), {"Vendor", "Rate", "Code"});
   layout->addWidget(grid_);
 
@@ -91,9 +82,7 @@ void VendorsScreen::buildScreen() {
   connect(add, &QPushButton::clicked, this, &VendorsScreen::addOrChange);
   connect(remove, &QPushButton::clicked, this, &VendorsScreen::removeSelected);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &VendorsScreen::onGridSelection);
-  auto* keys = new MasterKeys(this, toolbar_, {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) { toolbarButton(key); });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, SaveExitKeys(), [this](const QString& key) { toolbarButton(key); });
 }
 
 void VendorsScreen::fillLists() {

@@ -9,26 +9,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "platform/messages.h"
 #include "ui/screentools.h"
-
-QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
-                         const std::vector<ToolButtonSpec>& buttons,
-                         std::function<void(const QString& key)> onButton) {
-  auto* bar = new QToolBar(screen);
-  bar->setObjectName(objectName);
-  for (const ToolButtonSpec& spec : buttons) {
-    QAction* action = AddToolButton(bar, spec.key, spec.caption);
-    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
-  }
-  SetToolbar(bar);
-  return bar;
-}
-
-QAction* ToolbarButton(QToolBar* toolbar, const QString& key) {
-  for (QAction* action : toolbar->actions())
-    if (ToolKey(action) == key) return action;
-  return nullptr;
-}
 
 MasterKeys::MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
                        std::function<void(const QString& key)> onButton)
@@ -70,6 +52,77 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   }
   if (onOtherKey && from != screen_) onOtherKey(key);
   return false;
+}
+
+QHash<int, QString> SaveExitKeys() { return {{Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}}; }
+
+QHash<int, QString> RecordMasterKeys() {
+  QHash<int, QString> keys = SaveExitKeys();
+  keys.insert(Qt::Key_F2, QStringLiteral("Insert"));
+  keys.insert(Qt::Key_F3, QStringLiteral("Modify"));
+  keys.insert(Qt::Key_F4, QStringLiteral("Delete"));
+  return keys;
+}
+
+std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp) {
+  std::vector<ToolButtonSpec> buttons{{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"}, {"Save", "Save"}};
+  if (withHelp) buttons.push_back({"HELP", "Help"});
+  buttons.push_back({"Exit", "Exit"});
+  return buttons;
+}
+
+QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QString& objectName, bool withHelp,
+                                 std::function<void(const QString& key)> onButton) {
+  QToolBar* toolbar = MakeKeyToolbar(screen, objectName, RecordMasterButtons(withHelp), std::move(onButton));
+  layout->addWidget(toolbar);
+  return toolbar;
+}
+
+std::function<void(const QString& key)> SaveExitHandler(const SaveExitActions& actions) {
+  return [actions](const QString& key) {
+    if (key == QLatin1String("Save")) actions.save();
+    else if (key == QLatin1String("Exit")) actions.exit();
+  };
+}
+
+MasterKeys* WatchMasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
+                            std::function<void(const QString& key)> onButton) {
+  auto* keys = new MasterKeys(screen, toolbar, std::move(functionKeys), std::move(onButton));
+  keys->watchChildren();
+  return keys;
+}
+
+namespace {
+QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
+  auto* button = new QPushButton(spec.caption, parent);
+  button->setObjectName(spec.objectName);
+  if (!spec.tag.isEmpty()) button->setProperty("Tag", spec.tag);
+  button->setAutoDefault(true);
+  return button;
+}
+}  // namespace
+
+ButtonRow AddButtonRow(QWidget* parent, QBoxLayout* layout, const ButtonSpec& first, const ButtonSpec& second) {
+  ButtonRow buttons;
+  buttons.row = new QHBoxLayout;
+  layout->addLayout(buttons.row);
+  buttons.first = MakeButton(parent, first);
+  buttons.second = MakeButton(parent, second);
+  buttons.row->addWidget(buttons.first);
+  buttons.row->addWidget(buttons.second);
+  return buttons;
+}
+
+ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QString& addCaption,
+                                 const QString& removeCaption) {
+  return AddButtonRow(parent, layout, {addCaption, QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT")},
+                      {removeCaption, QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE")});
+}
+
+bool MayExitRecordMaster(const QString& mode) {
+  const QString action = mode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
+  return MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
+         MsgAnswer::Yes;
 }
 
 void OnScreenReactivated(QWidget* screen, std::function<void()> activated) {

@@ -1,10 +1,14 @@
-// The pieces the small master screens share on top of the screen toolkit: a toolbar whose
-// buttons act by key, the keyboard of a master screen (Enter moves on, F2..F5 and Esc run
-// toolbar buttons), and a grid over rows the screen holds in memory.
+// The pieces the master screens share on top of the screen toolkit (whose key toolbar they
+// use): the keyboard of a master screen (Enter moves on, F2..F5 and Esc run toolbar buttons),
+// the standard toolbars and button rows, the exit question, and a grid over rows the screen
+// holds in memory.
 #pragma once
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHash>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -13,17 +17,7 @@
 #include <functional>
 #include <vector>
 
-// A standard toolbar (images and tool tips by key) whose buttons call `onButton` with their
-// key ("Insert", "Modify", "Save" ...), as the screens act on the pressed button's key.
-struct ToolButtonSpec {
-  QString key;
-  QString caption;
-};
-QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName,
-                         const std::vector<ToolButtonSpec>& buttons,
-                         std::function<void(const QString& key)> onButton);
-// The toolbar button with that key, or nullptr.
-QAction* ToolbarButton(QToolBar* toolbar, const QString& key);
+#include "ui/screentools.h"
 
 // The keyboard of a master screen: Enter in a field moves the focus to the next control in
 // tab order (buttons are pressed); the function keys run the toolbar button they stand for
@@ -49,6 +43,47 @@ class MasterKeys : public QObject {
   QHash<int, QString> functionKeys_;
   std::function<void(const QString& key)> onButton_;
 };
+
+// The function keys of a screen that only saves and exits (F5, Esc), and of a record master
+// that also makes, modifies and deletes (F2, F3, F4).
+QHash<int, QString> SaveExitKeys();
+QHash<int, QString> RecordMasterKeys();
+// The toolbar buttons of a record master: New, Modify, Delete, Save, Help (when asked), Exit.
+std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp);
+// A record master's toolbar of those buttons, added on top of `layout`.
+QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QString& objectName, bool withHelp,
+                                 std::function<void(const QString& key)> onButton);
+
+// What a save-and-exit screen does for its "Save" and "Exit" keys; other keys do nothing.
+struct SaveExitActions {
+  std::function<void()> save;
+  std::function<void()> exit;
+};
+std::function<void(const QString& key)> SaveExitHandler(const SaveExitActions& actions);
+
+// A MasterKeys for the screen, already watching every child built so far.
+MasterKeys* WatchMasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
+                            std::function<void(const QString& key)> onButton);
+
+// A row of two push buttons (Enter presses them) added to `layout`; an empty tag sets none.
+struct ButtonSpec {
+  QString caption;
+  QString objectName;
+  QString tag;
+};
+struct ButtonRow {
+  QHBoxLayout* row = nullptr;
+  QPushButton* first = nullptr;
+  QPushButton* second = nullptr;
+};
+ButtonRow AddButtonRow(QWidget* parent, QBoxLayout* layout, const ButtonSpec& first, const ButtonSpec& second);
+// The add and remove pair of the list masters: "cmdCmp(0)" tagged INSERT, "cmdCmp(1)" DELETE.
+ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QString& addCaption = QStringLiteral("&Add"),
+                                 const QString& removeCaption = QStringLiteral("&Remove"));
+
+// Leaving a record master with changes asks "Do You Want To Exit Without Save ?" (or
+// "... Delete ?" in delete mode "D"); true when the user lets the screen close.
+bool MayExitRecordMaster(const QString& mode);
 
 // Runs `activated` each time the user comes back to `screen` from another screen of the same
 // main window (message boxes and the screen's own drop-downs are not other screens).

@@ -97,11 +97,8 @@ void SmallListScreen::buildScreen() {
   const QString caption = list_ ? list_->caption : QString();
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("tbrarea"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { toolbarButton(key); });
-  layout->addWidget(toolbar_);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("tbrarea"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
@@ -133,11 +130,7 @@ void SmallListScreen::buildScreen() {
   DropDownOnEntry(pickList_);
   DropDownOnEntry(stateBox_);
   connect(pickList_, &QComboBox::activated, this, &SmallListScreen::onPicked);
-  auto* keys = new MasterKeys(this, toolbar_,
-                              {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                               {Qt::Key_F5, "Save"}, {Qt::Key_Escape, "Exit"}},
-                              [this](const QString& key) { toolbarButton(key); });
-  keys->watchChildren();
+  WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) { toolbarButton(key); });
 }
 
 void SmallListScreen::bindLists() {

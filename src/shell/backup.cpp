@@ -226,14 +226,7 @@ FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent),
   connect(addButton(4, QStringLiteral("Exit"), this, layout), &QPushButton::clicked, this,
           &QWidget::close);
   InstallEnterAsTab(this);
-}
-
-void FrmCreateCo::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  CloseOnEscape(this);
 }
 
 void FrmCreateCo::BackupClicked() {

@@ -48,9 +48,6 @@ class FrmCreateCo : public QWidget {
   void BackupOk();
   void RestoreOk();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void chooseFolder(QLineEdit* pathBox);
   void showProgress(const QString& text);

@@ -48,14 +48,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent) {
   connect(ok, &QPushButton::clicked, this, &FrmPassword::OkClicked);
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
   InstallEnterAsTab(this);
-}
-
-void FrmPassword::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  CloseOnEscape(this);
 }
 
 void FrmPassword::OkClicked() {

@@ -19,9 +19,6 @@ class FrmPassword : public QWidget {
   explicit FrmPassword(QWidget* parent = nullptr);
   void OkClicked();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   QLineEdit* text_[3] = {};
 };

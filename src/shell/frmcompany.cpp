@@ -168,13 +168,8 @@ FrmComp::FrmComp(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Company Information Entry Screen"));
   ShowBack(true);
   auto* layout = new QVBoxLayout(this);
-  auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName(QStringLiteral("Toolbarcmp"));
-  for (const char* key : {"Save", "HELP", "Exit"}) AddToolButton(toolbar, QLatin1String(key));
-  SetToolbar(toolbar);
-  connect(toolbar, &QToolBar::actionTriggered, this,
-          [this](QAction* button) { ToolbarButton(ToolKey(button)); });
-  layout->addWidget(toolbar);
+  layout->addWidget(MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"), {{"Save", {}}, {"HELP", {}}, {"Exit", {}}},
+                                   [this](const QString& key) { ToolbarButton(key); }));
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab"));
   tabs_->addTab(generalTab(), QStringLiteral("General"));

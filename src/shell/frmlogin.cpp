@@ -34,21 +34,14 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
   fields->addWidget(passwordLabel, 1, 0);
   fields->addWidget(password_, 1, 1);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("Command(1)"));
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("Command(0)"));
-  connect(ok, &QPushButton::clicked, this, &frmLogin::okClicked);
-  connect(cancel, &QPushButton::clicked, this, &frmLogin::cancelClicked);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  const OkCancelRow buttons = MakeOkCancelRow(this, QStringLiteral("Command(1)"), QStringLiteral("Command(0)"));
+  connect(buttons.ok, &QPushButton::clicked, this, &frmLogin::okClicked);
+  connect(buttons.cancel, &QPushButton::clicked, this, &frmLogin::cancelClicked);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addLayout(fields);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   // Enter in a box moves on, as Tab does, instead of pressing a default button.
   InstallEnterAsTab(this);

@@ -26,20 +26,13 @@ frmopen::frmopen(QWidget* parent) : QDialog(parent) {
   }
   connect(list_, &QListWidget::itemDoubleClicked, this, &frmopen::openSelected);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("Command2"));
-  connect(ok, &QPushButton::clicked, this, &frmopen::openSelected);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+  const OkCancelRow buttons = MakeOkCancelRow(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+  connect(buttons.ok, &QPushButton::clicked, this, &frmopen::openSelected);
+  connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::close);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   // Enter acts as Tab: the shared rule presses buttons and moves on from fields; a list keeps
   // Enter for itself there, so this screen's one list moves on by itself.

@@ -96,14 +96,9 @@ FrmUser::FrmUser(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("User Manager"));
   ShowBack(true);
   auto* layout = new QVBoxLayout(this);
-  auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName(QStringLiteral("tlbmaster"));
-  for (const char* key : {"INSERT", "MODIFY", "VIEW", "DELETE", "SAVE", "EXIT"})
-    AddToolButton(toolbar, QLatin1String(key));
-  SetToolbar(toolbar);
-  connect(toolbar, &QToolBar::actionTriggered, this,
-          [this](QAction* button) { ToolbarButton(ToolKey(button)); });
-  layout->addWidget(toolbar);
+  layout->addWidget(MakeKeyToolbar(this, QStringLiteral("tlbmaster"),
+                                   {{"INSERT", {}}, {"MODIFY", {}}, {"VIEW", {}}, {"DELETE", {}}, {"SAVE", {}}, {"EXIT", {}}},
+                                   [this](const QString& key) { ToolbarButton(key); }));
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab"));
   layout->addWidget(tabs_);

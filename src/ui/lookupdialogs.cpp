@@ -209,6 +209,15 @@ void LookupDialog::setOtherInfo(const QStringList& lines) {
   lblOth_->setText(text);
 }
 
+void LookupDialog::showRowAsOtherInfo(const QString& sql, const QString& key) {
+  const auto rows = QuietRows(sql, {key});
+  if (!rows || rows->rows.empty()) return;
+  QStringList lines;
+  for (const QVariant& v : rows->rows.front())
+    if (!v.isNull()) lines << v.toString();
+  setOtherInfo(lines);
+}
+
 void LookupDialog::finishChoice(void (LookupHost::*callback)()) {
   hide();
   if (LookupHost* host = caller()) (host->*callback)();
@@ -267,12 +276,7 @@ void frmCustHelp::refresh() {
 }
 
 void frmCustHelp::showOtherInfo(const QString& key) {
-  const auto rows = QuietRows(QStringLiteral("select adr1, adr2, adr3 from accmst where accid = ?"), {key});
-  if (!rows || rows->rows.empty()) return;
-  QStringList lines;
-  for (const QVariant& v : rows->rows.front())
-    if (!v.isNull()) lines << v.toString();
-  setOtherInfo(lines);
+  showRowAsOtherInfo(QStringLiteral("select adr1, adr2, adr3 from accmst where accid = ?"), key);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,13 +370,7 @@ bool frmProdHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmProdHelp::showOtherInfo(const QString& key) {
-  const auto rows =
-      QuietRows(QStringLiteral("select ProdName, Partno, UM from Products where prodid = ?"), {key});
-  if (!rows || rows->rows.empty()) return;
-  QStringList lines;
-  for (const QVariant& v : rows->rows.front())
-    if (!v.isNull()) lines << v.toString();
-  setOtherInfo(lines);
+  showRowAsOtherInfo(QStringLiteral("select ProdName, Partno, UM from Products where prodid = ?"), key);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,15 +18,24 @@ QString LikePrefix(const QString& prefix) {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-PickListQuery AccountList(const QString& where, bool codeFirst) {
+// A list of `from` ordered by name, showing the code or the name first (a name takes 40
+// characters, a code `codeWidth`) and the other after it.
+PickListQuery CodeOrNameList(const QString& from, const QString& key, const QString& code, int codeWidth,
+                             const QString& name, bool codeFirst) {
   PickListQuery q;
-  q.from = QStringLiteral("accmst");
+  q.from = from;
+  q.key = key;
+  q.first = codeFirst ? code : name;
+  q.firstWidth = codeFirst ? codeWidth : 40;
+  q.second = codeFirst ? name : code;
+  q.order = name;
+  return q;
+}
+
+PickListQuery AccountList(const QString& where, bool codeFirst) {
+  PickListQuery q = CodeOrNameList(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acode"), 15,
+                                   QStringLiteral("acname"), codeFirst);
   q.where = where;
-  q.key = QStringLiteral("accid");
-  q.first = codeFirst ? QStringLiteral("acode") : QStringLiteral("acname");
-  q.firstWidth = codeFirst ? 15 : 40;
-  q.second = codeFirst ? QStringLiteral("acname") : QStringLiteral("acode");
-  q.order = QStringLiteral("acname");
   return q;
 }
 
@@ -54,14 +63,8 @@ PickListQuery AccountPickList(const QString& recType, bool codeFirst) {
 }
 
 PickListQuery ProductPickList(bool codeFirst) {
-  PickListQuery q;
-  q.from = QStringLiteral("Products");
-  q.key = QStringLiteral("Products.prodid");
-  q.first = codeFirst ? QStringLiteral("Partno") : QStringLiteral("Prodname");
-  q.firstWidth = codeFirst ? 30 : 40;
-  q.second = codeFirst ? QStringLiteral("Prodname") : QStringLiteral("Partno");
-  q.order = QStringLiteral("Prodname");
-  return q;
+  return CodeOrNameList(QStringLiteral("Products"), QStringLiteral("Products.prodid"), QStringLiteral("Partno"), 30,
+                        QStringLiteral("Prodname"), codeFirst);
 }
 
 PickListQuery ProductGroupPickList(const QString& makeId, bool codeFirst) {

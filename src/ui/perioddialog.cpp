@@ -25,11 +25,10 @@ frmdate::frmdate(QWidget* parent) : QDialog(parent) {
   setModal(true);
   from_ = datePicker(QStringLiteral("dtpicker(0)"), this);
   to_ = datePicker(QStringLiteral("dtpicker(1)"), this);
-  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
-  okButton_->setObjectName(QStringLiteral("cmddate(0)"));
+  const OkCancelRow buttons = MakeOkCancelRow(this, QStringLiteral("cmddate(0)"), QStringLiteral("cmddate(1)"));
+  okButton_ = buttons.ok;
   okButton_->setDefault(true);
-  cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancelButton_->setObjectName(QStringLiteral("cmddate(1)"));
+  cancelButton_ = buttons.cancel;
 
   auto* grid = new QGridLayout(this);
   auto* fromLabel = new QLabel(QStringLiteral("From  "), this);
@@ -40,11 +39,7 @@ frmdate::frmdate(QWidget* parent) : QDialog(parent) {
   grid->addWidget(from_, 0, 1);
   grid->addWidget(toLabel, 1, 0);
   grid->addWidget(to_, 1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton_);
-  buttons->addWidget(cancelButton_);
-  grid->addLayout(buttons, 2, 0, 1, 2);
+  grid->addLayout(buttons.row, 2, 0, 1, 2);
 
   InstallEnterAsTab(this);
   connect(okButton_, &QPushButton::clicked, this, &frmdate::ok);

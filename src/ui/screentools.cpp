@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QHash>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +99,37 @@ QAction* AddToolButton(QToolBar* toolbar, const QString& key, const QString& cap
 
 QString ToolKey(const QAction* button) {
   return button ? button->property("Key").toString() : QString();
+}
+
+QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName, const std::vector<ToolButtonSpec>& buttons,
+                         std::function<void(const QString& key)> onButton) {
+  auto* bar = new QToolBar(screen);
+  bar->setObjectName(objectName);
+  for (const ToolButtonSpec& spec : buttons) {
+    QAction* action = AddToolButton(bar, spec.key, spec.caption);
+    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
+  }
+  SetToolbar(bar);
+  return bar;
+}
+
+QAction* ToolbarButton(QToolBar* toolbar, const QString& key) {
+  for (QAction* action : toolbar->actions())
+    if (ToolKey(action) == key) return action;
+  return nullptr;
+}
+
+OkCancelRow MakeOkCancelRow(QWidget* dialog, const QString& okName, const QString& cancelName) {
+  OkCancelRow buttons;
+  buttons.ok = new QPushButton(QStringLiteral("&OK"), dialog);
+  buttons.ok->setObjectName(okName);
+  buttons.cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+  buttons.cancel->setObjectName(cancelName);
+  buttons.row = new QHBoxLayout;
+  buttons.row->addStretch();
+  buttons.row->addWidget(buttons.ok);
+  buttons.row->addWidget(buttons.cancel);
+  return buttons;
 }
 
 void SetToolbar(QToolBar* toolbar) {
@@ -287,6 +320,27 @@ class EnterAsTabFilter : public QObject {
   std::function<void()> atSave_;
 };
 }  // namespace
+
+namespace {
+class EscapeCloses : public QObject {
+ public:
+  explicit EscapeCloses(QWidget* screen) : QObject(screen), screen_(screen) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != screen_ || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+      return false;
+    screen_->close();
+    return true;
+  }
+
+ private:
+  QWidget* screen_;
+};
+}  // namespace
+
+void CloseOnEscape(QWidget* screen) { screen->installEventFilter(new EscapeCloses(screen)); }
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {
   if (screen) new EnterAsTabFilter(screen, std::move(atSave));  // owned by the screen

@@ -8,10 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "data/sqlite.h"
 
 class QAction;
+class QHBoxLayout;
+class QPushButton;
 class QToolBar;
 class QWidget;
 class DataCombo;
@@ -54,6 +57,26 @@ QString ToolKey(const QAction* button);
 // branches are off and "MAIL" buttons always (a report enables them when an address is
 // typed), and gives the toolbar its flat look.
 void SetToolbar(QToolBar* toolbar);
+// A standard toolbar (images and tool tips by key, see SetToolbar) whose buttons call
+// `onButton` with their key ("Insert", "Modify", "Save" ...), as screens act on the pressed
+// button's key. An empty caption leaves the button to its image and tool tip.
+struct ToolButtonSpec {
+  QString key;
+  QString caption;
+};
+QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName, const std::vector<ToolButtonSpec>& buttons,
+                         std::function<void(const QString& key)> onButton);
+// The toolbar button with that key, or nullptr.
+QAction* ToolbarButton(QToolBar* toolbar, const QString& key);
+
+// --- Dialog buttons -----------------------------------------------------------------------
+// A row of "&OK" and "&Cancel" buttons (named as given) at the right of a dialog.
+struct OkCancelRow {
+  QHBoxLayout* row = nullptr;
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+};
+OkCancelRow MakeOkCancelRow(QWidget* dialog, const QString& okName, const QString& cancelName);
 
 // --- Combo boxes ------------------------------------------------------------------------
 // Fills a data-bound combo from "Select <col1>,<col2> from <table>" followed by the optional
@@ -80,6 +103,8 @@ void NextCtl(QWidget* control, QWidget* screen);
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen.
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
+// Esc anywhere in the screen that no field keeps for itself closes the screen.
+void CloseOnEscape(QWidget* screen);
 
 // --- Field checks -------------------------------------------------------------------------
 // True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.

@@ -44,6 +44,15 @@ bool IsStockKind(const QString& k) {
   return OneOf(k, {"ISSUE", "RECEIVE", "IISSUE", "IRECEIVE", "RISSUE", "RRECEIVE"});
 }
 
+// The listed rows of one voucher type: `columns` of the voucher's `lines` (one row per line
+// of that table) joined to their voucher header and to the table `names` that gives the shown
+// name, `nameJoin` saying how. Table and column names are this file's own.
+QString VoucherLinesSql(const char* columns, const char* lines, const char* names, const char* nameJoin) {
+  return QStringLiteral("select %1 from (%2 inner join masvoucher on %2.vno = masvoucher.vno) "
+                        "inner join %3 on %4 where masvoucher.vtype = ? ")
+      .arg(QLatin1String(columns), QLatin1String(lines), QLatin1String(names), QLatin1String(nameJoin));
+}
+
 // Twips of the original layout to pixels (15 twips to a pixel at the usual 96 dpi).
 constexpr int Twips(int twips) { return twips / 15; }
 
@@ -64,26 +73,23 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
     return QStringLiteral(" and %1 = ? ").arg(QLatin1String(column));
   };
   if (IsInvoiceKind(k)) {
-    q.sql = QStringLiteral(
-                "select masvoucher.vno, salepur.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
-                "accmst.acname as [Party Name], fmt(salepur.billamt, '0.00') as [Invoice Amount], salepur.ebill "
-                "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
-                "inner join accmst on salepur.accid = accmst.accid where masvoucher.vtype = ? ") +
+    q.sql = VoucherLinesSql("masvoucher.vno, salepur.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
+                            "accmst.acname as [Party Name], fmt(salepur.billamt, '0.00') as [Invoice Amount], "
+                            "salepur.ebill",
+                            "salepur", "accmst", "salepur.accid = accmst.accid") +
             period + addParty("salepur.accid") + QStringLiteral(" order by masvoucher.trndate, masvoucher.vno");
   } else if (IsLedgerKind(k)) {
     // One row per ledger line, in the order the lines were entered.
-    q.sql = QStringLiteral(
-                "select ldgr.vno, showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name], "
-                "ldgr.Particulars, fmt(ldgr.damount, '#0.00') as Debit, fmt(ldgr.camount, '#0.00') as Credit "
-                "from (ldgr inner join masvoucher on ldgr.vno = masvoucher.vno) "
-                "inner join accmst on ldgr.accid = accmst.accid where masvoucher.vtype = ? ") +
+    q.sql = VoucherLinesSql("ldgr.vno, showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name], "
+                            "ldgr.Particulars, fmt(ldgr.damount, '#0.00') as Debit, "
+                            "fmt(ldgr.camount, '#0.00') as Credit",
+                            "ldgr", "accmst", "ldgr.accid = accmst.accid") +
             period + addParty("ldgr.accid") + QStringLiteral(" order by ldgr.vno, ldgr.srno");
   } else if (IsStockKind(k)) {
-    q.sql = QStringLiteral(
-                "select masvoucher.vno, masvoucher.billno as [Doc No], showdate(masvoucher.trndate) as [Date], "
-                "products.prodname as Product, fmt(invstk.qty, '#0.00') as Qty, fmt(invstk.rate, '#0.00') as Rate "
-                "from (invstk inner join masvoucher on invstk.vno = masvoucher.vno) "
-                "inner join products on invstk.prodid = products.prodid where masvoucher.vtype = ? ") +
+    q.sql = VoucherLinesSql("masvoucher.vno, masvoucher.billno as [Doc No], showdate(masvoucher.trndate) as [Date], "
+                            "products.prodname as Product, fmt(invstk.qty, '#0.00') as Qty, "
+                            "fmt(invstk.rate, '#0.00') as Rate",
+                            "invstk", "products", "invstk.prodid = products.prodid") +
             period + QStringLiteral(" order by invstk.vno, invstk.srno");
   } else if (k == u"PROD") {
     q.sql = QStringLiteral(
@@ -93,11 +99,9 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
                 "where invstk.issrec = 'R' and masvoucher.vtype = ? ") +
             period + addParty("products.prodid") + QStringLiteral(" order by masvoucher.trndate, masvoucher.vno");
   } else if (OneOf(k, {"CHALLAN", "PURCHAL"})) {
-    q.sql = QStringLiteral(
-                "select distinct masvoucher.vno, masvoucher.billno as [Challan#], "
-                "showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name] "
-                "from (invstk inner join masvoucher on invstk.vno = masvoucher.vno) "
-                "inner join accmst on masvoucher.accid = accmst.accid where masvoucher.vtype = ? ") +
+    q.sql = VoucherLinesSql("distinct masvoucher.vno, masvoucher.billno as [Challan#], "
+                            "showdate(masvoucher.trndate) as [Date], accmst.acname as [Party Name]",
+                            "invstk", "accmst", "masvoucher.accid = accmst.accid") +
             period + addParty("masvoucher.accid") + QStringLiteral(" order by masvoucher.vno");
   } else if (OneOf(k, {"ORDER", "PORDER"})) {
     // Orders: latest first, whatever the period or party.
@@ -108,11 +112,9 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
         "on masvoucher.vno = orders.vno where masvoucher.vtype = ? order by orders.trndate desc, orders.vno");
   } else if (k == u"QUOT") {
     // Quotations follow the period but not the party box.
-    q.sql = QStringLiteral(
-                "select masvoucher.vno, quot.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
-                "accmst.acname as [Party Name], fmt(quot.billamt, '0.00') as [Amount] "
-                "from (quot inner join masvoucher on quot.vno = masvoucher.vno) "
-                "inner join accmst on quot.accid = accmst.accid where masvoucher.vtype = ? ") +
+    q.sql = VoucherLinesSql("masvoucher.vno, quot.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
+                            "accmst.acname as [Party Name], fmt(quot.billamt, '0.00') as [Amount]",
+                            "quot", "accmst", "quot.accid = accmst.accid") +
             period + QStringLiteral(" order by quot.trndate, masvoucher.vno");
   } else {
     q = {};

@@ -307,3 +307,20 @@ TEST_F(ScreenToolsCompanyTest, FillComboKeepsTheShownEntryAndUsesTheTableColumns
   combo.setEditText("Nobody");
   EXPECT_EQ(combo.BoundText(), "");
 }
+
+// Esc typed in a field must close the screen, as Esc on the screen itself does; other keys
+// must reach the field untouched.
+TEST_F(ScreenToolsTest, EscapeInAFieldClosesTheScreen) {
+  Screen s;
+  CloseOnEscape(s.window.get());
+  s.show();
+  s.first->setFocus();
+  QTest::keyClicks(s.first, "ab");
+  EXPECT_EQ(s.first->text(), "ab");
+  EXPECT_TRUE(s.window->isVisible());
+  QTest::keyClick(s.first, Qt::Key_Escape);
+  EXPECT_FALSE(s.window->isVisible());
+  s.show();
+  QTest::keyClick(s.window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(s.window->isVisible());
+}
