@@ -293,41 +293,16 @@ void frmCrNote::ClearVoucher() {
 }
 
 bool frmCrNote::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, salestax, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, acname, adr1, adr2, adr3 "
-                     "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (rs.empty()) return false;
-  auto text = [&](const char* column) { return rs.text(QString::fromLatin1(column)); };
-  auto date = [&](DateEdit* picker, const char* column) {
-    const QDate d = DateFromSql(rs.value(QString::fromLatin1(column)));
-    if (d.isValid()) picker->setDate(d);
-  };
-  OpenBillNo = text("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  date(dtPicker_[0], "trndate");
-  setLookupLabel(QStringLiteral("lblAcc"), text("accid"), text("acname"));
-  QString address = text("adr1") + QLatin1Char(' ') + text("adr2");
-  if (!text("adr3").isEmpty()) address += QLatin1Char(' ') + text("adr3");
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return false;
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  // A note shows the address lines apart.
+  QString address = h.addr1 + QLatin1Char(' ') + h.addr2;
+  if (!h.addr3.isEmpty()) address += QLatin1Char(' ') + h.addr3;
   lblAddr_->setText(address.trimmed());
-  if (gBranchOn) dbBranch_->setBoundText(text("brid"));
-  date(dtPicker_[4], "Duedate");
-  date(dtPicker_[1], "grdate");
-  date(dtPicker_[2], "chdate");
-  date(dtPicker_[3], "orDdate");
-  dbcSales_->setBoundText(text("salesid"));
-  dbcSalesman_->setBoundText(text("empid"));
-  txtSale_[1]->setText(text("grno"));
-  txtSale_[2]->setText(text("chno"));
-  txtSale_[4]->setText(text("ordno"));
-  txtSale_[5]->setText(text("transport"));
-  txtSale_[6]->setText(text("banker"));
-  txtSale_[9]->setText(text("particulars"));  // after the number, which rewrites it
-  chkRound_->setChecked(rs.number(QStringLiteral("roundoff")) != 0);
-  txtSale_[7]->setText(QString::number(rs.number(QStringLiteral("commper"))));
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  chkRound_->setChecked(h.roundOff);
   {
     SaveTransaction copy(*gDb);
     CopyVoucherToTemp(OpenVno, ScreenTrnNo);
@@ -338,7 +313,7 @@ bool frmCrNote::LoadInvoice() {
   ItemTotal();
   ChargeTotals();
   ComputeTotals();
-  adjust_.list(VoucherType, text("accid"), OpenVno);
+  adjust_.list(VoucherType, h.party, OpenVno);
   adjust_.setLeft(totals_.partyAmount());
   adjust_.load(OpenVno);
   showAdjustList();

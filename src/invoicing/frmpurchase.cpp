@@ -37,7 +37,6 @@ const QString kKeyHints =
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
-QDate StoredDate(const Recordset& rs, const char* column) { return DateFromSql(rs.value(QLatin1String(column))); }
 }  // namespace
 
 frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent) {
@@ -276,35 +275,15 @@ void frmPurchase::FillVoucherCombos() {
 }
 
 void frmPurchase::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, salestax, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, recdate, acname, adr1, adr2, adr3 "
-                     "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (rs.eof()) return;  // a voucher that no longer exists loads nothing
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return;  // a voucher that no longer exists loads nothing
   filling_ = true;
-  OpenBillNo = rs.text("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  dtPicker_[0]->setDate(StoredDate(rs, "trndate"));
-  const QDate received = StoredDate(rs, "recdate");
-  dtPicker_[5]->setDate(received.isValid() ? received : StoredDate(rs, "trndate"));
-  setLookupLabel(QStringLiteral("lblAcc"), rs.text("accid"), rs.text("acname"));
-  QString address = rs.text("adr1") + rs.text("adr2");
-  if (!rs.text("adr3").isEmpty()) address += QLatin1Char(' ') + rs.text("adr3");
-  lblAddr_->setText(address);
-  if (gBranchOn) dbBranch_->setBoundText(rs.text("brid"));
-  const std::pair<int, const char*> dates[] = {{4, "Duedate"}, {1, "grdate"}, {2, "chdate"}, {3, "orDdate"}};
-  for (const auto& [picker, column] : dates)
-    if (const QDate d = StoredDate(rs, column); d.isValid()) dtPicker_[picker]->setDate(d);
-  dbcSales_->setBoundText(rs.text("salesid").trimmed());
-  txtSale_[9]->setText(rs.text("particulars"));
-  dbcSalesman_->setBoundText(rs.text("empid").trimmed());
-  const std::pair<int, const char*> boxes[] = {{1, "grno"}, {2, "chno"}, {4, "ordno"}, {5, "transport"}, {6, "banker"}};
-  for (const auto& [box, column] : boxes) txtSale_[box]->setText(rs.text(column));
-  chkRound_->setChecked(rs.number("roundoff") != 0);
-  txtSale_[7]->setText(QString::number(rs.number("commper")));
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  dtPicker_[5]->setDate(h.recDate.isValid() ? h.recDate : h.trnDate);
+  lblAddr_->setText(h.addressText());
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  chkRound_->setChecked(h.roundOff);
   filling_ = false;
 
   {
@@ -318,7 +297,7 @@ void frmPurchase::LoadInvoice() {
   ComputeTotals();
   // The tax the bill was saved with (it may have been typed from the supplier's bill), so
   // that saving the purchase again unchanged stores the same figures.
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, rs.number("salestax"), chkRound_->isChecked());
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, h.tax, chkRound_->isChecked());
   showTotals(true);
 }
 

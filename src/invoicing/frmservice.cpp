@@ -20,6 +20,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicereopen.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "masters/listscreenkit.h"
@@ -235,43 +236,19 @@ void frmSaleWI::FillVoucherCombos() {
 }
 
 void frmSaleWI::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, netsale, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, desc1, desc2, desc3, desc4, acname, adr1, adr2, adr3 "
-                     "from ((salepur left join salepurdesc on salepur.vno = salepurdesc.vno) "
-                     "inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (!rs.isOpen() || rs.empty()) return;  // a voucher no longer there loads nothing
-  auto t = [&](const char* col) { return rs.text(QLatin1String(col)); };
-  auto date = [&](DateEdit* picker, const char* col) {
-    const QDate d = DateFromSql(rs.value(QLatin1String(col)));
-    if (d.isValid()) picker->setDate(d);
-  };
-  OpenBillNo = t("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  date(dtPicker_[0], "trndate");
-  setLookupLabel(QStringLiteral("lblAcc"), t("accid"), t("acname"));
-  QString address = t("adr1") + t("adr2");
-  if (!t("adr3").isEmpty()) address += QLatin1Char(' ') + t("adr3");
-  lblAddr_->setText(address);
-  if (gBranchOn) dbBranch_->setBoundText(t("brid"));
-  date(dtPicker_[4], "Duedate");
-  date(dtPicker_[1], "grdate");
-  date(dtPicker_[2], "chdate");
-  date(dtPicker_[3], "orDdate");
-  dbcSales_->setBoundText(t("salesid").trimmed());
-  txtSale_[9]->setText(t("particulars"));
-  dbcSalesman_->setBoundText(t("empid").trimmed());
-  txtSale_[1]->setText(t("grno"));
-  txtSale_[2]->setText(t("chno"));
-  txtSale_[4]->setText(t("ordno"));
-  txtSale_[5]->setText(t("transport"));
-  txtSale_[6]->setText(t("banker"));
-  txtSale_[7]->setText(QString::number(rs.number(QStringLiteral("commper"))));
-  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(t(QStringLiteral("desc%1").arg(i + 1).toLatin1()));
-  chkRound_->setChecked(rs.number(QStringLiteral("roundoff")) != 0);
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return;  // a voucher no longer there loads nothing
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  lblAddr_->setText(h.addressText());
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  // The amount and the description lines stand where an invoice has its lines.
+  const Recordset rs = gDb->openrset(QStringLiteral("select netsale, desc1, desc2, desc3, desc4 from salepur "
+                                                    "left join salepurdesc on salepur.vno = salepurdesc.vno "
+                                                    "where salepur.vno = ?"),
+                                     {OpenVno});
+  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(rs.text(QStringLiteral("desc%1").arg(i + 1)));
+  chkRound_->setChecked(h.roundOff);
   gDb->exsql(QStringLiteral("insert into tempochrg (accid, amt, amttype, atbt, accname, trnno, damount, partname) "
                             "select purotchrg.accid, purotchrg.amt, purotchrg.amttype, purotchrg.atbt, accmst.acname, "
                             "?, purotchrg.disc, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "

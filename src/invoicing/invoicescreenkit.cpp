@@ -537,6 +537,29 @@ void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCo
   doc.particulars = txtSale[9]->text();
 }
 
+void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdit* const (&txtSale)[34],
+                      DateEdit* const* dtPicker, DataCombo* dbcSales, DataCombo* dbcSalesman) {
+  auto setDate = [](DateEdit* picker, const QDate& date) {
+    if (date.isValid()) picker->setDate(date);
+  };
+  txtSale[0]->setText(h.billNo);
+  setDate(dtPicker[0], h.trnDate);
+  screen.setLookupLabel(QStringLiteral("lblAcc"), h.party, h.partyName);
+  setDate(dtPicker[4], h.dueDate);
+  setDate(dtPicker[1], h.grDate);
+  setDate(dtPicker[2], h.chDate);
+  setDate(dtPicker[3], h.ordDate);
+  dbcSales->setBoundText(h.salesAccount);
+  txtSale[9]->setText(h.particulars);  // after the number, which some screens copy into it
+  dbcSalesman->setBoundText(h.salesman);
+  txtSale[1]->setText(h.grNo);
+  txtSale[2]->setText(h.chNo);
+  txtSale[4]->setText(h.ordNo);
+  txtSale[5]->setText(h.transport);
+  txtSale[6]->setText(h.banker);
+  txtSale[7]->setText(QString::number(h.commPer));
+}
+
 void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch) {
   FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), salesman, {},
             QStringLiteral(" order by name"));

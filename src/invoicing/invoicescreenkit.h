@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "invoicing/invoicecalc.h"
+#include "invoicing/invoicereopen.h"
 #include "invoicing/invoicesave.h"
 
 class DataCombo;
@@ -191,6 +192,12 @@ void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes);
 // The header and detail fields every bill stores, from the screen's controls of those names.
 void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
                         const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker);
+
+// Shows the stored header `h` in the controls every bill's header holds: number, date, party,
+// account, details and salesman (a stored date that is missing leaves its picker as it was).
+// The address, branch and round-off stay the screen's own.
+void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdit* const (&txtSale)[34],
+                      DateEdit* const* dtPicker, DataCombo* dbcSales, DataCombo* dbcSalesman);
 
 // The salesmen and (when branches are kept) the branches.
 void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch);
