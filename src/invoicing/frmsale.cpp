@@ -732,19 +732,8 @@ void frmSale::loadLines() {
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+    ReadLine(rs, l);
     l.srno = rs.value(QStringLiteral("srno")).toInt();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
     l.taxCode = rs.text(QStringLiteral("TaxCode"));
     l.vnoOpt = rs.value(QStringLiteral("VnoOpt")).toLongLong();
     l.narr1 = rs.text(QStringLiteral("Narr1"));
@@ -752,7 +741,7 @@ void frmSale::loadLines() {
     l.narr3 = rs.text(QStringLiteral("Narr3"));
     l.extDesc2 = rs.text(QStringLiteral("ExtDesc2"));
     l.qtyPack = rs.number(QStringLiteral("Qtypack"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total), l.narr2});
+    cells.push_back(LineCells(l) << l.narr2);
     lines_.push_back(l);
   }
   const QSignalBlocker quiet(dbgrdsale_);

@@ -168,6 +168,25 @@ ChargeSums ChargeEntry::sums() const {
 
 // --- Goods lines ------------------------------------------------------------------------------
 
+void ReadLine(const Recordset& rs, LineRow& l) {
+  l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+  l.prodid = rs.text(QStringLiteral("prodid"));
+  l.product = rs.text(QStringLiteral("PRODUCT"));
+  l.qty = rs.number(QStringLiteral("qty"));
+  l.rate = rs.number(QStringLiteral("rate"));
+  l.disc = rs.number(QStringLiteral("disc"));
+  l.total = rs.number(QStringLiteral("Total"));
+  l.packid = rs.text(QStringLiteral("packid"));
+  l.catname = rs.text(QStringLiteral("catname"));
+  l.reels = rs.number(QStringLiteral("mqty"));
+  l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
+  l.desc = rs.text(QStringLiteral("ProdDesc"));
+}
+
+QStringList LineCells(const LineRow& l) {
+  return {l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)};
+}
+
 std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid) {
   std::vector<LineRow> lines;
   Recordset rs = gDb->openrset(
@@ -177,19 +196,8 @@ std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid) {
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
+    ReadLine(rs, l);
+    cells.push_back(LineCells(l));
     lines.push_back(l);
   }
   const QSignalBlocker quiet(grid);

@@ -15,6 +15,7 @@
 #include "invoicing/invoicesave.h"
 
 class DataCombo;
+class Recordset;
 class QCloseEvent;
 class LookupHost;
 class DateEdit;
@@ -89,6 +90,10 @@ struct LineRow {
   double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
   int ratePer = 0;
 };
+// Reads the current row of `rs` (tempprod's columns by name) into `line`, and the grid's
+// cells of a line.
+void ReadLine(const Recordset& rs, LineRow& line);
+QStringList LineCells(const LineRow& line);
 // Reads the screen's lines into `grid` (code, product, packing, qty, rate, discount, amount).
 std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid);
 // Removes one line from the scratch rows.
