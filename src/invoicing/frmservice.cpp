@@ -271,12 +271,7 @@ void frmSaleWI::DeleteVoucher() {
       if (del.commit()) Info(QStringLiteral("Deleted"));
     }
   }
-  ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  FillVoucherCombos();
+  resetScreen();
   Dirty = false;
 }
 
@@ -396,13 +391,18 @@ bool frmSaleWI::save() {
 }
 
 void frmSaleWI::afterSave() {
+  resetScreen();
+  cmdCust_->setFocus();
+}
+
+// A new, empty voucher of the same kind.
+void frmSaleWI::resetScreen() {
   ClearCtls(this);
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
   NewTempRows();
   clearTotals();
   FillVoucherCombos();
-  cmdCust_->setFocus();
 }
 
 void registerServiceScreens() {

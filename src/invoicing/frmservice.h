@@ -83,6 +83,7 @@ class frmSaleWI : public QWidget, public LookupHost {
   InvoiceDocument document() const;
   bool save();
   void afterSave();
+  void resetScreen();
 
   ServiceKind kind_;
   QToolBar* toolbar_ = nullptr;
