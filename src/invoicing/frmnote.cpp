@@ -424,15 +424,14 @@ bool frmCrNote::ValidateLine() {
 
 void frmCrNote::addLine() {
   if (!ValidateLine()) return;
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  line_.write(ScreenTrnNo, replacing ? lines_[LineBookmark].rowid : 0, line_.lblProd->text(),
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  line_.write(ScreenTrnNo, editedRowid, line_.lblProd->text(),
               NoQuote(line_.txtprd[4]->text()));
   clearLineEntry();
 }
 
 void frmCrNote::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
-    DeleteTempLine(lines_[LineBookmark].rowid);
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 

@@ -383,15 +383,14 @@ bool frmPurchase::ValidateLine() {
 
 void frmPurchase::addLine() {
   if (!ValidateLine()) return;
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
   const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
-  line_.write(ScreenTrnNo, replacing ? lines_[LineBookmark].rowid : 0, product, line_.txtprd[4]->text());
+  line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
   clearLineEntry();
 }
 
 void frmPurchase::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
-    DeleteTempLine(lines_[LineBookmark].rowid);
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 

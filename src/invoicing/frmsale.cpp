@@ -664,7 +664,7 @@ void frmSale::addLine() {
   const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
                                {gMachine})
                        .toInt();
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
   const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
@@ -683,11 +683,11 @@ void frmSale::addLine() {
                          Val(txtQtySM_->text())};
   {
     SaveTransaction save(*gDb);
-    if (replacing) {
+    if (editedRowid != 0) {
       gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
                                 "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ?, "
                                 "VnoOpt = ?, Narr1 = ?, Narr2 = ?, Narr3 = ?, ExtDesc2 = ?, Qtypack = ? where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
+                 SqlParams(values) << editedRowid);
     } else {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
                                 "mqty, taxrate, ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack, "
@@ -701,8 +701,7 @@ void frmSale::addLine() {
 }
 
 void frmSale::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size()))
-    DeleteTempLine(lines_[LineBookmark].rowid);
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 

@@ -98,6 +98,12 @@ QStringList LineCells(const LineRow& line);
 std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid);
 // Removes one line from the scratch rows.
 void DeleteTempLine(long long rowid);
+// The scratch row of the line being edited (picked from the grid as line `bookmark`), 0 while
+// a new line is typed.
+template <class Line>
+long long EditedRowid(bool editing, int bookmark, const std::vector<Line>& lines) {
+  return editing && bookmark >= 0 && bookmark < static_cast<int>(lines.size()) ? lines[bookmark].rowid : 0;
+}
 
 // The "Item" box where a goods line is typed: product lookup CmdProd and lblProd, packing
 // DbcPack, reels txtReel, txtprd(0..4) (qty, rate, discount %, amount, description), rate
