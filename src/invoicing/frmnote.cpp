@@ -22,6 +22,8 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "invoicing/notekind.h"
 #include "invoicing/noteprint.h"
 #include "masters/listscreenkit.h"
@@ -31,48 +33,13 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
+
+using namespace invoicescreen;
+using namespace invoicewidgets;
 
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
-QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
-
-// Typing over a figure replaces it: a box entered from the keyboard selects its whole text.
-class SelectOnEntry : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return false;
-  }
-};
 
 // Columns of the adjustment list; the sub-items keep the positions the adjustment reads.
 enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
@@ -107,18 +74,13 @@ frmCrNote::~frmCrNote() = default;
 void frmCrNote::buildScreen() {
   resize(820, 620);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
   layout->addWidget(buildAdjustPanel());
   layout->addWidget(buildLineEntry());
-  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
-  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  dbgrdsale_ = MakeLineGrid(this);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
@@ -126,55 +88,26 @@ void frmCrNote::buildScreen() {
   layout->addLayout(bottom, 1);
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::lineGridPicked);
 
-  // F4 and F6 act only while their toolbar buttons are enabled (MasterKeys checks that).
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 
   // The lists drop down as the keyboard enters them, and boxes select what they hold.
   for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
-                           static_cast<QComboBox*>(dbcPack_), static_cast<QComboBox*>(dbcOchrg_), cmbRate_,
-                           comboAddLess_, comboBeforeAfter_})
+                           static_cast<QComboBox*>(line_.dbcPack), static_cast<QComboBox*>(charges_.account),
+                           line_.cmbRate, charges_.addLess, charges_.beforeAfter})
     DropDownOnEntry(combo);
-  auto* selecting = new SelectOnEntry(this);
-  for (QLineEdit* box : txtSale_)
-    if (box) box->installEventFilter(selecting);
-  for (QLineEdit* box : txtprd_) box->installEventFilter(selecting);
+  std::vector<QLineEdit*> boxes(std::begin(txtSale_), std::end(txtSale_));
+  boxes.insert(boxes.end(), line_.txtprd, line_.txtprd + 5);
+  SelectAllOnEntry(this, boxes);
 }
 
 QWidget* frmCrNote::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
+  MakeHeaderControls(box, QStringLiteral("..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
   auto* cmdSale = Button(QStringLiteral("&Sale Details"), box, QStringLiteral("CmdSale"));
   cmdAdjust_ = Button(QStringLiteral("Adjust"), box, QStringLiteral("cmdAdjust"));
   auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));
@@ -203,24 +136,11 @@ QWidget* frmCrNote::buildHeader() {
   connect(cmdCust_, &QPushButton::clicked, this, [this] {
     ShowAccountLookup(*this, IsCreditNote(VoucherType) ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
   });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) {
-      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
     txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
   });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmCrNote::roundToggled);
   connect(cmdSale, &QPushButton::clicked, this, [this] {
@@ -238,14 +158,7 @@ QWidget* frmCrNote::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  auto* cmdBack = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   const std::pair<const char*, int> rows[] = {{"G.R # and Date", 1}, {"Challan #", 2}, {"Order # and Date", 4}};
   int r = 0;
   for (const auto& [text, box] : rows) {
@@ -294,134 +207,27 @@ QWidget* frmCrNote::buildAdjustPanel() {
 }
 
 QWidget* frmCrNote::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packCol = new QVBoxLayout(packBox_);
-  packCol->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packCol->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packCol->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelCol = new QVBoxLayout(reelBox_);
-  reelCol->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelCol->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelCol->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  rateBox_ = new QWidget(box);
-  auto* rateCol = new QVBoxLayout(rateBox_);
-  rateCol->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateCol->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
-  rateCol->addWidget(cmbRate_);
-  cmdLineAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdprd", 0));
-  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
-  cmdLineDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdprd", 1));
-  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
-  auto* cmdProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
-
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  const char* heads[] = {"Qty", "Rate", "Disc %", "Amount"};
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(cmdLineAdd_, 1, 9);
-  g->addWidget(cmdLineDel_, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 6);
-  g->addWidget(cmdProfile, 2, 9, 1, 2);
-
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) {
-      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmCrNote::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::packingChosen);
-  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmCrNote::addLine);
-  connect(cmdLineDel_, &QPushButton::clicked, this, &frmCrNote::removeLine);
+  QWidget* box = line_.build(this, QStringLiteral("Label10"));
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
 QWidget* frmCrNote::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
-                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
-  QWidget* fields[] = {dbcOchrg_, txtSale_[14], comboBeforeAfter_, comboAddLess_, txtSale_[33]};
-  for (int i = 0; i < 5; ++i) {
-    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
-    g->addWidget(fields[i], 1, i);
-  }
-  g->addWidget(cmdChargeAdd_, 1, 5);
-  g->addWidget(cmdChargeDel_, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
-    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-  });
-  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmCrNote::addCharge);
-  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmCrNote::removeCharge);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::chargeGridPicked);
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); ResetAdjustments(); };
+  QWidget* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   return box;
 }
 
 QWidget* frmCrNote::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  auto* g = new QGridLayout(box);
-  const char* captions[] = {"Sale Amt.", "", "O.Chg.B.T", "Taxable", "Tax", "O.Chg.A.T", "Bill Amt.", "Rounded Amt."};
-  int row = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (i == 1) continue;  // excise belongs to the excise notes
-    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
-    if (i == 4) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      g->addWidget(txtSale_[3], row++, 1);
-      continue;
-    }
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Sale Amt."}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"}, {5, "O.Chg.A.T"},
+                                   {6, "Bill Amt."}, {7, "Rounded Amt."}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, &frmCrNote::taxTyped);
   return box;
 }
@@ -441,9 +247,9 @@ void frmCrNote::applyKind() {
 void frmCrNote::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
 }
 
@@ -456,14 +262,14 @@ void frmCrNote::StartVoucher() {
 
 void frmCrNote::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   for (const char* table : {"tempprod", "tempochrg"})
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
   loadLines();
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
@@ -474,23 +280,9 @@ void frmCrNote::FillVoucherCombos() {
                                                   : QStringLiteral(" where grpid = 'TE02'");
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_, group,
             QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-  const SeriesProposal series = SetSeries(SeriesType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(SeriesType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  charges_.fillAccounts();
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
+  ProposeSeries(SeriesType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmCrNote::ClearVoucher() {
@@ -501,52 +293,27 @@ void frmCrNote::ClearVoucher() {
 }
 
 bool frmCrNote::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, salestax, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, acname, adr1, adr2, adr3 "
-                     "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (rs.empty()) return false;
-  auto text = [&](const char* column) { return rs.text(QString::fromLatin1(column)); };
-  auto date = [&](DateEdit* picker, const char* column) {
-    const QDate d = DateFromSql(rs.value(QString::fromLatin1(column)));
-    if (d.isValid()) picker->setDate(d);
-  };
-  OpenBillNo = text("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  date(dtPicker_[0], "trndate");
-  setLookupLabel(QStringLiteral("lblAcc"), text("accid"), text("acname"));
-  QString address = text("adr1") + QLatin1Char(' ') + text("adr2");
-  if (!text("adr3").isEmpty()) address += QLatin1Char(' ') + text("adr3");
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return false;
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  // A note shows the address lines apart.
+  QString address = h.addr1 + QLatin1Char(' ') + h.addr2;
+  if (!h.addr3.isEmpty()) address += QLatin1Char(' ') + h.addr3;
   lblAddr_->setText(address.trimmed());
-  if (gBranchOn) dbBranch_->setBoundText(text("brid"));
-  date(dtPicker_[4], "Duedate");
-  date(dtPicker_[1], "grdate");
-  date(dtPicker_[2], "chdate");
-  date(dtPicker_[3], "orDdate");
-  dbcSales_->setBoundText(text("salesid"));
-  dbcSalesman_->setBoundText(text("empid"));
-  txtSale_[1]->setText(text("grno"));
-  txtSale_[2]->setText(text("chno"));
-  txtSale_[4]->setText(text("ordno"));
-  txtSale_[5]->setText(text("transport"));
-  txtSale_[6]->setText(text("banker"));
-  txtSale_[9]->setText(text("particulars"));  // after the number, which rewrites it
-  chkRound_->setChecked(rs.number(QStringLiteral("roundoff")) != 0);
-  txtSale_[7]->setText(QString::number(rs.number(QStringLiteral("commper"))));
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  chkRound_->setChecked(h.roundOff);
   {
     SaveTransaction copy(*gDb);
     CopyVoucherToTemp(OpenVno, ScreenTrnNo);
     copy.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   ItemTotal();
   ChargeTotals();
   ComputeTotals();
-  adjust_.list(VoucherType, text("accid"), OpenVno);
+  adjust_.list(VoucherType, h.party, OpenVno);
   adjust_.setLeft(totals_.partyAmount());
   adjust_.load(OpenVno);
   showAdjustList();
@@ -586,24 +353,13 @@ void frmCrNote::resetScreen() {
   NewTempRows();
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_)
-    if (label) label->clear();
+  ClearTotalFigures(lblGtot_);
   adjust_.setLeft(0);
   FillVoucherCombos();
   cmdCust_->setFocus();
 }
 
-void frmCrNote::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  event->accept();
-}
+void frmCrNote::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 void frmCrNote::onToolbar(const QString& key) {
   if (key == QLatin1String("Insert")) {
@@ -612,10 +368,7 @@ void frmCrNote::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearVoucher();
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {
@@ -641,7 +394,7 @@ void frmCrNote::PartyChanged(const QString& key) {
 void frmCrNote::PRDHLP() {
   if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 QString frmCrNote::rateKind() const {
@@ -651,236 +404,68 @@ QString frmCrNote::rateKind() const {
 void frmCrNote::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
-  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
+  if (gPackOn) return line_.showPackings(prodid);
+  line_.txtprd[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
 }
 
-void frmCrNote::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(rateKind(), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmCrNote::packingChosen() { line_.packingChosen(rateKind()); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmCrNote::recomputeLineAmount() {
   if (filling_) return;
-  txtprd_[3]->setText(Fmt2(
-      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex())));
+  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
 }
 
 bool frmCrNote::ValidateLine() {
   // Goods coming back or going back need no stock check, for debit notes neither.
-  if (lookupTag(QStringLiteral("lblProd")).isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
-    cmdProd_->setFocus();
-    return false;
-  }
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
-    dbcPack_->setFocus();
-    return false;
-  }
-  if (ChkZero(QStringLiteral("qty"), Val(txtprd_[0]->text()))) {
-    txtprd_[0]->setFocus();
-    return false;
-  }
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
-    txtprd_[1]->setFocus();
-    return false;
-  }
-  return true;
+  return line_.validate();
 }
 
 void frmCrNote::addLine() {
   if (!ValidateLine()) return;
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), lblProd_->text(), Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), NoQuote(txtprd_[4]->text())};
-  {
-    SaveTransaction save(*gDb);
-    if (replacing) {
-      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, Total = ?, "
-                                "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
-    } else {
-      // A new line takes the next number over every screen's lines.
-      const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
-      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
-    }
-    save.commit();
-  }
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  line_.write(ScreenTrnNo, editedRowid, line_.lblProd->text(),
+              NoQuote(line_.txtprd[4]->text()));
   clearLineEntry();
 }
 
 void frmCrNote::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 
 void frmCrNote::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (QLineEdit* box : txtprd_) box->clear();
-  txtReel_->clear();
-  dbcPack_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
+  line_.clear();
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
   ResetAdjustments();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
-void frmCrNote::loadLines() {
-  lines_.clear();
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, ProdDesc "
-                     "from tempprod where trnno = ? and partname = ? order by srno"),
-      {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
-    lines_.push_back(l);
-  }
-  const QSignalBlocker quiet(dbgrdsale_);
-  FillBufferGrid(dbgrdsale_, cells);
-}
+void frmCrNote::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
 
 void frmCrNote::lineGridPicked() {
   const int row = SelectedGridRow(dbgrdsale_);
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(l.desc);
-  cmbRate_->setCurrentIndex(l.ratePer);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
+  line_.show(lines_[row], ReelWeight);
   filling_ = false;
   LineEditing = true;
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmCrNote::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed = gDb->exsql(
-        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                       "where accid = ? and trnno = ? and partname = ?"),
-        values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ComputeTotals();
-  ResetAdjustments();
-  dbcOchrg_->setFocus();
-}
+void frmCrNote::addCharge() { charges_.addCharge(); }
 
-void frmCrNote::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ComputeTotals();
-  ResetAdjustments();
-  dbcOchrg_->setFocus();
-}
-
-void frmCrNote::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-}
-
-void frmCrNote::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
-}
+void frmCrNote::removeCharge() { charges_.removeCharge(); }
 
 // --- Totals ------------------------------------------------------------------------------
 
@@ -890,9 +475,7 @@ void frmCrNote::ItemTotal() {
 }
 
 void frmCrNote::ChargeTotals() {
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
 }
 
 void frmCrNote::ComputeTotals() {
@@ -904,13 +487,8 @@ void frmCrNote::ComputeTotals() {
 }
 
 void frmCrNote::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmCrNote::taxTyped() {
@@ -982,25 +560,9 @@ InvoiceDocument frmCrNote::document() {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lookupTag(QStringLiteral("lblAcc"));
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = gBranchOn ? dbBranch_->BoundText() : gBrid;
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.totals = totals_;
   return doc;
 }

@@ -12,6 +12,7 @@
 #include "invoicing/billadjust.h"
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;
@@ -74,16 +75,6 @@ class frmCrNote : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow {
-    long long rowid = 0;
-    QString prodid, product, packid, catname, desc;
-    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
-    int ratePer = 0;
-  };
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
-  };
 
   void buildScreen();
   QWidget* buildHeader();
@@ -109,9 +100,7 @@ class frmCrNote : public QWidget, public LookupHost {
   bool ValidateLine();
   void clearLineEntry();
   void loadLines();
-  void loadCharges();
   void lineGridPicked();
-  void chargeGridPicked();
 
   void ItemTotal();
   void ChargeTotals();
@@ -132,26 +121,23 @@ class frmCrNote : public QWidget, public LookupHost {
 
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
-  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
-  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr, *cmdAdjust_ = nullptr;
-  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr;
+  QPushButton* cmdCust_ = nullptr;
+  QPushButton* cmdAdjust_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr;
   QLabel *lblCustomer_ = nullptr, *lblInvoice_ = nullptr, *label1_ = nullptr, *label12_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[5] = {};
-  QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
-  QComboBox *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox *frame2_ = nullptr, *frame3_ = nullptr;
   QTreeWidget* lstview_ = nullptr;
-  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
-  QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
+  QTableWidget* dbgrdsale_ = nullptr;
+  QWidget* branchBox_ = nullptr;
 
-  std::vector<LineRow> lines_;
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::LineEntry line_;
+  std::vector<invoicescreen::LineRow> lines_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   NoteAdjustment adjust_;

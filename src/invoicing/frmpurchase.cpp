@@ -16,6 +16,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/purchaseinvoice.h"
 #include "masters/listscreenkit.h"
@@ -26,8 +27,8 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
 
+using namespace invoicescreen;
 using namespace invoicewidgets;
 
 namespace {
@@ -36,7 +37,6 @@ const QString kKeyHints =
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
-QDate StoredDate(const Recordset& rs, const char* column) { return DateFromSql(rs.value(QLatin1String(column))); }
 }  // namespace
 
 frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent) {
@@ -63,19 +63,13 @@ frmPurchase::~frmPurchase() = default;
 void frmPurchase::buildScreen() {
   resize(820, 600);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
   layout->addWidget(buildChallans());
   layout->addWidget(buildLineEntry());
-  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"});
-  dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
-  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  dbgrdsale_ = MakeLineGrid(this);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
@@ -84,45 +78,16 @@ void frmPurchase::buildScreen() {
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmPurchase::lineGridPicked);
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }
 
 QWidget* frmPurchase::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  cmdCust_ = Button(QStringLiteral("Supplier..."), box, QStringLiteral("CmdCust"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  txtSale_[0]->setMaximumWidth(180);
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
-  dtPicker_[0]->setMaximumWidth(180);
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
+  MakeHeaderControls(box, QStringLiteral("Supplier..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   auto* cmdPurch = Button(QStringLiteral("&Purchase Details"), box, QStringLiteral("CmdPurch"));
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Supplier Profile"), box, QStringLiteral("Command1"));
@@ -145,18 +110,8 @@ QWidget* frmPurchase::buildHeader() {
   g->addWidget(cmdChallan, 3, 3);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("SUPP"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) return Info(QStringLiteral("Please select party..."));
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
     if (dtPicker_[5]) dtPicker_[5]->setDate(date);
   });
@@ -183,14 +138,7 @@ QWidget* frmPurchase::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 5; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  auto* cmdBack = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 5, dbcSalesman_);
   g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_), 0, 0);
   g->addWidget(txtSale_[1], 0, 1);
   g->addWidget(dtPicker_[1], 0, 2);
@@ -218,7 +166,7 @@ QWidget* frmPurchase::buildDetails() {
   frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
   });
   return frame3_;
 }
@@ -248,151 +196,28 @@ QWidget* frmPurchase::buildChallans() {
 }
 
 QWidget* frmPurchase::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packRow = new QVBoxLayout(packBox_);
-  packRow->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packRow->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packRow->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelRow = new QVBoxLayout(reelBox_);
-  reelRow->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelRow->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelRow->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  txtprd_[3]->setFocusPolicy(Qt::NoFocus);
-  rateBox_ = new QWidget(box);
-  auto* rateRow = new QVBoxLayout(rateBox_);
-  rateRow->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateRow->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label11")));
-  rateRow->addWidget(cmbRate_);
-  auto* add = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
-  add->setProperty("Tag", QStringLiteral("ProdIns"));
-  auto* remove = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
-  remove->setProperty("Tag", QStringLiteral("ProdDel"));
-  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
-
-  const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(heads[i], box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(add, 1, 9);
-  g->addWidget(remove, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 4);
-  g->addWidget(cmdProductProfile, 2, 10);
-
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) return Info(QStringLiteral("Please select Product..."));
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmPurchase::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmPurchase::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmPurchase::packingChosen);
-  connect(add, &QPushButton::clicked, this, &frmPurchase::addLine);
-  connect(remove, &QPushButton::clicked, this, &frmPurchase::removeLine);
+  QWidget* box = line_.build(this, QStringLiteral("Label11"));
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
 QWidget* frmPurchase::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  auto* add = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  add->setProperty("Tag", QStringLiteral("OchrgIns"));
-  auto* remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  remove->setProperty("Tag", QStringLiteral("OchrgDel"));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
-  for (int i = 0; i < 5; ++i) g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
-  g->addWidget(dbcOchrg_, 1, 0);
-  g->addWidget(txtSale_[14], 1, 1);
-  g->addWidget(comboBeforeAfter_, 1, 2);
-  g->addWidget(comboAddLess_, 1, 3);
-  g->addWidget(txtSale_[33], 1, 4);
-  g->addWidget(add, 1, 5);
-  g->addWidget(remove, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
-    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-  });
-  connect(add, &QPushButton::clicked, this, &frmPurchase::addCharge);
-  connect(remove, &QPushButton::clicked, this, &frmPurchase::removeCharge);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmPurchase::chargeGridPicked);
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  QWidget* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   return box;
 }
 
 QWidget* frmPurchase::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  box->setMinimumWidth(290);
-  auto* g = new QGridLayout(box);
-  // Caption label, its text and the figure it names: lblGtot(n), or -1 for the tax box
-  // txtSale(3) (the supplier's bill may state a tax other than the proposal).
-  struct Row {
-    int caption;
-    const char* text;
-    int figure;
-  };
-  const Row rows[] = {{34, "Purchase Amt.", 0}, {47, "O.Chg.B.T", 2}, {16, "Taxable", 3}, {33, "Tax", -1},
-                      {35, "O.Chg.A.T", 5},     {3, "Bill Amt.", 6},  {0, "Rounded Amt.", 7}};
-  int line = 0;
-  for (const Row& r : rows) {
-    g->addWidget(Caption(QString::fromLatin1(r.text), box, Indexed("lblsale", r.caption)), line, 0);
-    QWidget* figure = nullptr;
-    if (r.figure < 0) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      figure = txtSale_[3];
-    } else {
-      lblGtot_[r.figure] = Caption({}, box, Indexed("lblGtot", r.figure));
-      lblGtot_[r.figure]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      lblGtot_[r.figure]->setFrameShape(QFrame::StyledPanel);
-      figure = lblGtot_[r.figure];
-    }
-    figure->setMinimumWidth(130);
-    g->addWidget(figure, line++, 1);
-  }
-  // Excise belongs to the excise invoices.
-  for (int i : {1, 4}) {
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setVisible(false);
-  }
+  // The tax is the box txtSale(3): the supplier's bill may state a tax other than the proposal.
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Purchase Amt.", 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16}, {4, "Tax", 33},
+                                   {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, [this] {
     totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
     showTotals(false);
@@ -403,9 +228,9 @@ QWidget* frmPurchase::buildTotals() {
 void frmPurchase::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
 }
 
@@ -419,7 +244,7 @@ void frmPurchase::StartVoucher() {
 
 void frmPurchase::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   // The due date is the user's own: a new purchase keeps the one last chosen.
   const QDate due = dtPicker_[4]->date();
@@ -433,7 +258,7 @@ void frmPurchase::NewTempRows() {
     scratch.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
@@ -441,58 +266,24 @@ void frmPurchase::NewTempRows() {
 }
 
 void frmPurchase::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
+  charges_.fillAccounts();
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (EntryMode != QLatin1String("I")) return;  // a loaded purchase keeps its own number
-  const SeriesProposal series = SetSeries(VoucherType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(VoucherType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmPurchase::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, salestax, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, recdate, acname, adr1, adr2, adr3 "
-                     "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (rs.eof()) return;  // a voucher that no longer exists loads nothing
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return;  // a voucher that no longer exists loads nothing
   filling_ = true;
-  OpenBillNo = rs.text("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  dtPicker_[0]->setDate(StoredDate(rs, "trndate"));
-  const QDate received = StoredDate(rs, "recdate");
-  dtPicker_[5]->setDate(received.isValid() ? received : StoredDate(rs, "trndate"));
-  setLookupLabel(QStringLiteral("lblAcc"), rs.text("accid"), rs.text("acname"));
-  QString address = rs.text("adr1") + rs.text("adr2");
-  if (!rs.text("adr3").isEmpty()) address += QLatin1Char(' ') + rs.text("adr3");
-  lblAddr_->setText(address);
-  if (gBranchOn) dbBranch_->setBoundText(rs.text("brid"));
-  const std::pair<int, const char*> dates[] = {{4, "Duedate"}, {1, "grdate"}, {2, "chdate"}, {3, "orDdate"}};
-  for (const auto& [picker, column] : dates)
-    if (const QDate d = StoredDate(rs, column); d.isValid()) dtPicker_[picker]->setDate(d);
-  dbcSales_->setBoundText(rs.text("salesid").trimmed());
-  txtSale_[9]->setText(rs.text("particulars"));
-  dbcSalesman_->setBoundText(rs.text("empid").trimmed());
-  const std::pair<int, const char*> boxes[] = {{1, "grno"}, {2, "chno"}, {4, "ordno"}, {5, "transport"}, {6, "banker"}};
-  for (const auto& [box, column] : boxes) txtSale_[box]->setText(rs.text(column));
-  chkRound_->setChecked(rs.number("roundoff") != 0);
-  txtSale_[7]->setText(QString::number(rs.number("commper")));
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  dtPicker_[5]->setDate(h.recDate.isValid() ? h.recDate : h.trnDate);
+  lblAddr_->setText(h.addressText());
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  chkRound_->setChecked(h.roundOff);
   filling_ = false;
 
   {
@@ -501,12 +292,12 @@ void frmPurchase::LoadInvoice() {
     load.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   ItemTotal();
   ComputeTotals();
   // The tax the bill was saved with (it may have been typed from the supplier's bill), so
   // that saving the purchase again unchanged stores the same figures.
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, rs.number("salestax"), chkRound_->isChecked());
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, h.tax, chkRound_->isChecked());
   showTotals(true);
 }
 
@@ -537,16 +328,7 @@ bool frmPurchase::event(QEvent* event) {
 }
 
 void frmPurchase::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  SetKeyHints(this, QStringLiteral("   "));
-  event->accept();
+  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("   "));
 }
 
 // --- Toolbar -----------------------------------------------------------------------------
@@ -560,10 +342,7 @@ void frmPurchase::onToolbar(const QString& key) {
     showTotals(true);  // the lines and charges stay, and so do their totals
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
@@ -578,152 +357,63 @@ void frmPurchase::HLP() { NextCtl(cmdCust_, this); }
 
 void frmPurchase::PRDHLP() {
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 void frmPurchase::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
+  if (gPackOn) return line_.showPackings(prodid);
   const double rate = DefaultRate(QStringLiteral("Purc"), prodid, {}, {});
-  if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
 }
 
-void frmPurchase::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(QStringLiteral("Purc"), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmPurchase::packingChosen() { line_.packingChosen(QStringLiteral("Purc")); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmPurchase::recomputeLineAmount() {
   if (filling_) return;
-  const double amount =
-      LineAmount(Val(txtprd_[0]->text()), Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
-  txtprd_[3]->setText(Fmt2(amount));
+  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
 }
 
 bool frmPurchase::ValidateLine() {
-  auto refuse = [](QWidget* focus) {
-    focus->setFocus();
-    return false;
-  };
-  if (lookupTag(QStringLiteral("lblProd")).isEmpty() && ChkZero(QStringLiteral("product"), 0)) return refuse(cmdProd_);
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) return refuse(dbcPack_);
-  if (ChkZero(QStringLiteral("qty"), Val(txtprd_[0]->text()))) return refuse(txtprd_[0]);
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) return refuse(txtprd_[1]);
-  return true;
+  return line_.validate();
 }
 
 void frmPurchase::addLine() {
   if (!ValidateLine()) return;
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const QString product = gEdition == QLatin1String("TAX") ? lblProd_->text().left(40) : lblProd_->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), txtprd_[4]->text(),
-                         Val(txtReel_->text()), cmbRate_->currentIndex()};
-  {
-    SaveTransaction save(*gDb);
-    if (replacing) {
-      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, ProdDesc = ?, mqty = ?, taxrate = ? "
-                                "where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
-    } else {
-      // Line numbers run over the whole scratch table, so no two lines anywhere share one.
-      const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
-      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "ProdDesc, mqty, taxrate, trnno, partname, srno, VnoCh) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
-    }
-    save.commit();
-  }
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
+  line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
   clearLineEntry();
 }
 
 void frmPurchase::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 
 void frmPurchase::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (QLineEdit* box : txtprd_) box->clear();
-  txtReel_->clear();
-  dbcPack_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
+  line_.clear();
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
-void frmPurchase::loadLines() {
-  lines_.clear();
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc from tempprod where trnno = ? and partname = ? order by srno, rowid"),
-      {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)});
-    lines_.push_back(l);
-  }
-  const QSignalBlocker quiet(dbgrdsale_);
-  FillBufferGrid(dbgrdsale_, cells);
-  AlignFigures(dbgrdsale_, {3, 4, 5, 6});
-}
+void frmPurchase::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
 
 void frmPurchase::lineGridPicked() {
   const int row = SelectedGridRow(dbgrdsale_);
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(l.desc);
-  cmbRate_->setCurrentIndex(l.ratePer);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
+  line_.show(lines_[row], ReelWeight);
   filling_ = false;
   LineEditing = true;
 }
@@ -764,83 +454,9 @@ void frmPurchase::importChallans() {
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmPurchase::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    Info(text);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed =
-        gDb->exsql(QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                                  "where accid = ? and trnno = ? and partname = ?"),
-                   values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmPurchase::addCharge() { charges_.addCharge(); }
 
-void frmPurchase::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmPurchase::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-  AlignFigures(dbgrdOth_, {1});
-}
-
-void frmPurchase::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
-}
+void frmPurchase::removeCharge() { charges_.removeCharge(); }
 
 // --- Totals ------------------------------------------------------------------------------
 
@@ -852,9 +468,7 @@ void frmPurchase::ItemTotal() {
 }
 
 void frmPurchase::ChargeTotals() {
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
 }
 
 void frmPurchase::ComputeTotals() {
@@ -865,19 +479,14 @@ void frmPurchase::ComputeTotals() {
 }
 
 void frmPurchase::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmPurchase::clearTotals() {
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_) label->clear();
+  ClearTotalFigures(lblGtot_);
   txtSale_[3]->clear();
 }
 
@@ -890,26 +499,10 @@ InvoiceDocument frmPurchase::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.recDate = dtPicker_[5]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.totals = totals_;
   return doc;
 }

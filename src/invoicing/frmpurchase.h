@@ -10,6 +10,7 @@
 
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;
@@ -66,16 +67,6 @@ class frmPurchase : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow {
-    long long rowid = 0;
-    QString prodid, product, packid, catname, desc;
-    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
-    int ratePer = 0;
-  };
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
-  };
 
   void buildScreen();
   QWidget* buildHeader();
@@ -97,9 +88,7 @@ class frmPurchase : public QWidget, public LookupHost {
   bool ValidateLine();
   void clearLineEntry();
   void loadLines();
-  void loadCharges();
   void lineGridPicked();
-  void chargeGridPicked();
   void importChallans();
 
   void ItemTotal();
@@ -113,24 +102,21 @@ class frmPurchase : public QWidget, public LookupHost {
 
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
-  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr;
-  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr;
+  QPushButton* cmdCust_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[5] = {};
-  QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[6] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr;
-  QComboBox *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox *frame3_ = nullptr, *frameChallan_ = nullptr;
   QTreeWidget* listview_ = nullptr;
-  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
-  QWidget *reelBox_ = nullptr, *packBox_ = nullptr, *rateBox_ = nullptr, *branchBox_ = nullptr;
+  QTableWidget* dbgrdsale_ = nullptr;
+  QWidget* branchBox_ = nullptr;
 
-  std::vector<LineRow> lines_;
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::LineEntry line_;
+  std::vector<invoicescreen::LineRow> lines_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed

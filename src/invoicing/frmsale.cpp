@@ -25,6 +25,8 @@
 #include "invoicing/frmoptical.h"
 #include "invoicing/challanimportpanel.h"
 #include "invoicing/invoiceposting.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "invoicing/invoiceprint.h"
 #include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
@@ -34,59 +36,14 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
+
+using namespace invoicescreen;
+using namespace invoicewidgets;
 
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
-// Typing into a figure box replaces what it showed: the box selects its text when entered.
-class SelectAllOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return false;
-  }
-};
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-// A figure of the totals panel: "#0.00" followed by one blank.
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
-
-// Figures read best right-aligned, as on a printed bill.
-void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
-  for (int row = 0; row < grid->rowCount(); ++row)
-    for (int column : columns)
-      if (QTableWidgetItem* item = grid->item(row, column))
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
 }  // namespace
 
 frmSale::frmSale(QWidget* parent) : QWidget(parent) {
@@ -120,44 +77,32 @@ frmSale::~frmSale() = default;
 void frmSale::buildScreen() {
   resize(1040, 680);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildImport());
   layout->addWidget(buildDetails());
   layout->addWidget(buildConsignee());
   layout->addWidget(buildLineEntry());
-  dbgrdsale_ = MakeBufferGrid(this, QStringLiteral("dbgrdsale"),
-                              {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount", "Box#"});
-  dbgrdsale_->horizontalHeader()->setStretchLastSection(false);
+  dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
   dbgrdsale_->setMinimumHeight(140);
-  dbgrdsale_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
 
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
-  auto* selectAll = new SelectAllOnFocus(this);
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+  std::vector<QLineEdit*> boxes;
   for (QLineEdit* box : findChildren<QLineEdit*>())
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      box->installEventFilter(selectAll);
-  dbcOchrg_->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+      boxes.push_back(box);
+  SelectAllOnEntry(this, boxes);
+  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 }
 
 bool frmSale::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == dbcOchrg_ && event->type() == QEvent::KeyPress &&
+  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     txtSale_[3]->setFocus();  // from the charges straight to the tax
     return true;
@@ -169,36 +114,15 @@ QWidget* frmSale::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  cmdCust_ = Button(QStringLiteral("Customer..."), box, QStringLiteral("CmdCust"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  txtSale_[0]->setMaximumWidth(180);
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
-  dtPicker_[0]->setMaximumWidth(180);
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
+  MakeHeaderControls(box, QStringLiteral("Customer..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
-  txtprd_[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
-  txtprd_[5]->setVisible(false);
+  QWidget::setTabOrder(dbcSales_, cmbInvType_);  // the invoice type follows the account
+  line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
+  line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdProfile = Button(QStringLiteral("Party Profile"), box, QStringLiteral("Command1"));
 
@@ -221,24 +145,11 @@ QWidget* frmSale::buildHeader() {
   g->addWidget(buildSwitches(), 4, 0, 1, 6);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) {
-      MsgBox(QStringLiteral("Please select party..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
     txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
   });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
   connect(cmdSale_, &QPushButton::clicked, this, [this] {
@@ -253,14 +164,7 @@ QWidget* frmSale::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   g->addWidget(Caption(QStringLiteral("G.R. #"), frame3_, QStringLiteral("Label2")), 0, 0);
   g->addWidget(txtSale_[1], 0, 1);
   g->addWidget(dtPicker_[1], 0, 2);
@@ -306,7 +210,7 @@ QWidget* frmSale::buildDetails() {
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
   });
   return frame3_;
 }
@@ -369,40 +273,8 @@ QWidget* frmSale::buildSwitches() {
 }
 
 QWidget* frmSale::buildLineEntry() {
-  auto* box = new QGroupBox(QStringLiteral("Item"), this);
-  auto* g = new QGridLayout(box);
-  cmdProd_ = Button(QStringLiteral("Product..."), box, QStringLiteral("CmdProd"));
-  lblProd_ = Caption({}, box, QStringLiteral("lblProd"));
-  lblProd_->setMinimumWidth(200);
-  lblProd_->setFrameShape(QFrame::StyledPanel);
-  packBox_ = new QWidget(box);
-  auto* packRow = new QVBoxLayout(packBox_);
-  packRow->setContentsMargins(0, 0, 0, 0);
-  dbcPack_ = new DataCombo(packBox_);
-  dbcPack_->setObjectName(QStringLiteral("DbcPack"));
-  packRow->addWidget(Caption(QStringLiteral("Packing"), packBox_, QStringLiteral("Label8")));
-  packRow->addWidget(dbcPack_);
-  reelBox_ = new QWidget(box);
-  auto* reelRow = new QVBoxLayout(reelBox_);
-  reelRow->setContentsMargins(0, 0, 0, 0);
-  txtReel_ = Box(reelBox_, QStringLiteral("txtReel"));
-  reelRow->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox_, Indexed("lblsale", 1)));
-  reelRow->addWidget(txtReel_);
-  for (int i = 0; i <= 4; ++i) txtprd_[i] = Box(box, Indexed("txtprd", i));
-  txtprd_[3]->setReadOnly(true);
-  txtprd_[3]->setFocusPolicy(Qt::NoFocus);
-  rateBox_ = new QWidget(box);
-  auto* rateRow = new QVBoxLayout(rateBox_);
-  rateRow->setContentsMargins(0, 0, 0, 0);
-  cmbRate_ = new QComboBox(rateBox_);
-  cmbRate_->setObjectName(QStringLiteral("cmbRate"));
-  cmbRate_->addItems({QStringLiteral("1 Kg"), QStringLiteral("40  Kg"), QStringLiteral("100 Kg")});
-  rateRow->addWidget(Caption(QStringLiteral("Rate Per"), rateBox_, QStringLiteral("Label10")));
-  rateRow->addWidget(cmbRate_);
-  cmdLineAdd_ = Button(QStringLiteral("&Add"), box, Indexed("cmdprd", 0));
-  cmdLineAdd_->setProperty("Tag", QStringLiteral("ProdIns"));
-  cmdLineDel_ = Button(QStringLiteral("&Remove"), box, Indexed("cmdprd", 1));
-  cmdLineDel_->setProperty("Tag", QStringLiteral("ProdDel"));
+  QGroupBox* box = line_.build(this, QStringLiteral("Label10"));
+  QGridLayout* g = line_.layout;
   lblQty_ = Caption({}, box, Indexed("lblsale", 2));
   taxBox_ = new QWidget(box);
   auto* taxRow = new QHBoxLayout(taxBox_);
@@ -411,7 +283,6 @@ QWidget* frmSale::buildLineEntry() {
   dbcTax_->setObjectName(QStringLiteral("DbcTax"));
   taxRow->addWidget(Caption(QStringLiteral("Tax"), taxBox_, Indexed("lblaccTx", 11)));
   taxRow->addWidget(dbcTax_);
-  auto* cmdProductProfile = Button(QStringLiteral("Product Profile"), box, QStringLiteral("Command2"));
   // Edition and trade fields of a line: unit and SM quantity (TRELBA), model and serial (QAV),
   // box number (optical trade), and the optical details button.
   auto* extra = new QWidget(box);
@@ -422,7 +293,7 @@ QWidget* frmSale::buildLineEntry() {
   txtQtySM_ = Box(extra, QStringLiteral("txtQtySM"));
   txtModel_ = Box(extra, QStringLiteral("Txtmodel"));
   txtSerial_ = Box(extra, QStringLiteral("Txtserial"));
-  txtprd_[6] = Box(extra, Indexed("txtprd", 6));
+  line_.txtprd[6] = Box(extra, Indexed("txtprd", 6));
   label13_ = Caption({}, extra, QStringLiteral("Label13"));
   label13_->setVisible(false);
   auto* cmdetail = Button(QStringLiteral("Product Details"), extra, QStringLiteral("cmdetail"));
@@ -439,11 +310,11 @@ QWidget* frmSale::buildLineEntry() {
   }
   auto* boxCaption = Caption(QStringLiteral("Box#"), extra, QStringLiteral("Label14"));
   extraRow->addWidget(boxCaption);
-  extraRow->addWidget(txtprd_[6]);
+  extraRow->addWidget(line_.txtprd[6]);
   extraRow->addWidget(cmdetail);
   extraRow->addWidget(cmddetail);
   extraRow->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, txtprd_[6], cmdetail, cmddetail}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, line_.txtprd[6], cmdetail, cmddetail}) w->setVisible(false);
   connect(cmdetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
@@ -460,127 +331,47 @@ QWidget* frmSale::buildLineEntry() {
       return void(MsgBox(QStringLiteral("Please Select Product First"), MsgButtons::Ok, MsgIcon::Information));
     if (QWidget* dialog = Screens().show(QStringLiteral("frmDesc"), {{QStringLiteral("Prdid"), product},
                                                                     {QStringLiteral("Trnn"), ScreenTrnNo}}))
-      dialog->setWindowTitle(QStringLiteral("Description for Product ") + lblProd_->text());
+      dialog->setWindowTitle(QStringLiteral("Description for Product ") + line_.lblProd->text());
   });
   connect(txtQtySM_, &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
 
-  const QStringList heads = {"Qty", "Rate", "Disc %", "Amount"};
-  g->addWidget(cmdProd_, 1, 0);
-  g->addWidget(Caption(QStringLiteral("Product"), box), 0, 1);
-  g->addWidget(lblProd_, 1, 1);
-  g->addWidget(packBox_, 0, 2, 2, 1);
-  g->addWidget(reelBox_, 0, 3, 2, 1);
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(Caption(heads[i], box), 0, 4 + i);
-    g->addWidget(txtprd_[i], 1, 4 + i);
-  }
-  g->addWidget(rateBox_, 0, 8, 2, 1);
-  g->addWidget(cmdLineAdd_, 1, 9);
-  g->addWidget(cmdLineDel_, 1, 10);
-  g->addWidget(Caption(QStringLiteral("Description"), box), 2, 0);
-  g->addWidget(txtprd_[4], 2, 1, 1, 4);
   g->addWidget(taxBox_, 2, 5, 1, 2);
-  g->addWidget(cmdProductProfile, 2, 10);
   g->addWidget(extra, 3, 0, 1, 11);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  connect(cmdProductProfile, &QPushButton::clicked, this, [this] {
-    const QString product = lookupTag(QStringLiteral("lblProd"));
-    if (product.isEmpty()) {
-      MsgBox(QStringLiteral("Please select Product..."), MsgButtons::Ok, MsgIcon::Information);
-      return;
-    }
-    Screens().show(QStringLiteral("frmProductprofile"),
-                   {{QStringLiteral("PartyCode"), lookupTag(QStringLiteral("lblAcc"))},
-                    {QStringLiteral("ProductCode"), product}});
-  });
-  for (int i = 0; i <= 2; ++i) connect(txtprd_[i], &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
-  connect(cmbRate_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::recomputeLineAmount);
-  connect(txtReel_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    txtprd_[0]->setText(QString::number(Val(text) * ReelWeight));
-  });
-  connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::packingChosen);
-  connect(cmdLineAdd_, &QPushButton::clicked, this, &frmSale::addLine);
-  connect(cmdLineDel_, &QPushButton::clicked, this, &frmSale::removeLine);
+  // The line's tax code comes right after the buttons, ahead of the product profile.
+  QWidget::setTabOrder(line_.remove, dbcTax_);
+  QWidget::setTabOrder(dbcTax_, line_.profile);
+  line_.connectTo(*this, ReelWeight,
+                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
+                   [this] { removeLine(); }});
   return box;
 }
 
 QWidget* frmSale::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  cmdChargeAdd_->setProperty("Tag", QStringLiteral("OchrgIns"));
-  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  cmdChargeDel_->setProperty("Tag", QStringLiteral("OchrgDel"));
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  charges_.refuseBeforeTax = [this] {
+    if (!taxEdition() || charges_.beforeAfter->currentIndex() != 0) return false;
+    MsgBox(QStringLiteral("Cannot Select Before Tax"), MsgButtons::Ok, MsgIcon::Information);
+    return true;
+  };
+  QGroupBox* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
-                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  g->addWidget(Caption(QStringLiteral("Charges A/c"), box), 0, 0);
-  g->addWidget(Caption(QStringLiteral("% tage"), box), 0, 1);
-  g->addWidget(Caption(QStringLiteral("B/A Tax"), box), 0, 2);
-  g->addWidget(Caption(QStringLiteral("Add/Less"), box), 0, 3);
-  g->addWidget(Caption(QStringLiteral("Amount"), box), 0, 4);
-  g->addWidget(dbcOchrg_, 1, 0);
-  g->addWidget(txtSale_[14], 1, 1);
-  g->addWidget(comboBeforeAfter_, 1, 2);
-  g->addWidget(comboAddLess_, 1, 3);
-  g->addWidget(txtSale_[33], 1, 4);
-  g->addWidget(cmdChargeAdd_, 1, 5);
-  g->addWidget(cmdChargeDel_, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  g->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, &frmSale::percentChanged);
-  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmSale::addCharge);
-  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmSale::removeCharge);
+  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
   connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmSale::chargeGridPicked);
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmSale::lineGridPicked);
   return box;
 }
 
 QWidget* frmSale::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  box->setMinimumWidth(290);
-  auto* g = new QGridLayout(box);
-  const char* captions[] = {"Net Sales", "Excise", "Discount", "Taxable", "VAT/TAX",
-                            "Charges After Tax", "Bill Amount", "Rounded Amt."};
-  int row = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (i == 1) continue;  // excise belongs to the excise invoices
-    g->addWidget(Caption(QString::fromLatin1(captions[i]), box), row, 0);
-    if (i == 4) {
-      txtSale_[3] = Box(box, Indexed("txtSale", 3));
-      txtSale_[3]->setAlignment(Qt::AlignRight);
-      txtSale_[3]->setMinimumWidth(130);
-      g->addWidget(txtSale_[3], row++, 1);
-      continue;
-    }
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    lblGtot_[i]->setMinimumWidth(130);
-    if (i == 6) {
-      QFont bold = lblGtot_[i]->font();
-      bold.setBold(true);
-      lblGtot_[i]->setFont(bold);
-    }
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
-  lblGtot_[1] = Caption({}, box, Indexed("lblGtot", 1));
-  lblGtot_[1]->setVisible(false);
+  QWidget* box = BuildTotalsPanel(this,
+                                  {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                   {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
+                                  lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, &frmSale::taxTyped);
   return box;
 }
@@ -588,9 +379,9 @@ QWidget* frmSale::buildTotals() {
 void frmSale::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  reelBox_->setVisible(gMultiUnit);
-  rateBox_->setVisible(gKirana);
-  packBox_->setVisible(gPackOn);
+  line_.reelBox->setVisible(gMultiUnit);
+  line_.rateBox->setVisible(gKirana);
+  line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
   taxBox_->setVisible(taxEdition());
   dbgrdsale_->setColumnHidden(7, !gOptical);
@@ -662,7 +453,7 @@ void frmSale::StartVoucher() {
 
 void frmSale::NewTempRows() {
   OpenBillNo.clear();
-  cmbRate_->setCurrentIndex(0);
+  line_.cmbRate->setCurrentIndex(0);
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   for (const char* table : {"tempprod", "tempochrg"})
@@ -670,7 +461,7 @@ void frmSale::NewTempRows() {
                {gMachine, ScreenTrnNo});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
   loadLines();
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
@@ -679,27 +470,13 @@ void frmSale::NewTempRows() {
 }
 
 void frmSale::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcTax_,
             QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-  const SeriesProposal series = SetSeries(VoucherType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1) {
-    dbcoSale_->setRowSource(SeriesRs(VoucherType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  charges_.fillAccounts();
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
+  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmSale::ClearVoucher() {
@@ -723,17 +500,7 @@ bool frmSale::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmSale::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  event->accept();
-}
+void frmSale::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 // --- Toolbar -----------------------------------------------------------------------------
 
@@ -744,10 +511,7 @@ void frmSale::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearVoucher();
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {
@@ -768,7 +532,7 @@ void frmSale::PartyPicked(const QString& key) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
   if (rs.isOpen() && !rs.empty()) {
-    txtprd_[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
+    line_.txtprd[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
     if (EntryMode == QLatin1String("I")) {
       txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
       txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
@@ -780,7 +544,7 @@ void frmSale::PartyPicked(const QString& key) {
 void frmSale::PRDHLP() {
   if (lookupTag(QStringLiteral("lblProd")).isEmpty()) return;
   ProductPicked();
-  NextCtl(cmdProd_, this);
+  NextCtl(line_.cmdProd, this);
 }
 
 bool frmSale::productOnScreen(const QString& prodid) const {
@@ -795,7 +559,7 @@ void frmSale::ProductPicked() {
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
   }
-  if (gEdition == QLatin1String("OPT") && !LineEditing) txtprd_[4]->setText(lblProd_->text());
+  if (gEdition == QLatin1String("OPT") && !LineEditing) line_.txtprd[4]->setText(line_.lblProd->text());
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
   if (taxEdition()) {
     // Inter-state sales take the product's central-sales-tax code.
@@ -805,19 +569,14 @@ void frmSale::ProductPicked() {
                                       {prodid})
                               .toString());
   }
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    return;
-  }
+  if (gPackOn) return line_.showPackings(prodid);
   const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
-  if (Round(rate, 3) != 0) txtprd_[1]->setText(RateText(rate));
+  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
   if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
   if (gEdition == QLatin1String("TRELBA"))
     txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
   if (gEdition == QLatin1String("PEVO"))
-    txtprd_[4]->setText(
+    line_.txtprd[4]->setText(
         gDb->scalar(QStringLiteral("select ifnull(Partno, ' ') from Products where prodid = ?"), {prodid}).toString());
 }
 
@@ -826,44 +585,40 @@ void frmSale::ProductPicked() {
 void frmSale::MakeDiscount() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   const QString party = lookupTag(QStringLiteral("lblAcc"));
-  txtprd_[2]->clear();
+  line_.txtprd[2]->clear();
   const QString make = gDb->scalar(QStringLiteral("select prodmake from Products where prodid = ?"), {prodid}).toString();
   if (!make.trimmed().isEmpty()) {
     const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
                                        {party, make});
     if (!rs.empty()) {
-      txtprd_[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
+      line_.txtprd[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
       return;
     }
   }
-  txtprd_[1]->setText(RateText(
+  line_.txtprd[1]->setText(RateText(
       Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
-  if (txtprd_[2]->text().isEmpty())
-    txtprd_[2]->setText(QString::number(
+  if (line_.txtprd[2]->text().isEmpty())
+    line_.txtprd[2]->setText(QString::number(
         Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
 }
 
-void frmSale::packingChosen() {
-  const QString packid = dbcPack_->BoundText();
-  if (packid.isEmpty()) return;
-  txtprd_[1]->setText(RateText(DefaultRate(QStringLiteral("Sale"), lookupTag(QStringLiteral("lblProd")), packid)));
-}
+void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 // --- Lines -------------------------------------------------------------------------------
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
   // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
-  double base = gEdition == QLatin1String("ZOLVA") ? Val(txtReel_->text()) : Val(txtprd_[0]->text());
+  double base = gEdition == QLatin1String("ZOLVA") ? Val(line_.txtReel->text()) : Val(line_.txtprd[0]->text());
   if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
-  const double amount = LineAmount(base, Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), cmbRate_->currentIndex());
-  txtprd_[3]->setText(Fmt2(amount));
+  const double amount = LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
+  line_.txtprd[3]->setText(Fmt2(amount));
 }
 
 bool frmSale::ValidateLine() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (prodid.isEmpty() && ChkZero(QStringLiteral("product"), 0)) {
-    cmdProd_->setFocus();
+    line_.cmdProd->setFocus();
     return false;
   }
   if (gEdition == QLatin1String("BRISEL") && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
@@ -879,24 +634,24 @@ bool frmSale::ValidateLine() {
     dbcTax_->setFocus();
     return false;
   }
-  if (gPackOn && dbcPack_->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
-    dbcPack_->setFocus();
+  if (gPackOn && line_.dbcPack->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) {
+    line_.dbcPack->setFocus();
     return false;
   }
-  const double qty = Val(txtprd_[0]->text());
+  const double qty = Val(line_.txtprd[0]->text());
   if (ChkZero(QStringLiteral("qty"), qty)) {
-    txtprd_[0]->setFocus();
+    line_.txtprd[0]->setFocus();
     return false;
   }
-  if (ChkZero(QStringLiteral("Rate"), Val(txtprd_[1]->text()))) {
-    txtprd_[1]->setFocus();
+  if (ChkZero(QStringLiteral("Rate"), Val(line_.txtprd[1]->text()))) {
+    line_.txtprd[1]->setFocus();
     return false;
   }
   if (!gInvStk) {
     const double stock = ProductStock(prodid);
     if (stock < qty) {
       MsgBox(QStringLiteral(" Stock is only ") + QString::number(stock), MsgButtons::Ok, MsgIcon::Information);
-      txtprd_[0]->setFocus();
+      line_.txtprd[0]->setFocus();
       return false;
     }
   }
@@ -909,30 +664,30 @@ void frmSale::addLine() {
   const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
                                {gMachine})
                        .toInt();
-  const bool replacing = LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size());
-  const QString product = taxEdition() ? lblProd_->text().left(40) : lblProd_->text();
+  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
-  const QString desc = NoQuote(txtprd_[4]->text());
+  const QString desc = NoQuote(line_.txtprd[4]->text());
   QString narr1, narr2, narr3;
   if (gEdition == QLatin1String("TRELBA")) narr1 = txtUm_->text().trimmed();
   if (gEdition == QLatin1String("QAV")) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
-  if (gOptical) narr2 = txtprd_[6]->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(txtprd_[0]->text()),
-                         Val(txtprd_[1]->text()), Val(txtprd_[2]->text()), Val(txtprd_[3]->text()),
-                         dbcPack_->currentText(), dbcPack_->BoundText(), Val(txtReel_->text()),
-                         cmbRate_->currentIndex(), gOptical ? QString() : desc,
+  if (gOptical) narr2 = line_.txtprd[6]->text();
+  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
+                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
+                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
+                         line_.cmbRate->currentIndex(), gOptical ? QString() : desc,
                          taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant(),
                          gOptical ? label13_->text().toLongLong() : 0, narr1, narr2, narr3,
                          gOptical ? (desc.isEmpty() ? QStringLiteral(" ") : desc) : QString(),
                          Val(txtQtySM_->text())};
   {
     SaveTransaction save(*gDb);
-    if (replacing) {
+    if (editedRowid != 0) {
       gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
                                 "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ?, "
                                 "VnoOpt = ?, Narr1 = ?, Narr2 = ?, Narr3 = ?, ExtDesc2 = ?, Qtypack = ? where rowid = ?"),
-                 SqlParams(values) << lines_[LineBookmark].rowid);
+                 SqlParams(values) << editedRowid);
     } else {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
                                 "mqty, taxrate, ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack, "
@@ -946,31 +701,23 @@ void frmSale::addLine() {
 }
 
 void frmSale::removeLine() {
-  if (LineEditing && LineBookmark >= 0 && LineBookmark < static_cast<int>(lines_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempprod where rowid = ?"), {lines_[LineBookmark].rowid});
-    save.commit();
-  }
+  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
   clearLineEntry();
 }
 
 void frmSale::clearLineEntry() {
-  setLookupLabel(QStringLiteral("lblProd"), {}, {});
   LineEditing = false;
   LineBookmark = -1;
   filling_ = true;
-  for (int i = 0; i <= 4; ++i) txtprd_[i]->clear();
-  txtReel_->clear();
-  for (QLineEdit* box : {txtprd_[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
+  line_.clear();
+  for (QLineEdit* box : {line_.txtprd[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
   label13_->clear();
-  dbcPack_->setBoundText({});
   dbcTax_->setBoundText({});
-  cmbRate_->setCurrentIndex(0);
   filling_ = false;
   loadLines();
   ItemTotal();
   ComputeTotals();
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
   importPanel_->setChecksEnabled(lines_.empty());  // an import starts a new invoice only
 }
 
@@ -984,19 +731,8 @@ void frmSale::loadLines() {
   std::vector<QStringList> cells;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     LineRow l;
-    l.rowid = rs.value(QStringLiteral("rowid")).toLongLong();
+    ReadLine(rs, l);
     l.srno = rs.value(QStringLiteral("srno")).toInt();
-    l.prodid = rs.text(QStringLiteral("prodid"));
-    l.product = rs.text(QStringLiteral("PRODUCT"));
-    l.qty = rs.number(QStringLiteral("qty"));
-    l.rate = rs.number(QStringLiteral("rate"));
-    l.disc = rs.number(QStringLiteral("disc"));
-    l.total = rs.number(QStringLiteral("Total"));
-    l.packid = rs.text(QStringLiteral("packid"));
-    l.catname = rs.text(QStringLiteral("catname"));
-    l.reels = rs.number(QStringLiteral("mqty"));
-    l.ratePer = rs.value(QStringLiteral("taxrate")).toInt();
-    l.desc = rs.text(QStringLiteral("ProdDesc"));
     l.taxCode = rs.text(QStringLiteral("TaxCode"));
     l.vnoOpt = rs.value(QStringLiteral("VnoOpt")).toLongLong();
     l.narr1 = rs.text(QStringLiteral("Narr1"));
@@ -1004,7 +740,7 @@ void frmSale::loadLines() {
     l.narr3 = rs.text(QStringLiteral("Narr3"));
     l.extDesc2 = rs.text(QStringLiteral("ExtDesc2"));
     l.qtyPack = rs.number(QStringLiteral("Qtypack"));
-    cells.push_back({l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total), l.narr2});
+    cells.push_back(LineCells(l) << l.narr2);
     lines_.push_back(l);
   }
   const QSignalBlocker quiet(dbgrdsale_);
@@ -1017,18 +753,13 @@ void frmSale::lineGridPicked() {
   if (row < 0 || row >= static_cast<int>(lines_.size())) return;
   const LineRow& l = lines_[row];
   LineBookmark = row;
-  setLookupLabel(QStringLiteral("lblProd"), l.prodid, l.product);
   LineProdId = l.prodid;
   filling_ = true;
-  txtReel_->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd_[0]->setText(QString::number(l.qty));
-  txtprd_[1]->setText(QString::number(l.rate));
-  txtprd_[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
-  txtprd_[3]->setText(Fmt2(l.total));
-  txtprd_[4]->setText(gOptical ? l.extDesc2 : l.desc);
+  line_.show(l, ReelWeight);
   if (gOptical) {
+    line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps its description as extended text
     label13_->setText(QString::number(l.vnoOpt));
-    txtprd_[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
+    line_.txtprd[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
   }
   if (gEdition == QLatin1String("TRELBA")) {
     txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
@@ -1038,76 +769,17 @@ void frmSale::lineGridPicked() {
     txtModel_->setText(l.narr1);
     txtSerial_->setText(l.narr3);
   }
-  cmbRate_->setCurrentIndex(l.ratePer);
   if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
-  if (gMultiUnit) ReelWeight = ProdWeight(l.prodid);
-  if (gPackOn) {
-    dbcPack_->setRowSource(PackingsRs(l.prodid));
-    dbcPack_->setListField(QStringLiteral("packname"));
-    dbcPack_->setBoundColumn(QStringLiteral("packid"));
-    dbcPack_->setBoundText(l.packid);
-  }
   filling_ = false;
   LineEditing = true;
-  cmdProd_->setFocus();
+  line_.cmdProd->setFocus();
 }
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmSale::percentChanged() {
-  txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-}
+void frmSale::addCharge() { charges_.addCharge(); }
 
-void frmSale::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (taxEdition() && comboBeforeAfter_->currentIndex() == 0)
-    return refuse(QStringLiteral("Cannot Select Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed = gDb->exsql(
-        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                       "where accid = ? and trnno = ? and partname = ?"),
-        values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ChargeTotals();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSale::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ChargeTotals();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmSale::removeCharge() { charges_.removeCharge(); }
 
 void frmSale::AddCharges() {
   if (!charges_.empty()) return;
@@ -1122,41 +794,9 @@ void frmSale::AddCharges() {
                {rs.at(r, "accid"), rs.at(r, "acname"), rs.at(r, "amttype"), rs.at(r, "atbt"), percent,
                 PercentCharge(totals_.netSales, percent), ScreenTrnNo, gMachine});
   }
-  loadCharges();
-  ChargeTotals();
+  charges_.load();
   ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSale::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-  AlignFigures(dbgrdOth_, {1});
-}
-
-void frmSale::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+  charges_.account->setFocus();
 }
 
 // --- Totals ------------------------------------------------------------------------------
@@ -1171,9 +811,7 @@ void frmSale::ItemTotal() {
 }
 
 void frmSale::ChargeTotals() {
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
   lblGtot_[2]->setText(Figure(chargeSums_.beforeTax));
   lblGtot_[5]->setText(Figure(chargeSums_.afterTax));
 }
@@ -1201,13 +839,8 @@ void frmSale::ComputeTotals() {
 }
 
 void frmSale::showTotals(bool showTax) {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmSale::taxTyped() {
@@ -1236,26 +869,10 @@ InvoiceDocument frmSale::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
-  doc.creditLimit = Val(txtprd_[5]->text());
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
+  doc.creditLimit = Val(line_.txtprd[5]->text());
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.invType = cmbInvType_->currentIndex();
   doc.itemWiseTax = taxEdition() && GetItemTax();
   doc.totals = totals_;
@@ -1304,8 +921,7 @@ void frmSale::afterSave() {
   NewTempRows();
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_)
-    if (label) label->clear();  // the tax is a box, cleared with the others
+  ClearTotalFigures(lblGtot_);  // the tax is a box, cleared with the others
   lblQty_->clear();
   FillVoucherCombos();
   cmdCust_->setFocus();

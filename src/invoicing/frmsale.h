@@ -10,6 +10,7 @@
 
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 
 class ChallanImportPanel;
@@ -80,19 +81,12 @@ class frmSale : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow {
-    long long rowid = 0;
+  struct LineRow : invoicescreen::LineRow {
     int srno = 0;
-    QString prodid, product, packid, catname, desc, taxCode;
+    QString taxCode;
     QString narr1, narr2, narr3, extDesc2;  // edition fields: unit or model, box, serial, optical text
     double qtyPack = 0;                     // TRELBA: SM quantity
     long long vnoOpt = 0;                   // optical order
-    double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
-    int ratePer = 0;
-  };
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
   };
 
   void buildScreen();
@@ -124,10 +118,7 @@ class frmSale : public QWidget, public LookupHost {
   bool ValidateLine();
   void clearLineEntry();
   void loadLines();
-  void loadCharges();
   void lineGridPicked();
-  void chargeGridPicked();
-  void percentChanged();
 
   void ItemTotal();
   void ChargeTotals();
@@ -145,18 +136,15 @@ class frmSale : public QWidget, public LookupHost {
   // Controls.
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
-  QPushButton *cmdCust_ = nullptr, *cmdProd_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
-  QPushButton *cmdOther_ = nullptr, *cmdLineAdd_ = nullptr, *cmdLineDel_ = nullptr;
-  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr;
-  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblProd_ = nullptr, *lblQty_ = nullptr;
+  QPushButton *cmdCust_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
+  QPushButton* cmdOther_ = nullptr;
+  QLabel *lblAcc_ = nullptr, *lblAddr_ = nullptr, *lblQty_ = nullptr;
   QLabel* lblGtot_[8] = {};
   QLineEdit* txtSale_[34] = {};
-  QLineEdit* txtprd_[7] = {};  // 0 qty, 1 rate, 2 disc, 3 amount, 4 description, 5 credit limit, 6 box
-  QLineEdit* txtReel_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo *dbcPack_ = nullptr, *dbcOchrg_ = nullptr, *dbcTax_ = nullptr;
-  QComboBox *cmbInvType_ = nullptr, *cmbRate_ = nullptr, *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
+  DataCombo* dbcTax_ = nullptr;
+  QComboBox* cmbInvType_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
   QGroupBox* frame4_ = nullptr;
@@ -166,15 +154,14 @@ class frmSale : public QWidget, public LookupHost {
   QLabel* label13_ = nullptr;
   QWidget* switches_ = nullptr;    // the header row of edition switches
   QWidget* lineExtras_ = nullptr;  // the line row of edition fields  // the optical order number of the line, never shown
-  QTableWidget *dbgrdsale_ = nullptr, *dbgrdOth_ = nullptr;
-  QWidget* reelBox_ = nullptr;
-  QWidget* packBox_ = nullptr;
-  QWidget* rateBox_ = nullptr;
+  QTableWidget* dbgrdsale_ = nullptr;
   QWidget* branchBox_ = nullptr;
   QWidget* taxBox_ = nullptr;  // the line's tax code (edition TAX)
 
+  // The line entry; txtprd(5) is the party's credit limit, txtprd(6) the box number.
+  invoicescreen::LineEntry line_;
   std::vector<LineRow> lines_;
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool taxEdition() const;

@@ -12,14 +12,14 @@
 #include "data/values.h"
 #include "invoicing/frmsale.h"
 #include "invoicing/invoicereopen.h"
+#include "invoicing/invoicescreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 
+using invoicescreen::ShowStoredHeader;
+
 namespace {
-void SetDate(DateEdit* picker, const QDate& date) {
-  if (picker && date.isValid()) picker->setDate(date);  // no stored date leaves the picker as it was
-}
 void SetText(QLineEdit* box, const QString& text) {
   if (box) box->setText(text);
 }
@@ -30,24 +30,11 @@ void frmSale::LoadInvoice() {
   if (h.found) {
     filling_ = true;
     OpenBillNo = h.billNo;
-    txtSale_[0]->setText(h.billNo);
-    SetDate(dtPicker_[0], h.trnDate);
-    setLookupLabel(QStringLiteral("lblAcc"), h.party, h.partyName);
+    ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+    if (h.particulars.isEmpty()) txtSale_[9]->setText(QStringLiteral(" "));
     lblAddr_->setText(h.addressText());
-    txtprd_[5]->setText(QString::number(h.creditLimit));
+    line_.txtprd[5]->setText(QString::number(h.creditLimit));
     dbBranch_->setBoundText(h.branch);
-    SetDate(dtPicker_[4], h.dueDate);
-    SetDate(dtPicker_[1], h.grDate);
-    SetDate(dtPicker_[2], h.chDate);
-    SetDate(dtPicker_[3], h.ordDate);
-    dbcSales_->setBoundText(h.salesAccount);
-    txtSale_[9]->setText(h.particulars.isEmpty() ? QStringLiteral(" ") : h.particulars);
-    dbcSalesman_->setBoundText(h.salesman);
-    txtSale_[1]->setText(h.grNo);
-    txtSale_[2]->setText(h.chNo);
-    txtSale_[4]->setText(h.ordNo);
-    txtSale_[5]->setText(h.transport);
-    txtSale_[6]->setText(h.banker);
     if (gEdition == QLatin1String("BRISEL")) {
       SetText(txtSale_[13], h.destination);
       SetText(txtSale_[12], h.banker2);
@@ -66,7 +53,6 @@ void frmSale::LoadInvoice() {
       SetText(txtSale_[10], h.stationTo);
       SetText(txtSale_[11], h.invoiceNo);
     }
-    txtSale_[7]->setText(QString::number(h.commPer));
     txtSale_[3]->setText(Fmt2(h.tax));
     cmbInvType_->setCurrentIndex(h.invType);
     filling_ = false;
@@ -78,7 +64,7 @@ void frmSale::LoadInvoice() {
     copy.commit();
   }
   loadLines();
-  loadCharges();
+  charges_.load();
   ItemTotal();
   ComputeTotals();  // the tax follows the sales account's current rate
 }

@@ -20,6 +20,9 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicereopen.h"
+#include "invoicing/invoicescreenkit.h"
+#include "invoicing/invoicewidgets.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -27,35 +30,13 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
-#include "ui/voucherlist.h"
+
+using namespace invoicescreen;
+using namespace invoicewidgets;
 
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
-
-QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QLineEdit* Box(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QString& name = {}) {
-  auto* label = new QLabel(text, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(true);
-  return button;
-}
-
-// A figure of the totals panel: "#0.00" followed by one blank.
-QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
@@ -97,10 +78,7 @@ frmSaleWI::~frmSaleWI() = default;
 void frmSaleWI::buildScreen() {
   resize(800, 470);
   auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"),
-                            {{"Insert", "New"}, {"Modify", "Modify"}, {"Delete", "Delete"},
-                             {"Save", "Save"}, {"Print", "Print"}, {"Exit", "Exit"}},
-                            [this](const QString& key) { onToolbar(key); });
+  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildDetails());
@@ -110,14 +88,7 @@ void frmSaleWI::buildScreen() {
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
 
-  keys_ = new MasterKeys(this, toolbar_,
-                         {{Qt::Key_F2, "Insert"}, {Qt::Key_F3, "Modify"}, {Qt::Key_F4, "Delete"},
-                          {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_Escape, "Exit"}},
-                         [this](const QString& key) { onToolbar(key); });
-  keys_->onOtherKey = [this](int key) {
-    if (key != Qt::Key_Alt) Dirty = true;
-  };
-  keys_->watchChildren();
+  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }
 
 QWidget* frmSaleWI::buildHeader() {
@@ -125,32 +96,13 @@ QWidget* frmSaleWI::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
-  cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
-  lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
-  lblAcc_->setFrameShape(QFrame::StyledPanel);
-  lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
-  lblAddr_->setWordWrap(true);
-  txtSale_[0] = Box(box, Indexed("txtSale", 0));
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  dtPicker_[0] = new DateEdit(box);
-  dtPicker_[0]->setObjectName(Indexed("DTPicker", 0));
+  MakeHeaderControls(box, QStringLiteral("..."),
+                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
+                      branchBox_, dbBranch_});
   label1_ = Caption(QStringLiteral("Sales A/c"), box, QStringLiteral("Label1"));
-  dbcSales_ = new DataCombo(box);
-  dbcSales_->setObjectName(Indexed("dbcsales", 0));
   txtAmt_ = Box(box, QStringLiteral("txtAmt"));
   txtAmt_->setAlignment(Qt::AlignRight);
-  chkRound_ = new QCheckBox(QStringLiteral("Round Off"), box);
-  chkRound_->setObjectName(QStringLiteral("chkRound"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  dbBranch_ = new DataCombo(branchBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_);
+  QWidget::setTabOrder(dbcSales_, txtAmt_);  // the amount follows the account
   cmdSale_ = Button(QStringLiteral("Sale Details"), box, QStringLiteral("CmdSale"));
   label14_ = Caption(QStringLiteral("Customer Profile"), box, QStringLiteral("Label14"));
   auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));
@@ -175,18 +127,8 @@ QWidget* frmSaleWI::buildHeader() {
   g->addWidget(branchBox_, 3, 2, 1, 2);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, kind_.partyType, true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] {
-    const QString party = lookupTag(QStringLiteral("lblAcc"));
-    if (party.isEmpty()) return Info(QStringLiteral("Please select party..."));
-    Screens().show(QStringLiteral("frmprofile"), {{QStringLiteral("PartyCode"), party}});
-  });
-  connect(dbcoSale_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    const QString key = dbcoSale_->BoundText();
-    if (key.isEmpty()) return;
-    txtSale_[0]->setText(dbcoSale_->currentText());
-    SeriesId = key;
-    dbcoSale_->setVisible(false);
-  });
+  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
+  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
     if (totals_.netSales > 0) ComputeTotals();
   });
@@ -216,14 +158,7 @@ QWidget* frmSaleWI::buildDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(frame3_);
-  for (int i : {1, 2, 4, 5, 6, 7, 9}) txtSale_[i] = Box(frame3_, Indexed("txtSale", i));
-  for (int i = 1; i <= 4; ++i) {
-    dtPicker_[i] = new DateEdit(frame3_);
-    dtPicker_[i]->setObjectName(Indexed("DTPicker", i));
-  }
-  dbcSalesman_ = new DataCombo(frame3_);
-  dbcSalesman_->setObjectName(Indexed("dbcsales", 4));
-  cmdBack_ = Button(QStringLiteral("BACK"), frame3_, QStringLiteral("cmdback"));
+  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
   const std::vector<std::pair<const char*, QWidget*>> cells = {
       {"G.R. #", txtSale_[1]},     {"G.R. Date", dtPicker_[1]}, {"Challan #", txtSale_[2]},
       {"Challan Date", dtPicker_[2]}, {"Order #", txtSale_[4]},  {"Order Date", dtPicker_[3]},
@@ -241,63 +176,20 @@ QWidget* frmSaleWI::buildDetails() {
 }
 
 QWidget* frmSaleWI::buildCharges() {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), this);
-  auto* g = new QGridLayout(box);
-  dbcOchrg_ = new DataCombo(box);
-  dbcOchrg_->setObjectName(Indexed("DbCboOchrg", 0));
-  txtSale_[14] = Box(box, Indexed("txtSale", 14));
-  comboBeforeAfter_ = new QComboBox(box);
-  comboBeforeAfter_->setObjectName(Indexed("combo", 1));
-  FillFixedCombo(comboBeforeAfter_, {QStringLiteral("Before Tax"), QStringLiteral("After Tax")});
-  comboAddLess_ = new QComboBox(box);
-  comboAddLess_->setObjectName(Indexed("combo", 0));
-  FillFixedCombo(comboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
-  txtSale_[33] = Box(box, Indexed("txtSale", 33));
-  cmdChargeAdd_ = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
-  cmdChargeDel_ = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
-  dbgrdOth_ = MakeBufferGrid(box, QStringLiteral("dbgrdOth"),
-                             {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  dbgrdOth_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
-  QWidget* entry[] = {dbcOchrg_, txtSale_[14], comboBeforeAfter_, comboAddLess_, txtSale_[33]};
-  for (int i = 0; i < 5; ++i) {
-    g->addWidget(Caption(QString::fromLatin1(heads[i]), box), 0, i);
-    g->addWidget(entry[i], 1, i);
-  }
-  g->addWidget(cmdChargeAdd_, 1, 5);
-  g->addWidget(cmdChargeDel_, 1, 6);
-  g->addWidget(dbgrdOth_, 2, 0, 1, 7);
-  connect(txtSale_[14], &QLineEdit::textEdited, this, [this] {
-    txtSale_[33]->setText(Fmt2(PercentCharge(totals_.netSales, Val(txtSale_[14]->text()))));
-  });
-  connect(cmdChargeAdd_, &QPushButton::clicked, this, &frmSaleWI::addCharge);
-  connect(cmdChargeDel_, &QPushButton::clicked, this, &frmSaleWI::removeCharge);
-  connect(dbgrdOth_, &QTableWidget::itemSelectionChanged, this, &frmSaleWI::chargeGridPicked);
+  charges_.netSales = [this] { return totals_.netSales; };
+  charges_.changed = [this] { ComputeTotals(); };
+  QWidget* box = charges_.build(this);
+  txtSale_[14] = charges_.percent;
+  txtSale_[33] = charges_.amount;
   return box;
 }
 
 QWidget* frmSaleWI::buildTotals() {
-  auto* box = new QGroupBox(QStringLiteral("Totals"), this);
-  auto* g = new QGridLayout(box);
-  // Label number, caption label and caption of each shown figure; figure 1 (excise) belongs
-  // to the excise invoices.
-  const std::vector<std::tuple<int, int, const char*>> rows = {
-      {0, 34, "Amount"}, {2, 47, "O.Chg.B.T"}, {3, 16, "Taxable"}, {4, 33, "Tax"},
-      {5, 35, "O.Chg.A.T"}, {6, 3, "Bill Amt."}, {7, 0, "Rounded Amt."}};
-  int row = 0;
-  for (const auto& [i, caption, text] : rows) {
-    g->addWidget(Caption(QString::fromLatin1(text), box, Indexed("lblsale", caption)), row, 0);
-    lblGtot_[i] = Caption({}, box, Indexed("lblGtot", i));
-    lblGtot_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGtot_[i]->setFrameShape(QFrame::StyledPanel);
-    g->addWidget(lblGtot_[i], row++, 1);
-  }
-  QFont bold = lblGtot_[6]->font();
-  bold.setBold(true);
-  lblGtot_[6]->setFont(bold);
-  lblGtot_[1] = Caption({}, box, Indexed("lblGtot", 1));
-  lblGtot_[1]->setVisible(false);
-  return box;
+  // The tax follows the account's rate and is not typed here.
+  return BuildTotalsPanel(this,
+                          {{0, "Amount", 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16}, {4, "Tax", 33},
+                           {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
+                          lblGtot_);
 }
 
 // Captions and boxes of the kind: supplier and purchase wording for the purchase side.
@@ -327,7 +219,7 @@ void frmSaleWI::NewTempRows() {
   ScreenTrnNo = gNextTrn++;
   SetToday(this);
   gDb->exsql(QStringLiteral("delete from tempochrg where partname = ? and trnno = ?"), {gMachine, ScreenTrnNo});
-  loadCharges();
+  charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
@@ -336,70 +228,33 @@ void frmSaleWI::NewTempRows() {
 void frmSaleWI::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
             QStringLiteral(" where grpid = ?"), QStringLiteral(" order by acname"), {kind_.accountGroup});
-  FillCombo(QStringLiteral("Salesman"), QStringLiteral("empid"), QStringLiteral("name"), *dbcSalesman_, {},
-            QStringLiteral(" order by name"));
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcOchrg_,
-            QStringLiteral(" where not (grpid = 'BA025' or grpid = 'BL023')"), QStringLiteral(" order by acname"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
+  charges_.fillAccounts();
+  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (SerType.isEmpty()) return;
-  const SeriesProposal series = SetSeries(SerType);
-  if (series.count == 1) {
-    SeriesId = series.serId;
-    txtSale_[0]->setText(series.number);
-  } else if (series.count > 1 && !kind_.purchaseSide) {
-    dbcoSale_->setRowSource(SeriesRs(SerType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  // Purchase-side vouchers offer no list of series.
+  ProposeSeries(SerType, txtSale_[0], dbcoSale_, SeriesId, !kind_.purchaseSide);
 }
 
 void frmSaleWI::LoadInvoice() {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select salepur.billno, salepur.accid, masvoucher.trndate, masvoucher.brid, salesid, "
-                     "salepur.Duedate, grdate, chdate, orDdate, netsale, empid, grno, chno, ordno, transport, "
-                     "banker, particulars, roundoff, commper, desc1, desc2, desc3, desc4, acname, adr1, adr2, adr3 "
-                     "from ((salepur left join salepurdesc on salepur.vno = salepurdesc.vno) "
-                     "inner join masvoucher on salepur.vno = masvoucher.vno) "
-                     "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
-      {OpenVno});
-  if (!rs.isOpen() || rs.empty()) return;  // a voucher no longer there loads nothing
-  auto t = [&](const char* col) { return rs.text(QLatin1String(col)); };
-  auto date = [&](DateEdit* picker, const char* col) {
-    const QDate d = DateFromSql(rs.value(QLatin1String(col)));
-    if (d.isValid()) picker->setDate(d);
-  };
-  OpenBillNo = t("billno");
-  txtSale_[0]->setText(OpenBillNo);
-  date(dtPicker_[0], "trndate");
-  setLookupLabel(QStringLiteral("lblAcc"), t("accid"), t("acname"));
-  QString address = t("adr1") + t("adr2");
-  if (!t("adr3").isEmpty()) address += QLatin1Char(' ') + t("adr3");
-  lblAddr_->setText(address);
-  if (gBranchOn) dbBranch_->setBoundText(t("brid"));
-  date(dtPicker_[4], "Duedate");
-  date(dtPicker_[1], "grdate");
-  date(dtPicker_[2], "chdate");
-  date(dtPicker_[3], "orDdate");
-  dbcSales_->setBoundText(t("salesid").trimmed());
-  txtSale_[9]->setText(t("particulars"));
-  dbcSalesman_->setBoundText(t("empid").trimmed());
-  txtSale_[1]->setText(t("grno"));
-  txtSale_[2]->setText(t("chno"));
-  txtSale_[4]->setText(t("ordno"));
-  txtSale_[5]->setText(t("transport"));
-  txtSale_[6]->setText(t("banker"));
-  txtSale_[7]->setText(QString::number(rs.number(QStringLiteral("commper"))));
-  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(t(QStringLiteral("desc%1").arg(i + 1).toLatin1()));
-  chkRound_->setChecked(rs.number(QStringLiteral("roundoff")) != 0);
+  const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
+  if (!h.found) return;  // a voucher no longer there loads nothing
+  OpenBillNo = h.billNo;
+  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  lblAddr_->setText(h.addressText());
+  if (gBranchOn) dbBranch_->setBoundText(h.branch);
+  // The amount and the description lines stand where an invoice has its lines.
+  const Recordset rs = gDb->openrset(QStringLiteral("select netsale, desc1, desc2, desc3, desc4 from salepur "
+                                                    "left join salepurdesc on salepur.vno = salepurdesc.vno "
+                                                    "where salepur.vno = ?"),
+                                     {OpenVno});
+  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(rs.text(QStringLiteral("desc%1").arg(i + 1)));
+  chkRound_->setChecked(h.roundOff);
   gDb->exsql(QStringLiteral("insert into tempochrg (accid, amt, amttype, atbt, accname, trnno, damount, partname) "
                             "select purotchrg.accid, purotchrg.amt, purotchrg.amttype, purotchrg.atbt, accmst.acname, "
                             "?, purotchrg.disc, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
                             "where purotchrg.vno = ? order by purotchrg.srno"),
              {ScreenTrnNo, gMachine, OpenVno});
-  loadCharges();
+  charges_.load();
   txtAmt_->setText(Fmt2(rs.number(QStringLiteral("netsale"))));  // sets the net and the totals
   ComputeTotals();
 }
@@ -416,12 +271,7 @@ void frmSaleWI::DeleteVoucher() {
       if (del.commit()) Info(QStringLiteral("Deleted"));
     }
   }
-  ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  FillVoucherCombos();
+  resetScreen();
   Dirty = false;
 }
 
@@ -434,16 +284,7 @@ bool frmSaleWI::event(QEvent* event) {
 }
 
 void frmSaleWI::closeEvent(QCloseEvent* event) {
-  if (Dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (EntryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
-    event->ignore();
-    return;
-  }
-  Dirty = false;
-  SetKeyHints(this, QStringLiteral("  "));
-  event->accept();
+  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("  "));
 }
 
 // --- Toolbar and party ---------------------------------------------------------------------
@@ -457,10 +298,7 @@ void frmSaleWI::onToolbar(const QString& key) {
     cmdCust_->setFocus();
   } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
     ClearCtls(this);
-    gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
-    Dirty = false;
-    close();
-    OpenVoucherList(VoucherType);
+    ReopenFromList(*this, key, Dirty, VoucherType);
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     const long long saved = save() ? SavedVno : 0;
     if (saved != 0 && key == QLatin1String("Print")) {
@@ -469,7 +307,7 @@ void frmSaleWI::onToolbar(const QString& key) {
     }
   } else if (key == QLatin1String("Exit")) {
     // Esc in the charge account box leaves the charges for the description.
-    if (dbcOchrg_->hasFocus() || dbcOchrg_->isAncestorOf(focusWidget())) return txtSale_[20]->setFocus();
+    if (charges_.account->hasFocus() || charges_.account->isAncestorOf(focusWidget())) return txtSale_[20]->setFocus();
     close();
   }
 }
@@ -493,108 +331,28 @@ void frmSaleWI::HLP() {
 
 // --- Charges and totals ----------------------------------------------------------------------
 
-void frmSaleWI::addCharge() {
-  auto refuse = [](const QString& text, QWidget* focus) {
-    Info(text);
-    focus->setFocus();
-  };
-  const QString accid = dbcOchrg_->BoundText();
-  if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), dbcOchrg_);
-  const double amount = Val(txtSale_[33]->text());
-  if (amount == 0) return refuse(QStringLiteral("Enter Amount"), txtSale_[33]);
-  if (comboBeforeAfter_->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), comboBeforeAfter_);
-  if (comboAddLess_->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), comboAddLess_);
-  {
-    // One row per account: entering an account again replaces its charge.
-    SaveTransaction save(*gDb);
-    const SqlParams values{dbcOchrg_->currentText(), amount, comboAddLess_->currentText().trimmed(),
-                           Val(txtSale_[14]->text()), comboBeforeAfter_->currentText().trimmed(),
-                           accid, ScreenTrnNo, gMachine};
-    const long long changed = gDb->exsql(
-        QStringLiteral("update tempochrg set accname = ?, amt = ?, amttype = ?, damount = ?, atbt = ? "
-                       "where accid = ? and trnno = ? and partname = ?"),
-        values);
-    if (changed == 0 && !gErrFlag)
-      gDb->exsql(QStringLiteral("insert into tempochrg (accname, amt, amttype, damount, atbt, accid, trnno, partname) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    save.commit();
-  }
-  dbcOchrg_->setBoundText({});
-  txtSale_[33]->clear();
-  txtSale_[14]->clear();
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
+void frmSaleWI::addCharge() { charges_.addCharge(); }
 
-void frmSaleWI::removeCharge() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row >= 0 && row < static_cast<int>(charges_.size())) {
-    SaveTransaction save(*gDb);
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ?"), {charges_[row].srno});
-    save.commit();
-  }
-  loadCharges();
-  ComputeTotals();
-  dbcOchrg_->setFocus();
-}
-
-void frmSaleWI::loadCharges() {
-  charges_.clear();
-  Recordset rs = gDb->openrset(QStringLiteral("select srno, accid, accname, amt, amttype, atbt, damount from tempochrg "
-                                              "where trnno = ? and partname = ? order by srno"),
-                               {ScreenTrnNo, gMachine});
-  std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    ChargeRowShown c;
-    c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
-    cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
-    charges_.push_back(c);
-  }
-  const QSignalBlocker quiet(dbgrdOth_);
-  FillBufferGrid(dbgrdOth_, cells);
-}
-
-void frmSaleWI::chargeGridPicked() {
-  const int row = SelectedGridRow(dbgrdOth_);
-  if (row < 0 || row >= static_cast<int>(charges_.size())) return;
-  const ChargeLine& c = charges_[row].charge;
-  dbcOchrg_->setBoundText(c.accid);
-  txtSale_[33]->setText(Fmt2(c.amt));
-  comboBeforeAfter_->setCurrentIndex(c.afterTax() ? 1 : 0);
-  comboAddLess_->setCurrentIndex(
-      c.amttype.isEmpty() ? -1 : comboAddLess_->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  txtSale_[14]->setText(c.percent != 0 ? QString::number(c.percent) : QString());
-}
+void frmSaleWI::removeCharge() { charges_.removeCharge(); }
 
 // The amount stands for the net of an invoice's lines; tax is at the account's rate.
 void frmSaleWI::ComputeTotals() {
   if (!lblGtot_[6]) return;
-  std::vector<ChargeLine> charges;
-  for (const ChargeRowShown& c : charges_) charges.push_back(c.charge);
-  chargeSums_ = SumCharges(charges);
+  chargeSums_ = charges_.sums();
   const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
   totals_ = ComputeInvoiceTotals(AsShown(Val(txtAmt_->text())), chargeSums_, rate, chkRound_->isChecked());
   showTotals();
 }
 
 void frmSaleWI::showTotals() {
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-  lblGtot_[2]->setText(Figure(totals_.chargesBefore));
-  lblGtot_[3]->setText(Figure(totals_.taxable));
+  ShowTotalFigures(lblGtot_, totals_);
   lblGtot_[4]->setText(Figure(totals_.tax));
-  lblGtot_[5]->setText(Figure(totals_.chargesAfter));
-  lblGtot_[6]->setText(Figure(totals_.bill));
-  lblGtot_[7]->setText(totals_.roundOff ? Figure(totals_.rounded) : QString());
 }
 
 void frmSaleWI::clearTotals() {
   totals_ = InvoiceTotals{};
   chargeSums_ = ChargeSums{};
-  for (QLabel* label : lblGtot_) label->clear();
+  ClearTotalFigures(lblGtot_);
 }
 
 // --- Save --------------------------------------------------------------------------------
@@ -606,25 +364,9 @@ InvoiceDocument frmSaleWI::document() const {
   doc.openVno = OpenVno;
   doc.openBillNo = OpenBillNo;
   doc.trnno = ScreenTrnNo;
-  doc.party = lblAcc_->property("Tag").toString();
-  doc.partyName = lblAcc_->text();
-  doc.salesAccount = dbcSales_->BoundText();
-  doc.billNo = txtSale_[0]->text();
+  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
   doc.seriesId = SeriesId;
-  doc.trnDate = dtPicker_[0]->date();
-  doc.grDate = dtPicker_[1]->date();
-  doc.chDate = dtPicker_[2]->date();
-  doc.ordDate = dtPicker_[3]->date();
-  doc.dueDate = dtPicker_[4]->date();
   doc.branch = dbBranch_->BoundText();
-  doc.salesman = dbcSalesman_->BoundText();
-  doc.grNo = txtSale_[1]->text();
-  doc.chNo = txtSale_[2]->text();
-  doc.ordNo = txtSale_[4]->text();
-  doc.transport = txtSale_[5]->text();
-  doc.banker = txtSale_[6]->text();
-  doc.commPer = Val(txtSale_[7]->text());
-  doc.particulars = txtSale_[9]->text();
   doc.descLines = std::array<QString, 4>{txtSale_[20]->text(), txtSale_[21]->text(), txtSale_[22]->text(),
                                          txtSale_[23]->text()};
   doc.totals = totals_;
@@ -649,13 +391,18 @@ bool frmSaleWI::save() {
 }
 
 void frmSaleWI::afterSave() {
+  resetScreen();
+  cmdCust_->setFocus();
+}
+
+// A new, empty voucher of the same kind.
+void frmSaleWI::resetScreen() {
   ClearCtls(this);
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
   NewTempRows();
   clearTotals();
   FillVoucherCombos();
-  cmdCust_->setFocus();
 }
 
 void registerServiceScreens() {

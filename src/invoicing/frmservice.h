@@ -12,6 +12,7 @@
 
 #include "invoicing/invoicecalc.h"
 #include "invoicing/invoicesave.h"
+#include "invoicing/invoicescreenkit.h"
 #include "invoicing/servicevoucher.h"
 #include "ui/lookuphost.h"
 
@@ -61,10 +62,6 @@ class frmSaleWI : public QWidget, public LookupHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct ChargeRowShown {
-    long long srno = 0;
-    ChargeLine charge;
-  };
 
   void buildScreen();
   QWidget* buildHeader();
@@ -79,8 +76,6 @@ class frmSaleWI : public QWidget, public LookupHost {
   void FillVoucherCombos();
   void LoadInvoice();
   void DeleteVoucher();
-  void loadCharges();
-  void chargeGridPicked();
   void ComputeTotals();
   void showTotals();
   void clearTotals();
@@ -88,12 +83,12 @@ class frmSaleWI : public QWidget, public LookupHost {
   InvoiceDocument document() const;
   bool save();
   void afterSave();
+  void resetScreen();
 
   ServiceKind kind_;
   QToolBar* toolbar_ = nullptr;
   MasterKeys* keys_ = nullptr;
   QPushButton *cmdCust_ = nullptr, *cmdSale_ = nullptr, *cmdBack_ = nullptr;
-  QPushButton *cmdChargeAdd_ = nullptr, *cmdChargeDel_ = nullptr;
   QLabel *lblCustomer_ = nullptr, *lblAcc_ = nullptr, *lblAddr_ = nullptr, *label1_ = nullptr,
          *label14_ = nullptr;
   QLabel* lblGtot_[8] = {};
@@ -101,14 +96,11 @@ class frmSaleWI : public QWidget, public LookupHost {
   QLineEdit* txtAmt_ = nullptr;
   DateEdit* dtPicker_[5] = {};
   DataCombo *dbcoSale_ = nullptr, *dbcSales_ = nullptr, *dbcSalesman_ = nullptr, *dbBranch_ = nullptr;
-  DataCombo* dbcOchrg_ = nullptr;
-  QComboBox *comboAddLess_ = nullptr, *comboBeforeAfter_ = nullptr;
   QCheckBox* chkRound_ = nullptr;
   QGroupBox* frame3_ = nullptr;
-  QTableWidget* dbgrdOth_ = nullptr;
   QWidget* branchBox_ = nullptr;
 
-  std::vector<ChargeRowShown> charges_;
+  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
 };

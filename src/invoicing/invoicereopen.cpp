@@ -40,7 +40,7 @@ StoredInvoiceHeader ReadInvoiceHeader(long long vno) {
                      "salepur.Duedate, grdate, chdate, orDdate, billamt, salestax, empid, grno, chno, ordno, "
                      "transport, banker, particulars, roundoff, commper, salepur.invtype, InvoiceNo, Sfrom, Sto, "
                      "Banker2, Destination, CName, CAddr1, CAddr2, CAddr3, freight, PMark, Carton, Cases, "
-                     "acname, adr1, adr2, adr3, cdamt, Ref4, bnknm "
+                     "recdate, acname, adr1, adr2, adr3, cdamt, Ref4, bnknm "
                      "from (salepur inner join masvoucher on salepur.vno = masvoucher.vno) "
                      "inner join accmst on salepur.accid = accmst.accid where salepur.vno = ?"),
       {vno});
@@ -61,6 +61,7 @@ StoredInvoiceHeader ReadInvoiceHeader(long long vno) {
   h.grDate = StoredDate(rs, "grdate");
   h.chDate = StoredDate(rs, "chdate");
   h.ordDate = StoredDate(rs, "orDdate");
+  h.recDate = StoredDate(rs, "recdate");
   h.branch = text("brid").trimmed();
   h.salesAccount = text("salesid").trimmed();
   h.particulars = text("particulars");

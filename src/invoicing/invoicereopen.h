@@ -14,6 +14,7 @@ struct StoredInvoiceHeader {
   double creditLimit = 0;
   QString partyTransport, partyBanker;  // the party's own defaults (accmst Ref4, bnknm)
   QDate trnDate, dueDate, grDate, chDate, ordDate;  // null when not stored
+  QDate recDate;                                    // goods received (purchases)
   QString branch, salesAccount, particulars, salesman, grNo, chNo, ordNo, transport, banker;
   bool roundOff = false;
   double commPer = 0;

@@ -1,0 +1,226 @@
+// What the invoice screens (sales, purchase, notes, service vouchers) have in common: the
+// other-charges entry over its scratch rows, the totals panel, the toolbar and keys, the
+// header fields every bill stores and the series proposal. Each screen keeps its own class,
+// captions and differences and hands these pieces its controls.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "invoicing/invoicecalc.h"
+#include "invoicing/invoicereopen.h"
+#include "invoicing/invoicesave.h"
+
+class DataCombo;
+class Recordset;
+class QCloseEvent;
+class LookupHost;
+class DateEdit;
+class MasterKeys;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+
+namespace invoicescreen {
+
+// The "Other Charges" box: account, percent txtSale(14), before/after tax, add/less, amount
+// txtSale(33), its Add/Remove buttons and the grid dbgrdOth over the screen's tempochrg rows.
+class ChargeEntry {
+ public:
+  // `trnno` is the screen's scratch transaction number, read at each use.
+  explicit ChargeEntry(const long long& trnno) : trnno_(trnno) {}
+
+  // Builds the box in `parent`; `layout()` takes screen-specific extras below the grid.
+  QGroupBox* build(QWidget* parent);
+  // The charge accounts: every account but cash and bank.
+  void fillAccounts();
+
+  // Validates the entry and writes it (one row per account: an account entered again
+  // replaces its charge), then clears the entry and reloads the grid.
+  void addCharge();
+  // Removes the charge selected in the grid.
+  void removeCharge();
+  // Reads the screen's charges into the grid.
+  void load();
+  // Puts the grid's selected charge into the entry.
+  void picked();
+  bool empty() const { return rows_.empty(); }
+  ChargeSums sums() const;
+
+  // The net the percent applies to.
+  std::function<double()> netSales;
+  // Called after a charge was added or removed (the grid reloaded): the screen's totals.
+  std::function<void()> changed;
+  // A further refusal between the before/after and add/less checks (the message was shown).
+  std::function<bool()> refuseBeforeTax;
+
+  DataCombo* account = nullptr;
+  QLineEdit* percent = nullptr;
+  QLineEdit* amount = nullptr;
+  QComboBox* beforeAfter = nullptr;
+  QComboBox* addLess = nullptr;
+  QPushButton* add = nullptr;
+  QPushButton* remove = nullptr;
+  QTableWidget* grid = nullptr;
+  QGridLayout* layout = nullptr;
+
+ private:
+  struct Row {
+    long long srno = 0;
+    ChargeLine charge;
+  };
+  const long long& trnno_;
+  std::vector<Row> rows_;
+};
+
+// A goods line of the screen's tempprod rows, as the line grid dbgrdsale shows it.
+struct LineRow {
+  long long rowid = 0;
+  QString prodid, product, packid, catname, desc;
+  double qty = 0, rate = 0, disc = 0, total = 0, reels = 0;
+  int ratePer = 0;
+};
+// Reads the current row of `rs` (tempprod's columns by name) into `line`, and the grid's
+// cells of a line.
+void ReadLine(const Recordset& rs, LineRow& line);
+QStringList LineCells(const LineRow& line);
+// Reads the screen's lines into `grid` (code, product, packing, qty, rate, discount, amount).
+std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid);
+// Removes one line from the scratch rows.
+void DeleteTempLine(long long rowid);
+// The scratch row of the line being edited (picked from the grid as line `bookmark`), 0 while
+// a new line is typed.
+template <class Line>
+long long EditedRowid(bool editing, int bookmark, const std::vector<Line>& lines) {
+  return editing && bookmark >= 0 && bookmark < static_cast<int>(lines.size()) ? lines[bookmark].rowid : 0;
+}
+
+// The "Item" box where a goods line is typed: product lookup CmdProd and lblProd, packing
+// DbcPack, reels txtReel, txtprd(0..4) (qty, rate, discount %, amount, description), rate
+// per cmbRate (kirana trade) and the Add/Remove buttons cmdprd(0..1). Screens with more line
+// fields keep them in txtprd beyond 4 and in the box's layout.
+struct LineEntry {
+  // `ratePerName` is the object name of the rate-per caption.
+  QGroupBox* build(QWidget* parent, const QString& ratePerName);
+  // The amount of the typed quantity, rate and discount.
+  double typedAmount() const;
+  // The checks every goods line passes: a product, a packing where packings are kept, a
+  // quantity and a rate (each message shown and the focus put on the box).
+  bool validate() const;
+  // Writes the entry into the scratch rows under `product` and `desc`: over the line
+  // `replaceRowid`, or (0) as a new line numbered after every line of the table.
+  void write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const;
+  // Empties the entry for the next line.
+  void clear();
+  // Offers the product's packings.
+  void showPackings(const QString& prodid);
+  // A packing was chosen: its rate of the kind ("Sale", "Purc").
+  void packingChosen(const QString& rateKind);
+  // Puts a line of the grid into the entry; `reelWeight` becomes the product's reel weight.
+  void show(const LineRow& line, double& reelWeight);
+
+  // What the screen does when the entry's figures change, a packing is chosen, or a line is
+  // added or removed.
+  struct Actions {
+    std::function<void()> amountTyped, packingChosen, addLine, removeLine;
+  };
+  // Wires the product lookup and profile of `host`, reels times `reelWeight` into the
+  // quantity, and the actions.
+  void connectTo(LookupHost& host, const double& reelWeight, Actions actions);
+
+  QGridLayout* layout = nullptr;
+  QPushButton *cmdProd = nullptr, *add = nullptr, *remove = nullptr, *profile = nullptr;
+  QLabel* lblProd = nullptr;
+  QLineEdit* txtprd[7] = {};
+  QLineEdit* txtReel = nullptr;
+  DataCombo* dbcPack = nullptr;
+  QComboBox* cmbRate = nullptr;
+  QWidget *packBox = nullptr, *reelBox = nullptr, *rateBox = nullptr;
+};
+
+// One figure of the totals panel: lblGtot(figure) under its caption (named lblsale(n) when
+// captionNo >= 0). Figure 4, the tax, is the box txtSale(3) when the screen lets it be typed.
+struct TotalsRow {
+  int figure;
+  const char* caption;
+  int captionNo = -1;
+};
+// Builds the panel; figures not in `rows` exist hidden. With `taxBox` the tax row is a box.
+QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> rows, QLabel* (&lblGtot)[8],
+                            QLineEdit** taxBox = nullptr);
+// Shows the totals' figures but the tax (a label or a box, the screen's choice).
+void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals);
+void ClearTotalFigures(QLabel* const (&lblGtot)[8]);
+
+// The voucher toolbar (New, Modify, Delete, Save, Print, Exit) calling `onToolbar` by key.
+QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar);
+// The voucher keys (F2..F6, Esc) over the whole screen; any other key but Alt sets `dirty`.
+// Call once the screen is built.
+MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
+                             bool& dirty);
+// Asks before a changed voucher is closed, and accepts or refuses the close; true when the
+// screen closes (it is no longer dirty).
+bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
+// "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
+// list opens it again in that mode.
+void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);
+
+// The party, number, date, account, round-off and branch controls every bill's header holds,
+// made in `box` under their screen names into the screen's members (the screen places them).
+// The number's series list dbcoSale starts hidden.
+struct HeaderSlots {
+  QPushButton*& cmdCust;
+  QLabel*& lblAcc;
+  QLabel*& lblAddr;
+  QLineEdit*& number;  // txtSale(0)
+  DataCombo*& series;  // dbcoSale
+  DateEdit*& date;     // DTPicker(0)
+  DataCombo*& account; // dbcsales(0)
+  QCheckBox*& chkRound;
+  QWidget*& branchBox;
+  DataCombo*& branch;  // DbBranch
+};
+void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& into);
+// The detail boxes of the "Details" frame: txtSale(1, 2, 4, 5, 6, 7, 9), DTPicker(1 ..
+// lastPicker) and the salesman dbcsales(4); returns its BACK button cmdback.
+QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker, int lastPicker,
+                                DataCombo*& salesman);
+// The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`).
+QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra = {});
+// Typing into a box replaces what it showed: each of `boxes` selects its text when entered.
+void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes);
+
+// The header and detail fields every bill stores, from the screen's controls of those names.
+void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
+                        const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker);
+
+// Shows the stored header `h` in the controls every bill's header holds: number, date, party,
+// account, details and salesman (a stored date that is missing leaves its picker as it was).
+// The address, branch and round-off stay the screen's own.
+void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdit* const (&txtSale)[34],
+                      DateEdit* const* dtPicker, DataCombo* dbcSales, DataCombo* dbcSalesman);
+
+// The salesmen and (when branches are kept) the branches.
+void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch);
+// Proposes the series' next number: one series fills it in; several show the series list
+// `choice` when `offerChoice`.
+void ProposeSeries(const QString& seriesType, QLineEdit* number, DataCombo* choice, QString& seriesId,
+                   bool offerChoice = true);
+// Picking a series from `choice` takes its number and hides the list.
+void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, QString& seriesId);
+// The profile of the party in the screen's lblAcc.
+void ShowPartyProfile(LookupHost& screen);
+// The profile of the product in lblProd for the party in lblAcc.
+void ShowProductProfile(LookupHost& screen);
+
+}  // namespace invoicescreen
