@@ -3,15 +3,11 @@
 // keyboard, as a user works through a day.
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
-#include <QListWidget>
-#include <QTableWidget>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -30,15 +26,12 @@
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
 #include "testenv.h"
-#include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 #include "ui/reportview.h"
 #include "ui/screenregistry.h"
 #include "ui/voucherlist.h"
 
 namespace {
-
-
 
 // The figures a day of trade leaves in the company file.
 QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
@@ -143,12 +136,12 @@ class Workflow : public ::testing::Test {
       key(*it);
     }
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
-    ASSERT_TRUE(mainWindowActive());
+    ASSERT_TRUE(settle());
   }
-  // The main window has the keys again once a menu closed or a screen went. A closed popup
-  // never held the window manager's focus; where the offscreen platform leaves its activation
-  // behind, the main window is activated as a window manager would.
-  bool mainWindowActive() {
+  // Lets closed screens go and the next one come up; true once the main window has the keys
+  // again. A closed popup never held the window manager's focus; where the offscreen platform
+  // leaves its activation behind, the main window is activated as a window manager would.
+  bool settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     auto active = [this] { return QApplication::activeWindow() == window.get(); };
@@ -185,8 +178,6 @@ class Workflow : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  // Lets closed screens go and the next one come up; true when the main window has the keys.
-  bool settle() { return mainWindowActive(); }
   QString box(const QString& name) {
     auto* edit = activeScreen() ? activeScreen()->findChild<QLineEdit*>(name) : nullptr;
     return edit ? edit->text() : QStringLiteral("<no box %1>").arg(name);
@@ -290,7 +281,7 @@ TEST_F(Workflow, SaleKeyedModifiedAndPrintedFromTheMenus) {
   EXPECT_EQ(messages().texts(), QStringList(3, QStringLiteral("Data Saved Successfully")));
   const QString customer = Scalar("select accid from accmst where AcName = 'Ravi Traders'").toString();
   const QString product = Scalar("select prodid from Products where ProdName = 'Steel Rod'").toString();
-  EXPECT_EQ(Scalar("select grpid from accmst where accid = ?", {customer}).toString(), "BA025");
+  EXPECT_EQ(Scalar("select grpid || '|' || Adr1 from accmst where accid = ?", {customer}).toString(), "BA025|Main Road");
   EXPECT_EQ(Scalar("select grpid from accmst where AcName = 'Kiran Steels'").toString(), "BL023");
   EXPECT_DOUBLE_EQ(Scalar("select Price from Products where prodid = ?", {product}).toDouble(), 100);
 
