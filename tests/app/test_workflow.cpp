@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTest>
+#include <QAction>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "shell/compaction.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
+#include "shell/menutable.h"
 #include "shell/startup.h"
 #include "testenv.h"
 #include "ui/lookupdialogs.h"
@@ -523,6 +525,42 @@ TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'SALE'"), 1);
   EXPECT_EQ(LedgerLines(saved), ledgerBefore);
   EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
+}
+
+// Guards the menus against the real screens: every entry whose screen is built must open
+// that screen, with its opener's kind, inside the workspace (or as a dialog above it), and
+// leave with Esc.
+TEST_F(Workflow, EveryBuiltEntryOpensItsScreen) {
+  // Entries that share a screen, told apart by what they open it for.
+  const QHash<QString, QString> kTitles = {
+      {"mnumas(2)", "Customers"}, {"mnumas(3)", "Supplier"}, {"mnumisc(1)", "City"}, {"mnumisc(2)", "State"},
+      {"mnumisc(9)", "Packing"}, {"mnusale(2)", "Service Charge Invoice"}, {"mnusale(4)", "Credit Note"},
+      {"mnusale(5)", "Credit Note Without Inventory"}, {"mnupur(2)", "Service Charge Purchase"},
+      {"mnupur(4)", "Debit Note"}, {"mnupur(5)", "Debit Note Without Inventory"}};
+  startAndLogin();
+  int opened = 0;
+  for (const MenuItem& item : MenuItems()) {
+    const auto target = MenuTarget(item.menu, item.index);
+    if (!target || !Screens().has(target->screen)) continue;
+    const QString name = EntryName(item.menu, item.index);
+    QAction* entry = window->Entry(name);
+    ASSERT_NE(entry, nullptr) << name.toStdString();
+    if (!entry->isVisible() || !entry->isEnabled()) continue;
+    SCOPED_TRACE(name.toStdString() + " " + target->screen.toStdString());
+    messages().clear();
+    entry->trigger();
+    ASSERT_TRUE(settle() || QApplication::activeModalWidget());
+    QWidget* screen = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : activeScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName().compare(target->screen, Qt::CaseInsensitive), 0) << screen->objectName().toStdString();
+    if (kTitles.contains(name)) EXPECT_EQ(screen->windowTitle().trimmed(), kTitles.value(name));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    ++opened;
+    if (auto* sub = window->Workspace()->activeSubWindow()) sub->close();
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    settle();
+  }
+  EXPECT_GE(opened, 30);  // the walk reached the built screens
 }
 
 }  // namespace
