@@ -147,6 +147,7 @@ ProductScreen::ProductScreen(QWidget* parent) : QWidget(parent) {
   applyEdition();
   clearScreen();
   applyEdition();  // BRISEL captions its make label after the first clearing
+  name_->setFocus();  // the cursor waits in "Name", also inside the main window
   SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   Esc - Exit"));
 }
 

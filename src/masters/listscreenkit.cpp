@@ -50,7 +50,11 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (onOtherKey && from != screen_) onOtherKey(key);
+  // A modifier alone changes nothing: Alt is how the keyboard reaches the menus, and a screen
+  // left for the menu must not ask about unsaved work it does not have.
+  const bool modifierOnly = key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Control ||
+                            key == Qt::Key_Shift || key == Qt::Key_Meta;
+  if (onOtherKey && from != screen_ && !modifierOnly) onOtherKey(key);
   return false;
 }
 

@@ -1,0 +1,345 @@
+// End-to-end runs of the real program: the main window with every screen registered, the
+// company opened through selection and login, and the screens driven from the menus with the
+// keyboard, as a user works through a day.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/appscreens.h"
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/rates.h"
+#include "shell/companyopen.h"
+#include "shell/compaction.h"
+#include "shell/frmlogin.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
+#include "testenv.h"
+#include "ui/datacombo.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screenregistry.h"
+
+namespace {
+
+
+
+// The figures a day of trade leaves in the company file.
+QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
+long long Count(const QString& sql, const SqlParams& params = {}) { return Scalar(sql, params).toLongLong(); }
+// Vouchers whose ledger lines do not balance (debits against credits, to the paisa).
+QStringList UnbalancedVouchers() {
+  const Recordset rs = gDb->openrset(QStringLiteral(
+      "select vno, round(sum(ifnull(Damount, 0)) - sum(ifnull(Camount, 0)), 2) as diff from ldgr "
+      "group by vno having abs(diff) >= 0.005"));
+  QStringList out;
+  for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, "vno").toString() + "=" + rs.at(r, "diff").toString();
+  return out;
+}
+double Debit(long long vno, const QString& accid) {
+  return Scalar("select round(sum(ifnull(Damount, 0)) - sum(ifnull(Camount, 0)), 2) from ldgr where vno = ? and Accid = ?",
+                {vno, accid}).toDouble();
+}
+long long LastVoucher(const QString& vtype) {
+  return Count("select ifnull(max(vno), 0) from masvoucher where Vtype = ?", {vtype});
+}
+
+class Workflow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testenv::reset();
+    testenv::makeCompany();
+    // Validated this month: no compaction question at open.
+    QFile marker(CompactMarkerPath());
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    marker.write("3\n");
+    marker.close();
+    Screens().reset();
+    RegisterAllScreens();
+  }
+  void TearDown() override {
+    window.reset();
+    Screens().reset();
+    UnloadLookups();
+    CloseCompany();
+    ResetGlobals();
+  }
+
+  // Keys go where a user's keys go: to the widget that has the focus.
+  static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no focus for key " << k;
+    QTest::keyClick(target, Qt::Key(k), mods);
+  }
+  static void type(const QString& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
+
+  // Start-up to an open company: company selection takes Enter twice (the list moves to OK,
+  // OK opens), the login takes the name, the password and Enter on OK.
+  void startAndLogin() {
+    window = Main();
+    QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
+    ASSERT_NE(selection, nullptr);
+    selection->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+      auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+      if (!login) return;
+      login->activateWindow();
+      QTest::qWaitForWindowActive(login);
+      type(QStringLiteral("admin"));
+      key(Qt::Key_Return);
+      type(testenv::kAdminPassword);
+      key(Qt::Key_Return);
+      key(Qt::Key_Return);
+      answered = true;
+    });
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(answered) << "the login dialog did not come up";
+    ASSERT_TRUE(gDb) << messages().texts().join(u'|').toStdString();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // A menu entry chosen with the keyboard: Alt and the menu's letter, then the letters of the
+  // submenu and the entry; the menu closes and the main window has the keys again.
+  void menu(std::initializer_list<Qt::Key> letters) {
+    auto it = letters.begin();
+    key(*it, Qt::AltModifier);
+    for (++it; it != letters.end(); ++it) {
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu open for " << *it;
+      key(*it);
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    ASSERT_TRUE(mainWindowActive());
+  }
+  // The main window has the keys again once a menu closed or a screen went. A closed popup
+  // never held the window manager's focus; where the offscreen platform leaves its activation
+  // behind, the main window is activated as a window manager would.
+  bool mainWindowActive() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    auto active = [this] { return QApplication::activeWindow() == window.get(); };
+    if (QTest::qWaitFor(active, 1000)) return true;
+    window->activateWindow();
+    return QTest::qWaitFor(active);
+  }
+
+  // Answers the account or product lookup the last key opened: the beginning of the name,
+  // then Enter. The window manager hands the keys back to the main window as the lookup hides.
+  void lookup(LookupDialog& dialog, const QString& typed) {
+    ASSERT_TRUE(dialog.isVisible()) << "the lookup did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    type(typed);
+    key(Qt::Key_Return);
+    ASSERT_FALSE(dialog.isVisible()) << "the lookup took nothing for " << typed.toStdString();
+    backToMainWindow();
+  }
+  // A click into a control, for the fields the Enter walk does not pass.
+  void click(const QString& name) {
+    QWidget* screen = activeScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* control = screen->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    QTest::mouseClick(control, Qt::LeftButton);
+    QCoreApplication::processEvents();  // what the screen does on entering the control
+  }
+  QWidget* activeScreen() const {
+    QMdiSubWindow* sub = window->Workspace()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+  }
+  void backToMainWindow() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // Lets closed screens go and the next one come up; true when the main window has the keys.
+  bool settle() { return mainWindowActive(); }
+  QString box(const QString& name) {
+    auto* edit = activeScreen() ? activeScreen()->findChild<QLineEdit*>(name) : nullptr;
+    return edit ? edit->text() : QStringLiteral("<no box %1>").arg(name);
+  }
+  QString label(const QString& name) {
+    auto* l = activeScreen() ? activeScreen()->findChild<QLabel*>(name) : nullptr;
+    return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
+  }
+
+  // Masters > Customers, > Supplier and > Product, each typed and saved with F5.
+  void createMasters() {
+    menu({Qt::Key_M, Qt::Key_C});
+    type(QStringLiteral("Ravi Traders"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Main Road"));
+    key(Qt::Key_F5);
+    menu({Qt::Key_M, Qt::Key_S});
+    type(QStringLiteral("Kiran Steels"));
+    key(Qt::Key_F5);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+    menu({Qt::Key_M, Qt::Key_P});
+    for (const char* field : {"Steel Rod", "SR-10", "Nos", "80"}) {
+      type(QLatin1String(field));
+      key(Qt::Key_Return);
+    }
+    type(QStringLiteral("100"));
+    key(Qt::Key_F5);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+  }
+  // Vouchers > Purchase Voucher > Purchase Invoice: 50 Steel Rods at 80 from Kiran Steels on
+  // their bill KS/101, 4 % VAT.
+  void keyPurchase() {
+    menu({Qt::Key_V, Qt::Key_P, Qt::Key_I});
+    ASSERT_EQ(activeScreen()->objectName(), "frmPurchase");
+    key(Qt::Key_Return);  // Supplier...
+    lookup(CustHelp(), QStringLiteral("Kir"));
+    type(QStringLiteral("KS/101"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);  // the date stays
+    type(QStringLiteral("Purchases VAT 4"));
+    key(Qt::Key_Return);
+    keyLine(QStringLiteral("50"), QStringLiteral("80"));
+    key(Qt::Key_F5);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+  }
+  // Vouchers > Sales Voucher > Sales Invoice.
+  void openSale() {
+    menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+    ASSERT_EQ(activeScreen()->objectName(), "frmSale");
+  }
+  // Ravi Traders, Sales VAT 12.5 %, `qty` Steel Rods at the product's price of 100.
+  void keySale(const QString& qty) {
+    click(QStringLiteral("CmdCust"));
+    lookup(CustHelp(), QStringLiteral("Ravi"));
+    key(Qt::Key_Return);  // the invoice number stays
+    key(Qt::Key_Return);  // the date stays
+    type(QStringLiteral("Sales VAT 12.5"));
+    key(Qt::Key_Return);
+    keyLine(qty, {});
+  }
+  // Product... through the lookup, the quantity, the rate (kept when empty), and Enter on to
+  // Add, which takes the line.
+  void keyLine(const QString& qty, const QString& rate) {
+    click(QStringLiteral("CmdProd"));
+    lookup(ProdHelp(), QStringLiteral("Steel"));
+    type(qty);
+    key(Qt::Key_Return);
+    if (!rate.isEmpty()) type(rate);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Return);  // rate, discount, description, Add
+  }
+
+  ScriptedMessages& messages() { return testenv::messages(); }
+  std::unique_ptr<MDIForm1> window;
+};
+
+// Guards the road of a sale: masters made from the menus must be what the invoice's lookups
+// offer, the keyed invoice must store balanced ledger lines and its stock, Modify through the
+// voucher list must reopen exactly that invoice and replace it, and Print must save and print.
+TEST_F(Workflow, SaleKeyedModifiedAndPrintedFromTheMenus) {
+  startAndLogin();
+  createMasters();
+  EXPECT_EQ(messages().texts(), QStringList(3, QStringLiteral("Data Saved Successfully")));
+  const QString customer = Scalar("select accid from accmst where AcName = 'Ravi Traders'").toString();
+  const QString product = Scalar("select prodid from Products where ProdName = 'Steel Rod'").toString();
+  EXPECT_EQ(Scalar("select grpid from accmst where accid = ?", {customer}).toString(), "BA025");
+  EXPECT_EQ(Scalar("select grpid from accmst where AcName = 'Kiran Steels'").toString(), "BL023");
+  EXPECT_DOUBLE_EQ(Scalar("select Price from Products where prodid = ?", {product}).toDouble(), 100);
+
+  keyPurchase();
+  const long long purchase = LastVoucher("PURC");
+  ASSERT_NE(purchase, 0) << messages().texts().join('|').toStdString();
+  EXPECT_DOUBLE_EQ(ProductStock(product), 50);
+
+  messages().clear();
+  openSale();
+  keySale("10");
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long sale = LastVoucher("SALE");
+  ASSERT_NE(sale, 0);
+  EXPECT_EQ(Scalar("select BillNo || '|' || Accid from masvoucher where vno = ?", {sale}).toString(),
+            "INV0001|" + customer);
+  EXPECT_DOUBLE_EQ(Scalar("select billamt from salepur where vno = ?", {sale}).toDouble(), 1125);
+  EXPECT_DOUBLE_EQ(Debit(sale, customer), 1125);
+  EXPECT_DOUBLE_EQ(Debit(sale, "SAL001"), -1000);
+  EXPECT_DOUBLE_EQ(Debit(sale, "VAT001"), -125);
+  EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
+  EXPECT_DOUBLE_EQ(ProductStock(product), 40);
+  // The screen is a new invoice again, with the next number.
+  EXPECT_EQ(activeScreen()->objectName(), "frmSale");
+  EXPECT_EQ(box("txtSale(0)"), "INV0002");
+
+  // F3: the voucher list of today's sales in the workspace; Enter reopens the invoice.
+  key(Qt::Key_F3);
+  ASSERT_TRUE(settle());
+  ASSERT_NE(activeScreen(), nullptr);
+  ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmSale");
+  EXPECT_EQ(box("txtSale(0)"), "INV0001");
+  EXPECT_EQ(label("lblAcc"), "Ravi Traders");
+  EXPECT_EQ(label("lblGtot(6)"), "1125.00 ");
+  // The line is picked from the grid, its quantity changed and put back.
+  auto* lines = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
+  ASSERT_EQ(lines->rowCount(), 1);
+  lines->setFocus();
+  lines->selectRow(0);
+  click("txtprd(0)");
+  type("12");
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  EXPECT_EQ(lines->rowCount(), 1);
+  EXPECT_EQ(label("lblGtot(6)"), "1350.00 ");
+  messages().clear();
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long modified = LastVoucher("SALE");
+  EXPECT_NE(modified, sale);
+  EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {sale}), 0);
+  EXPECT_EQ(Count("select count(*) from ldgr where vno = ?", {sale}), 0);
+  EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'SALE'"), 1);
+  EXPECT_EQ(Scalar("select BillNo from masvoucher where vno = ?", {modified}).toString(), "INV0001");
+  EXPECT_DOUBLE_EQ(Debit(modified, customer), 1350);
+  EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
+  EXPECT_DOUBLE_EQ(ProductStock(product), 38);
+  EXPECT_EQ(box("txtSale(0)"), "INV0002");
+
+  // F6 on a new invoice saves it and prints it from the stored rows.
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Invoice.pdf");
+  QFile::remove(pdf);
+  keySale("3");
+  key(Qt::Key_F6);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long printed = LastVoucher("SALE");
+  EXPECT_NE(printed, modified);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = testenv::pdfText(pdf).simplified();
+  for (const char* expected : {"Ravi Traders", "INV0002", "15/03/2024", "Steel Rod", "300.00", "337.50"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("INV0001")) << text.toStdString();
+  EXPECT_DOUBLE_EQ(ProductStock(product), 35);
+}
+
+}  // namespace
