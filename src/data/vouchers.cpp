@@ -230,18 +230,12 @@ Recordset OpenTempRows(long long trnno, const QString& table, const QString& col
 }
 
 bool ClearTemp(const QStringList& tables) {
-  // A failing table is reported and the next one still cleared; an error raised before this
-  // call stays raised.
-  const bool raisedBefore = gErrFlag;
-  bool cleared = true;
+  // A failing table is reported by exsql and the next one still cleared.
   for (const QString& table : tables) {
     if (!IsName(table)) continue;
-    gErrFlag = false;
     gDb->exsql(QStringLiteral("delete from %1 where partname = ?").arg(table), {gMachine});
-    cleared = cleared && !gErrFlag;
   }
-  gErrFlag = gErrFlag || raisedBefore || !cleared;
-  return cleared;
+  return !gErrFlag;
 }
 
 double TempTotal(long long trnno) {

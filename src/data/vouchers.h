@@ -98,8 +98,8 @@ void TempRows(long long& trnno, const QStringList& tables);
 // The instance's rows of `table` ordered by srno, opened for editing. `columns` is a select
 // list written in code ("*" or "prodid, qty, rate"), never text a user typed.
 Recordset OpenTempRows(long long trnno, const QString& table, const QString& columns = QStringLiteral("*"));
-// Deletes every row of this workstation from each of `tables` (company open). False when a
-// statement failed (already reported).
+// Deletes every row of this workstation from each of `tables` (company open, inside its
+// transaction). False when the error flag is raised (a failure is reported as it happens).
 bool ClearTemp(const QStringList& tables);
 // The sum of `total` over the instance's lines in tempprod; 0 when there are none.
 double TempTotal(long long trnno);

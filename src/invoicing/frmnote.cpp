@@ -481,7 +481,7 @@ void frmCrNote::ChargeTotals() {
 void frmCrNote::ComputeTotals() {
   ChargeTotals();
   // A note is always taxed at the rate of the account chosen for it.
-  const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+  const double rate = AccountTaxRate(dbcSales_->BoundText());
   totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
   showTotals(true);
 }

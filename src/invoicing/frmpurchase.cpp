@@ -473,7 +473,7 @@ void frmPurchase::ChargeTotals() {
 
 void frmPurchase::ComputeTotals() {
   ChargeTotals();
-  const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+  const double rate = AccountTaxRate(dbcSales_->BoundText());
   totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
   showTotals(true);
 }

@@ -314,7 +314,8 @@ QWidget* frmSale::buildLineEntry() {
   extraRow->addWidget(cmdetail);
   extraRow->addWidget(cmddetail);
   extraRow->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, line_.txtprd[6], cmdetail, cmddetail}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, line_.txtprd[6], cmdetail, cmddetail})
+    w->setVisible(false);
   connect(cmdetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
@@ -611,7 +612,8 @@ void frmSale::recomputeLineAmount() {
   // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
   double base = gEdition == QLatin1String("ZOLVA") ? Val(line_.txtReel->text()) : Val(line_.txtprd[0]->text());
   if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
-  const double amount = LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
+  const double amount =
+      LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
   line_.txtprd[3]->setText(Fmt2(amount));
 }
 
@@ -832,7 +834,7 @@ void frmSale::ComputeTotals() {
     for (int r = 0; r < rs.recordCount(); ++r) taxed.push_back({Val(rs.at(r, "Total")), Val(rs.at(r, "St"))});
     totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, ::ItemWiseTax(taxed), chkRound_->isChecked());
   } else {
-    const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+    const double rate = AccountTaxRate(dbcSales_->BoundText());
     totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
   }
   showTotals(true);

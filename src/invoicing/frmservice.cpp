@@ -339,7 +339,7 @@ void frmSaleWI::removeCharge() { charges_.removeCharge(); }
 void frmSaleWI::ComputeTotals() {
   if (!lblGtot_[6]) return;
   chargeSums_ = charges_.sums();
-  const double rate = Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {dbcSales_->BoundText()}));
+  const double rate = AccountTaxRate(dbcSales_->BoundText());
   totals_ = ComputeInvoiceTotals(AsShown(Val(txtAmt_->text())), chargeSums_, rate, chkRound_->isChecked());
   showTotals();
 }

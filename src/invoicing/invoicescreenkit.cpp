@@ -139,8 +139,9 @@ void ChargeEntry::load() {
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     Row c;
     c.srno = rs.value(QStringLiteral("srno")).toLongLong();
-    c.charge = {rs.text(QStringLiteral("accid")), rs.text(QStringLiteral("accname")), rs.number(QStringLiteral("amt")),
-                rs.text(QStringLiteral("amttype")), rs.text(QStringLiteral("atbt")), rs.number(QStringLiteral("damount"))};
+    c.charge = {rs.text(QStringLiteral("accid")),   rs.text(QStringLiteral("accname")),
+                rs.number(QStringLiteral("amt")),   rs.text(QStringLiteral("amttype")),
+                rs.text(QStringLiteral("atbt")),    rs.number(QStringLiteral("damount"))};
     cells.push_back({c.charge.accname, Fmt2(c.charge.amt), c.charge.atbt, c.charge.amttype});
     rows_.push_back(c);
   }
@@ -233,7 +234,8 @@ QGroupBox* LineEntry::build(QWidget* parent, const QString& ratePerName) {
   packColumn->addWidget(dbcPack);
   QVBoxLayout* reelColumn = column(reelBox);
   txtReel = Box(reelBox, QStringLiteral("txtReel"));
-  reelColumn->addWidget(Caption(gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel"), reelBox, Indexed("lblsale", 1)));
+  const QString reelCaption = gKirana ? QStringLiteral("Nugs") : QStringLiteral("Reel");
+  reelColumn->addWidget(Caption(reelCaption, reelBox, Indexed("lblsale", 1)));
   reelColumn->addWidget(txtReel);
   for (int i = 0; i <= 4; ++i) txtprd[i] = Box(box, Indexed("txtprd", i));
   txtprd[3]->setReadOnly(true);
@@ -366,8 +368,8 @@ QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> ro
   auto* g = new QGridLayout(box);
   int line = 0;
   for (const TotalsRow& r : rows) {
-    g->addWidget(Caption(QString::fromLatin1(r.caption), box, r.captionNo >= 0 ? Indexed("lblsale", r.captionNo) : QString()),
-                 line, 0);
+    const QString captionName = r.captionNo >= 0 ? Indexed("lblsale", r.captionNo) : QString();
+    g->addWidget(Caption(QString::fromLatin1(r.caption), box, captionName), line, 0);
     QWidget* figure = nullptr;
     if (r.figure == 4 && taxBox) {
       *taxBox = Box(box, Indexed("txtSale", 3));
@@ -566,6 +568,10 @@ void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdi
   txtSale[5]->setText(h.transport);
   txtSale[6]->setText(h.banker);
   txtSale[7]->setText(QString::number(h.commPer));
+}
+
+double AccountTaxRate(const QString& accid) {
+  return Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {accid}));
 }
 
 void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch) {

@@ -1,7 +1,8 @@
 // What the invoice screens (sales, purchase, notes, service vouchers) have in common: the
-// other-charges entry over its scratch rows, the totals panel, the toolbar and keys, the
-// header fields every bill stores and the series proposal. Each screen keeps its own class,
-// captions and differences and hands these pieces its controls.
+// other-charges entry over its scratch rows, the goods-line entry and grid, the totals panel,
+// the toolbar and keys, the header controls and the fields every bill stores or shows again,
+// and the series proposal. Each screen keeps its own class, captions and differences and
+// hands these pieces its controls.
 #pragma once
 
 #include <QString>
@@ -15,12 +16,12 @@
 #include "invoicing/invoicesave.h"
 
 class DataCombo;
-class Recordset;
-class QCloseEvent;
-class LookupHost;
 class DateEdit;
+class LookupHost;
 class MasterKeys;
+class Recordset;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -40,9 +41,9 @@ class ChargeEntry {
   // `trnno` is the screen's scratch transaction number, read at each use.
   explicit ChargeEntry(const long long& trnno) : trnno_(trnno) {}
 
-  // Builds the box in `parent`; `layout()` takes screen-specific extras below the grid.
+  // Builds the box in `parent`; `layout` takes screen-specific extras below the grid.
   QGroupBox* build(QWidget* parent);
-  // The charge accounts: every account but cash and bank.
+  // Fills the account list with the accounts a charge may go to.
   void fillAccounts();
 
   // Validates the entry and writes it (one row per account: an account entered again
@@ -209,6 +210,9 @@ void FillDocumentHeader(InvoiceDocument& doc, const QLabel* lblAcc, const DataCo
 // The address, branch and round-off stay the screen's own.
 void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdit* const (&txtSale)[34],
                       DateEdit* const* dtPicker, DataCombo* dbcSales, DataCombo* dbcSalesman);
+
+// The tax rate (percent) of the sales or purchase account the bill is posted to.
+double AccountTaxRate(const QString& accid);
 
 // The salesmen and (when branches are kept) the branches.
 void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch);

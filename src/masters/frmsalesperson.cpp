@@ -204,9 +204,9 @@ void PersonMasterScreen::deleteChosen() {
     return;
   }
   if (MsgBox(QStringLiteral("Are You Sure To Delete Record ?"), MsgButtons::OkCancel) == MsgAnswer::Ok) {
-    gErrFlag = false;
+    SaveTransaction deletion(*gDb);
     gDb->exsql(QStringLiteral("delete from %1 where %2 = ?").arg(master_.table, master_.keyColumn), {key_});
-    if (!gErrFlag)
+    if (deletion.commit())
       MsgBox(QStringLiteral("Record is Deleted"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Delete Module"));
   }
   bindPickList();

@@ -82,9 +82,9 @@ void TermsScreen::kindChanged(const QString& kind) {
     for (int i = 0; i < kTermLines; ++i) lines_[i]->setText(terms->value(i));
   if (mode_ != QLatin1String("D")) return;
   if (MsgBox(QStringLiteral("Are You Sure To Delete Record ?"), MsgButtons::OkCancel) == MsgAnswer::Ok) {
-    gErrFlag = false;
+    SaveTransaction deletion(*gDb);
     gDb->exsql(QStringLiteral("delete from trmsconds where vtype = ?"), {kind});
-    if (!gErrFlag)
+    if (deletion.commit())
       MsgBox(QStringLiteral("Record is Deleted"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Delete Module"));
   }
   emptyScreen();

@@ -76,9 +76,9 @@ std::optional<QString> SaveListEntry(const SmallList& list, const ListEntry& ent
 }
 
 bool DeleteListEntry(const SmallList& list, const QString& key) {
-  gErrFlag = false;
+  SaveTransaction deletion(*gDb);
   gDb->exsql(QStringLiteral("delete from %1 where %2 = ?").arg(list.table, list.keyColumn), {key});
-  return !gErrFlag;
+  return deletion.commit();
 }
 
 SmallListScreen::SmallListScreen(const QString& formType, QWidget* parent)
