@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -110,6 +111,16 @@ void MDIForm1::buildBackdrop() {
     if (!sub || !sub->widget()) return;
     const QVariant hints = sub->widget()->property("KeyHints");
     if (hints.isValid()) SetKeyHintText(hints.toString());
+    // A screen inside the workspace is told it became the active screen, as a window of its
+    // own is: screens refresh their lists and run a pending deletion on activation. Qt only
+    // sends this when the whole main window is activated, not when one screen comes forward.
+    // Sent once the activation is over, so that a question the screen asks is not shown
+    // from inside it.
+    QTimer::singleShot(0, sub->widget(), [screen = QPointer<QWidget>(sub->widget())] {
+      if (!screen || !screen->isVisible()) return;
+      QEvent activate(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(screen, &activate);
+    });
   });
 }
 

@@ -145,7 +145,9 @@ class Workflow : public ::testing::Test {
   // leaves its activation behind, the main window is activated as a window manager would.
   bool settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    // A screen brought forward is told so once the activation is over, and may then run a
+    // step of its own after that: let both happen.
+    QTest::qWait(50);
     auto active = [this] { return QApplication::activeWindow() == window.get(); };
     if (QTest::qWaitFor(active, 1000)) return true;
     window->activateWindow();
@@ -421,9 +423,8 @@ TEST_F(Workflow, CreditNoteAdjustedThenBothDeletedThroughTheList) {
   EXPECT_DOUBLE_EQ(ProductStock(product), 42);
   EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
 
-  // Delete through the voucher list: the invoice and note screens ask their question only on
-  // a whole-window activation, which a screen opened inside the main window does not get.
-  GTEST_SKIP() << "frmSale/frmCrNote in mode D wait for WindowActivate, never sent inside the workspace";
+  // Delete through the voucher list: the screen reopened inside the main window must ask its
+  // question when it comes forward, not only when the whole window is activated.
   // The settled invoice cannot go: Delete through the list reopens it and refuses.
   openSale();
   deleteThroughList("frmSale");
