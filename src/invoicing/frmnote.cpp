@@ -57,7 +57,7 @@ frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), Gb
   OpenVno = EntryMode == QLatin1String("I") ? 0 : gSelVno;
   ScreenTrnNo = 0;
   ReelWeight = 0;
-  LineEditing = false;
+  lineEdit_.reset();
   FillVoucherCombos();
   ClearCtls(this);
   applyCompanyOptions();
@@ -86,7 +86,14 @@ void frmCrNote::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmCrNote::lineGridPicked);
+  lineEdit_.setGrid(dbgrdsale_);
+  lineEdit_.focusOnPick = true;
+  lineEdit_.afterClear = [this] {
+    ItemTotal();
+    ComputeTotals();
+    ResetAdjustments();
+  };
+  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 
@@ -268,7 +275,7 @@ void frmCrNote::NewTempRows() {
   for (const char* table : {"tempprod", "tempochrg"})
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
@@ -308,7 +315,7 @@ bool frmCrNote::LoadInvoice() {
     CopyVoucherToTemp(OpenVno, ScreenTrnNo);
     copy.commit();
   }
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   ItemTotal();
   ChargeTotals();
@@ -424,42 +431,13 @@ bool frmCrNote::ValidateLine() {
 
 void frmCrNote::addLine() {
   if (!ValidateLine()) return;
-  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  const long long editedRowid = lineEdit_.editedRowid();
   line_.write(ScreenTrnNo, editedRowid, line_.lblProd->text(),
               NoQuote(line_.txtprd[4]->text()));
-  clearLineEntry();
+  lineEdit_.clear();
 }
 
-void frmCrNote::removeLine() {
-  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
-  clearLineEntry();
-}
-
-void frmCrNote::clearLineEntry() {
-  LineEditing = false;
-  LineBookmark = -1;
-  filling_ = true;
-  line_.clear();
-  filling_ = false;
-  loadLines();
-  ItemTotal();
-  ComputeTotals();
-  ResetAdjustments();
-  line_.cmdProd->setFocus();
-}
-
-void frmCrNote::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
-
-void frmCrNote::lineGridPicked() {
-  const int row = SelectedGridRow(dbgrdsale_);
-  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  LineBookmark = row;
-  filling_ = true;
-  line_.show(lines_[row], ReelWeight);
-  filling_ = false;
-  LineEditing = true;
-  line_.cmdProd->setFocus();
-}
+void frmCrNote::removeLine() { lineEdit_.remove(); }
 
 // --- Charges -----------------------------------------------------------------------------
 

@@ -50,8 +50,6 @@ class frmCrNote : public QWidget, public LookupHost {
   long long SavedVno = 0;
   QString SeriesId;
   bool Dirty = false;
-  bool LineEditing = false;
-  int LineBookmark = -1;
   QString OpenBillNo;
   double ReelWeight = 0;
   double AdjustLeft() const { return adjust_.left(); }
@@ -98,9 +96,6 @@ class frmCrNote : public QWidget, public LookupHost {
   void packingChosen();
   void recomputeLineAmount();
   bool ValidateLine();
-  void clearLineEntry();
-  void loadLines();
-  void lineGridPicked();
 
   void ItemTotal();
   void ChargeTotals();
@@ -136,12 +131,12 @@ class frmCrNote : public QWidget, public LookupHost {
   QWidget* branchBox_ = nullptr;
 
   invoicescreen::LineEntry line_;
-  std::vector<invoicescreen::LineRow> lines_;
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   NoteAdjustment adjust_;
   bool filling_ = false;  // figures or ticks being set by the program
+  invoicescreen::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
 // Registers "frmCrNote" with the screen registry.

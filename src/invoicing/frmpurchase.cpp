@@ -75,7 +75,13 @@ void frmPurchase::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmPurchase::lineGridPicked);
+  lineEdit_.setGrid(dbgrdsale_);
+  lineEdit_.focusOnPick = false;
+  lineEdit_.afterClear = [this] {
+    ItemTotal();
+    ComputeTotals();
+  };
+  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
@@ -257,7 +263,7 @@ void frmPurchase::NewTempRows() {
                  {gMachine, ScreenTrnNo});
     scratch.commit();
   }
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
@@ -291,7 +297,7 @@ void frmPurchase::LoadInvoice() {
     LoadPurchaseRows(OpenVno, ScreenTrnNo);
     load.commit();
   }
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   ItemTotal();
   ComputeTotals();
@@ -383,40 +389,13 @@ bool frmPurchase::ValidateLine() {
 
 void frmPurchase::addLine() {
   if (!ValidateLine()) return;
-  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  const long long editedRowid = lineEdit_.editedRowid();
   const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
   line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
-  clearLineEntry();
+  lineEdit_.clear();
 }
 
-void frmPurchase::removeLine() {
-  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
-  clearLineEntry();
-}
-
-void frmPurchase::clearLineEntry() {
-  LineEditing = false;
-  LineBookmark = -1;
-  filling_ = true;
-  line_.clear();
-  filling_ = false;
-  loadLines();
-  ItemTotal();
-  ComputeTotals();
-  line_.cmdProd->setFocus();
-}
-
-void frmPurchase::loadLines() { lines_ = LoadLines(ScreenTrnNo, dbgrdsale_); }
-
-void frmPurchase::lineGridPicked() {
-  const int row = SelectedGridRow(dbgrdsale_);
-  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  LineBookmark = row;
-  filling_ = true;
-  line_.show(lines_[row], ReelWeight);
-  filling_ = false;
-  LineEditing = true;
-}
+void frmPurchase::removeLine() { lineEdit_.remove(); }
 
 // --- Challans ----------------------------------------------------------------------------
 
@@ -447,7 +426,7 @@ void frmPurchase::importChallans() {
     import.commit();
   }
   frameChallan_->setVisible(false);
-  loadLines();
+  lineEdit_.load();
   ItemTotal();
   ComputeTotals();
 }

@@ -47,8 +47,6 @@ class frmPurchase : public QWidget, public LookupHost {
   long long SavedVno = 0;
   QString SeriesId;
   bool Dirty = false;
-  bool LineEditing = false;
-  int LineBookmark = -1;
   QString OpenBillNo;
   double ReelWeight = 0;
 
@@ -86,9 +84,6 @@ class frmPurchase : public QWidget, public LookupHost {
   void packingChosen();
   void recomputeLineAmount();
   bool ValidateLine();
-  void clearLineEntry();
-  void loadLines();
-  void lineGridPicked();
   void importChallans();
 
   void ItemTotal();
@@ -115,11 +110,11 @@ class frmPurchase : public QWidget, public LookupHost {
   QWidget* branchBox_ = nullptr;
 
   invoicescreen::LineEntry line_;
-  std::vector<invoicescreen::LineRow> lines_;
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
+  invoicescreen::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
   bool activated_ = false;
 };
 

@@ -213,6 +213,41 @@ void DeleteTempLine(long long rowid) {
   save.commit();
 }
 
+long long LineEditor::editedRowid() const { return EditedRowid(editing_, bookmark_, lines_); }
+
+void LineEditor::reset() {
+  editing_ = false;
+  bookmark_ = -1;
+}
+
+void LineEditor::remove() {
+  if (const long long rowid = editedRowid()) DeleteTempLine(rowid);
+  clear();
+}
+
+void LineEditor::clear() {
+  reset();
+  filling_ = true;
+  entry_.clear();
+  filling_ = false;
+  load();
+  if (afterClear) afterClear();
+  entry_.cmdProd->setFocus();
+}
+
+void LineEditor::load() { lines_ = LoadLines(trnno_, grid_); }
+
+void LineEditor::picked() {
+  const int row = SelectedGridRow(grid_);
+  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  bookmark_ = row;
+  filling_ = true;
+  entry_.show(lines_[row], reelWeight_);
+  filling_ = false;
+  editing_ = true;
+  if (focusOnPick) entry_.cmdProd->setFocus();
+}
+
 QGroupBox* LineEntry::build(QWidget* parent, const QString& ratePerName) {
   auto* box = new QGroupBox(QStringLiteral("Item"), parent);
   layout = new QGridLayout(box);

@@ -149,6 +149,45 @@ struct LineEntry {
   QWidget *packBox = nullptr, *reelBox = nullptr, *rateBox = nullptr;
 };
 
+// The goods line being edited on a screen whose lines are plain LineRows: the lines the grid
+// shows, which of them was picked into the entry, and the add / remove / clear cycle around
+// the entry. `filling` is the screen's flag for figures set by the program (its amount
+// recomputation keeps still while a picked line is shown); `afterClear` is what the screen
+// does once the lines were read again: its totals and any step of its own.
+class LineEditor {
+ public:
+  LineEditor(LineEntry& entry, const long long& trnno, double& reelWeight, bool& filling)
+      : entry_(entry), trnno_(trnno), reelWeight_(reelWeight), filling_(filling) {}
+  void setGrid(QTableWidget* grid) { grid_ = grid; }
+
+  std::function<void()> afterClear;
+  bool focusOnPick = false;  // the product button takes the focus when a line is picked
+
+  const std::vector<LineRow>& lines() const { return lines_; }
+  // The scratch row of the picked line, 0 while a new line is typed.
+  long long editedRowid() const;
+  // Back to typing a new line, without touching the entry.
+  void reset();
+  // Removes the picked line (if any), then clears.
+  void remove();
+  // Empties the entry, reads the lines again and hands over to `afterClear`.
+  void clear();
+  // Reads the screen's lines into the grid.
+  void load();
+  // The grid's selection changed: the picked line goes into the entry.
+  void picked();
+
+ private:
+  LineEntry& entry_;
+  const long long& trnno_;
+  double& reelWeight_;
+  bool& filling_;
+  QTableWidget* grid_ = nullptr;
+  std::vector<LineRow> lines_;
+  bool editing_ = false;
+  int bookmark_ = -1;
+};
+
 // One figure of the totals panel: lblGtot(figure) under its caption (named lblsale(n) when
 // captionNo >= 0). Figure 4, the tax, is the box txtSale(3) when the screen lets it be typed.
 struct TotalsRow {
