@@ -56,7 +56,7 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent) {
   OpenVno = gSelVno;
   ScreenTrnNo = 0;
   ReelWeight = 0;
-  LineEditing = false;
+  lineEdit_.reset();
   FillVoucherCombos();
   ClearCtls(this);
   applyCompanyOptions();
@@ -320,7 +320,7 @@ QWidget* frmSale::buildLineEntry() {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
       return void(MsgBox(QStringLiteral("Select Product"), MsgButtons::Ok, MsgIcon::Information));
-    if (!LineEditing && productOnScreen(product))
+    if (!lineEdit_.editing() && productOnScreen(product))
       return void(MsgBox(QStringLiteral("Same Product Cannot be selected again"), MsgButtons::Ok, MsgIcon::Information));
     Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
                                                  {QStringLiteral("Transaction"), ScreenTrnNo},
@@ -364,7 +364,21 @@ QWidget* frmSale::buildCharges() {
   cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
   charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
   connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, &frmSale::lineGridPicked);
+  lineEdit_.setGrid(dbgrdsale_);
+  lineEdit_.focusOnPick = true;
+  lineEdit_.loader = [this] { return readLines(); };
+  lineEdit_.clearExtras = [this] {
+    for (QLineEdit* box : {line_.txtprd[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
+    label13_->clear();
+    dbcTax_->setBoundText({});
+  };
+  lineEdit_.afterClear = [this] {
+    ItemTotal();
+    ComputeTotals();
+    importPanel_->setChecksEnabled(lineEdit_.lines().empty());  // an import starts a new invoice only
+  };
+  lineEdit_.showExtras = [this](const LineRow& l) { showLineExtras(l); };
+  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
   return box;
 }
 
@@ -461,7 +475,7 @@ void frmSale::NewTempRows() {
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
   if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
@@ -549,18 +563,18 @@ void frmSale::PRDHLP() {
 }
 
 bool frmSale::productOnScreen(const QString& prodid) const {
-  return std::any_of(lines_.begin(), lines_.end(),
+  return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
                      [&](const LineRow& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
 }
 
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  if (gOptical && !LineEditing && productOnScreen(prodid)) {
+  if (gOptical && !lineEdit_.editing() && productOnScreen(prodid)) {
     MsgBox(QStringLiteral("Same Product Cannot be selected"), MsgButtons::Ok, MsgIcon::Information);
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
   }
-  if (gEdition == QLatin1String("OPT") && !LineEditing) line_.txtprd[4]->setText(line_.lblProd->text());
+  if (gEdition == QLatin1String("OPT") && !lineEdit_.editing()) line_.txtprd[4]->setText(line_.lblProd->text());
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
   if (taxEdition()) {
     // Inter-state sales take the product's central-sales-tax code.
@@ -666,7 +680,7 @@ void frmSale::addLine() {
   const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
                                {gMachine})
                        .toInt();
-  const long long editedRowid = EditedRowid(LineEditing, LineBookmark, lines_);
+  const long long editedRowid = lineEdit_.editedRowid();
   const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
@@ -699,32 +713,13 @@ void frmSale::addLine() {
     }
     save.commit();
   }
-  clearLineEntry();
+  lineEdit_.clear();
 }
 
-void frmSale::removeLine() {
-  if (const long long rowid = EditedRowid(LineEditing, LineBookmark, lines_)) DeleteTempLine(rowid);
-  clearLineEntry();
-}
+void frmSale::removeLine() { lineEdit_.remove(); }
 
-void frmSale::clearLineEntry() {
-  LineEditing = false;
-  LineBookmark = -1;
-  filling_ = true;
-  line_.clear();
-  for (QLineEdit* box : {line_.txtprd[6], txtUm_, txtQtySM_, txtModel_, txtSerial_}) box->clear();
-  label13_->clear();
-  dbcTax_->setBoundText({});
-  filling_ = false;
-  loadLines();
-  ItemTotal();
-  ComputeTotals();
-  line_.cmdProd->setFocus();
-  importPanel_->setChecksEnabled(lines_.empty());  // an import starts a new invoice only
-}
-
-void frmSale::loadLines() {
-  lines_.clear();
+std::vector<frmSale::LineRow> frmSale::readLines() const {
+  std::vector<LineRow> lines;
   Recordset rs = gDb->openrset(
       QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
                      "ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack from tempprod "
@@ -743,21 +738,16 @@ void frmSale::loadLines() {
     l.extDesc2 = rs.text(QStringLiteral("ExtDesc2"));
     l.qtyPack = rs.number(QStringLiteral("Qtypack"));
     cells.push_back(LineCells(l) << l.narr2);
-    lines_.push_back(l);
+    lines.push_back(l);
   }
   const QSignalBlocker quiet(dbgrdsale_);
   FillBufferGrid(dbgrdsale_, cells);
   AlignFigures(dbgrdsale_, {3, 4, 5, 6});
+  return lines;
 }
 
-void frmSale::lineGridPicked() {
-  const int row = SelectedGridRow(dbgrdsale_);
-  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
-  const LineRow& l = lines_[row];
-  LineBookmark = row;
+void frmSale::showLineExtras(const LineRow& l) {
   LineProdId = l.prodid;
-  filling_ = true;
-  line_.show(l, ReelWeight);
   if (gOptical) {
     line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps its description as extended text
     label13_->setText(QString::number(l.vnoOpt));
@@ -772,9 +762,6 @@ void frmSale::lineGridPicked() {
     txtSerial_->setText(l.narr3);
   }
   if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
-  filling_ = false;
-  LineEditing = true;
-  line_.cmdProd->setFocus();
 }
 
 // --- Charges -----------------------------------------------------------------------------

@@ -45,8 +45,6 @@ class frmSale : public QWidget, public LookupHost {
   long long SavedVno = 0;
   QString SeriesId;
   bool Dirty = false;
-  bool LineEditing = false;
-  int LineBookmark = -1;
   QString LineProdId;
   QString OpenBillNo;
   double ReelWeight = 0;
@@ -116,9 +114,8 @@ class frmSale : public QWidget, public LookupHost {
   void packingChosen();
   void recomputeLineAmount();
   bool ValidateLine();
-  void clearLineEntry();
-  void loadLines();
-  void lineGridPicked();
+  std::vector<LineRow> readLines() const;
+  void showLineExtras(const LineRow& line);
 
   void ItemTotal();
   void ChargeTotals();
@@ -160,12 +157,12 @@ class frmSale : public QWidget, public LookupHost {
 
   // The line entry; txtprd(5) is the party's credit limit, txtprd(6) the box number.
   invoicescreen::LineEntry line_;
-  std::vector<LineRow> lines_;
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool taxEdition() const;
   bool filling_ = false;  // figures being set by the program, not typed
+  invoicescreen::BasicLineEditor<LineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
 // Registers the invoicing screens under their form names.

@@ -9,7 +9,7 @@
 QWidget* frmSale::buildImport() {
   importPanel_ = new ChallanImportPanel(this, [this] { return ScreenTrnNo; });
   importPanel_->onImported = [this] {
-    loadLines();
+    lineEdit_.load();
     ItemTotal();
     ComputeTotals();
   };

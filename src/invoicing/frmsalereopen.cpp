@@ -63,7 +63,7 @@ void frmSale::LoadInvoice() {
     CopyInvoiceToTemp(OpenVno, ScreenTrnNo);
     copy.commit();
   }
-  loadLines();
+  lineEdit_.load();
   charges_.load();
   ItemTotal();
   ComputeTotals();  // the tax follows the sales account's current rate

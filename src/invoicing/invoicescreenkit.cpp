@@ -213,36 +213,34 @@ void DeleteTempLine(long long rowid) {
   save.commit();
 }
 
-long long LineEditor::editedRowid() const { return EditedRowid(editing_, bookmark_, lines_); }
-
-void LineEditor::reset() {
+void LineEditorBase::reset() {
   editing_ = false;
   bookmark_ = -1;
 }
 
-void LineEditor::remove() {
-  if (const long long rowid = editedRowid()) DeleteTempLine(rowid);
-  clear();
-}
-
-void LineEditor::clear() {
+void LineEditorBase::clearEntry() {
   reset();
   filling_ = true;
   entry_.clear();
+  if (clearExtras) clearExtras();
   filling_ = false;
-  load();
+}
+
+void LineEditorBase::finishClear() {
   if (afterClear) afterClear();
   entry_.cmdProd->setFocus();
 }
 
-void LineEditor::load() { lines_ = LoadLines(trnno_, grid_); }
-
-void LineEditor::picked() {
+int LineEditorBase::pickedRow(int count) const {
   const int row = SelectedGridRow(grid_);
-  if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+  return row >= 0 && row < count ? row : -1;
+}
+
+void LineEditorBase::showPicked(int row, const LineRow& line, const std::function<void()>& extras) {
   bookmark_ = row;
   filling_ = true;
-  entry_.show(lines_[row], reelWeight_);
+  entry_.show(line, reelWeight_);
+  extras();
   filling_ = false;
   editing_ = true;
   if (focusOnPick) entry_.cmdProd->setFocus();

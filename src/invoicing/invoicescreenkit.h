@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "invoicing/invoicecalc.h"
@@ -149,44 +150,96 @@ struct LineEntry {
   QWidget *packBox = nullptr, *reelBox = nullptr, *rateBox = nullptr;
 };
 
-// The goods line being edited on a screen whose lines are plain LineRows: the lines the grid
-// shows, which of them was picked into the entry, and the add / remove / clear cycle around
-// the entry. `filling` is the screen's flag for figures set by the program (its amount
-// recomputation keeps still while a picked line is shown); `afterClear` is what the screen
-// does once the lines were read again: its totals and any step of its own.
-class LineEditor {
+// The goods line being edited: the lines the grid shows, which of them was picked into the
+// entry, and the add / remove / clear cycle around the entry. `filling` is the screen's flag
+// for figures set by the program (its amount recomputation keeps still while the entry is
+// emptied or a picked line is shown). The screen keeps its own checks and what it writes;
+// its extra steps go into the hooks.
+class LineEditorBase {
  public:
-  LineEditor(LineEntry& entry, const long long& trnno, double& reelWeight, bool& filling)
-      : entry_(entry), trnno_(trnno), reelWeight_(reelWeight), filling_(filling) {}
   void setGrid(QTableWidget* grid) { grid_ = grid; }
 
+  // Empties the screen's own line fields along with the entry.
+  std::function<void()> clearExtras;
+  // What the screen does once the lines were read again after a clear: its totals and any
+  // step of its own.
   std::function<void()> afterClear;
   bool focusOnPick = false;  // the product button takes the focus when a line is picked
 
-  const std::vector<LineRow>& lines() const { return lines_; }
-  // The scratch row of the picked line, 0 while a new line is typed.
-  long long editedRowid() const;
+  // True while a line picked from the grid is in the entry.
+  bool editing() const { return editing_; }
   // Back to typing a new line, without touching the entry.
   void reset();
-  // Removes the picked line (if any), then clears.
-  void remove();
-  // Empties the entry, reads the lines again and hands over to `afterClear`.
-  void clear();
-  // Reads the screen's lines into the grid.
-  void load();
-  // The grid's selection changed: the picked line goes into the entry.
-  void picked();
 
- private:
+ protected:
+  LineEditorBase(LineEntry& entry, const long long& trnno, double& reelWeight, bool& filling)
+      : entry_(entry), trnno_(trnno), reelWeight_(reelWeight), filling_(filling) {}
+  void clearEntry();
+  void finishClear();
+  // The grid's selected row when it is one of `count` lines, else -1.
+  int pickedRow(int count) const;
+  // Shows `line` (grid row `row`) in the entry, with the screen's `extras`.
+  void showPicked(int row, const LineRow& line, const std::function<void()>& extras);
+
   LineEntry& entry_;
   const long long& trnno_;
   double& reelWeight_;
   bool& filling_;
   QTableWidget* grid_ = nullptr;
-  std::vector<LineRow> lines_;
   bool editing_ = false;
   int bookmark_ = -1;
 };
+
+// The editor over the screen's own kind of line; plain LineRows read themselves with
+// LoadLines, other kinds through `loader`.
+template <class Line>
+class BasicLineEditor : public LineEditorBase {
+ public:
+  BasicLineEditor(LineEntry& entry, const long long& trnno, double& reelWeight, bool& filling)
+      : LineEditorBase(entry, trnno, reelWeight, filling) {}
+
+  std::function<std::vector<Line>()> loader;
+  // Shows the screen's own fields of a picked line.
+  std::function<void(const Line&)> showExtras;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  // The scratch row of the picked line, 0 while a new line is typed.
+  long long editedRowid() const { return EditedRowid(editing_, bookmark_, lines_); }
+  // Removes the picked line (if any), then clears.
+  void remove() {
+    if (const long long rowid = editedRowid()) DeleteTempLine(rowid);
+    clear();
+  }
+  // Empties the entry, reads the lines again and hands over to `afterClear`.
+  void clear() {
+    clearEntry();
+    load();
+    finishClear();
+  }
+  // Reads the screen's lines into the grid.
+  void load() {
+    if constexpr (std::is_same_v<Line, LineRow>) {
+      if (!loader) {
+        lines_ = LoadLines(trnno_, grid_);
+        return;
+      }
+    }
+    lines_ = loader();
+  }
+  // The grid's selection changed: the picked line goes into the entry.
+  void picked() {
+    const int row = pickedRow(static_cast<int>(lines_.size()));
+    if (row < 0) return;
+    const Line& line = lines_[row];
+    showPicked(row, line, [&] {
+      if (showExtras) showExtras(line);
+    });
+  }
+
+ private:
+  std::vector<Line> lines_;
+};
+using LineEditor = BasicLineEditor<LineRow>;
 
 // One figure of the totals panel: lblGtot(figure) under its caption (named lblsale(n) when
 // captionNo >= 0). Figure 4, the tax, is the box txtSale(3) when the screen lets it be typed.
