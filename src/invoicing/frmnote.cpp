@@ -369,18 +369,8 @@ void frmCrNote::resetScreen() {
 void frmCrNote::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 void frmCrNote::onToolbar(const QString& key) {
-  if (key == QLatin1String("Insert")) {
-    gMode = EntryMode = QStringLiteral("I");
-    ClearVoucher();
-    cmdCust_->setFocus();
-  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
-    ClearVoucher();
-    ReopenFromList(*this, key, Dirty, VoucherType);
-  } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
-    save(key == QLatin1String("Print"));
-  } else if (key == QLatin1String("Exit")) {
-    close();
-  }
+  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_,
+                    {[this] { ClearVoucher(); }, [this] { ClearVoucher(); }, [this](bool print) { save(print); }});
 }
 
 // --- Party and products --------------------------------------------------------------------

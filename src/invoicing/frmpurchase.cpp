@@ -340,21 +340,17 @@ void frmPurchase::closeEvent(QCloseEvent* event) {
 // --- Toolbar -----------------------------------------------------------------------------
 
 void frmPurchase::onToolbar(const QString& key) {
-  if (key == QLatin1String("Insert")) {
-    gMode = EntryMode = QStringLiteral("I");
+  const auto clear = [this] {
     ClearCtls(this);
     OpenVno = 0;
     FillVoucherCombos();
     showTotals(true);  // the lines and charges stay, and so do their totals
-    cmdCust_->setFocus();
-  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
-    ReopenFromList(*this, key, Dirty, VoucherType);
-  } else if (key == QLatin1String("Save")) {
-    save();
-  } else if (key == QLatin1String("Exit")) {
-    close();
-  }
+  };
   // "Print": a purchase is the supplier's bill; there is nothing of ours to print.
+  const auto saveOnly = [this](bool print) {
+    if (!print) save();
+  };
+  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_, {clear, {}, saveOnly});
 }
 
 // --- Supplier and product ------------------------------------------------------------------

@@ -290,26 +290,24 @@ void frmSaleWI::closeEvent(QCloseEvent* event) {
 // --- Toolbar and party ---------------------------------------------------------------------
 
 void frmSaleWI::onToolbar(const QString& key) {
-  if (key == QLatin1String("Insert")) {
-    gMode = EntryMode = QStringLiteral("I");
+  // Esc in the charge account box leaves the charges for the description.
+  if (key == QLatin1String("Exit") &&
+      (charges_.account->hasFocus() || charges_.account->isAncestorOf(focusWidget())))
+    return txtSale_[20]->setFocus();
+  const auto clear = [this] {
     ClearCtls(this);
     OpenVno = 0;
     FillVoucherCombos();
-    cmdCust_->setFocus();
-  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
-    ClearCtls(this);
-    ReopenFromList(*this, key, Dirty, VoucherType);
-  } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
+  };
+  const auto saveAndPrint = [this](bool print) {
     const long long saved = save() ? SavedVno : 0;
-    if (saved != 0 && key == QLatin1String("Print")) {
+    if (saved != 0 && print) {
       WaitCursor wait;
       PrintServiceVoucher(saved);
     }
-  } else if (key == QLatin1String("Exit")) {
-    // Esc in the charge account box leaves the charges for the description.
-    if (charges_.account->hasFocus() || charges_.account->isAncestorOf(focusWidget())) return txtSale_[20]->setFocus();
-    close();
-  }
+  };
+  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_,
+                    {clear, [this] { ClearCtls(this); }, saveAndPrint});
 }
 
 void frmSaleWI::HLP() {

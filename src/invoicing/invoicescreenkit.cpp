@@ -488,6 +488,22 @@ void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QStr
   OpenVoucherList(voucherType);
 }
 
+void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString& entryMode,
+                       const QString& voucherType, QWidget* party, const VoucherToolbarSteps& steps) {
+  if (key == QLatin1String("Insert")) {
+    gMode = entryMode = QStringLiteral("I");
+    steps.clear();
+    party->setFocus();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    if (steps.beforeList) steps.beforeList();
+    ReopenFromList(screen, key, dirty, voucherType);
+  } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
+    steps.save(key == QLatin1String("Print"));
+  } else if (key == QLatin1String("Exit")) {
+    screen.close();
+  }
+}
+
 // --- Header ------------------------------------------------------------------------------------
 
 void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& h) {

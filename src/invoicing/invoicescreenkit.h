@@ -267,6 +267,17 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
 // "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
 // list opens it again in that mode.
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);
+// The voucher toolbar's keys on an invoice screen: "Insert" starts a new voucher (`clear`,
+// then the focus on the party button `party`), "Modify" and "Delete" (after `beforeList`, when
+// given) reopen one from the voucher list, "Save" and "Print" call `save` with whether to
+// print, "Exit" closes the screen.
+struct VoucherToolbarSteps {
+  std::function<void()> clear;
+  std::function<void()> beforeList;
+  std::function<void(bool print)> save;
+};
+void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString& entryMode,
+                       const QString& voucherType, QWidget* party, const VoucherToolbarSteps& steps);
 
 // The party, number, date, account, round-off and branch controls every bill's header holds,
 // made in `box` under their screen names into the screen's members (the screen places them).
