@@ -29,7 +29,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class frmCrNote : public QWidget, public LookupHost {
+class frmCrNote : public QWidget, public LookupHost, public invoicescreen::VoucherState {
   Q_OBJECT
  public:
   // `kind` is GblVType: "CREDIT" or "DEBIT".
@@ -42,15 +42,7 @@ class frmCrNote : public QWidget, public LookupHost {
 
   // Screen state.
   QString GblVType;
-  QString VoucherType;
   QString SeriesType;
-  QString EntryMode;
-  long long ScreenTrnNo = 0;
-  long long OpenVno = 0;
-  long long SavedVno = 0;
-  QString SeriesId;
-  bool Dirty = false;
-  QString OpenBillNo;
   double ReelWeight = 0;
   double AdjustLeft() const { return adjust_.left(); }
 

@@ -39,7 +39,7 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 
 }  // namespace
 
-frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent) {
+frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral("PURC")) {
   setObjectName(QStringLiteral("frmPurchase"));
   setWindowTitle(QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);

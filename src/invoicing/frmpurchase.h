@@ -26,7 +26,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 
-class frmPurchase : public QWidget, public LookupHost {
+class frmPurchase : public QWidget, public LookupHost, public invoicescreen::VoucherState {
   Q_OBJECT
  public:
   explicit frmPurchase(QWidget* parent = nullptr);
@@ -40,14 +40,6 @@ class frmPurchase : public QWidget, public LookupHost {
   void FillList();
 
   // Screen state.
-  QString EntryMode;
-  long long ScreenTrnNo = 0;
-  QString VoucherType = QStringLiteral("PURC");
-  long long OpenVno = 0;
-  long long SavedVno = 0;
-  QString SeriesId;
-  bool Dirty = false;
-  QString OpenBillNo;
   double ReelWeight = 0;
 
   const InvoiceTotals& totals() const { return totals_; }

@@ -46,7 +46,7 @@ const QString kKeyHints =
 
 }  // namespace
 
-frmSale::frmSale(QWidget* parent) : QWidget(parent) {
+frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral("SALE")) {
   setObjectName(QStringLiteral("frmSale"));
   setWindowTitle(QStringLiteral("Sales Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);

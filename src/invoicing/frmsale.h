@@ -26,7 +26,7 @@ class QPushButton;
 class QTableWidget;
 class QToolBar;
 
-class frmSale : public QWidget, public LookupHost {
+class frmSale : public QWidget, public LookupHost, public invoicescreen::VoucherState {
   Q_OBJECT
  public:
   explicit frmSale(QWidget* parent = nullptr);
@@ -38,15 +38,7 @@ class frmSale : public QWidget, public LookupHost {
   void PRDHLP() override;
 
   // Screen state.
-  QString EntryMode;
-  long long ScreenTrnNo = 0;
-  QString VoucherType = QStringLiteral("SALE");
-  long long OpenVno = 0;
-  long long SavedVno = 0;
-  QString SeriesId;
-  bool Dirty = false;
   QString LineProdId;
-  QString OpenBillNo;
   double ReelWeight = 0;
   bool ItemWiseTax = false;
   double RoundOffDiff = 0;

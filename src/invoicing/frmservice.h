@@ -28,7 +28,7 @@ class QPushButton;
 class QTableWidget;
 class QToolBar;
 
-class frmSaleWI : public QWidget, public LookupHost {
+class frmSaleWI : public QWidget, public LookupHost, public invoicescreen::VoucherState {
   Q_OBJECT
  public:
   // `vtype` is the kind ("SALEWI", "PURCWI", "CREDITWI", "DEBITWI"); it stays for the life of
@@ -42,14 +42,6 @@ class frmSaleWI : public QWidget, public LookupHost {
   // Public members and screen state.
   QString GblVType;
   QString SerType;
-  QString EntryMode;
-  long long ScreenTrnNo = 0;
-  QString VoucherType;
-  long long OpenVno = 0;
-  long long SavedVno = 0;
-  QString SeriesId;
-  bool Dirty = false;
-  QString OpenBillNo;
 
   const InvoiceTotals& totals() const { return totals_; }
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".

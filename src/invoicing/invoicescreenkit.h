@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "invoicing/invoicecalc.h"
@@ -83,6 +84,22 @@ class ChargeEntry {
   };
   const long long& trnno_;
   std::vector<Row> rows_;
+};
+
+// The state every invoice screen keeps about the voucher it shows: the entry mode ("I", "M",
+// "D"), its scratch rows' transaction number, its voucher type, the stored voucher it opened
+// and the one it saved last, the chosen series, whether anything changed, and the bill number
+// it was opened with.
+struct VoucherState {
+  explicit VoucherState(QString voucherType = {}) : VoucherType(std::move(voucherType)) {}
+  QString EntryMode;
+  long long ScreenTrnNo = 0;
+  QString VoucherType;
+  long long OpenVno = 0;
+  long long SavedVno = 0;
+  QString SeriesId;
+  bool Dirty = false;
+  QString OpenBillNo;
 };
 
 // A goods line of the screen's tempprod rows, as the line grid dbgrdsale shows it.
