@@ -504,6 +504,29 @@ void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString
   }
 }
 
+void LayoutGoodsDetails(QGridLayout* g, QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker,
+                        DataCombo* salesman, const QString& grName) {
+  g->addWidget(Caption(QStringLiteral("G.R. #"), frame, grName), 0, 0);
+  g->addWidget(txtSale[1], 0, 1);
+  g->addWidget(dtPicker[1], 0, 2);
+  g->addWidget(Caption(QStringLiteral("Challan #"), frame, QStringLiteral("lblChallenno")), 0, 3);
+  g->addWidget(txtSale[2], 0, 4);
+  g->addWidget(dtPicker[2], 0, 5);
+  g->addWidget(Caption(QStringLiteral("Order #"), frame), 1, 0);
+  g->addWidget(txtSale[4], 1, 1);
+  g->addWidget(dtPicker[3], 1, 2);
+  g->addWidget(Caption(QStringLiteral("Transport"), frame, QStringLiteral("Label3")), 1, 3);
+  g->addWidget(txtSale[5], 1, 4, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Banker"), frame, QStringLiteral("Label4")), 2, 0);
+  g->addWidget(txtSale[6], 2, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Commission %"), frame, QStringLiteral("Label5")), 2, 3);
+  g->addWidget(txtSale[7], 2, 4);
+  g->addWidget(Caption(QStringLiteral("Sales Man"), frame), 3, 0);
+  g->addWidget(salesman, 3, 1, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Due Date"), frame), 3, 3);
+  g->addWidget(dtPicker[4], 3, 4);
+}
+
 // --- Header ------------------------------------------------------------------------------------
 
 void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& h) {

@@ -316,6 +316,11 @@ void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderS
 // lastPicker) and the salesman dbcsales(4); returns its BACK button cmdback.
 QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker, int lastPicker,
                                 DataCombo*& salesman);
+// Rows 0 to 3 of a goods bill's "Details" grid `g` in `frame`: G.R., challan and order numbers
+// with their dates, transport, banker, commission %, salesman and due date. `grName` names
+// the G.R. caption for screens that recaption it.
+void LayoutGoodsDetails(QGridLayout* g, QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker,
+                        DataCombo* salesman, const QString& grName = {});
 // The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`).
 QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra = {});
 // Typing into a box replaces what it showed: each of `boxes` selects its text when entered.
