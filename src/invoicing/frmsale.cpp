@@ -333,16 +333,13 @@ QWidget* frmSale::buildLineEntry() {
 }
 
 QWidget* frmSale::buildCharges() {
-  charges_.netSales = [this] { return totals_.netSales; };
   charges_.changed = [this] { ComputeTotals(); };
   charges_.refuseBeforeTax = [this] {
     if (!taxEdition() || charges_.beforeAfter->currentIndex() != 0) return false;
     MsgBox(QStringLiteral("Cannot Select Before Tax"), MsgButtons::Ok, MsgIcon::Information);
     return true;
   };
-  QGroupBox* box = charges_.build(this);
-  txtSale_[14] = charges_.percent;
-  txtSale_[33] = charges_.amount;
+  QGroupBox* box = charges_.build(this, totals_, txtSale_);
   cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
   charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
   connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);

@@ -176,11 +176,8 @@ QWidget* frmSaleWI::buildDetails() {
 }
 
 QWidget* frmSaleWI::buildCharges() {
-  charges_.netSales = [this] { return totals_.netSales; };
   charges_.changed = [this] { ComputeTotals(); };
-  QWidget* box = charges_.build(this);
-  txtSale_[14] = charges_.percent;
-  txtSale_[33] = charges_.amount;
+  QWidget* box = charges_.build(this, totals_, txtSale_);
   return box;
 }
 

@@ -42,6 +42,14 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 
 // --- Other charges -------------------------------------------------------------------------
 
+QGroupBox* ChargeEntry::build(QWidget* parent, const InvoiceTotals& totals, QLineEdit* (&txtSale)[34]) {
+  netSales = [&totals] { return totals.netSales; };
+  QGroupBox* box = build(parent);
+  txtSale[14] = percent;
+  txtSale[33] = amount;
+  return box;
+}
+
 QGroupBox* ChargeEntry::build(QWidget* parent) {
   auto* box = new QGroupBox(QStringLiteral("Other Charges"), parent);
   layout = new QGridLayout(box);

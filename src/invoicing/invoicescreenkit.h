@@ -45,6 +45,9 @@ class ChargeEntry {
 
   // Builds the box in `parent`; `layout` takes screen-specific extras below the grid.
   QGroupBox* build(QWidget* parent);
+  // The same on an invoice screen: the percent applies to the net sales of `totals`, and the
+  // percent and amount boxes take their places txtSale(14) and txtSale(33).
+  QGroupBox* build(QWidget* parent, const InvoiceTotals& totals, QLineEdit* (&txtSale)[34]);
   // Fills the account list with the accounts a charge may go to.
   void fillAccounts();
 
