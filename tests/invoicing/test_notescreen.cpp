@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -153,6 +154,33 @@ TEST_F(NoteScreen, ChangingTheAmountUnticksTheBills) {
   EXPECT_DOUBLE_EQ(screen->AdjustLeft(), 450);
   tickBill(0);
   ctl<QCheckBox>("chkRound")->setChecked(false);
+  EXPECT_EQ(billRow(0)->checkState(0), Qt::Unchecked);
+}
+
+// A line picked from the grid and added again must replace itself, not be added twice, and a
+// picked line removed must go; either change of the amount unticks the bills.
+TEST_F(NoteScreen, PickedLineIsReplacedOrRemoved) {
+  open("CREDIT");
+  keyNote();
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 1);
+  tickBill(0);
+  grid->selectRow(0);
+  EXPECT_EQ(text("lblProd"), "Steel Rod");
+  Type(screen, "txtprd(0)", "3");
+  ctl("cmdprd(0)")->setFocus();
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(6)"), "337.50 ");
+  EXPECT_EQ(billRow(0)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(text("lblProd"), "") << "the entry is empty for the next line";
+
+  tickBill(0);
+  grid->selectRow(0);
+  ctl("cmdprd(1)")->setFocus();
+  press("cmdprd(1)", Qt::Key_Return);
+  EXPECT_EQ(grid->rowCount(), 0);
+  EXPECT_EQ(Scalar("select count(*) from tempprod").toInt(), 0);
   EXPECT_EQ(billRow(0)->checkState(0), Qt::Unchecked);
 }
 
