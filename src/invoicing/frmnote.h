@@ -40,7 +40,7 @@ class frmCrNote : public QWidget, public LookupHost, public invoicescreen::Vouch
   void HLP() override;
   void PRDHLP() override;
 
-  // Screen state.
+  // Screen state beyond the shared VoucherState.
   QString GblVType;
   QString SeriesType;
   double ReelWeight = 0;

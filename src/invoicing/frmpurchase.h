@@ -39,7 +39,7 @@ class frmPurchase : public QWidget, public LookupHost, public invoicescreen::Vou
   // Fills the challan list with the supplier's purchase challans that still hold stock.
   void FillList();
 
-  // Screen state.
+  // Screen state beyond the shared VoucherState.
   double ReelWeight = 0;
 
   const InvoiceTotals& totals() const { return totals_; }

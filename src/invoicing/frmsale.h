@@ -37,7 +37,7 @@ class frmSale : public QWidget, public LookupHost, public invoicescreen::Voucher
   void HLP() override;
   void PRDHLP() override;
 
-  // Screen state.
+  // Screen state beyond the shared VoucherState.
   QString LineProdId;
   double ReelWeight = 0;
   bool ItemWiseTax = false;

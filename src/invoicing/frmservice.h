@@ -39,7 +39,7 @@ class frmSaleWI : public QWidget, public LookupHost, public invoicescreen::Vouch
   QWidget* lookupWidget() override { return this; }
   void HLP() override;
 
-  // Public members and screen state.
+  // Public members and screen state beyond the shared VoucherState.
   QString GblVType;
   QString SerType;
 
