@@ -242,7 +242,7 @@ void AccountMasterScreen::deleteLoaded(const QString& accid) {
     switch (DeleteAccount(accid)) {
       case AccountDeletion::Deleted:
         MsgBox(QStringLiteral("Record Deleted Succesfully"), MsgButtons::Ok, MsgIcon::Information);
-        OpenPickLists();
+        OpenAccountPickLists();
         break;
       case AccountDeletion::InUse:
         MsgBox(QStringLiteral("Record Cannot be Deleted"), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -282,7 +282,7 @@ void AccountMasterScreen::SaveMaster() {
   // A save that rolled back keeps the screen as it was, unsaved work and mode included.
   if (!saved) return;
   MsgBox(texts_.saved, MsgButtons::Ok, texts_.savedWithIcon ? MsgIcon::Information : MsgIcon::None);
-  OpenPickLists();
+  OpenAccountPickLists();
   ClearAccount();
   setEntryMode(QStringLiteral("I"));
   afterSave();

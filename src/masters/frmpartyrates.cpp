@@ -18,6 +18,7 @@
 #include "masters/frmproduct.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
+#include "shell/companyopen.h"
 #include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 #include "ui/screentools.h"
@@ -243,7 +244,7 @@ void PartyRatesScreen::save() {
   if (!SavePartyRates(party, lines_)) return;
   clearScreen();
   MsgBox(QStringLiteral("Party Wise Rate Saved ..."), MsgButtons::Ok, MsgIcon::Information);
-  RequeryPickLists();
+  OpenProductPickList();
   gMode = QStringLiteral("I");
 }
 

@@ -115,8 +115,6 @@ ProductDeletion DeleteProduct(const QString& prodid) {
   return save.commit() ? ProductDeletion::Deleted : ProductDeletion::Failed;
 }
 
-void RequeryPickLists() { OpenPickLists(); }
-
 // --- Screen ----------------------------------------------------------------------------------
 
 namespace {
@@ -558,7 +556,7 @@ void ProductScreen::deleteLoaded(const QString& key) {
     switch (DeleteProduct(key)) {
       case ProductDeletion::Deleted:
         MsgBox(QStringLiteral("Record Deleted Succesfully"));
-        RequeryPickLists();
+        OpenProductPickList();
         break;
       case ProductDeletion::InUse:
         MsgBox(QStringLiteral("Record Cannot be Deleted"));
@@ -594,7 +592,7 @@ void ProductScreen::save() {
   // A rolled-back save keeps the entries and the mode, so that the user can save again.
   if (!SaveProduct(product, lines_, gOptical)) return;
   MsgBox(QStringLiteral("Data Saved Successfully"));
-  RequeryPickLists();
+  OpenProductPickList();
   clearScreen();
   clearPicture();
   mode_ = QStringLiteral("I");

@@ -49,8 +49,6 @@ enum class ProductDeletion { Deleted, InUse, Failed };
 // has stock lines of it.
 ProductDeletion DeleteProduct(const QString& prodid);
 
-// Reads the shared pick lists (rsProducts, rsParties ...) again after products or rates changed.
-void RequeryPickLists();
 
 // The product screen ("frmProductnew").
 class ProductScreen : public QWidget, public LookupHost {

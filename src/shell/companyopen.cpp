@@ -165,7 +165,7 @@ bool LoadCoFlags() {
   return true;
 }
 
-bool OpenPickLists() {
+bool OpenAccountPickLists() {
   const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
   const auto accounts = [codeFirst](const char* kind) {
     return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
@@ -174,8 +174,16 @@ bool OpenPickLists() {
   rsCustomers = accounts("CUST");
   rsSuppliers = accounts("SUPP");
   rsOtherAcc = accounts("ACC");
+  return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen();
+}
+
+bool OpenProductPickList() {
   rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
                             QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
-  return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() &&
-         rsOtherAcc.isOpen() && rsProducts.isOpen();
+  return rsProducts.isOpen();
+}
+
+bool OpenPickLists() {
+  const bool accounts = OpenAccountPickLists();
+  return OpenProductPickList() && accounts;
 }

@@ -17,5 +17,9 @@ void CloseCompany();
 // branch of new vouchers (gBrid). False when the options could not be read.
 bool LoadCoFlags();
 // Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
-// again; master screens call it after changing accounts or products. False on a read error.
+// again. False on a read error.
 bool OpenPickLists();
+// The four account lists alone (after an account is saved or deleted) and the product list
+// alone (after a product is saved or deleted): a save re-reads only what it changed.
+bool OpenAccountPickLists();
+bool OpenProductPickList();
