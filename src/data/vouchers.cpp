@@ -296,6 +296,13 @@ double TempTotal(long long trnno) {
       .toDouble();
 }
 
+int NextTempLine(long long trnno) {
+  return gDb
+      ->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where trnno = ? and partname = ?"),
+               {trnno, gMachine})
+      .toInt();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 int ColumnWidth(const QString& table, const QString& column) {

@@ -129,6 +129,10 @@ Recordset OpenTempRows(long long trnno, const QString& table, const QString& col
 bool ClearTemp(const QStringList& tables);
 // The sum of `total` over the instance's lines in tempprod; 0 when there are none.
 double TempTotal(long long trnno);
+// The number of a new line among the instance's tempprod rows: one more than the highest
+// there, 1 for the first. A voucher numbers its lines from 1, whatever lines the
+// workstation's other screens hold.
+int NextTempLine(long long trnno);
 
 // ---------------------------------------------------------------------------------------------
 // New master keys

@@ -91,6 +91,7 @@ void frmSale::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
   std::vector<QLineEdit*> boxes;
@@ -146,9 +147,6 @@ QWidget* frmSale::buildHeader() {
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
-    txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
-  });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
@@ -516,7 +514,7 @@ void frmSale::PartyPicked(const QString& key) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
   if (rs.isOpen() && !rs.empty()) {
-    line_.txtprd[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
+    line_.txtprd[5]->setText(NumberText(rs.number(QStringLiteral("cdamt"))));
     if (EntryMode == QLatin1String("I")) {
       txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
       txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
@@ -575,14 +573,14 @@ void frmSale::MakeDiscount() {
     const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
                                        {party, make});
     if (!rs.empty()) {
-      line_.txtprd[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
+      line_.txtprd[2]->setText(NumberText(rs.number(QStringLiteral("discount"))));
       return;
     }
   }
   line_.txtprd[1]->setText(RateText(
       Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
   if (line_.txtprd[2]->text().isEmpty())
-    line_.txtprd[2]->setText(QString::number(
+    line_.txtprd[2]->setText(NumberText(
         Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
 }
 
@@ -635,7 +633,7 @@ bool frmSale::ValidateLine() {
   if (!gInvStk) {
     const double stock = ProductStock(prodid);
     if (stock < qty) {
-      MsgBox(QStringLiteral(" Stock is only ") + QString::number(stock), MsgButtons::Ok, MsgIcon::Information);
+      MsgBox(QStringLiteral(" Stock is only ") + NumberText(stock), MsgButtons::Ok, MsgIcon::Information);
       line_.txtprd[0]->setFocus();
       return false;
     }
@@ -646,9 +644,7 @@ bool frmSale::ValidateLine() {
 void frmSale::addLine() {
   if (!ValidateLine()) return;
   LineProdId.clear();
-  const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
-                               {gMachine})
-                       .toInt();
+  const int srno = NextTempLine(ScreenTrnNo);
   const long long editedRowid = lineEdit_.editedRowid();
   const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
@@ -724,7 +720,7 @@ void frmSale::showLineExtras(const LineRow& l) {
   }
   if (gEdition == QLatin1String("TRELBA")) {
     txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
-    txtQtySM_->setText(QString::number(l.qtyPack));
+    txtQtySM_->setText(NumberText(l.qtyPack));
   }
   if (gEdition == QLatin1String("QAV")) {
     txtModel_->setText(l.narr1);
@@ -764,7 +760,7 @@ void frmSale::ItemTotal() {
                                                     "from tempprod where trnno = ? and partname = ?"),
                                      {ScreenTrnNo, gMachine});
   totals_.netSales = AsShown(rs.number(QStringLiteral("Netsp")));
-  lblQty_->setText(QString::number(rs.number(QStringLiteral("qt"))));
+  lblQty_->setText(NumberText(rs.number(QStringLiteral("qt"))));
   lblGtot_[0]->setText(Figure(totals_.netSales));
 }
 

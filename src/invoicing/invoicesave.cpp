@@ -68,7 +68,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
 QString StoredParticulars(const QString& text) {
   QString s = text.trimmed();
   if (s.size() >= 2 && s.at(s.size() - 2) == QLatin1Char('\r')) s.chop(2);
-  return s;
+  return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
 namespace {

@@ -92,5 +92,6 @@ long long SaveInvoice(const InvoiceDocument& doc);
 // failure with gErrFlag raised.
 void SaveInvoiceRows(const InvoiceDocument& doc, long long vno);
 
-// The invoice's description as stored: trimmed, without a trailing line break.
+// The invoice's description as stored: trimmed, without a trailing line break; a single blank
+// when there is none.
 QString StoredParticulars(const QString& text);

@@ -188,7 +188,7 @@ void SmallListScreen::pickToModify(const QString& key, const QString& name) {
     const QVariant number = gDb->scalar(QStringLiteral("select %1 from %2 where %3 = ?")
                                             .arg(list_->extraColumn, list_->table, list_->keyColumn),
                                         {key});
-    txtPack_->setText(QString::number(Val(number)));
+    txtPack_->setText(NumberText(Val(number)));
   }
   name_->setFocus();
 }

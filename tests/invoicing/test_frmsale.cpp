@@ -284,8 +284,8 @@ TEST_F(SaleScreen, ItemWiseTaxByLineCodes) {
             "SAL001,SAL002");
 }
 
-// A picked line is changed in place under its own number, or removed; new lines number on
-// from every line of this workstation, so two open screens never share a number.
+// A picked line is changed in place under its own number, or removed; new lines are numbered
+// from 1 within this invoice, whatever another open screen of the workstation holds.
 TEST_F(SaleScreen, PickedLineIsReplacedOrRemoved) {
   fixture::Line(99, 7, "P001", 1, 1, 0, 1);  // another open screen's line 7
   keyLine("P001", "Steel Rod", "5");
@@ -298,12 +298,39 @@ TEST_F(SaleScreen, PickedLineIsReplacedOrRemoved) {
   press("cmdprd(0)", Qt::Key_Return);
   EXPECT_EQ(Scalar("select group_concat(srno || ':' || prodid || ':' || qty, ',') from "
                    "(select * from tempprod where trnno = ? order by srno)", {screen->ScreenTrnNo}).toString(),
-            "8:P001:6.0,9:P002:2.0");
+            "1:P001:6.0,2:P002:2.0");
   EXPECT_EQ(text("lblGtot(0)"), "680.00 ");
   PickRow(grid, 1);
   press("cmdprd(1)", Qt::Key_Return);
   EXPECT_EQ(grid->rowCount(), 1);
   EXPECT_EQ(text("lblGtot(0)"), "600.00 ");
+}
+
+// A picked line's figures go back into the boxes as stored: saved unchanged, a quantity of
+// 12345.75 must not become 12345.8 (nor a rate or reels lose their last digits).
+TEST_F(SaleScreen, PickedLineSavedUnchangedKeepsItsFigures) {
+  gMultiUnit = true;
+  gInvStk = true;  // no stock check on this quantity
+  reopen();
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  Type(screen, "txtReel", "3.123457");
+  Type(screen, "txtprd(0)", "12345.75");
+  Type(screen, "txtprd(1)", "1.234567");
+  ctl("cmdprd(0)")->setFocus();
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(text("lblsale(2)"), "12345.75") << "the total quantity keeps every digit too";
+  PickRow(ctl<QTableWidget>("dbgrdsale"), 0);
+  EXPECT_EQ(text("txtprd(0)"), "12345.75");
+  EXPECT_EQ(text("txtprd(1)"), "1.234567");
+  EXPECT_EQ(text("txtReel"), "3.123457");
+  press("cmdprd(0)", Qt::Key_Return);
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select qty || '|' || rate || '|' || qty_2 from invstk where vno = "
+                   "(select vno from masvoucher where Vtype = 'SALE')").toString(),
+            "12345.75|1.234567|3.123457");
 }
 
 // With several series the user chooses one; its number is used and advanced, not another's.
