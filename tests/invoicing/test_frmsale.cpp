@@ -415,6 +415,7 @@ TEST_F(SaleScreen, EditionBoxesAreStored) {
     SCOPED_TRACE(c.edition);
     gEdition = QString::fromLatin1(c.edition);
     gDb->exsql("delete from salepur");
+    gDb->exsql("delete from masvoucher where Vtype = 'SALE'");
     gDb->exsql("update series set vchrno = 'INV0007'");
     reopen();
     pickParty("CUST01", "Ravi Traders");
