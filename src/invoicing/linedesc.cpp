@@ -43,6 +43,10 @@ void RemoveDescLine(long long rowid) {
   gDb->exsql(QStringLiteral("delete from TempDoc where rowid = ?"), {rowid});
 }
 
+void ClearDescLines(long long trnno) {
+  gDb->exsql(QStringLiteral("delete from TempDoc where Trnno = ? and Partname = ?"), {trnno, gMachine});
+}
+
 frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidget(parent), Prdid(prdid), Trnn(trnn) {
   setObjectName(QStringLiteral("frmDesc"));
   setWindowTitle(QStringLiteral("Define Products"));

@@ -66,6 +66,7 @@ std::optional<QString> SavePerson(const PersonMaster& master, const PersonRecord
   QString key = record.key;
   if (key.isEmpty()) {
     key = NextCode(KeyLetter(record.name.trimmed()), master.keyColumn, master.table);
+    if (key.isEmpty()) return std::nullopt;
     columns.prepend(master.keyColumn);
     values.prepend(key);
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));

@@ -55,6 +55,9 @@ bool clearLeftovers() {
   QStringList tables{QStringLiteral("Tempprod"), QStringLiteral("Tempochrg"),
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
+  // Line remarks of unsaved invoices; a file the upgrade has not yet given the table has none.
+  if (gEdition == QLatin1String("TRELBA") && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
+    tables << QStringLiteral("TempDoc");
   return RunOpenStep([&] {
     return ClearTemp(tables) &&
            OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),

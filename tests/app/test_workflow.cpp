@@ -146,7 +146,9 @@ class Workflow : public ProgramTest {
     key(Qt::Key_Return);
     ASSERT_TRUE(settle());
     ASSERT_EQ(activeScreen()->objectName(), form);
-    EXPECT_TRUE(messages().saw(QStringLiteral("Are You Sure To Delete  ? "))) << messages().texts().join('|').toStdString();
+    // The screen asks once its activation is over, which may come later under load.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return messages().saw(QStringLiteral("Are You Sure To Delete  ? ")); }))
+        << messages().texts().join('|').toStdString();
   }
 
 };
