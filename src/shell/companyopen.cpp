@@ -83,11 +83,12 @@ bool notOpened(const QString& caption) {
   return false;
 }
 
-// Closing the main window ends the program; without one, the program is ended directly.
+// The company goes at once, so that nothing more is read or written, and so does the main
+// window; the program then ends with `code`.
 void endProgram(int code) {
   CloseCompany();
-  if (MDIForm1* window = MainForm()) window->close();
-  else EndProgram(code);
+  EndProgram(code);
+  if (MDIForm1* window = MainForm()) window->hide();
 }
 
 }  // namespace
