@@ -340,7 +340,17 @@ QString NextCode(const QString& letter, const QString& column, const QString& ta
                       .arg(column, table),
                   {head})
           .toLongLong();
-  return head + QString::number(highest + 1).rightJustified(width - 1, QLatin1Char('0'));
+  const QString key = head + QString::number(highest + 1).rightJustified(width - 1, QLatin1Char('0'));
+  if (key.size() > width) {
+    // A wider key would be cut by whoever reads the column at its width, or clash with one.
+    MsgBox(QStringLiteral("The next code would be \"%1\", longer than the %2 characters a code can hold. "
+                          "Nothing was saved.")
+               .arg(key)
+               .arg(width),
+           MsgButtons::Ok, MsgIcon::Exclamation);
+    return {};
+  }
+  return key;
 }
 
 QString NextId(const QString& column, const QString& table) {

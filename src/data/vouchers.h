@@ -143,7 +143,9 @@ int NextTempLine(long long trnno);
 QString NextId(const QString& column, const QString& table);
 // A new key made of the upper-cased `letter` and one more than the highest running number
 // among the keys beginning with that letter, zero-padded to fill the column ("C0001").
-// `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter.
+// `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter,
+// and "" (after saying so) when the next key would be wider than the column ("#99999" has no
+// successor in six characters): the caller saves nothing then.
 QString NextCode(const QString& letter, const QString& column, const QString& table, int width = 0);
 // The defined width of a text column of the company database (its "-- width n" in the
 // delivered schema, or a declared size such as VARCHAR(6)); 0 when the column has none.

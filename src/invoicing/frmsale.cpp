@@ -28,6 +28,7 @@
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/invoiceprint.h"
+#include "invoicing/linedesc.h"
 #include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
@@ -43,6 +44,8 @@ using namespace invoicewidgets;
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+// The first banker's box of edition BRISEL holds this many characters.
+constexpr int kBankerWidth = 40;
 
 }  // namespace
 
@@ -62,7 +65,6 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   applyCompanyOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   cmbInvType_->setCurrentIndex(0);
-  cmdOther_->setEnabled(true);
   StartVoucher();
   FillVoucherCombos();
   LineProdId.clear();
@@ -185,7 +187,6 @@ QWidget* frmSale::buildDetails() {
     txtSale_[e.box]->setVisible(false);
     ++slot;
   }
-  txtSale_[13]->setMaxLength(50);
   frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
@@ -413,7 +414,7 @@ void frmSale::applyEdition() {
     setCaption(QStringLiteral("Label4"), QStringLiteral("Doc Through 1"));
     setCaption(QStringLiteral("Label20"), QStringLiteral("Destination"));
     setCaption(QStringLiteral("Label2"), QStringLiteral("Challan # and Date"));
-    txtSale_[12]->setMaxLength(50);
+    txtSale_[13]->setMaxLength(50);  // the destination
     show({"Label19", "txtSale(12)", "txtSale(13)", "Label20", "cmdCustDetail"});
   }
   if (e == QLatin1String("ZOLVA")) {
@@ -452,6 +453,9 @@ void frmSale::NewTempRows() {
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
+  // Remarks another invoice left under this number (an earlier run counted from 1 too) are
+  // not this invoice's.
+  if (gEdition == QLatin1String("TRELBA")) ClearDescLines(ScreenTrnNo);
   lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
@@ -459,6 +463,7 @@ void frmSale::NewTempRows() {
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
   importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
+  cmdOther_->setEnabled(EntryMode == QLatin1String("I"));  // default charges start a new invoice only
 }
 
 void frmSale::FillVoucherCombos() {
@@ -475,6 +480,7 @@ void frmSale::ClearVoucher() {
   ClearCtls(this);
   FillVoucherCombos();
   OpenVno = 0;
+  cmdOther_->setEnabled(EntryMode == QLatin1String("I"));
   showTotals(true);  // the lines and charges stay, and so do their totals
 }
 
@@ -517,7 +523,15 @@ void frmSale::PartyPicked(const QString& key) {
     line_.txtprd[5]->setText(NumberText(rs.number(QStringLiteral("cdamt"))));
     if (EntryMode == QLatin1String("I")) {
       txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
-      txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
+      const QString banker = rs.text(QStringLiteral("bnknm"));
+      txtSale_[6]->setText(banker);
+      txtSale_[12]->clear();
+      // BRISEL documents go through two bankers' boxes: a name too long for the first
+      // continues in the second.
+      if (gEdition == QLatin1String("BRISEL") && banker.size() > kBankerWidth) {
+        txtSale_[6]->setText(banker.left(kBankerWidth));
+        txtSale_[12]->setText(banker.mid(kBankerWidth));
+      }
     }
   }
   Dirty = true;
@@ -551,9 +565,13 @@ void frmSale::ProductPicked() {
                                       {prodid})
                               .toString());
   }
-  if (gPackOn) return line_.showPackings(prodid);
-  const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
-  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
+  if (gPackOn) {
+    line_.showPackings(prodid);  // the rate follows the packing chosen
+  } else {
+    const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
+    if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
+  }
+  // The edition defaults apply with packings as without.
   if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
   if (gEdition == QLatin1String("TRELBA"))
     txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());

@@ -57,6 +57,7 @@ std::optional<QString> SaveListEntry(const SmallList& list, const ListEntry& ent
   QString key = entry.key;
   if (key.isEmpty()) {
     key = NextCode(KeyLetter(entry.name), list.keyColumn, list.table);
+    if (key.isEmpty()) return std::nullopt;
     gDb->exsql(QStringLiteral("insert into %1 (%2, %3) values (?, ?)")
                    .arg(list.table, list.keyColumn, list.nameColumn),
                {key, entry.name});
@@ -166,7 +167,7 @@ void SmallListScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

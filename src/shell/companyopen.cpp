@@ -61,6 +61,9 @@ bool clearLeftovers() {
   QStringList tables{QStringLiteral("Tempprod"), QStringLiteral("Tempochrg"),
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
+  // Line remarks of unsaved invoices; a file the upgrade has not yet given the table has none.
+  if (gEdition == QLatin1String("TRELBA") && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
+    tables << QStringLiteral("TempDoc");
   return RunOpenStep([&] {
     return ClearTemp(tables) &&
            OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),
@@ -98,11 +101,12 @@ bool notOpened(const QString& caption) {
   return false;
 }
 
-// Closing the main window ends the program; without one, the program is ended directly.
+// The company goes at once, so that nothing more is read or written, and so does the main
+// window; the program then ends with `code`.
 void endProgram(int code) {
   CloseCompany();
-  if (MDIForm1* window = MainForm()) window->close();
-  else EndProgram(code);
+  EndProgram(code);
+  if (MDIForm1* window = MainForm()) window->hide();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/vouchers.h"
+#include "masters/accountstore.h"
 #include "testenv.h"
 
 namespace {
@@ -415,6 +416,22 @@ TEST_F(VouchersTest, NextIdAndNextCodeMakeKeys) {
   EXPECT_EQ(NextCode(QStringLiteral("S"), QStringLiteral("ser_id"), QStringLiteral("series")), QStringLiteral("S00002"));
   EXPECT_EQ(NextCode(QStringLiteral("Q"), QStringLiteral("fld1"), QStringLiteral("temprpt"), 6), QStringLiteral("Q00001"));
   EXPECT_TRUE(NextCode(QStringLiteral("A"), QStringLiteral("accid"), QStringLiteral("accmst x")).isEmpty());
+}
+
+// Guards: a key that would no longer fit its column is refused with a message, never made
+// wider ("#99999" has no successor in six characters), and a new account then stores nothing.
+TEST_F(VouchersTest, KeysPastTheirWidthAreRefused) {
+  gDb->exsql("insert into accmst (accid, AcName) values ('#99999', 'x')");
+  gDb->exsql("insert into city (areaid, areaname) values ('C9999', 'x')");
+  messages().clear();
+  EXPECT_TRUE(NextId(QStringLiteral("accid"), QStringLiteral("accmst")).isEmpty());
+  EXPECT_TRUE(messages().last().contains(QStringLiteral("\"#100000\", longer than the 6 characters")))
+      << messages().last().toStdString();
+  EXPECT_TRUE(NextCode(QStringLiteral("c"), QStringLiteral("areaid"), QStringLiteral("city")).isEmpty());
+  EXPECT_TRUE(messages().last().contains(QStringLiteral("\"C10000\", longer than the 5 characters")));
+  const long long accounts = gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong();
+  EXPECT_FALSE(SaveAccountRow({}, {{QStringLiteral("AcName"), QStringLiteral("New Party")}}, std::nullopt));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong(), accounts);
 }
 
 // Guards: a bill's open amount is its amount less everything settled against it, plus what

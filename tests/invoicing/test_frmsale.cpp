@@ -466,6 +466,65 @@ TEST_F(SaleScreen, EditionLineFields) {
   EXPECT_EQ(messages().last(), "Same Product Cannot be selected");
 }
 
+// The edition defaults of a picked product apply whether packings are kept or not: BRISEL's
+// discount on the product's make, TRELBA's unit, PEVO's part number as the description.
+TEST_F(SaleScreen, EditionDefaultsOfAPickedProduct) {
+  gDb->exsql("update Products set prodmake = 'MK1', UM = 'Nos', partno = 'PN-77' where prodid = 'P001'");
+  gDb->exsql("insert into dismst (accid, prodid, discount) values ('CUST01', 'MK1', 7.5)");
+  const struct {
+    const char* edition;
+    const char* box;
+    const char* expected;
+  } cases[] = {{"BRISEL", "txtprd(2)", "7.5"}, {"TRELBA", "txtum", "Nos"}, {"PEVO", "txtprd(4)", "PN-77"}};
+  for (const auto& c : cases)
+    for (const bool packings : {false, true}) {
+      SCOPED_TRACE(std::string(c.edition) + (packings ? " with packings" : ""));
+      gEdition = QLatin1String(c.edition);
+      gPackOn = packings;
+      reopen();
+      pickParty("CUST01", "Ravi Traders");
+      screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+      screen->PRDHLP();
+      EXPECT_EQ(text(c.box), c.expected);
+    }
+}
+
+// BRISEL documents go through two bankers: a banker's name too long for the first box goes
+// on in "Doc Through 2", and a party with a short name leaves that box empty.
+TEST_F(SaleScreen, BriselBankerNameFillsBothBoxes) {
+  gEdition = "BRISEL";
+  const QString first40 = QStringLiteral("Punjab National Bank, Civil Lines Branch");
+  ASSERT_EQ(first40.size(), 40);
+  gDb->exsql("update accmst set BnkNm = ? where accid = 'CUST01'", {first40 + QStringLiteral(" (Ludhiana)")});
+  fixture::Party("CUST02", "Sunil & Co", 100000, {}, "State Bank");
+  reopen();
+  pickParty("CUST01", "Ravi Traders");
+  EXPECT_EQ(text("txtSale(6)"), first40);
+  EXPECT_EQ(text("txtSale(12)"), " (Ludhiana)");
+  pickParty("CUST02", "Sunil & Co");
+  EXPECT_EQ(text("txtSale(6)"), "State Bank");
+  EXPECT_EQ(text("txtSale(12)"), "");
+  EXPECT_EQ(ctl<QLineEdit>("txtSale(12)")->maxLength(), 32767) << "the second box takes the rest whole";
+  EXPECT_EQ(ctl<QLineEdit>("txtSale(13)")->maxLength(), 50);
+}
+
+// The company's default charges start a new invoice only: "Calculate Other Charges" is off
+// for an invoice opened for modification and on again after "New".
+TEST_F(SaleScreen, DefaultChargesOnlyInNewMode) {
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled());
+  keyInvoice();
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = Scalar("select vno from masvoucher where Vtype = 'SALE'").toLongLong();
+  ASSERT_NE(vno, 0);
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled()) << "a new invoice after the save";
+  gMode = "M";
+  gSelVno = vno;
+  reopen();
+  EXPECT_FALSE(ctl("CmdOther")->isEnabled());
+  screen->onToolbar("Insert");
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled());
+}
+
 // BRISEL takes the party's discount and refuses a product twice.
 TEST_F(SaleScreen, BriselDiscountAndDuplicates) {
   gEdition = "BRISEL";
