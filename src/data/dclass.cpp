@@ -2,10 +2,12 @@
 #include "data/dclass.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <sqlite3.h>
 
 #include "data/dberr.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -234,9 +236,16 @@ bool Dclass::DeleteRs(Recordset& rs) {
   return true;
 }
 
-void Dclass::BeginTrans() {
-  gErrFlag = false;
+void Dclass::endSave() {
+  inSave_ = false;
   broken_ = false;
+  refused_ = false;
+  posted_.clear();
+}
+
+void Dclass::BeginTrans() {
+  endSave();
+  gErrFlag = false;
   inSave_ = true;
   if (!conn_) {
     broken_ = true;
@@ -258,11 +267,49 @@ void Dclass::BeginTrans() {
   }
 }
 
+void Dclass::RefuseSave() {
+  gErrFlag = true;
+  if (inSave_) refused_ = true;
+}
+
+void Dclass::notePosted(long long vno) {
+  if (inSave_) posted_.insert(vno);
+}
+
+QString Dclass::unbalancedPosting() {
+  for (const long long vno : posted_) {
+    SqlRows rows;
+    if (!conn_->query(QStringLiteral("select coalesce(sum(Damount), 0), coalesce(sum(Camount), 0), "
+                                     "(select BillNo from masvoucher where vno = ?) from ldgr where vno = ?"),
+                      {vno, vno}, rows)
+             .ok() ||
+        rows.rows.empty())
+      continue;  // the commit reports what is wrong with the connection
+    const QVariantList& row = rows.rows.front();
+    const double debits = row.at(0).toDouble();
+    const double credits = row.at(1).toDouble();
+    if (std::llround((debits - credits) * 100) == 0) continue;
+    const QString billNo = row.at(2).toString().trimmed();
+    return (billNo.isEmpty() ? QStringLiteral("The voucher") : QStringLiteral("Voucher ") + billNo) +
+           QStringLiteral(" cannot be saved: its debits (") + Fmt2(debits) + QStringLiteral(") and credits (") +
+           Fmt2(credits) + QStringLiteral(") do not balance. Nothing was saved.");
+  }
+  return {};
+}
+
 bool Dclass::CommitTrans() {
   const bool wasBroken = broken_;
-  inSave_ = false;
-  broken_ = false;
+  const bool refused = refused_;
+  const QString unbalanced = !gErrFlag && !wasBroken && !refused && conn_ ? unbalancedPosting() : QString();
+  endSave();
   if (!conn_) return false;
+  if (refused || !unbalanced.isEmpty()) {
+    // The user has been told why; "Please Save Again" would not help.
+    if (conn_->inTransaction()) conn_->exec(QStringLiteral("rollback"));
+    gErrFlag = true;
+    if (!unbalanced.isEmpty()) MsgBox(unbalanced, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   if (!gErrFlag && !wasBroken) {
     for (;;) {
       const SqlOutcome out = conn_->exec(QStringLiteral("commit"));
@@ -281,8 +328,7 @@ bool Dclass::CommitTrans() {
 }
 
 void Dclass::rollbackQuietly() {
-  inSave_ = false;
-  broken_ = false;
+  endSave();
   if (conn_ && conn_->inTransaction()) conn_->exec(QStringLiteral("rollback"));
 }
 
@@ -301,6 +347,19 @@ void Dclass::Exdel(long long vno) {
   for (const char* t : {"openf", "SalepurDesc", "Stacked"})
     if (!run(QStringLiteral("delete from %1 where vno = ?").arg(QLatin1String(t)), {vno}, true).ok())
       return;
+}
+
+Dclass::FileFault Dclass::checkCompanyFile() {
+  if (!conn_) return FileFault::NotCompany;
+  SqlRows rows;
+  if (!conn_->query(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
+                                   "and lower(name) in ('company', 'masvoucher', 'users')"),
+                    {}, rows)
+           .ok() ||
+      rows.rows.empty() || rows.rows.front().front().toInt() != 3)
+    return FileFault::NotCompany;
+  // SQLite opens a file it may not write read-only, and says so.
+  return sqlite3_db_readonly(conn_->handle(), "main") == 1 ? FileFault::ReadOnly : FileFault::None;
 }
 
 bool Dclass::OpenSchema(const QString& table, const QString& column) {

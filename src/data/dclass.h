@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,13 +54,28 @@ class Dclass {
   // another workstation's write instead of failing midway) and lowers gErrFlag. CommitTrans
   // commits when gErrFlag is down; otherwise it rolls everything back and shows "Data Error,
   // Please Save Again". It returns whether the save was committed.
+  //
+  // Before it commits, CommitTrans reads the ledger lines of every voucher the save posted
+  // (notePosted): a voucher whose debits and credits differ by a paisa or more is refused with
+  // a message naming its figures, and the whole save rolls back.
   void BeginTrans();
   bool CommitTrans();
   bool inSave() const { return inSave_; }
+  // The running save is refused for a reason the user has just been told (a document number
+  // another workstation saved first): gErrFlag is raised and CommitTrans rolls the save back
+  // without "Data Error, Please Save Again".
+  void RefuseSave();
+  // The running save wrote ledger lines of voucher `vno`.
+  void notePosted(long long vno);
 
   // Closes the connection (before a compaction or a restore); the object is then unusable.
   void CloseDB();
   bool isOpen() const { return conn_ != nullptr; }
+
+  // What keeps the open file from serving as a company file: it lacks the company's tables
+  // (a database of another program), or SQLite could open it only for reading.
+  enum class FileFault { None, NotCompany, ReadOnly };
+  FileFault checkCompanyFile();
 
   // Deletes one voucher from every voucher table, in order. Settlement rows in which the
   // voucher is the settled bill (accrp.vno2) stay. Starts no transaction of its own.
@@ -79,12 +95,18 @@ class Dclass {
   SqlOutcome run(const QString& sql, const SqlParams& params, bool report);
   bool saveBroken();
   void rollbackQuietly();
+  void endSave();
+  // The message refusing the first posted voucher whose ledger lines do not balance; "" when
+  // every one balances.
+  QString unbalancedPosting();
 
   std::unique_ptr<SqliteConnection> conn_;
   QString path_;
   long long lastInsertId_ = 0;
   bool inSave_ = false;
-  bool broken_ = false;  // SQLite already rolled the running save back: run nothing more
+  bool broken_ = false;   // SQLite already rolled the running save back: run nothing more
+  bool refused_ = false;  // the running save was refused (RefuseSave)
+  std::set<long long> posted_;  // vouchers whose ledger lines the running save wrote
 };
 
 // A save as one object: begins the transaction, rolls it back quietly when it goes out of

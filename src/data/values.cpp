@@ -1,6 +1,7 @@
 // Value rules shared by the whole program; see values.h.
 #include "data/values.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
@@ -205,4 +206,9 @@ QString FormatFixed(double value, int decimals) {
 
 double AsShown(double value, int decimals) {
   return std::strtod(toText(roundDecimal(value, decimals, Tie::AwayFromZero)).c_str(), nullptr);
+}
+
+QString NumberText(double value) {
+  if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
+  return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }

@@ -36,3 +36,7 @@ QString FormatFixed(double value, int decimals);
 inline QString Fmt2(double value) { return FormatFixed(value, 2); }
 // A figure as the screen shows it, read back: totals and tax are used as displayed.
 double AsShown(double value, int decimals = 2);
+// A stored figure put back into a box or a message: every digit it holds and no more, never
+// an exponent (12345.75 -> "12345.75", 40.0 -> "40", 0.0000001 -> "0.0000001"), so that the
+// box reads back as the very number that was stored.
+QString NumberText(double value);

@@ -70,15 +70,49 @@ bool InsertLines(const std::vector<LineValues>& lines, const QDate& trnDate, lon
       return false;
     }
   }
+  gDb->notePosted(vno);
   return true;
+}
+
+// A document number as its prefix and the running number of digits at its end; trailing
+// blanks do not count.
+struct SplitNumber {
+  QString prefix, digits;
+};
+SplitNumber Split(const QString& number) {
+  int length = static_cast<int>(number.size());
+  while (length > 0 && number.at(length - 1) == QLatin1Char(' ')) --length;
+  int start = length;
+  while (start > 0 && number.at(start - 1) >= QLatin1Char('0') && number.at(start - 1) <= QLatin1Char('9'))
+    --start;
+  return {number.left(start), number.mid(start, length - start)};
+}
+
+// Running numbers compared as numbers of any length: "0100" is more than "99".
+int CompareDigits(QString a, QString b) {
+  while (a.size() > 1 && a.startsWith(QLatin1Char('0'))) a.remove(0, 1);
+  while (b.size() > 1 && b.startsWith(QLatin1Char('0'))) b.remove(0, 1);
+  if (a.isEmpty()) a = QStringLiteral("0");
+  if (b.isEmpty()) b = QStringLiteral("0");
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
+bool DocumentNumberTaken(const QString& number, const NumberRule& rule) {
+  return gDb
+             ->scalar(QStringLiteral("select count(*) from masvoucher where BillNo = ? "
+                                     "and substr(Vtype, 1, 4) = substr(?, 1, 4) and (? = '' or Accid = ?)"),
+                      {number, rule.vtype, rule.party, rule.party})
+             .toLongLong() > 0;
+}
+
 long long AddVoucher(const QString& vtype, const QString& billNo, const QDate& trnDate,
-                     const QString& accid, long long trnno, const QDate& dueDate) {
+                     const QString& accid, long long trnno, const QDate& dueDate,
+                     const NumberRule* unique) {
   // A header without a date would drop out of every book and register; refuse it.
   if (!trnDate.isValid()) {
     Refuse(QStringLiteral("Invalid voucher date, the voucher cannot be saved."));
@@ -87,6 +121,17 @@ long long AddVoucher(const QString& vtype, const QString& billNo, const QDate& t
   if (!dueDate.isNull() && !dueDate.isValid()) {
     Refuse(QStringLiteral("Invalid due date, the voucher cannot be saved."));
     return 0;
+  }
+  // Read under the save's write lock: no other workstation can commit the number between
+  // this test and the commit.
+  if (unique) {
+    const bool taken = DocumentNumberTaken(billNo, *unique);
+    if (gErrFlag) return 0;  // the test failed (reported): the save rolls back
+    if (taken) {
+      MsgBox(unique->message, MsgButtons::Ok, MsgIcon::Information);
+      gDb->RefuseSave();
+      return 0;
+    }
   }
   const long long changed = gDb->exsql(
       QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, DueDate, Accid, EntryDate, "
@@ -154,14 +199,8 @@ SeriesProposal SetSeries(const QString& sertype, int taxRtl) {
 }
 
 QString NextSeriesNumber(const QString& number) {
-  // Trailing blanks do not count; the digits at the end are the running number.
-  int length = static_cast<int>(number.size());
-  while (length > 0 && number.at(length - 1) == QLatin1Char(' ')) --length;
-  int start = length;
-  while (start > 0 && number.at(start - 1) >= QLatin1Char('0') && number.at(start - 1) <= QLatin1Char('9'))
-    --start;
-  const QString prefix = number.left(start);
-  const QString tail = number.mid(start, length - start);
+  const auto [prefix, tail] = Split(number);
+  const qsizetype length = prefix.size() + tail.size();
   // The tail may be longer than any integer type holds: add one digit by digit.
   QString next = tail.isEmpty() ? QStringLiteral("0") : tail;
   int i = static_cast<int>(next.size()) - 1;
@@ -191,13 +230,20 @@ bool SeriesNumberFits(const QString& number, const QString& serId, const QString
                   {sertype, serId})
           .toLongLong() == 0)
     return true;
+  // One arg() call: a typed number holding "%1" must not take the place of the width.
   MsgBox(QStringLiteral("The number after \"%1\" would be \"%2\", longer than the %3 characters "
                         "a series number can hold. Please give the series a shorter number "
                         "before saving.")
-             .arg(number.trimmed(), next)
-             .arg(width),
+             .arg(number.trimmed(), next, QString::number(width)),
          MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
+}
+
+bool SeriesNumberFollows(const QString& current, const QString& next) {
+  if (current.trimmed().isEmpty()) return true;
+  const SplitNumber a = Split(current), b = Split(next);
+  if (a.prefix.compare(b.prefix, Qt::CaseInsensitive) != 0) return true;
+  return CompareDigits(a.digits, b.digits) < 0;
 }
 
 bool IncSeries(const QString& number, const QString& serId, const QString& sertype) {
@@ -206,8 +252,13 @@ bool IncSeries(const QString& number, const QString& serId, const QString& serty
     gErrFlag = true;
     return false;
   }
+  const QString next = NextSeriesNumber(number);
+  const Recordset current = gDb->openrset(
+      QStringLiteral("select vchrno from series where sertype = ? and ser_id = ?"), {sertype, serId});
+  if (!current.isOpen()) return false;  // reported; the save rolls back
+  if (!current.empty() && !SeriesNumberFollows(current.text(QStringLiteral("vchrno")), next)) return true;
   gDb->exsql(QStringLiteral("update series set vchrno = ? where sertype = ? and ser_id = ?"),
-             {NextSeriesNumber(number), sertype, serId});
+             {next, sertype, serId});
   return !gErrFlag;
 }
 
@@ -243,6 +294,13 @@ double TempTotal(long long trnno) {
       ->scalar(QStringLiteral("select coalesce(sum(total), 0) from tempprod where trnno = ? and partname = ?"),
                {trnno, gMachine})
       .toDouble();
+}
+
+int NextTempLine(long long trnno) {
+  return gDb
+      ->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where trnno = ? and partname = ?"),
+               {trnno, gMachine})
+      .toInt();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,7 +340,17 @@ QString NextCode(const QString& letter, const QString& column, const QString& ta
                       .arg(column, table),
                   {head})
           .toLongLong();
-  return head + QString::number(highest + 1).rightJustified(width - 1, QLatin1Char('0'));
+  const QString key = head + QString::number(highest + 1).rightJustified(width - 1, QLatin1Char('0'));
+  if (key.size() > width) {
+    // A wider key would be cut by whoever reads the column at its width, or clash with one.
+    MsgBox(QStringLiteral("The next code would be \"%1\", longer than the %2 characters a code can hold. "
+                          "Nothing was saved.")
+               .arg(key)
+               .arg(width),
+           MsgButtons::Ok, MsgIcon::Exclamation);
+    return {};
+  }
+  return key;
 }
 
 QString NextId(const QString& column, const QString& table) {

@@ -5,7 +5,8 @@
 //
 // A save looks like this:
 //   SaveTransaction save(*gDb);
-//   const long long vno = AddVoucher("SALE", billNo, date, party, trnno, dueDate);
+//   const NumberRule unique{"SALE"};
+//   const long long vno = AddVoucher("SALE", billNo, date, party, trnno, dueDate, &unique);
 //   if (!gErrFlag) PostLdgrArr(lines, date, vno);
 //   if (!gErrFlag) IncSeries(billNo, serId, "SALE");
 //   if (save.commit()) ...;
@@ -22,17 +23,35 @@
 // Voucher header and ledger lines
 // ---------------------------------------------------------------------------------------------
 
+// Which stored documents a document's number may not repeat: those whose voucher type begins
+// with the same four letters as `vtype` ("SALE" and "SALEWI" bills share their numbers), of
+// every party, or, with `party` set, of that party alone (a supplier's own bill numbers).
+struct NumberRule {
+  QString vtype;
+  QString party;
+  QString message = QStringLiteral("Duplicate Billno Entered");  // the refusal
+};
+// True when a stored document already carries `number` under the rule.
+bool DocumentNumberTaken(const QString& number, const NumberRule& rule);
+
 // Writes one masvoucher header (type, document number, date, party, this screen's transaction
 // number, branch gBrid, workstation gMachine, entry time Now()) and returns its voucher
 // number, taken from the insert itself, so that no other screen or workstation can ever read
 // back another's number. The due date is the voucher date when none (a null QDate) is given.
 // An invalid voucher or due date writes nothing: the reason is shown, gErrFlag is raised and
 // 0 comes back. A failed insert likewise returns 0 with gErrFlag raised (reported by DbErr).
+//
+// With `unique`, the number is checked again here, inside the save: the screen checked it
+// before the save began, and another workstation may have saved a document under it since.
+// A number taken meanwhile shows the rule's message, refuses the save (it rolls back without
+// "Data Error") and returns 0. Every document whose number must be unique is written so.
 long long AddVoucher(const QString& vtype, const QString& billNo, const QDate& trnDate,
-                     const QString& accid, long long trnno, const QDate& dueDate = {});
+                     const QString& accid, long long trnno, const QDate& dueDate = {},
+                     const NumberRule* unique = nullptr);
 
 // Posts one ledger line of voucher `vno`: a positive amount is a debit, a negative one a
-// credit, 0 writes nothing. Particulars and cheque number are stored without surrounding
+// credit, 0 writes nothing. The save that posts a voucher commits only when its lines
+// balance (Dclass::CommitTrans). Particulars and cheque number are stored without surrounding
 // blanks. Returns false when the line could not be written (gErrFlag is then raised).
 bool PostLdgr(const QString& accid, double amount, bool otherCharge, bool opening, int srno,
               const QDate& trnDate, long long vno, const QString& particulars = {},
@@ -83,9 +102,16 @@ QString NextSeriesNumber(const QString& number);
 // series, such as a purchase bill under the supplier's own number. Screens call this while
 // validating, before their save starts.
 bool SeriesNumberFits(const QString& number, const QString& serId, const QString& sertype);
+// Whether series number `next` comes after `current`: with the same prefix (letter case
+// aside) when its running number is higher; with another prefix always, since the user has
+// then given the series another form. An empty `current` is followed by anything.
+bool SeriesNumberFollows(const QString& current, const QString& next);
 // After a new document (gMode "I") was saved under `number`, stores the following number in
-// its series. A following number that no longer fits is refused: the message is shown,
-// gErrFlag raised and nothing stored. Returns false when the series could not be advanced.
+// its series, read inside the save, only when it comes after the number the series holds: a
+// series only moves forward, so a document saved late under an earlier number (another
+// workstation has gone on meanwhile) never offers a used number again. A following number
+// that no longer fits is refused: the message is shown, gErrFlag raised and nothing stored.
+// Returns false when the series could not be advanced.
 bool IncSeries(const QString& number, const QString& serId, const QString& sertype);
 
 // ---------------------------------------------------------------------------------------------
@@ -103,6 +129,10 @@ Recordset OpenTempRows(long long trnno, const QString& table, const QString& col
 bool ClearTemp(const QStringList& tables);
 // The sum of `total` over the instance's lines in tempprod; 0 when there are none.
 double TempTotal(long long trnno);
+// The number of a new line among the instance's tempprod rows: one more than the highest
+// there, 1 for the first. A voucher numbers its lines from 1, whatever lines the
+// workstation's other screens hold.
+int NextTempLine(long long trnno);
 
 // ---------------------------------------------------------------------------------------------
 // New master keys
@@ -113,7 +143,9 @@ double TempTotal(long long trnno);
 QString NextId(const QString& column, const QString& table);
 // A new key made of the upper-cased `letter` and one more than the highest running number
 // among the keys beginning with that letter, zero-padded to fill the column ("C0001").
-// `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter.
+// `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter,
+// and "" (after saying so) when the next key would be wider than the column ("#99999" has no
+// successor in six characters): the caller saves nothing then.
 QString NextCode(const QString& letter, const QString& column, const QString& table, int width = 0);
 // The defined width of a text column of the company database (its "-- width n" in the
 // delivered schema, or a declared size such as VARCHAR(6)); 0 when the column has none.

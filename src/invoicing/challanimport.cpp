@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "data/vouchers.h"
 #include "platform/messages.h"
 #include "ui/screentools.h"
 
@@ -22,11 +23,6 @@ std::vector<ImportItem> Items(const Recordset& rs, bool orderLines) {
     items.push_back(item);
   }
   return items;
-}
-
-int NextLineNumber() {
-  return gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"), {gMachine})
-      .toInt();
 }
 
 bool OnScreen(const char* column, long long vno, long long trnno) {
@@ -80,7 +76,7 @@ int ImportChallans(const std::vector<long long>& vnos, long long trnno) {
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, Total, VnoCh, vno1, ProdDesc, srno, "
                                 "trnno, partname, Trndate, TaxCode, VnoOrd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                  {rs.at(r, "prodid"), rs.at(r, "ProdName"), qty, rate, qty * rate, vno, rs.at(r, "srno"),
-                  NoQuote(rs.at(r, "ProdDesc").toString()), NextLineNumber(), trnno, gMachine, rs.at(r, "trndate"),
+                  NoQuote(rs.at(r, "ProdDesc").toString()), NextTempLine(trnno), trnno, gMachine, rs.at(r, "trndate"),
                   taxEdition ? QVariant(taxCode.isEmpty() ? QStringLiteral(" ") : taxCode) : QVariant()});
       ++added;
     }
@@ -103,7 +99,7 @@ int ImportOrders(const std::vector<long long>& vnos, long long trnno) {
       const double rate = Val(rs.at(r, "Rate"));
       gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, Total, VnoOrd, VnoCh, srno, trnno, "
                                 "partname, Trndate) values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
-                 {rs.at(r, "prodid"), rs.at(r, "ProdName"), qty, rate, qty * rate, vno, NextLineNumber(), trnno,
+                 {rs.at(r, "prodid"), rs.at(r, "ProdName"), qty, rate, qty * rate, vno, NextTempLine(trnno), trnno,
                   gMachine, rs.at(r, "trndate")});
       ++added;
     }

@@ -101,7 +101,7 @@ void ChallanImportPanel::FillList() {
   frame_->setTitle(orders ? QStringLiteral("Orders") : QStringLiteral("Challans"));
   for (const ImportItem& item : items) {
     QStringList cells{item.billNo, item.date.toString(QStringLiteral("dd/MM/yyyy")), QString::number(item.vno)};
-    if (orders) cells << item.product << QString::number(item.qty);
+    if (orders) cells << item.product << NumberText(item.qty);
     auto* row = new QTreeWidgetItem(list_, cells);
     row->setData(0, Qt::UserRole, item.vno);
     row->setCheckState(0, Qt::Unchecked);

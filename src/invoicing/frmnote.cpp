@@ -86,6 +86,7 @@ void frmCrNote::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.afterClear = [this] {
@@ -144,9 +145,6 @@ QWidget* frmCrNote::buildHeader() {
     ShowAccountLookup(*this, IsCreditNote(VoucherType) ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
   });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
-    txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
-  });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmCrNote::roundToggled);
@@ -498,7 +496,7 @@ void frmCrNote::showAdjustList() {
     QTreeWidgetItem* item = lstview_->topLevelItem(row);
     item->setText(kBillNo, bills[row].billNo);
     item->setText(kBillDate, ShowDate(bills[row].date));
-    item->setText(kBillAmount, QString::number(Round(bills[row].amount, 2)));
+    item->setText(kBillAmount, NumberText(Round(bills[row].amount, 2)));
     item->setText(kOpen, Fmt2(bills[row].open));
     item->setText(kBillVno, QString::number(bills[row].vno));
     item->setText(kTaken, bills[row].ticked ? Fmt2(bills[row].taken) : QStringLiteral("0"));

@@ -75,6 +75,7 @@ void frmPurchase::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = false;
   lineEdit_.afterClear = [this] {

@@ -28,6 +28,7 @@
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/invoiceprint.h"
+#include "invoicing/linedesc.h"
 #include "invoicing/packingprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
@@ -43,6 +44,8 @@ using namespace invoicewidgets;
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+// The first banker's box of edition BRISEL holds this many characters.
+constexpr int kBankerWidth = 40;
 
 }  // namespace
 
@@ -62,7 +65,6 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   applyCompanyOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   cmbInvType_->setCurrentIndex(0);
-  cmdOther_->setEnabled(true);
   StartVoucher();
   FillVoucherCombos();
   LineProdId.clear();
@@ -91,6 +93,7 @@ void frmSale::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
   std::vector<QLineEdit*> boxes;
@@ -146,9 +149,6 @@ QWidget* frmSale::buildHeader() {
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  connect(txtSale_[0], &QLineEdit::textChanged, this, [this](const QString& text) {
-    txtSale_[9]->setText(QStringLiteral("Bill No. ") + text);
-  });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
   connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
@@ -187,7 +187,6 @@ QWidget* frmSale::buildDetails() {
     txtSale_[e.box]->setVisible(false);
     ++slot;
   }
-  txtSale_[13]->setMaxLength(50);
   frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
@@ -415,7 +414,7 @@ void frmSale::applyEdition() {
     setCaption(QStringLiteral("Label4"), QStringLiteral("Doc Through 1"));
     setCaption(QStringLiteral("Label20"), QStringLiteral("Destination"));
     setCaption(QStringLiteral("Label2"), QStringLiteral("Challan # and Date"));
-    txtSale_[12]->setMaxLength(50);
+    txtSale_[13]->setMaxLength(50);  // the destination
     show({"Label19", "txtSale(12)", "txtSale(13)", "Label20", "cmdCustDetail"});
   }
   if (e == QLatin1String("ZOLVA")) {
@@ -454,6 +453,9 @@ void frmSale::NewTempRows() {
     gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
                {gMachine, ScreenTrnNo});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
+  // Remarks another invoice left under this number (an earlier run counted from 1 too) are
+  // not this invoice's.
+  if (gEdition == QLatin1String("TRELBA")) ClearDescLines(ScreenTrnNo);
   lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
@@ -461,6 +463,7 @@ void frmSale::NewTempRows() {
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
   importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
+  cmdOther_->setEnabled(EntryMode == QLatin1String("I"));  // default charges start a new invoice only
 }
 
 void frmSale::FillVoucherCombos() {
@@ -477,6 +480,7 @@ void frmSale::ClearVoucher() {
   ClearCtls(this);
   FillVoucherCombos();
   OpenVno = 0;
+  cmdOther_->setEnabled(EntryMode == QLatin1String("I"));
   showTotals(true);  // the lines and charges stay, and so do their totals
 }
 
@@ -516,10 +520,18 @@ void frmSale::PartyPicked(const QString& key) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
   if (rs.isOpen() && !rs.empty()) {
-    line_.txtprd[5]->setText(QString::number(rs.number(QStringLiteral("cdamt"))));
+    line_.txtprd[5]->setText(NumberText(rs.number(QStringLiteral("cdamt"))));
     if (EntryMode == QLatin1String("I")) {
       txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
-      txtSale_[6]->setText(rs.text(QStringLiteral("bnknm")));
+      const QString banker = rs.text(QStringLiteral("bnknm"));
+      txtSale_[6]->setText(banker);
+      txtSale_[12]->clear();
+      // BRISEL documents go through two bankers' boxes: a name too long for the first
+      // continues in the second.
+      if (gEdition == QLatin1String("BRISEL") && banker.size() > kBankerWidth) {
+        txtSale_[6]->setText(banker.left(kBankerWidth));
+        txtSale_[12]->setText(banker.mid(kBankerWidth));
+      }
     }
   }
   Dirty = true;
@@ -553,9 +565,13 @@ void frmSale::ProductPicked() {
                                       {prodid})
                               .toString());
   }
-  if (gPackOn) return line_.showPackings(prodid);
-  const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
-  if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
+  if (gPackOn) {
+    line_.showPackings(prodid);  // the rate follows the packing chosen
+  } else {
+    const double rate = DefaultRate(QStringLiteral("Sale"), prodid, {}, lookupTag(QStringLiteral("lblAcc")));
+    if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
+  }
+  // The edition defaults apply with packings as without.
   if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
   if (gEdition == QLatin1String("TRELBA"))
     txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
@@ -575,14 +591,14 @@ void frmSale::MakeDiscount() {
     const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
                                        {party, make});
     if (!rs.empty()) {
-      line_.txtprd[2]->setText(QString::number(rs.number(QStringLiteral("discount"))));
+      line_.txtprd[2]->setText(NumberText(rs.number(QStringLiteral("discount"))));
       return;
     }
   }
   line_.txtprd[1]->setText(RateText(
       Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
   if (line_.txtprd[2]->text().isEmpty())
-    line_.txtprd[2]->setText(QString::number(
+    line_.txtprd[2]->setText(NumberText(
         Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
 }
 
@@ -635,7 +651,7 @@ bool frmSale::ValidateLine() {
   if (!gInvStk) {
     const double stock = ProductStock(prodid);
     if (stock < qty) {
-      MsgBox(QStringLiteral(" Stock is only ") + QString::number(stock), MsgButtons::Ok, MsgIcon::Information);
+      MsgBox(QStringLiteral(" Stock is only ") + NumberText(stock), MsgButtons::Ok, MsgIcon::Information);
       line_.txtprd[0]->setFocus();
       return false;
     }
@@ -646,9 +662,7 @@ bool frmSale::ValidateLine() {
 void frmSale::addLine() {
   if (!ValidateLine()) return;
   LineProdId.clear();
-  const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod where partname = ?"),
-                               {gMachine})
-                       .toInt();
+  const int srno = NextTempLine(ScreenTrnNo);
   const long long editedRowid = lineEdit_.editedRowid();
   const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
   // The optical trade keeps the description as its extended text; the editions keep their
@@ -724,7 +738,7 @@ void frmSale::showLineExtras(const LineRow& l) {
   }
   if (gEdition == QLatin1String("TRELBA")) {
     txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
-    txtQtySM_->setText(QString::number(l.qtyPack));
+    txtQtySM_->setText(NumberText(l.qtyPack));
   }
   if (gEdition == QLatin1String("QAV")) {
     txtModel_->setText(l.narr1);
@@ -764,7 +778,7 @@ void frmSale::ItemTotal() {
                                                     "from tempprod where trnno = ? and partname = ?"),
                                      {ScreenTrnNo, gMachine});
   totals_.netSales = AsShown(rs.number(QStringLiteral("Netsp")));
-  lblQty_->setText(QString::number(rs.number(QStringLiteral("qt"))));
+  lblQty_->setText(NumberText(rs.number(QStringLiteral("qt"))));
   lblGtot_[0]->setText(Figure(totals_.netSales));
 }
 

@@ -33,7 +33,7 @@ void frmSale::LoadInvoice() {
     ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
     if (h.particulars.isEmpty()) txtSale_[9]->setText(QStringLiteral(" "));
     lblAddr_->setText(h.addressText());
-    line_.txtprd[5]->setText(QString::number(h.creditLimit));
+    line_.txtprd[5]->setText(NumberText(h.creditLimit));
     dbBranch_->setBoundText(h.branch);
     if (gEdition == QLatin1String("BRISEL")) {
       SetText(txtSale_[13], h.destination);

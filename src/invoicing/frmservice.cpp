@@ -87,6 +87,7 @@ void frmSaleWI::buildScreen() {
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);
   layout->addLayout(bottom, 1);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }

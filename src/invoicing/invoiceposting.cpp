@@ -28,7 +28,9 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
                                                           bool requireTaxAccount) {
   const InvoiceTotals& t = in.totals;
   const double sign = in.sign < 0 ? -1.0 : 1.0;
-  if (requireTaxAccount && t.tax > 0 && in.taxAccount.trimmed().isEmpty()) return std::nullopt;
+  // Every figure that is not zero is posted, whatever its sign: a bill of returned goods (a
+  // line of negative quantity or rate) has a negative tax that must reach its account too.
+  if (requireTaxAccount && t.tax != 0 && in.taxAccount.trimmed().isEmpty()) return std::nullopt;
 
   std::vector<LedgerRow> rows(4);
   Put(rows, 0, Line(in.party, sign * t.partyAmount()));
@@ -41,7 +43,7 @@ std::optional<std::vector<LedgerRow>> BuildInvoicePosting(const InvoicePostingIn
   } else {
     Put(rows, next++, Line(in.salesAccount, -sign * (in.taxInCost ? AsShown(t.taxable + t.tax) : t.taxable)));
   }
-  if (t.tax > 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
+  if (t.tax != 0 && !in.taxInCost) Put(rows, next++, Line(in.taxAccount, -sign * t.tax));
 
   next = std::max(next, in.firstChargeRow);
   for (const ChargeLine& c : in.charges) {

@@ -19,16 +19,17 @@ const QString kBillBox = QStringLiteral("txtSale(0)");
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
+// The bills a bill's number may not repeat: those of its kind, or of its party's bills of
+// its kind (a supplier's own numbers).
+NumberRule BillNumberRule(const InvoiceDocument& doc) {
+  return {doc.kind.vtype, doc.kind.duplicateOfParty ? doc.party : QString()};
+}
+
 bool DuplicateBill(const InvoiceDocument& doc) {
   if (doc.mode == QLatin1String("M") &&
       doc.billNo.compare(doc.openBillNo, Qt::CaseInsensitive) == 0)
     return false;
-  return gDb->scalar(QStringLiteral("select count(*) from salepur inner join masvoucher "
-                                    "on salepur.vno = masvoucher.vno where "
-                                    "substr(masvoucher.Vtype, 1, 4) = substr(?, 1, 4) "
-                                    "and salepur.billno = ? and (? = 0 or salepur.accid = ?)"),
-                     {doc.kind.vtype, doc.billNo, doc.kind.duplicateOfParty, doc.party})
-             .toLongLong() > 0;
+  return DocumentNumberTaken(doc.billNo, BillNumberRule(doc));
 }
 
 // A bill number longer than its column would be cut or refused by the database mid-save.
@@ -67,7 +68,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
 QString StoredParticulars(const QString& text) {
   QString s = text.trimmed();
   if (s.size() >= 2 && s.at(s.size() - 2) == QLatin1Char('\r')) s.chop(2);
-  return s;
+  return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
 namespace {
@@ -94,9 +95,12 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   if (modifying) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
+  // The number is checked again under the save's lock, after the modified bill's old voucher
+  // is gone: another workstation may have saved a bill under it since the screen checked.
+  const NumberRule unique = BillNumberRule(doc);
   long long vno = 0;
   if (!gErrFlag)
-    vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate);
+    vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate, &unique);
   if (!gErrFlag && vno != 0) {
     if (modifying) MoveSettlements(doc.openVno, vno);
     if (doc.afterHeader) doc.afterHeader(vno);
@@ -243,7 +247,7 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
-  if (!gErrFlag && t.tax > 0 && !taxInCost)
+  if (!gErrFlag && t.tax != 0 && !taxInCost)
     gDb->exsql(QStringLiteral("insert into salestax (vno, srno, salesid, amount, salestax) "
                               "values (?, 1, ?, ?, ?)"),
                {vno, doc.salesAccount.isEmpty() ? QStringLiteral(" ") : doc.salesAccount,

@@ -82,12 +82,16 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
 double GetPartyBalance(const QString& accid);
 
 // Saves the invoice in one transaction and returns its new voucher number; 0 when the save
-// rolled back ("Data Error, Please Save Again" was shown) and nothing was stored.
+// rolled back ("Data Error, Please Save Again" was shown) and nothing was stored. Its bill
+// number is tested again inside the save: a number another workstation saved since the
+// validation is refused with "Duplicate Billno Entered", nothing stored. The ledger lines must
+// balance, or the save is refused with the figures.
 long long SaveInvoice(const InvoiceDocument& doc);
 
 // The rows after the header (used by SaveInvoice inside its transaction). Stops at the first
 // failure with gErrFlag raised.
 void SaveInvoiceRows(const InvoiceDocument& doc, long long vno);
 
-// The invoice's description as stored: trimmed, without a trailing line break.
+// The invoice's description as stored: trimmed, without a trailing line break; a single blank
+// when there is none.
 QString StoredParticulars(const QString& text);

@@ -166,7 +166,7 @@ void ChargeEntry::picked() {
   amount->setText(Fmt2(c.amt));
   beforeAfter->setCurrentIndex(c.afterTax() ? 1 : 0);
   addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
-  percent->setText(c.percent != 0 ? QString::number(c.percent) : QString());
+  percent->setText(c.percent != 0 ? NumberText(c.percent) : QString());
 }
 
 ChargeSums ChargeEntry::sums() const {
@@ -193,7 +193,7 @@ void ReadLine(const Recordset& rs, LineRow& l) {
 }
 
 QStringList LineCells(const LineRow& l) {
-  return {l.prodid, l.product, l.catname, QString::number(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)};
+  return {l.prodid, l.product, l.catname, NumberText(l.qty), Fmt2(l.rate), Fmt2(l.disc), Fmt2(l.total)};
 }
 
 std::vector<LineRow> LoadLines(long long trnno, QTableWidget* grid) {
@@ -338,8 +338,7 @@ void LineEntry::write(long long trnno, long long replaceRowid, const QString& pr
                               "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
                SqlParams(values) << replaceRowid);
   } else {
-    // Line numbers run over the whole scratch table, so no two lines anywhere share one.
-    const int srno = gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from tempprod")).toInt();
+    const int srno = NextTempLine(trnno);
     gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
                               "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
@@ -372,10 +371,11 @@ void LineEntry::packingChosen(const QString& rateKind) {
 void LineEntry::show(const LineRow& l, double& reelWeight) {
   lblProd->setProperty("Tag", l.prodid);
   lblProd->setText(l.product);
-  txtReel->setText(l.reels != 0 ? QString::number(l.reels) : QString());
-  txtprd[0]->setText(QString::number(l.qty));
-  txtprd[1]->setText(QString::number(l.rate));
-  txtprd[2]->setText(l.disc != 0 ? QString::number(l.disc) : QString());
+  // The figures go back as stored, so that saving the line unchanged stores them again.
+  txtReel->setText(l.reels != 0 ? NumberText(l.reels) : QString());
+  txtprd[0]->setText(NumberText(l.qty));
+  txtprd[1]->setText(NumberText(l.rate));
+  txtprd[2]->setText(l.disc != 0 ? NumberText(l.disc) : QString());
   txtprd[3]->setText(Fmt2(l.total));
   txtprd[4]->setText(l.desc);
   cmbRate->setCurrentIndex(l.ratePer);
@@ -393,7 +393,7 @@ void LineEntry::connectTo(LookupHost& host, const double& reelWeight, Actions ac
   for (int i = 0; i <= 2; ++i) QObject::connect(txtprd[i], &QLineEdit::textChanged, box, actions.amountTyped);
   QObject::connect(cmbRate, QOverload<int>::of(&QComboBox::activated), box, actions.amountTyped);
   QObject::connect(txtReel, &QLineEdit::textEdited, box, [this, &reelWeight](const QString& text) {
-    txtprd[0]->setText(QString::number(Val(text) * reelWeight));
+    txtprd[0]->setText(NumberText(Val(text) * reelWeight));
   });
   QObject::connect(dbcPack, QOverload<int>::of(&QComboBox::activated), box, actions.packingChosen);
   QObject::connect(add, &QPushButton::clicked, box, actions.addLine);
@@ -492,7 +492,7 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType) {
   gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
   dirty = false;
-  screen.close();
+  CloseScreen(&screen);
   OpenVoucherList(voucherType);
 }
 
@@ -508,7 +508,7 @@ void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     steps.save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {
-    screen.close();
+    CloseScreen(&screen);
   }
 }
 
@@ -586,6 +586,12 @@ QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra) {
   return grid;
 }
 
+void DescribeByBillNo(QWidget* screen, QLineEdit* number, QLineEdit* description) {
+  QObject::connect(number, &QLineEdit::textChanged, screen, [description](const QString& text) {
+    description->setText(QStringLiteral("Bill No. ") + text);
+  });
+}
+
 namespace {
 class SelectOnFocus : public QObject {
  public:
@@ -647,7 +653,7 @@ void ShowStoredHeader(LookupHost& screen, const StoredInvoiceHeader& h, QLineEdi
   txtSale[4]->setText(h.ordNo);
   txtSale[5]->setText(h.transport);
   txtSale[6]->setText(h.banker);
-  txtSale[7]->setText(QString::number(h.commPer));
+  txtSale[7]->setText(NumberText(h.commPer));
 }
 
 double AccountTaxRate(const QString& accid) {

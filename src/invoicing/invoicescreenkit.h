@@ -326,6 +326,9 @@ void LayoutGoodsDetails(QGridLayout* g, QWidget* frame, QLineEdit* (&txtSale)[34
                         DataCombo* salesman, const QString& grName = {});
 // The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`).
 QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra = {});
+// The bill's description follows its number: each change of `number` writes "Bill No. " and
+// the number into `description`.
+void DescribeByBillNo(QWidget* screen, QLineEdit* number, QLineEdit* description);
 // Typing into a box replaces what it showed: each of `boxes` selects its text when entered.
 void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes);
 

@@ -43,6 +43,10 @@ void RemoveDescLine(long long rowid) {
   gDb->exsql(QStringLiteral("delete from TempDoc where rowid = ?"), {rowid});
 }
 
+void ClearDescLines(long long trnno) {
+  gDb->exsql(QStringLiteral("delete from TempDoc where Trnno = ? and Partname = ?"), {trnno, gMachine});
+}
+
 frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidget(parent), Prdid(prdid), Trnn(trnn) {
   setObjectName(QStringLiteral("frmDesc"));
   setWindowTitle(QStringLiteral("Define Products"));
@@ -70,7 +74,8 @@ frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidge
   g->addWidget(back, 2, 3);
   connect(add, &QPushButton::clicked, this, &frmDesc::addOrReplace);
   connect(remove, &QPushButton::clicked, this, &frmDesc::removeLine);
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
+  connect(back, &QPushButton::clicked, this, [this] { CloseScreen(this); });
+  CloseOnEscape(this);  // Esc leaves as Back does
   connect(txtrem_, &QLineEdit::returnPressed, this, &frmDesc::addOrReplace);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &frmDesc::rowPicked);
   loadLines();

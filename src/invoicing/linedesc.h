@@ -26,6 +26,8 @@ std::vector<DescLine> DescLines(const QString& prodid, long long trnno);
 // the end; an empty text is stored as a single blank.
 void SaveDescLine(const QString& prodid, long long trnno, const QString& text, long long rowid = 0);
 void RemoveDescLine(long long rowid);
+// Forgets every remark of invoice screen `trnno` of this workstation (a new invoice there).
+void ClearDescLines(long long trnno);
 
 class frmDesc : public QWidget {
   Q_OBJECT

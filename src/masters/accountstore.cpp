@@ -47,6 +47,7 @@ std::optional<QString> SaveAccountRow(const QString& modifiedKey, const ColumnVa
   QString key = modifiedKey;
   if (key.isEmpty()) {
     key = NextId(QStringLiteral("accid"), QStringLiteral("accmst"));
+    if (key.isEmpty()) return std::nullopt;
     InsertAccount(key, columns);
   } else {
     UpdateAccount(key, columns);

@@ -26,6 +26,6 @@ enum class AccountDeletion { Deleted, InUse, Failed };
 // lines (bills, receipts, an opening balance) stays.
 AccountDeletion DeleteAccount(const QString& accid);
 
-// A stored figure as a text box shows it: plain digits, no fixed decimals or separators
-// ("1500", "1250.5", "0").
+// A figure shown to be read, not edited: at most two decimals, none that are zero, no
+// separators ("1500", "1250.5", "0"). Boxes that edit a stored figure show NumberText.
 QString PlainNumber(double value);

@@ -133,7 +133,7 @@ void frmAccounts::fillFields(const Recordset& row) {
   box(0)->setText(row.text(QStringLiteral("Adr3")));
   box(2)->setText(row.text(QStringLiteral("frm")));
   box(4)->setText(row.text(QStringLiteral("acode")));
-  box(3)->setText(PlainNumber(row.number(QStringLiteral("st"))));
+  box(3)->setText(NumberText(row.number(QStringLiteral("st"))));
   dbcGroup_->setBoundText(row.text(QStringLiteral("grpid")));
   dataTax_->setBoundText(row.text(QStringLiteral("stcd")));
   ro_ = Val(row.value(QStringLiteral("ro"))) != 0;

@@ -164,7 +164,7 @@ void frmcustomer::afterSave() { option_[0]->setChecked(true); }
 void frmcustomer::fillFields(const Recordset& row) {
   for (const PartyBox& partyBox : kPartyBoxes) {
     const QVariant value = row.value(QLatin1String(partyBox.column));
-    QString text = partyBox.numeric ? (value.isNull() ? QString() : PlainNumber(Val(value))) : value.toString();
+    QString text = partyBox.numeric ? (value.isNull() ? QString() : NumberText(Val(value))) : value.toString();
     if (partyBox.index == 16 && value.isNull()) text = QStringLiteral("0");
     box(partyBox.index)->setText(text);
   }

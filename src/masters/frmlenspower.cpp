@@ -40,10 +40,12 @@ std::optional<LensPower> LoadLensPower(const LensPowerMaster& master, const QStr
 std::optional<QString> SaveLensPower(const LensPowerMaster& master, const LensPower& power) {
   SaveTransaction save(*gDb);
   QString key = power.key;
-  if (key.isEmpty())
+  if (key.isEmpty()) {
     key = NextId(master.keyColumn, master.table);
-  else
+    if (key.isEmpty()) return std::nullopt;
+  } else {
     gDb->exsql(QStringLiteral("delete from %1 where %2 = ?").arg(master.table, master.keyColumn), {key});
+  }
   gDb->exsql(QStringLiteral("insert into %1 (%2, %3, %4) values (?, ?, ?)")
                  .arg(master.table, master.keyColumn, master.nameColumn, master.signColumn),
              {key, power.name, power.sign});
@@ -126,7 +128,7 @@ void LensPowerScreen::toolbarButton(const QString& key) {
     save();
     picker_->hide();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

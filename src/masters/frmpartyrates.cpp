@@ -53,7 +53,9 @@ std::vector<RateLine> LoadPartyRates(const QString& accid) {
 
 bool SavePartyRates(const QString& accid, const RateLines& lines) {
   SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from dismst where accid = ?"), {accid});
+  // Only the rows this screen keeps, those with a product key: the pharmacy trade keeps the
+  // party's discount per manufacturer in the same table, without one.
+  gDb->exsql(QStringLiteral("delete from dismst where accid = ? and trim(ifnull(prodid, '')) <> ''"), {accid});
   for (const RateLine& line : lines.lines()) {
     if (gErrFlag) break;
     gDb->exsql(QStringLiteral("insert into dismst (accid, prodid, Rate, discount) values (?, ?, ?, ?)"),
@@ -229,7 +231,7 @@ void PartyRatesScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

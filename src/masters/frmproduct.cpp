@@ -85,6 +85,7 @@ std::optional<QString> SaveProduct(const ProductRecord& product, const ProductLi
   QString key = product.prodid;
   if (key.isEmpty()) {
     key = NextId(QStringLiteral("prodid"), QStringLiteral("Products"));
+    if (key.isEmpty()) return std::nullopt;
     InsertProduct(key, product);
   } else {
     // Changed in place, so that the columns this screen does not show (the pharmacy trade's
@@ -486,7 +487,7 @@ void ProductScreen::toolbarButton(const QString& key) {
     showPickButton(false);
     changed_ = false;
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

@@ -66,6 +66,7 @@ std::optional<QString> SavePerson(const PersonMaster& master, const PersonRecord
   QString key = record.key;
   if (key.isEmpty()) {
     key = NextCode(KeyLetter(record.name.trimmed()), master.keyColumn, master.table);
+    if (key.isEmpty()) return std::nullopt;
     columns.prepend(master.keyColumn);
     values.prepend(key);
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
@@ -181,7 +182,7 @@ void PersonMasterScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

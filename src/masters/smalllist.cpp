@@ -57,6 +57,7 @@ std::optional<QString> SaveListEntry(const SmallList& list, const ListEntry& ent
   QString key = entry.key;
   if (key.isEmpty()) {
     key = NextCode(KeyLetter(entry.name), list.keyColumn, list.table);
+    if (key.isEmpty()) return std::nullopt;
     gDb->exsql(QStringLiteral("insert into %1 (%2, %3) values (?, ?)")
                    .arg(list.table, list.keyColumn, list.nameColumn),
                {key, entry.name});
@@ -166,7 +167,7 @@ void SmallListScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 
@@ -188,7 +189,7 @@ void SmallListScreen::pickToModify(const QString& key, const QString& name) {
     const QVariant number = gDb->scalar(QStringLiteral("select %1 from %2 where %3 = ?")
                                             .arg(list_->extraColumn, list_->table, list_->keyColumn),
                                         {key});
-    txtPack_->setText(QString::number(Val(number)));
+    txtPack_->setText(NumberText(Val(number)));
   }
   name_->setFocus();
 }

@@ -1,6 +1,8 @@
 // Opening a company; see companyopen.h.
 #include "shell/companyopen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <memory>
 
@@ -28,14 +30,18 @@ std::unique_ptr<QLockFile>& companyLock() {
   return lock;
 }
 
-bool takeCompanyLock(const QString& dbPath) {
+QLockFile::LockError takeCompanyLock(const QString& dbPath) {
   auto lock = std::make_unique<QLockFile>(dbPath + QLatin1Char('-') + ComputerName() +
                                           QStringLiteral(".lock"));
   lock->setStaleLockTime(0);  // held for the whole run; a dead holder is detected by its id
-  if (!lock->tryLock(0)) return false;
+  if (!lock->tryLock(0)) return lock->error();
   companyLock() = std::move(lock);
-  return true;
+  return QLockFile::NoError;
 }
+
+const QString kReadOnlyFile = QStringLiteral(
+    "The company file cannot be written: the file or its folder is read-only. Make it writable, then open the "
+    "company again.");
 
 // A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
 // the first column cut, trimmed and padded to its width, two blanks, the second column; then
@@ -58,6 +64,9 @@ bool clearLeftovers() {
   QStringList tables{QStringLiteral("Tempprod"), QStringLiteral("Tempochrg"),
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
+  // Line remarks of unsaved invoices; a file the upgrade has not yet given the table has none.
+  if (gEdition == QLatin1String("TRELBA") && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
+    tables << QStringLiteral("TempDoc");
   return RunOpenStep([&] {
     return ClearTemp(tables) &&
            OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),
@@ -65,6 +74,18 @@ bool clearLeftovers() {
            OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where partname = ?"),
                        {gMachine});
   });
+}
+
+// What keeps an opened file from serving as this company's file, for the user; "" when nothing.
+QString companyFileFault(Dclass& db) {
+  switch (db.checkCompanyFile()) {
+    case Dclass::FileFault::NotCompany:
+      return QStringLiteral("This file is not a company file of this program; it may belong to another "
+                            "program. Nothing was changed.");
+    case Dclass::FileFault::ReadOnly: return kReadOnlyFile;
+    case Dclass::FileFault::None: break;
+  }
+  return {};
 }
 
 void setCaption(const QString& caption) {
@@ -83,11 +104,12 @@ bool notOpened(const QString& caption) {
   return false;
 }
 
-// Closing the main window ends the program; without one, the program is ended directly.
+// The company goes at once, so that nothing more is read or written, and so does the main
+// window; the program then ends with `code`.
 void endProgram(int code) {
   CloseCompany();
-  if (MDIForm1* window = MainForm()) window->close();
-  else EndProgram(code);
+  EndProgram(code);
+  if (MDIForm1* window = MainForm()) window->hide();
 }
 
 }  // namespace
@@ -100,16 +122,25 @@ bool OpenCompany(int coIdx) {
   gCoIdx = coIdx;
 
   const QString path = DataFolder() + QLatin1Char('/') + gCoDbFile.at(coIdx);
-  if (!takeCompanyLock(path)) {
-    MsgBox(QStringLiteral("This company is already open in another copy of the program on this "
-                          "computer."),
+  if (const QLockFile::LockError locked = takeCompanyLock(path); locked != QLockFile::NoError) {
+    // A lock held elsewhere is the other copy; a lock that cannot even be made means a folder
+    // that cannot be written.
+    MsgBox(locked != QLockFile::LockFailedError
+               ? kReadOnlyFile + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+               : QStringLiteral("This company is already open in another copy of the program on this computer."),
            MsgButtons::Ok, MsgIcon::Exclamation);
     setCaption(previousCaption);
     return false;
   }
-  gDb = Dclass::open(path);
-  if (!gDb) {
-    MsgBox(QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
+  QString reason;
+  gDb = Dclass::open(path, &reason);
+  if (gDb) reason = companyFileFault(*gDb);
+  if (!reason.isEmpty() || !gDb) {
+    // A missing file is the connection failure; any other file is told what is wrong with it,
+    // before a login could blame the user's password for it.
+    MsgBox(QFileInfo::exists(path)
+               ? reason + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+               : QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
            MsgButtons::Ok, MsgIcon::Exclamation);
     endProgram(1);
     return false;

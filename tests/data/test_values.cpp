@@ -17,6 +17,20 @@ TEST(Values, DisplayFormatRoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(AsShown(2.675), 2.68);
 }
 
+// Guards: a stored figure put back into a box must read back as the same number (no rounding
+// to six digits, no exponent that the reading would stop at).
+TEST(Values, NumberTextReadsBackExactly) {
+  const struct { double value; const char* text; } cases[] = {
+      {12345.75, "12345.75"}, {40, "40"},         {1e6, "1000000"},  {1e-7, "0.0000001"},
+      {-0.5, "-0.5"},         {0, "0"},           {-0.0, "0"},       {123456789.125, "123456789.125"},
+      {12.125, "12.125"},     {99999999.99, "99999999.99"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberText(c.value).toStdString(), c.text) << c.value;
+    EXPECT_EQ(Val(NumberText(c.value)), c.value) << c.value;
+  }
+}
+
 // Guards: Round is half to even (banker's) on the decimal value, for amounts and round-off.
 TEST(Values, RoundIsHalfToEvenOnTheDecimalValue) {
   const struct { double value; int decimals; double rounded; } cases[] = {

@@ -6,6 +6,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/vouchers.h"
+#include "masters/accountstore.h"
 #include "testenv.h"
 
 namespace {
@@ -225,6 +226,108 @@ TEST_F(VouchersTest, IncSeriesStoresTheNextNumber) {
   EXPECT_EQ(stored(), QStringLiteral("INV0100"));
 }
 
+// Guards: a series only moves forward. A bill saved late under an earlier number (another
+// workstation went on meanwhile) must not put the series back onto a number already used.
+TEST_F(VouchersTest, SeriesOnlyMovesForward) {
+  const struct {
+    const char* stored;
+    const char* saved;
+    const char* after;
+  } cases[] = {
+      {"INV0008", "INV0008", "INV0009"},  // the proposed number: the next one
+      {"INV0008", "INV0012", "INV0013"},  // a number typed ahead: the series follows it
+      {"INV0010", "INV0008", "INV0010"},  // saved late: the series stays
+      {"INV0009", "INV0008", "INV0009"},
+      {"inv0010", "INV0004", "inv0010"},  // letter case is no other prefix
+      {"INV99", "INV0100", "INV0101"},    // running numbers compare as numbers
+      {"INV0100", "INV99", "INV0100"},
+      {"A0005", "B0001", "B0002"},        // another prefix: the user gave the series a new form
+      {"", "7", "8"},
+      {"ABC", "ABC", "ABC1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    gDb->exsql(QStringLiteral("update series set vchrno = ? where ser_id = 'S00001'"), {QString::fromUtf8(c.stored)});
+    gDb->BeginTrans();
+    EXPECT_TRUE(IncSeries(QString::fromUtf8(c.saved), QStringLiteral("S00001"), QStringLiteral("SALE")));
+    EXPECT_TRUE(gDb->CommitTrans());
+    EXPECT_EQ(gDb->scalar(QStringLiteral("select vchrno from series where ser_id = 'S00001'")).toString(),
+              QString::fromUtf8(c.after));
+  }
+}
+
+// Guards: a typed number holding "%1" must appear in the message as typed and must not take
+// the place of the width (which then showed as a literal "%3").
+TEST_F(VouchersTest, TypedNumberIsNeverAMessageFormat) {
+  EXPECT_FALSE(SeriesNumberFits(QStringLiteral("%1%2/99999"), QStringLiteral("S00001"), QStringLiteral("SALE")));
+  EXPECT_EQ(messages().last(),
+            QStringLiteral("The number after \"%1%2/99999\" would be \"%1%2/100000\", longer than the 10 "
+                           "characters a series number can hold. Please give the series a shorter number "
+                           "before saving."));
+}
+
+// Guards: the numbers a document may not repeat are those of its kind (SALE and SALEWI share
+// theirs), of every party or of its own party only, whatever the letter case.
+TEST_F(VouchersTest, DocumentNumberTakenFollowsItsRule) {
+  bill(QStringLiteral("SALEWI"), QStringLiteral("INV0007"), QStringLiteral("CUST01"), 10);
+  bill(QStringLiteral("PURC"), QStringLiteral("P-1"), QStringLiteral("SUPP01"), -10);
+  const struct {
+    const char* number;
+    NumberRule rule;
+    bool taken;
+  } cases[] = {
+      {"INV0007", {QStringLiteral("SALE")}, true},
+      {"inv0007", {QStringLiteral("SALE")}, true},
+      {"INV0007", {QStringLiteral("CREDIT")}, false},
+      {"INV0008", {QStringLiteral("SALE")}, false},
+      {"P-1", {QStringLiteral("PURC"), QStringLiteral("SUPP01")}, true},
+      {"P-1", {QStringLiteral("PURC"), QStringLiteral("SUPP02")}, false},
+      {"P-1", {QStringLiteral("PURC")}, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DocumentNumberTaken(QString::fromUtf8(c.number), c.rule), c.taken)
+        << c.number << " " << c.rule.vtype.toStdString() << " " << c.rule.party.toStdString();
+}
+
+// Guards: a voucher whose ledger lines do not balance to the paisa is refused with its figures
+// and nothing of the save is stored; a residue below a paisa is no imbalance. The refusal
+// names what is wrong instead of asking to save again.
+TEST_F(VouchersTest, UnbalancedPostingIsRefusedWhole) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<LedgerRow>> vouchers;  // one posting table per voucher of the save
+    QString refusal;                               // "" when the save commits
+  } cases[] = {
+      {"balanced", {{{QStringLiteral("CUST01"), 562.5}, {QStringLiteral("SAL001"), -500}, {QStringLiteral("VAT001"), -62.5}}}, {}},
+      {"residue below a paisa",
+       {{{QStringLiteral("CASHAC"), 0.1}, {QStringLiteral("CASHAC"), 0.2}, {QStringLiteral("RNDOFF"), -0.3}}}, {}},
+      {"credit side short",
+       {{{QStringLiteral("CUST01"), -562.5}, {QStringLiteral("SAL001"), 500}}},
+       QStringLiteral("Voucher B%1-7 cannot be saved: its debits (500.00) and credits (562.50) do not balance. "
+                      "Nothing was saved.")},
+      {"one paisa out", {{{QStringLiteral("CASHAC"), 100}, {QStringLiteral("RNDOFF"), -99.99}}},
+       QStringLiteral("Voucher B%1-7 cannot be saved: its debits (100.00) and credits (99.99) do not balance. "
+                      "Nothing was saved.")},
+      {"second voucher of the save",
+       {{{QStringLiteral("CASHAC"), 10}, {QStringLiteral("RNDOFF"), -10}}, {{QStringLiteral("CASHAC"), 10}}},
+       QStringLiteral("Voucher B%1-7 cannot be saved: its debits (10.00) and credits (0.00) do not balance. "
+                      "Nothing was saved.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gDb->exsql(QStringLiteral("delete from masvoucher"));
+    gDb->exsql(QStringLiteral("delete from ldgr"));
+    messages().clear();
+    SaveTransaction save(*gDb);
+    for (const auto& rows : c.vouchers)
+      PostLdgrArr(rows, kDay, AddVoucher(QStringLiteral("JOUR"), QStringLiteral("B%1-7"), kDay, {}, 1));
+    EXPECT_EQ(save.commit(), c.refusal.isEmpty());
+    EXPECT_EQ(messages().texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+    EXPECT_EQ(count(QStringLiteral("masvoucher")), c.refusal.isEmpty() ? 1 : 0);
+    if (!c.refusal.isEmpty()) EXPECT_EQ(count(QStringLiteral("ldgr")), 0);
+  }
+}
+
 // Guards: the proposal must follow the number of series of the type and the mode.
 TEST_F(VouchersTest, SetSeriesProposesTheNextNumber) {
   SeriesProposal p = SetSeries(QStringLiteral("SALE"));
@@ -315,6 +418,22 @@ TEST_F(VouchersTest, NextIdAndNextCodeMakeKeys) {
   EXPECT_EQ(NextCode(QStringLiteral("S"), QStringLiteral("ser_id"), QStringLiteral("series")), QStringLiteral("S00002"));
   EXPECT_EQ(NextCode(QStringLiteral("Q"), QStringLiteral("fld1"), QStringLiteral("temprpt"), 6), QStringLiteral("Q00001"));
   EXPECT_TRUE(NextCode(QStringLiteral("A"), QStringLiteral("accid"), QStringLiteral("accmst x")).isEmpty());
+}
+
+// Guards: a key that would no longer fit its column is refused with a message, never made
+// wider ("#99999" has no successor in six characters), and a new account then stores nothing.
+TEST_F(VouchersTest, KeysPastTheirWidthAreRefused) {
+  gDb->exsql("insert into accmst (accid, AcName) values ('#99999', 'x')");
+  gDb->exsql("insert into city (areaid, areaname) values ('C9999', 'x')");
+  messages().clear();
+  EXPECT_TRUE(NextId(QStringLiteral("accid"), QStringLiteral("accmst")).isEmpty());
+  EXPECT_TRUE(messages().last().contains(QStringLiteral("\"#100000\", longer than the 6 characters")))
+      << messages().last().toStdString();
+  EXPECT_TRUE(NextCode(QStringLiteral("c"), QStringLiteral("areaid"), QStringLiteral("city")).isEmpty());
+  EXPECT_TRUE(messages().last().contains(QStringLiteral("\"C10000\", longer than the 5 characters")));
+  const long long accounts = gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong();
+  EXPECT_FALSE(SaveAccountRow({}, {{QStringLiteral("AcName"), QStringLiteral("New Party")}}, std::nullopt));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong(), accounts);
 }
 
 // Guards: a bill's open amount is its amount less everything settled against it, plus what

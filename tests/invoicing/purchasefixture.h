@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/dclass.h"
+#include "data/globals.h"
 
 namespace fixture {
 inline void Supplier(const QString& id, const QString& name) {

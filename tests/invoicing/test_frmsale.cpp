@@ -284,8 +284,8 @@ TEST_F(SaleScreen, ItemWiseTaxByLineCodes) {
             "SAL001,SAL002");
 }
 
-// A picked line is changed in place under its own number, or removed; new lines number on
-// from every line of this workstation, so two open screens never share a number.
+// A picked line is changed in place under its own number, or removed; new lines are numbered
+// from 1 within this invoice, whatever another open screen of the workstation holds.
 TEST_F(SaleScreen, PickedLineIsReplacedOrRemoved) {
   fixture::Line(99, 7, "P001", 1, 1, 0, 1);  // another open screen's line 7
   keyLine("P001", "Steel Rod", "5");
@@ -298,12 +298,39 @@ TEST_F(SaleScreen, PickedLineIsReplacedOrRemoved) {
   press("cmdprd(0)", Qt::Key_Return);
   EXPECT_EQ(Scalar("select group_concat(srno || ':' || prodid || ':' || qty, ',') from "
                    "(select * from tempprod where trnno = ? order by srno)", {screen->ScreenTrnNo}).toString(),
-            "8:P001:6.0,9:P002:2.0");
+            "1:P001:6.0,2:P002:2.0");
   EXPECT_EQ(text("lblGtot(0)"), "680.00 ");
   PickRow(grid, 1);
   press("cmdprd(1)", Qt::Key_Return);
   EXPECT_EQ(grid->rowCount(), 1);
   EXPECT_EQ(text("lblGtot(0)"), "600.00 ");
+}
+
+// A picked line's figures go back into the boxes as stored: saved unchanged, a quantity of
+// 12345.75 must not become 12345.8 (nor a rate or reels lose their last digits).
+TEST_F(SaleScreen, PickedLineSavedUnchangedKeepsItsFigures) {
+  gMultiUnit = true;
+  gInvStk = true;  // no stock check on this quantity
+  reopen();
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+  screen->PRDHLP();
+  Type(screen, "txtReel", "3.123457");
+  Type(screen, "txtprd(0)", "12345.75");
+  Type(screen, "txtprd(1)", "1.234567");
+  ctl("cmdprd(0)")->setFocus();
+  press("cmdprd(0)", Qt::Key_Return);
+  EXPECT_EQ(text("lblsale(2)"), "12345.75") << "the total quantity keeps every digit too";
+  PickRow(ctl<QTableWidget>("dbgrdsale"), 0);
+  EXPECT_EQ(text("txtprd(0)"), "12345.75");
+  EXPECT_EQ(text("txtprd(1)"), "1.234567");
+  EXPECT_EQ(text("txtReel"), "3.123457");
+  press("cmdprd(0)", Qt::Key_Return);
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select qty || '|' || rate || '|' || qty_2 from invstk where vno = "
+                   "(select vno from masvoucher where Vtype = 'SALE')").toString(),
+            "12345.75|1.234567|3.123457");
 }
 
 // With several series the user chooses one; its number is used and advanced, not another's.
@@ -388,6 +415,7 @@ TEST_F(SaleScreen, EditionBoxesAreStored) {
     SCOPED_TRACE(c.edition);
     gEdition = QString::fromLatin1(c.edition);
     gDb->exsql("delete from salepur");
+    gDb->exsql("delete from masvoucher where Vtype = 'SALE'");
     gDb->exsql("update series set vchrno = 'INV0007'");
     reopen();
     pickParty("CUST01", "Ravi Traders");
@@ -436,6 +464,65 @@ TEST_F(SaleScreen, EditionLineFields) {
   screen->setLookupLabel("lblProd", "P001", "Steel Rod");
   screen->PRDHLP();
   EXPECT_EQ(messages().last(), "Same Product Cannot be selected");
+}
+
+// The edition defaults of a picked product apply whether packings are kept or not: BRISEL's
+// discount on the product's make, TRELBA's unit, PEVO's part number as the description.
+TEST_F(SaleScreen, EditionDefaultsOfAPickedProduct) {
+  gDb->exsql("update Products set prodmake = 'MK1', UM = 'Nos', partno = 'PN-77' where prodid = 'P001'");
+  gDb->exsql("insert into dismst (accid, prodid, discount) values ('CUST01', 'MK1', 7.5)");
+  const struct {
+    const char* edition;
+    const char* box;
+    const char* expected;
+  } cases[] = {{"BRISEL", "txtprd(2)", "7.5"}, {"TRELBA", "txtum", "Nos"}, {"PEVO", "txtprd(4)", "PN-77"}};
+  for (const auto& c : cases)
+    for (const bool packings : {false, true}) {
+      SCOPED_TRACE(std::string(c.edition) + (packings ? " with packings" : ""));
+      gEdition = QLatin1String(c.edition);
+      gPackOn = packings;
+      reopen();
+      pickParty("CUST01", "Ravi Traders");
+      screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+      screen->PRDHLP();
+      EXPECT_EQ(text(c.box), c.expected);
+    }
+}
+
+// BRISEL documents go through two bankers: a banker's name too long for the first box goes
+// on in "Doc Through 2", and a party with a short name leaves that box empty.
+TEST_F(SaleScreen, BriselBankerNameFillsBothBoxes) {
+  gEdition = "BRISEL";
+  const QString first40 = QStringLiteral("Punjab National Bank, Civil Lines Branch");
+  ASSERT_EQ(first40.size(), 40);
+  gDb->exsql("update accmst set BnkNm = ? where accid = 'CUST01'", {first40 + QStringLiteral(" (Ludhiana)")});
+  fixture::Party("CUST02", "Sunil & Co", 100000, {}, "State Bank");
+  reopen();
+  pickParty("CUST01", "Ravi Traders");
+  EXPECT_EQ(text("txtSale(6)"), first40);
+  EXPECT_EQ(text("txtSale(12)"), " (Ludhiana)");
+  pickParty("CUST02", "Sunil & Co");
+  EXPECT_EQ(text("txtSale(6)"), "State Bank");
+  EXPECT_EQ(text("txtSale(12)"), "");
+  EXPECT_EQ(ctl<QLineEdit>("txtSale(12)")->maxLength(), 32767) << "the second box takes the rest whole";
+  EXPECT_EQ(ctl<QLineEdit>("txtSale(13)")->maxLength(), 50);
+}
+
+// The company's default charges start a new invoice only: "Calculate Other Charges" is off
+// for an invoice opened for modification and on again after "New".
+TEST_F(SaleScreen, DefaultChargesOnlyInNewMode) {
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled());
+  keyInvoice();
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = Scalar("select vno from masvoucher where Vtype = 'SALE'").toLongLong();
+  ASSERT_NE(vno, 0);
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled()) << "a new invoice after the save";
+  gMode = "M";
+  gSelVno = vno;
+  reopen();
+  EXPECT_FALSE(ctl("CmdOther")->isEnabled());
+  screen->onToolbar("Insert");
+  EXPECT_TRUE(ctl("CmdOther")->isEnabled());
 }
 
 // BRISEL takes the party's discount and refuses a product twice.

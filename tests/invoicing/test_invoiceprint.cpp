@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "data/values.h"
+#include "invoicing/frmpurchase.h"
 #include "invoicing/invoiceprint.h"
 #include "report/amtinwords.h"
 #include "report/reportengine.h"
+#include "purchasefixture.h"
 #include "saleentry.h"
 
 namespace {
@@ -60,6 +62,54 @@ TEST_F(InvoicePrint, PrintedInvoiceHoldsHeadingLinesTotalsAndWords) {
   // The screen is a new invoice again after the print.
   EXPECT_EQ(text.count("INV0007"), 1);
   EXPECT_EQ(this->text("txtSale(0)"), "INV0008");
+}
+
+// Lines are numbered within their own voucher: a three-line sale keyed after a three-line
+// purchase on the same workstation is stored and printed as lines 1 to 3, not 4 to 6.
+TEST_F(InvoicePrint, LinesAreNumberedWithinTheirVoucher) {
+  fixture::Product("P003", "Brass Sheet", 250);
+  fixture::Supplier("SUP01", "Kiran Steels");
+  fixture::PurchaseAccount("PURVAT", "VAT001", 4);
+  {
+    frmPurchase purchase;
+    purchase.show();
+    purchase.setLookupLabel("lblAcc", "SUP01", "Kiran Steels");
+    purchase.HLP();
+    Ctl<QLineEdit>(&purchase, "txtSale(0)")->setText("S-4512");
+    auto* account = Ctl<DataCombo>(&purchase, "dbcsales(0)");
+    account->setBoundText("PURVAT");
+    emit account->activated(account->currentIndex());
+    for (const char* product : {"P001", "P002", "P003"}) {
+      purchase.setLookupLabel("lblProd", product, product);
+      purchase.PRDHLP();
+      Type(&purchase, "txtprd(0)", "2");
+      Type(&purchase, "txtprd(1)", "10");
+      QTest::keyClick(Ctl(&purchase, "cmdprd(0)"), Qt::Key_Return);
+    }
+    QTest::keyClick(Ctl(&purchase, "txtSale(0)"), Qt::Key_F5);
+    ASSERT_NE(purchase.SavedVno, 0) << messages().texts().join("|").toStdString();
+    purchase.Dirty = false;
+  }
+  QFile::remove(printedPdf("Invoice"));
+  open();
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  keyLine("P001", "Steel Rod", "1");
+  keyLine("P002", "Copper Wire", "1");
+  keyLine("P003", "Brass Sheet", "1");
+  press("txtSale(0)", Qt::Key_F6);
+  ASSERT_NE(screen->SavedVno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(gDb->scalar("select group_concat(srno, ',') from (select srno from invstk where vno = ? order by srno)",
+                        {screen->SavedVno}).toString(),
+            "1,2,3");
+  const QStringList printed = testenv::pdfText(printedPdf("Invoice")).split(QLatin1Char('\n'));
+  const char* products[] = {"Steel Rod", "Copper Wire", "Brass Sheet"};
+  for (int i = 0; i < 3; ++i) {
+    const auto line = std::find_if(printed.begin(), printed.end(),
+                                   [&](const QString& l) { return l.contains(QLatin1String(products[i])); });
+    ASSERT_NE(line, printed.end()) << products[i];
+    EXPECT_TRUE(line->trimmed().startsWith(QString::number(i + 1) + QLatin1Char(' '))) << line->toStdString();
+  }
 }
 
 // The report rows of each kind and the formulas the template reads, from the stored invoice.

@@ -275,6 +275,7 @@ TEST_F(InvoiceSave, EditionRows) {
     ++trnno;
     gDb->exsql("update series set vchrno = 'INV0007'");
     gDb->exsql("delete from salepur");  // each case saves bill INV0007 afresh
+    gDb->exsql("delete from masvoucher where Vtype = 'SALE'");
     InvoiceDocument doc = Worked(false);
     c.prepare(doc, trnno);
     const long long vno = SaveInvoice(doc);

@@ -49,6 +49,19 @@ TEST_F(LineDesc, DialogNumbersChangesAndRemoves) {
   EXPECT_EQ(Ctl<QLineEdit>(&dialog, "Txtrem")->maxLength(), 50);
 }
 
+// Remarks another invoice left under this screen's number (an earlier run counted its screens
+// from 1 too) are not this invoice's: a new invoice neither saves nor prints them.
+TEST_F(LineDesc, LeftoverRemarksAreNotTaken) {
+  gEdition = "TRELBA";
+  gDb->exsql("insert into TempDoc (Srno, Prodid, Remarks, Trnno, Partname) values (1, 'P001', 'Left over', ?, 'TESTPC')",
+             {gNextTrn});
+  open();
+  keyInvoice();
+  press("txtSale(0)", Qt::Key_F5);
+  ASSERT_NE(screen->SavedVno, 0);
+  EXPECT_EQ(Scalar("select count(*) from DocRemarks where Vno = ?", {screen->SavedVno}).toInt(), 0);
+}
+
 // The remarks of a TRELBA invoice are stored with it, come back when it is reopened, and are
 // printed under their line.
 TEST_F(LineDesc, RemarksFollowSaveReopenAndPrint) {

@@ -114,9 +114,7 @@ TEST_F(PurchaseScreen, KeyedPurchaseWritesItsRows) {
             "KS/101/SUP01/2024-03-12/1090.0");
   EXPECT_EQ(Scalar("select group_concat(srno || ':' || prodid || ':' || qty || ':' || IssRec || ':' || trndate, ',') "
                    "from (select * from invstk where vno = ? order by srno)", {vno}).toString(),
-            QStringLiteral("%1:P001:5.0:R:2024-03-12,%2:P002:12.5:R:2024-03-12")
-                .arg(Scalar("select min(srno) from invstk where vno = ?", {vno}).toInt())
-                .arg(Scalar("select max(srno) from invstk where vno = ?", {vno}).toInt()));
+            "1:P001:5.0:R:2024-03-12,2:P002:12.5:R:2024-03-12");
   EXPECT_EQ(Scalar("select group_concat(srno || ':' || Accid || ':' || Damount || ':' || Camount, ',') "
                    "from (select * from ldgr where vno = ? order by srno)", {vno}).toString(),
             "1:SUP01:0.0:1090.0,2:PURVAT:1000.0:0.0,3:VAT001:40.0:0.0,4:FRT001:50.0:0.0");
@@ -130,6 +128,48 @@ TEST_F(PurchaseScreen, KeyedPurchaseWritesItsRows) {
   EXPECT_FALSE(screen->Dirty);
   screen->onToolbar("Insert");
   EXPECT_EQ(text("txtSale(0)"), "KS/102");
+}
+
+// The description follows the supplier's bill number into the bill and every ledger line; a
+// description the user emptied is stored in the bill as a single blank (ledger lines keep
+// their narration without blanks).
+TEST_F(PurchaseScreen, DescriptionNamesTheBill) {
+  keyPurchase();
+  Type(screen, "txtSale(0)", "S-4512");
+  EXPECT_EQ(text("txtSale(9)"), "Bill No. S-4512");
+  press("txtSale(0)", Qt::Key_F5);
+  long long vno = savedPurchase();
+  ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Scalar("select particulars from salepur where vno = ?", {vno}).toString(), "Bill No. S-4512");
+  EXPECT_EQ(Scalar("select group_concat(distinct Particulars) from ldgr where vno = ?", {vno}).toString(),
+            "Bill No. S-4512");
+
+  keyPurchase();
+  Type(screen, "txtSale(0)", "S-4513");
+  ctl<QLineEdit>("txtSale(9)")->clear();
+  press("txtSale(0)", Qt::Key_F5);
+  vno = savedPurchase();
+  EXPECT_EQ(Scalar("select '[' || particulars || ']' from salepur where vno = ?", {vno}).toString(), "[ ]");
+  EXPECT_EQ(Scalar("select '[' || group_concat(distinct Particulars) || ']' from ldgr where vno = ?", {vno}).toString(),
+            "[]");
+}
+
+// A picked line's figures go back into the boxes as stored, so a purchase line of 12345.75
+// saved unchanged stays 12345.75.
+TEST_F(PurchaseScreen, PickedLineSavedUnchangedKeepsItsFigures) {
+  pickSupplier();
+  auto* account = ctl<DataCombo>("dbcsales(0)");
+  account->setBoundText("PURVAT");
+  emit account->activated(account->currentIndex());
+  keyLine("P001", "Steel Rod", "12345.75", "1.234567");
+  PickRow(ctl<QTableWidget>("dbgrdsale"), 0);
+  EXPECT_EQ(text("txtprd(0)"), "12345.75");
+  EXPECT_EQ(text("txtprd(1)"), "1.234567");
+  ctl("cmdprd(0)")->setFocus();
+  press("cmdprd(0)", Qt::Key_Return);
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select qty || '|' || rate from invstk where vno = ?", {savedPurchase()}).toString(),
+            "12345.75|1.234567");
 }
 
 // The purchase checks name the supplier and refuse a repeated bill of the same supplier.

@@ -130,6 +130,10 @@ TEST_F(ServiceScreen, EachKindSavesAndPrints) {
     ASSERT_EQ(Scalar("select Vtype from masvoucher where vno = ?", {vno}).toString(), c.vtype);
     EXPECT_EQ(Scalar("select billno from salepur where vno = ?", {vno}).toString(), billNo);
     EXPECT_EQ(Scalar("select sum(damount - camount) from ldgr where vno = ?", {vno}).toDouble(), 0);
+    // The description follows the number into the bill and every ledger line.
+    EXPECT_EQ(Scalar("select particulars from salepur where vno = ?", {vno}).toString(), "Bill No. " + billNo);
+    EXPECT_EQ(Scalar("select group_concat(distinct Particulars) from ldgr where vno = ?", {vno}).toString(),
+              "Bill No. " + billNo);
     const QString text = printed();
     EXPECT_TRUE(text.contains(c.heading)) << text.toStdString();
     EXPECT_TRUE(text.contains(c.partyName));

@@ -83,6 +83,25 @@ TEST_F(PartyRatesTest, SaveReplacesSetAndFeedsDefaultRate) {
   EXPECT_DOUBLE_EQ(DefaultRate("Sale", "#00001", {}, "#00101"), 10);
 }
 
+// The party's discount per manufacturer (pharmacy trade) lives in the same table without a
+// product key: saving the party's rates replaces its rate rows and keeps that row.
+TEST_F(PartyRatesTest, SaveKeepsTheBrandDiscountRow) {
+  gDb->exsql("insert into dismst (accid, prodid, Rate) values ('#00101', '#00003', 0.8)");
+  gDb->exsql("insert into dismst (accid, brandid, dis, excise) values ('#00101', 'B01', 7.5, 0)");
+  open();
+  party("#00101");
+  EXPECT_EQ(GridColumn(grid(), 0), QStringList({"Washer"})) << "the brand row is no line of this screen";
+  line("#00001", "8.5");
+  screen->toolbarButton("Save");
+  EXPECT_EQ(messages().last(), "Party Wise Rate Saved ...");
+  EXPECT_EQ(Scalar("select group_concat(prodid, ',') from (select prodid from dismst where accid = '#00101' "
+                   "and prodid is not null order by prodid)").toString(),
+            "#00001,#00003");
+  EXPECT_EQ(Scalar("select brandid || ':' || dis from dismst where accid = '#00101' and brandid is not null")
+                .toString(),
+            "B01:7.5");
+}
+
 // A product already listed is refused as a new line but may be reached by changing a line;
 // no product or no party is refused; another party replaces the unsaved lines.
 TEST_F(PartyRatesTest, LineChecksAndPartySwitch) {

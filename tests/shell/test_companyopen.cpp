@@ -208,6 +208,20 @@ TEST_F(CompanyOpenTest, OldFileOpensAsOneWorkstation) {
   EXPECT_TRUE(messages().texts().isEmpty());
 }
 
+// Guards: in edition TRELBA the line remarks of an earlier run's unsaved invoices go with the
+// other leftovers at company open (the screens count their numbers from 1 again, and would
+// take them up); another workstation's remarks stay.
+TEST_F(CompanyOpenTest, LeftoverLineRemarksAreCleared) {
+  gEdition = QStringLiteral("TRELBA");
+  withFile([] {
+    gDb->exsql(QStringLiteral("insert into TempDoc (Trnno, Partname, Srno, Prodid, Remarks) values "
+                              "(1, 'TESTPC', 1, 'P1', 'ours'), (1, 'OTHERPC', 1, 'P1', 'theirs')"));
+  });
+  gMachine.clear();
+  ASSERT_TRUE(open({kAdmin}));
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Remarks) from TempDoc")).toString(), QStringLiteral("theirs"));
+}
+
 // Guards: a wrong password or unknown user must be refused with the program's words, keep the
 // dialog up, stamp nothing and set no user; the right one then logs in under the stored id.
 TEST_F(CompanyOpenTest, WrongPasswordKeepsTheDialogAndStampsNothing) {

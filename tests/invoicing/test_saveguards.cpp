@@ -1,0 +1,191 @@
+// The rules every bill's save keeps, whoever else writes the company file: a bill number is
+// tested again inside the save, a series only moves forward, and a bill of returned goods
+// posts balanced ledger lines.
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+#include "data/vouchers.h"
+#include "saleentry.h"
+
+namespace {
+
+const QString kDuplicate = QStringLiteral("Duplicate Billno Entered");
+
+class SaveGuards : public SaleEntryTest {
+ protected:
+  void SetUp() override {
+    SaleEntryTest::SetUp();
+    other = Dclass::open(companyPath);
+    ASSERT_TRUE(other);
+  }
+  void TearDown() override {
+    other.reset();
+    SaleEntryTest::TearDown();
+  }
+
+  // Runs `step` as the other workstation: its own connection to the file and its own name.
+  template <class F>
+  void asOther(F&& step) {
+    std::swap(gDb, other);
+    const QString own = gMachine;
+    gMachine = QStringLiteral("OTHERPC");
+    step();
+    gMachine = own;
+    std::swap(gDb, other);
+  }
+
+  // A bill of one line (5 x 100 unless given, 12.5 % tax) under the number the series
+  // proposes now.
+  InvoiceDocument bill(long long trnno, double qty = 5, double rate = 100, bool roundOff = false) {
+    fixture::Line(trnno, 1, "P001", qty, rate, 0, qty * rate);
+    InvoiceDocument doc;
+    doc.trnno = trnno;
+    doc.party = "CUST01";
+    doc.partyName = "Ravi Traders";
+    doc.creditLimit = 100000;
+    doc.salesAccount = "SAL001";
+    const SeriesProposal proposal = SetSeries(QStringLiteral("SALE"));
+    doc.billNo = proposal.number;
+    doc.seriesId = proposal.serId;
+    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 15);
+    doc.totals = ComputeInvoiceTotals(qty * rate, {}, 12.5, roundOff);
+    return doc;
+  }
+
+  static QString series() { return Scalar("select vchrno from series where ser_id = 'S1'").toString(); }
+  static int billsNumbered(const QString& number) {
+    return Scalar("select count(*) from masvoucher where Vtype = 'SALE' and BillNo = ?", {number}).toInt();
+  }
+
+  std::unique_ptr<Dclass> other;
+};
+
+}  // namespace
+
+// Guards: two workstations offered the same number both saved it. The second save, checked
+// before the first committed, must be refused inside its own save with the program's words,
+// store nothing and keep its lines; and no late save may put the series back onto a used number.
+TEST_F(SaveGuards, SecondSaveOfTheSameNumberIsRefusedAndTheSeriesOnlyMovesForward) {
+  InvoiceDocument first = bill(1);
+  InvoiceDocument second;
+  asOther([&] { second = bill(2); });
+  ASSERT_EQ(first.billNo, "INV0007");
+  ASSERT_EQ(second.billNo, "INV0007");
+
+  // The other workstation checks its bill while this one's save is open and not yet committed.
+  bool checkedDuringTheFirstSave = false;
+  first.afterHeader = [&](long long) {
+    asOther([&] {
+      EXPECT_FALSE(ValidateInvoice(second).has_value()) << messages().texts().join("|").toStdString();
+      checkedDuringTheFirstSave = true;
+    });
+  };
+  ASSERT_NE(SaveInvoice(first), 0);
+  ASSERT_TRUE(checkedDuringTheFirstSave);
+  EXPECT_EQ(series(), "INV0008");
+
+  messages().clear();
+  asOther([&] { EXPECT_EQ(SaveInvoice(second), 0); });
+  EXPECT_EQ(messages().texts(), QStringList{kDuplicate});
+  EXPECT_EQ(billsNumbered("INV0007"), 1);
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where partname = 'OTHERPC'").toInt(), 0);
+  EXPECT_EQ(Scalar("select count(*) from tempprod where partname = 'OTHERPC' and trnno = 2").toInt(), 1)
+      << "the refused bill keeps its lines";
+  EXPECT_EQ(series(), "INV0008");
+
+  // The other workstation takes the number the series offers now.
+  asOther([&] {
+    second.billNo = SetSeries(QStringLiteral("SALE")).number;
+    EXPECT_EQ(second.billNo, "INV0008");
+    EXPECT_NE(SaveInvoice(second), 0);
+  });
+  EXPECT_EQ(series(), "INV0009");
+
+  // A bill typed ahead moves the series on; one checked earlier and saved late does not move
+  // it back.
+  InvoiceDocument ahead = bill(3);
+  ahead.billNo = "INV0012";
+  InvoiceDocument late;
+  asOther([&] { late = bill(4); });
+  ASSERT_EQ(late.billNo, "INV0009");
+  ASSERT_NE(SaveInvoice(ahead), 0);
+  asOther([&] { EXPECT_NE(SaveInvoice(late), 0); });
+  EXPECT_EQ(series(), "INV0013");
+  for (const char* number : {"INV0007", "INV0008", "INV0009", "INV0012"}) EXPECT_EQ(billsNumbered(number), 1) << number;
+}
+
+// Guards: two workstations modifying the same bill both stored it, the second one a copy
+// next to the first's. The second must be refused: the number is taken by the first's.
+TEST_F(SaveGuards, SecondModificationOfOneBillIsRefused) {
+  const long long stored = SaveInvoice(bill(1));
+  ASSERT_NE(stored, 0);
+  const auto reopened = [&](long long trnno) {
+    InvoiceDocument doc = bill(trnno);
+    doc.mode = "M";
+    doc.openVno = stored;
+    doc.openBillNo = doc.billNo = "INV0007";
+    return doc;
+  };
+  InvoiceDocument mine = reopened(2);
+  InvoiceDocument theirs;
+  asOther([&] { theirs = reopened(3); });
+  ASSERT_NE(SaveInvoice(mine), 0);
+
+  messages().clear();
+  asOther([&] { EXPECT_EQ(SaveInvoice(theirs), 0); });
+  EXPECT_EQ(messages().texts(), QStringList{kDuplicate});
+  EXPECT_EQ(billsNumbered("INV0007"), 1);
+}
+
+// Guards: a line of negative quantity or rate saved a voucher whose debits and credits
+// differed (the negative tax was never posted). Such bills are accepted, as the line checks
+// refuse only a zero quantity or rate, and must post every figure on its side.
+TEST_F(SaveGuards, ReturnedGoodsPostBalancedLines) {
+  const struct {
+    const char* name;
+    double qty, rate;
+    bool roundOff;
+    double party, sales, tax, roundOffLine;  // signed: positive debit
+  } cases[] = {
+      {"negative quantity", -5, 100, false, -562.50, 500, 62.50, 0},
+      {"negative rate", 5, -100, false, -562.50, 500, 62.50, 0},
+      {"negative quantity, rounded", -5, 100.1, true, -563.00, 500.5, 62.56, -0.06},
+  };
+  long long trnno = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InvoiceDocument doc = bill(++trnno, c.qty, c.rate, c.roundOff);
+    messages().clear();
+    const long long vno = SaveInvoice(doc);
+    ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+    const auto posted = [vno](const char* accid) {
+      return Scalar("select coalesce(sum(Damount - Camount), 0) from ldgr where vno = ? and Accid = ?", {vno, accid})
+          .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(posted("CUST01"), c.party);
+    EXPECT_DOUBLE_EQ(posted("SAL001"), c.sales);
+    EXPECT_DOUBLE_EQ(posted("VAT001"), c.tax);
+    EXPECT_NEAR(posted("RNDOFF"), c.roundOffLine, 1e-9);
+    EXPECT_NEAR(Scalar("select sum(Damount) - sum(Camount) from ldgr where vno = ?", {vno}).toDouble(), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(Scalar("select salestax from salestax where vno = ?", {vno}).toDouble(), -c.tax);
+  }
+}
+
+// Guards: the same return keyed on the real screen (quantity -5) is saved with balanced lines.
+TEST_F(SaveGuards, ReturnKeyedOnTheScreenIsSavedBalanced) {
+  open();
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  keyLine("P001", "Steel Rod", "-5");
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  ASSERT_NE(screen->SavedVno, 0) << messages().texts().join("|").toStdString();
+  const Recordset sides = gDb->openrset(
+      "select sum(Damount) as d, sum(Camount) as c, sum(case when Accid = 'CUST01' then Camount end) as party "
+      "from ldgr where vno = ?",
+      {screen->SavedVno});
+  EXPECT_DOUBLE_EQ(sides.number("d"), 562.50);
+  EXPECT_DOUBLE_EQ(sides.number("c"), 562.50);
+  EXPECT_DOUBLE_EQ(sides.number("party"), 562.50);
+}
