@@ -23,12 +23,15 @@ function(orvessa_add_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# orvessa_add_tests([DEPS <targets>...])
+# orvessa_add_tests([DEPS <targets>...] [QPA <platform>])
 # One test program per test_*.cpp in the calling folder, registered with CTest under
 # "<folder>.<file>". Every test runs with a fresh data folder and the offscreen Qt platform,
-# so widget tests need no display.
+# so widget tests need no display; QPA gives that platform its options (a display size).
 function(orvessa_add_tests)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "QPA" "DEPS" ${ARGN})
+  if(NOT ARG_QPA)
+    set(ARG_QPA "offscreen")
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   foreach(src ${tests})
@@ -38,7 +41,7 @@ function(orvessa_add_tests)
     target_link_libraries(${target} PRIVATE orv_testsupport ${ARG_DEPS})
     add_test(NAME "${folder}.${base}" COMMAND ${target})
     set_tests_properties("${folder}.${base}" PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVESSA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=${ARG_QPA};ORVESSA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 600)
   endforeach()
 endfunction()

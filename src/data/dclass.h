@@ -72,6 +72,11 @@ class Dclass {
   void CloseDB();
   bool isOpen() const { return conn_ != nullptr; }
 
+  // What keeps the open file from serving as a company file: it lacks the company's tables
+  // (a database of another program), or SQLite could open it only for reading.
+  enum class FileFault { None, NotCompany, ReadOnly };
+  FileFault checkCompanyFile();
+
   // Deletes one voucher from every voucher table, in order. Settlement rows in which the
   // voucher is the settled bill (accrp.vno2) stay. Starts no transaction of its own.
   void Exdel(long long vno);

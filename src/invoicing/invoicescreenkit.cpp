@@ -492,7 +492,7 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType) {
   gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
   dirty = false;
-  screen.close();
+  CloseScreen(&screen);
   OpenVoucherList(voucherType);
 }
 
@@ -508,7 +508,7 @@ void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString
   } else if (key == QLatin1String("Save") || key == QLatin1String("Print")) {
     steps.save(key == QLatin1String("Print"));
   } else if (key == QLatin1String("Exit")) {
-    screen.close();
+    CloseScreen(&screen);
   }
 }
 

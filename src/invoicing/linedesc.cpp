@@ -74,7 +74,8 @@ frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidge
   g->addWidget(back, 2, 3);
   connect(add, &QPushButton::clicked, this, &frmDesc::addOrReplace);
   connect(remove, &QPushButton::clicked, this, &frmDesc::removeLine);
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
+  connect(back, &QPushButton::clicked, this, [this] { CloseScreen(this); });
+  CloseOnEscape(this);  // Esc leaves as Back does
   connect(txtrem_, &QLineEdit::returnPressed, this, &frmDesc::addOrReplace);
   connect(grid_, &QTableWidget::itemSelectionChanged, this, &frmDesc::rowPicked);
   loadLines();

@@ -212,7 +212,7 @@ void AccountMasterScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     SaveMaster();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

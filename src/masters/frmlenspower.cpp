@@ -128,7 +128,7 @@ void LensPowerScreen::toolbarButton(const QString& key) {
     save();
     picker_->hide();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

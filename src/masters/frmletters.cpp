@@ -82,7 +82,7 @@ LetterTextsScreen::LetterTextsScreen(const QString& typeOfText, QWidget* parent)
 
 void LetterTextsScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { CloseScreen(this); }});
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"), {{"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}},
                             onButton);
   layout->addWidget(toolbar_);

@@ -249,7 +249,7 @@ bool frmOpenBalBranch::save() {
 
 void frmOpenBalBranch::toolbarButton(const QString& key) {
   if (key == QLatin1String("Save")) save();
-  else if (key == QLatin1String("Exit")) close();
+  else if (key == QLatin1String("Exit")) CloseScreen(this);
 }
 
 void frmOpenBalBranch::closeEvent(QCloseEvent* event) {

@@ -275,9 +275,9 @@ void OpeningBillsScreen::save() {
   gridFrame_->hide();
   bills_.restart();
   dirty_ = false;
-  close();
+  CloseScreen(this);
 }
 
 void OpeningBillsScreen::exitScreen() {
-  if (MayLeave(dirty_)) close();
+  if (MayLeave(dirty_)) CloseScreen(this);
 }

@@ -265,5 +265,5 @@ void OpeningFormsScreen::save() {
 }
 
 void OpeningFormsScreen::exitScreen() {
-  if (MayLeave(dirty_)) close();
+  if (MayLeave(dirty_)) CloseScreen(this);
 }

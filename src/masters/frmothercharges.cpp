@@ -81,7 +81,7 @@ OtherChargesScreen::OtherChargesScreen(QWidget* parent) : QWidget(parent) {
 
 void OtherChargesScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
-  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { CloseScreen(this); }});
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("toolbar"), {{"Save", "Save"}, {"Exit", "Exit"}}, onButton);
   layout->addWidget(toolbar_);
   auto* form = new QFormLayout;
@@ -185,5 +185,5 @@ void OtherChargesScreen::save() {
   // A save that rolled back leaves the stored list as it was and the screen open.
   if (!buffer_.saveStandard()) return;
   MsgBox(QStringLiteral("Data Saved"), MsgButtons::Ok, MsgIcon::Information);
-  close();
+  CloseScreen(this);
 }

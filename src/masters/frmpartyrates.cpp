@@ -231,7 +231,7 @@ void PartyRatesScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

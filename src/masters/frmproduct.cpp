@@ -487,7 +487,7 @@ void ProductScreen::toolbarButton(const QString& key) {
     showPickButton(false);
     changed_ = false;
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

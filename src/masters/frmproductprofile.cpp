@@ -9,6 +9,7 @@
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
+#include "ui/screentools.h"
 
 namespace {
 // The product's stock line of the highest voucher number that meets `condition`.
@@ -100,6 +101,7 @@ ProductProfileScreen::ProductProfileScreen(const QString& productCode, const QSt
   grid->addWidget(stock, row, 0, 1, 3);
   auto* back = new QPushButton(QStringLiteral("BACK"), this);
   back->setObjectName(QStringLiteral("Command1"));
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
+  connect(back, &QPushButton::clicked, this, [this] { CloseScreen(this); });
   grid->addWidget(back, row, 4);
+  CloseOnEscape(this);  // Esc leaves as Back does
 }

@@ -37,7 +37,7 @@ frmprofile::frmprofile(QWidget* parent) : QWidget(parent) {
   buttons->addStretch();
   buttons->addWidget(back);
   layout->addLayout(buttons);
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
+  connect(back, &QPushButton::clicked, this, [this] { CloseScreen(this); });
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumWidth(380);
   // Esc, like "BACK", returns to the voucher.

@@ -182,7 +182,7 @@ void PersonMasterScreen::toolbarButton(const QString& key) {
   } else if (key == QLatin1String("Save")) {
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

@@ -90,7 +90,7 @@ SeriesScreen::SeriesScreen(QWidget* parent) : QWidget(parent) {
 void SeriesScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
   // "Option" itself and "HELP" do nothing: the types are its menu.
-  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { close(); }});
+  const auto onButton = SaveExitHandler({[this] { save(); }, [this] { CloseScreen(this); }});
   toolbar_ = MakeKeyToolbar(this, QStringLiteral("Toolbarcmp"),
                             {{"Option", "Option"}, {"Save", "Save"}, {"HELP", "Help"}, {"Exit", "Exit"}}, onButton);
   auto* types = new QMenu(this);

@@ -106,7 +106,7 @@ void TermsScreen::toolbarButton(const QString& key) {
     changed_ = true;
     save();
   } else if (key == QLatin1String("Exit")) {
-    close();
+    CloseScreen(this);
   }
 }
 

@@ -99,7 +99,7 @@ void VendorsScreen::showLines() {
 
 void VendorsScreen::toolbarButton(const QString& key) {
   if (key == QLatin1String("Save")) save();
-  else if (key == QLatin1String("Exit")) close();
+  else if (key == QLatin1String("Exit")) CloseScreen(this);
 }
 
 void VendorsScreen::productChosen() {

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 #include <cstdlib>
 
 namespace {
@@ -38,6 +39,13 @@ void setComputerName(const QString& name) { nameOverride() = name; }
 void EndProgram(int exitCode) {
   if (endHandler()) {
     endHandler()(exitCode);
+    return;
+  }
+  // Inside the event loop the program leaves it, and the run ends in order while the
+  // application stands: windows, dialogs, the company and its lock (RunProgram). Dialogs
+  // still waiting for an answer return at once. Before the loop there is nothing to undo.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0) {
+    QCoreApplication::exit(exitCode);
     return;
   }
   std::exit(exitCode);

@@ -17,7 +17,8 @@ void setClock(std::function<QDateTime()> clock);
 QString ComputerName();
 void setComputerName(const QString& name);  // empty restores the real host name
 
-// Ends the process at once. Tests install a handler that records the request instead;
+// Ends the program: it leaves the event loop and ends in order (RunProgram), with
+// `exitCode` as its status. Tests install a handler that records the request instead;
 // callers return straight after calling it.
 void EndProgram(int exitCode = 0);
 void setEndProgramHandler(std::function<void(int)> handler);

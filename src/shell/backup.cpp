@@ -224,7 +224,7 @@ FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent),
   progress_->setObjectName(QStringLiteral("Label(7)"));
   progress_->setVisible(false);
   connect(addButton(4, QStringLiteral("Exit"), this, layout), &QPushButton::clicked, this,
-          &QWidget::close);
+          [this] { CloseScreen(this); });
   InstallEnterAsTab(this);
   CloseOnEscape(this);
 }

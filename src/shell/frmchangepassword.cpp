@@ -46,7 +46,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent) {
   buttons->addWidget(cancel);
   form->addRow(buttons);
   connect(ok, &QPushButton::clicked, this, &FrmPassword::OkClicked);
-  connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+  connect(cancel, &QPushButton::clicked, this, [this] { CloseScreen(this); });
   InstallEnterAsTab(this);
   CloseOnEscape(this);
 }
@@ -69,5 +69,5 @@ void FrmPassword::OkClicked() {
   }
   if (!StorePassword(gUserId, confirm)) return;  // rolled back and reported; stay open
   MsgBox(QStringLiteral("Password Changed Successfully."), MsgButtons::Ok, MsgIcon::Information);
-  close();
+  CloseScreen(this);
 }

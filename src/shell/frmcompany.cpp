@@ -543,7 +543,7 @@ void FrmComp::ToolbarButton(const QString& key) {
   } else if (key.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0) {
     if (MsgBox(QStringLiteral("Want to exit without save ?"), MsgButtons::YesNo, MsgIcon::Question) ==
         MsgAnswer::Yes)
-      close();
+      CloseScreen(this);
   }
 }
 
@@ -551,7 +551,7 @@ void FrmComp::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F5) {
     save();
   } else if (event->key() == Qt::Key_Escape) {
-    close();
+    CloseScreen(this);
   } else {
     QWidget::keyPressEvent(event);
   }

@@ -157,7 +157,7 @@ void FrmUser::ToolbarButton(const QString& key) {
   if (k == QLatin1String("INSERT")) newEntry(QStringLiteral("I"));
   else if (k == QLatin1String("MODIFY")) newEntry(QStringLiteral("M"));
   else if (k == QLatin1String("SAVE")) save();
-  else if (k == QLatin1String("EXIT")) close();
+  else if (k == QLatin1String("EXIT")) CloseScreen(this);
   // Users are not deleted or viewed from this screen: "VIEW" and "DELETE" do nothing.
 }
 
@@ -168,7 +168,7 @@ void FrmUser::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F4: ToolbarButton(QStringLiteral("DELETE")); return;
     case Qt::Key_F5: ToolbarButton(QStringLiteral("SAVE")); return;
     case Qt::Key_F7: ToolbarButton(QStringLiteral("VIEW")); return;
-    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Escape: CloseScreen(this); return;
     default: QWidget::keyPressEvent(event);
   }
 }

@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "shell/colist.h"
 #include "shell/menutable.h"
+#include "ui/screenframe.h"
 #include "ui/screenregistry.h"
 #include "ui/toolimages.h"
 
@@ -108,15 +109,16 @@ void MDIForm1::buildBackdrop() {
   setCentralWidget(centre);
 
   connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-    if (!sub || !sub->widget()) return;
-    const QVariant hints = sub->widget()->property("KeyHints");
+    QWidget* screen = FramedScreen(sub);
+    if (!screen) return;
+    const QVariant hints = screen->property("KeyHints");
     if (hints.isValid()) SetKeyHintText(hints.toString());
     // A screen inside the workspace is told it became the active screen, as a window of its
     // own is: screens refresh their lists and run a pending deletion on activation. Qt only
     // sends this when the whole main window is activated, not when one screen comes forward.
     // Sent once the activation is over, so that a question the screen asks is not shown
     // from inside it.
-    QTimer::singleShot(0, sub->widget(), [screen = QPointer<QWidget>(sub->widget())] {
+    QTimer::singleShot(0, screen, [screen = QPointer<QWidget>(screen)] {
       if (!screen || !screen->isVisible()) return;
       QEvent activate(QEvent::WindowActivate);
       QCoreApplication::sendEvent(screen, &activate);
@@ -257,23 +259,21 @@ void MDIForm1::showHosted(QWidget* screen) {
     dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->adjustSize();
-    // Centred on the screen the main window fills (it may not be laid out yet at start-up).
+    // Centred on the screen the main window fills (it may not be laid out yet at start-up),
+    // and never larger than it.
     const QRect area = this->screen() ? this->screen()->availableGeometry() : frameGeometry();
+    dialog->resize(dialog->size().boundedTo(area.size()));
     dialog->move(area.center() - dialog->rect().center());
     dialog->show();
     return;
   }
-  // A screen that sized itself keeps that size; others take the size their layout asks.
-  const QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
-  QMdiSubWindow* sub = workspace_->addSubWindow(screen);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* sub = FrameScreen(workspace_, screen);
   // Tied to the label, so a screen that goes down with the main window writes nowhere.
   connect(screen, &QObject::destroyed, label1_,
           [label = label1_] { label->setText(QStringLiteral(" ")); });
-  sub->show();
-  screen->show();
-  const QMargins frame = sub->contentsMargins();
-  sub->resize(body.grownBy(frame));
+  // A screen closes through CloseScreen, which takes its frame along; should one ever go by
+  // itself, its empty frame follows it once the screen is gone.
+  connect(screen, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
   workspace_->setActiveSubWindow(sub);
 }
 

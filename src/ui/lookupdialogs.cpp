@@ -378,18 +378,26 @@ void frmProdHelp::showOtherInfo(const QString& key) {
 
 namespace {
 
-std::unique_ptr<frmCustHelp>& CustHolder() {
-  static std::unique_ptr<frmCustHelp> dialog;
-  return dialog;
+// Holds a dialog for the run. The dialogs have no parent window (any screen may call them),
+// so the run lets them go while the application stands (UnloadLookups, also as the
+// application goes). One still held when the process ends is left to the process: a window
+// deleted after the application is gone brings the program down on its way out.
+template <typename Dialog>
+struct DialogHolder {
+  std::unique_ptr<Dialog> dialog;
+  ~DialogHolder() { (void)dialog.release(); }
+};
+
+DialogHolder<frmCustHelp>& CustHolder() {
+  static DialogHolder<frmCustHelp> holder;
+  return holder;
 }
 
-std::unique_ptr<frmProdHelp>& ProdHolder() {
-  static std::unique_ptr<frmProdHelp> dialog;
-  return dialog;
+DialogHolder<frmProdHelp>& ProdHolder() {
+  static DialogHolder<frmProdHelp> holder;
+  return holder;
 }
 
-// The dialogs have no parent window (any screen may call them), so they go with the
-// application rather than with a static destructor that runs after it.
 void UnloadAtExit() {
   static const bool registered = [] {
     qAddPostRoutine(UnloadLookups);
@@ -399,10 +407,10 @@ void UnloadAtExit() {
 }
 
 template <typename Dialog>
-Dialog& Loaded(std::unique_ptr<Dialog>& holder) {
+Dialog& Loaded(DialogHolder<Dialog>& holder) {
   UnloadAtExit();
-  if (!holder) holder = std::make_unique<Dialog>();
-  return *holder;
+  if (!holder.dialog) holder.dialog = std::make_unique<Dialog>();
+  return *holder.dialog;
 }
 
 template <typename Dialog>
@@ -429,6 +437,6 @@ void ShowAccountLookup(LookupHost& frm, const QString& recType, bool retAddr) {
 void ShowProductLookup(LookupHost& frm) { ShowFor(ProdHelp(), frm); }
 
 void UnloadLookups() {
-  CustHolder().reset();
-  ProdHolder().reset();
+  CustHolder().dialog.reset();
+  ProdHolder().dialog.reset();
 }

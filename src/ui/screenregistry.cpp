@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "data/globals.h"
+#include "ui/screenframe.h"
 
 void ScreenRegistry::add(const QString& name, Factory factory) {
   factories_.insert(name.toLower(), std::move(factory));
@@ -25,7 +26,7 @@ QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& members, b
   if (factory == factories_.end()) return nullptr;
   if (!newInstance) {
     if (QWidget* open = singles_.value(key)) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()); sub && sub->mdiArea()) {
+      if (QMdiSubWindow* sub = ScreenFrame(open); sub && sub->mdiArea()) {
         // Inside the main window the screen's own sub-window comes to the front; the main
         // window keeps its size.
         if (sub->isMinimized()) sub->showNormal();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -27,6 +28,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/screenframe.h"
 #include "ui/toolimages.h"
 
 // --- The main window's backdrop ---------------------------------------------------------
@@ -331,7 +333,7 @@ class EscapeCloses : public QObject {
     if (watched != screen_ || event->type() != QEvent::KeyPress ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
       return false;
-    screen_->close();
+    CloseScreen(screen_);
     return true;
   }
 
@@ -341,6 +343,12 @@ class EscapeCloses : public QObject {
 }  // namespace
 
 void CloseOnEscape(QWidget* screen) { screen->installEventFilter(new EscapeCloses(screen)); }
+
+bool CloseScreen(QWidget* screen) {
+  if (!screen) return false;
+  if (QMdiSubWindow* frame = ScreenFrame(screen)) return frame->close();  // asks the screen first
+  return screen->close();
+}
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {
   if (screen) new EnterAsTabFilter(screen, std::move(atSave));  // owned by the screen

@@ -106,6 +106,13 @@ void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
 // Esc anywhere in the screen that no field keeps for itself closes the screen.
 void CloseOnEscape(QWidget* screen);
 
+// --- Closing ------------------------------------------------------------------------------
+// Closes a screen as its Exit, Cancel, Back or Esc does. Inside the main window's workspace
+// the sub-window that frames the screen closes, so no empty frame is left behind; the
+// screen's own close question still runs and may keep it open. A screen of its own (a dialog,
+// a window shown without the main window) closes itself. True when the screen closed.
+bool CloseScreen(QWidget* screen);
+
 // --- Field checks -------------------------------------------------------------------------
 // True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.
 bool ChkEmpty(const QString& caption, const QString& value);

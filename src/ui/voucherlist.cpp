@@ -21,6 +21,7 @@
 #include "ui/perioddialog.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
+#include "ui/screenframe.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 
@@ -303,14 +304,7 @@ void frmEditDisplay::setVtype(const QString& vtype) {
   if (isVisible()) activate();
 }
 
-void frmEditDisplay::unload() {
-  // Inside the main window the sub-window goes with the list.
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->close();
-  } else {
-    close();
-  }
-}
+void frmEditDisplay::unload() { CloseScreen(this); }
 
 void frmEditDisplay::FillPartyCombo() {
   const auto source = PartyBoxFor(vtype_);
@@ -465,7 +459,7 @@ void frmEditDisplay::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     // Inside the main window the list lives in a sub-window, which is what gets activated.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (QMdiSubWindow* sub = ScreenFrame(this))
       connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
         if (deactivated_) activate();
         deactivated_ = false;

@@ -27,6 +27,7 @@
 #include "shell/mdiform1.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"
+#include "programtest.h"
 #include "testenv.h"
 #include "ui/lookupdialogs.h"
 #include "ui/reportview.h"
@@ -65,132 +66,8 @@ long long LastVoucher(const QString& vtype) {
   return Count("select ifnull(max(vno), 0) from masvoucher where Vtype = ?", {vtype});
 }
 
-class Workflow : public ::testing::Test {
+class Workflow : public ProgramTest {
  protected:
-  void SetUp() override {
-    testenv::reset();
-    testenv::makeCompany();
-    // Validated this month: no compaction question at open.
-    QFile marker(CompactMarkerPath());
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    marker.write("3\n");
-    marker.close();
-    Screens().reset();
-    RegisterAllScreens();
-  }
-  void TearDown() override {
-    window.reset();
-    Screens().reset();
-    UnloadLookups();
-    CloseCompany();
-    ResetGlobals();
-  }
-
-  // Keys go where a user's keys go: to the widget that has the focus.
-  static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr) << "no focus for key " << k;
-    QTest::keyClick(target, Qt::Key(k), mods);
-  }
-  static void type(const QString& text) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-  }
-
-  // Start-up to an open company: company selection takes Enter twice (the list moves to OK,
-  // OK opens), the login takes the name, the password and Enter on OK.
-  void startAndLogin() {
-    window = Main();
-    QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
-    ASSERT_NE(selection, nullptr);
-    selection->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
-    bool answered = false;
-    QTimer::singleShot(0, [&answered] {
-      auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
-      if (!login) return;
-      login->activateWindow();
-      QTest::qWaitForWindowActive(login);
-      type(QStringLiteral("admin"));
-      key(Qt::Key_Return);
-      type(testenv::kAdminPassword);
-      key(Qt::Key_Return);
-      key(Qt::Key_Return);
-      answered = true;
-    });
-    key(Qt::Key_Return);
-    key(Qt::Key_Return);
-    ASSERT_TRUE(answered) << "the login dialog did not come up";
-    ASSERT_TRUE(gDb) << messages().texts().join(u'|').toStdString();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  // A menu entry chosen with the keyboard: Alt and the menu's letter, then the letters of the
-  // submenu and the entry; the menu closes and the main window has the keys again.
-  void menu(std::initializer_list<Qt::Key> letters) {
-    auto it = letters.begin();
-    key(*it, Qt::AltModifier);
-    for (++it; it != letters.end(); ++it) {
-      ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu open for " << *it;
-      key(*it);
-    }
-    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
-    ASSERT_TRUE(settle());
-  }
-  // Lets closed screens go and the next one come up; true once the main window has the keys
-  // again. A closed popup never held the window manager's focus; where the offscreen platform
-  // leaves its activation behind, the main window is activated as a window manager would.
-  bool settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A screen brought forward is told so once the activation is over, and may then run a
-    // step of its own after that: let both happen.
-    QTest::qWait(50);
-    auto active = [this] { return QApplication::activeWindow() == window.get(); };
-    if (QTest::qWaitFor(active, 1000)) return true;
-    window->activateWindow();
-    return QTest::qWaitFor(active);
-  }
-
-  // Answers the account or product lookup the last key opened: the beginning of the name,
-  // then Enter. The window manager hands the keys back to the main window as the lookup hides.
-  void lookup(LookupDialog& dialog, const QString& typed) {
-    ASSERT_TRUE(dialog.isVisible()) << "the lookup did not open";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    type(typed);
-    key(Qt::Key_Return);
-    ASSERT_FALSE(dialog.isVisible()) << "the lookup took nothing for " << typed.toStdString();
-    backToMainWindow();
-  }
-  // A click into a control, for the fields the Enter walk does not pass.
-  void click(const QString& name) {
-    QWidget* screen = activeScreen();
-    ASSERT_NE(screen, nullptr);
-    auto* control = screen->findChild<QWidget*>(name);
-    ASSERT_NE(control, nullptr) << name.toStdString();
-    QTest::mouseClick(control, Qt::LeftButton);
-    QCoreApplication::processEvents();  // what the screen does on entering the control
-  }
-  QWidget* activeScreen() const {
-    QMdiSubWindow* sub = window->Workspace()->activeSubWindow();
-    return sub ? sub->widget() : nullptr;
-  }
-  void backToMainWindow() {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  QString box(const QString& name) {
-    auto* edit = activeScreen() ? activeScreen()->findChild<QLineEdit*>(name) : nullptr;
-    return edit ? edit->text() : QStringLiteral("<no box %1>").arg(name);
-  }
-  QString label(const QString& name) {
-    auto* l = activeScreen() ? activeScreen()->findChild<QLabel*>(name) : nullptr;
-    return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
-  }
-
   // Masters > Customers, > Supplier and > Product, each typed and saved with F5.
   void createMasters() {
     menu({Qt::Key_M, Qt::Key_C});
@@ -274,8 +151,6 @@ class Workflow : public ::testing::Test {
         << messages().texts().join('|').toStdString();
   }
 
-  ScriptedMessages& messages() { return testenv::messages(); }
-  std::unique_ptr<MDIForm1> window;
 };
 
 // Guards the road of a sale: masters made from the menus must be what the invoice's lookups

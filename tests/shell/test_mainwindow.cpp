@@ -19,6 +19,7 @@
 #include "shell/menutable.h"
 #include "shell/startup.h"
 #include "testenv.h"
+#include "ui/screenframe.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 
@@ -384,7 +385,7 @@ TEST_F(MainWindowTest, NewInstancesAndReopenedSingleInstances) {
   entry("mnumisc(1)")->trigger();
   int cities = 0;
   for (QMdiSubWindow* sub : window->Workspace()->subWindowList())
-    if (sub->widget()->property("FormType") == "CITY") ++cities;
+    if (FramedScreen(sub)->property("FormType") == "CITY") ++cities;
   EXPECT_EQ(cities, 2);
 
   entry("mnuRE(1)")->trigger();
@@ -393,7 +394,7 @@ TEST_F(MainWindowTest, NewInstancesAndReopenedSingleInstances) {
   entry("MnuPE(1)")->trigger();
   EXPECT_EQ(Screens().instance("frmrect"), receipt);
   EXPECT_EQ(receipt->property("GblVType").toString(), "PAYMENTS");
-  EXPECT_EQ(window->Workspace()->activeSubWindow()->widget(), receipt);
+  EXPECT_EQ(FramedScreen(window->Workspace()->activeSubWindow()), receipt);
 }
 
 // An entry whose screen is not built must be visible but disabled, and come alive when the

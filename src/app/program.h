@@ -1,0 +1,12 @@
+// The program's run, shared by main() and the tests that run the whole program: the
+// application's settings and screens, the event loop, and the orderly end after it.
+#pragma once
+
+// Names the application, its look and icon, and registers every screen. Called once, right
+// after the QApplication is made.
+void PrepareProgram();
+// Shows the main window and runs the event loop until the program is ended (Exit, closing
+// the main window, EndProgram). Then lets go of what the run opened while the application
+// still stands: the screens and the main window, the lookup dialogs, the open company and
+// its lock file. Returns the exit code the program was ended with.
+int RunProgram();

@@ -1,0 +1,125 @@
+// Screens in the workspace; see screenframe.h.
+#include "ui/screenframe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+const char* const kBodyName = "ScreenBody";
+
+// The frame's body: the screen, scrolled when the frame is smaller than the screen needs.
+// It passes the frame's close on to the screen, keeps the frame's caption the screen's, and
+// scrolls the field the keyboard moves to into view.
+class ScreenBody : public QScrollArea {
+ public:
+  ScreenBody(QWidget* screen, QMdiSubWindow* frame) : frame_(frame) {
+    setObjectName(QString::fromLatin1(kBodyName));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the keys belong to the screen's fields
+    setWidgetResizable(true);
+    setWidget(screen);
+    screen->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+    });
+  }
+
+  // Gives the screen the room it needs, as far as the workspace has it, and keeps the frame
+  // inside the workspace.
+  void fit(QSize body) {
+    QMdiArea* workspace = frame_->mdiArea();
+    if (!workspace) return;
+    const QSize room = workspace->viewport()->size();
+    const QSize size = body.grownBy(frame_->contentsMargins()).boundedTo(room);
+    frame_->resize(size);
+    const QPoint at(std::clamp(frame_->x(), 0, std::max(0, room.width() - size.width())),
+                    std::clamp(frame_->y(), 0, std::max(0, room.height() - size.height())));
+    frame_->move(at);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (widget() && !widget()->close()) {
+      event->ignore();
+      return;
+    }
+    QScrollArea::closeEvent(event);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget()) {
+      if (event->type() == QEvent::WindowTitleChange) {
+        frame_->setWindowTitle(widget()->windowTitle());
+      } else if (event->type() == QEvent::LayoutRequest) {
+        // A panel the screen opened needs more room: the frame grows, never shrinks.
+        const QSize need = widget()->minimumSizeHint();
+        const QSize shown = viewport()->size();
+        if (need.width() > shown.width() || need.height() > shown.height())
+          fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
+      }
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QMdiSubWindow> frame_;
+};
+
+// The first field of the screen's tab order, for a screen that named none to start in.
+QWidget* firstField(QWidget* screen) {
+  for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+    if (!screen->isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(screen) && !w->focusProxy())
+      return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
+  // A screen that sized itself keeps that size, others take the size their layout asks;
+  // either way no control gets less room than it needs.
+  QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
+  body = body.expandedTo(screen->minimumSizeHint());
+  const QString caption = screen->windowTitle();
+  // Taken before the screen moves into its frame, which forgets it.
+  QPointer<QWidget> field = screen->focusWidget();  // the field the screen starts in
+  auto* frame = new QMdiSubWindow;
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  auto* scroller = new ScreenBody(screen, frame);
+  frame->setWidget(scroller);
+  frame->setWindowTitle(caption);
+  frame->setWindowIcon(screen->windowIcon());
+  workspace->addSubWindow(frame);
+  frame->show();
+  screen->show();
+  if (!field) field = firstField(screen);
+  if (field) field->setFocus();
+  scroller->fit(body);
+  if (screen->property("Centred").toBool()) {
+    const QSize room = workspace->viewport()->size();
+    frame->move(std::max(0, (room.width() - frame->width()) / 2), std::max(0, (room.height() - frame->height()) / 2));
+  }
+  return frame;
+}
+
+QWidget* FramedScreen(const QMdiSubWindow* frame) {
+  if (!frame) return nullptr;
+  QWidget* held = frame->widget();
+  if (auto* body = qobject_cast<QScrollArea*>(held); body && body->objectName() == QLatin1String(kBodyName))
+    return body->widget();
+  return held;
+}
+
+QMdiSubWindow* ScreenFrame(const QWidget* screen) {
+  for (QWidget* p = screen ? screen->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) return FramedScreen(frame) == screen ? frame : nullptr;
+  return nullptr;
+}

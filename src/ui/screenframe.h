@@ -1,0 +1,22 @@
+// How a screen sits in the main window's workspace: in a frame (a sub-window) whose body
+// scrolls when the workspace is smaller than the screen needs, sized to what the screen asks
+// and never below what its controls need while the workspace has the room, placed wholly
+// inside the workspace, and growing when the screen needs more room later (a panel opened).
+#pragma once
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// Puts `screen` into a new frame of `workspace` and shows it. The frame's size is the
+// screen's own size when it sized itself, else its layout's, at least what its controls
+// need, and at most the workspace; a screen that cannot be that small scrolls inside its
+// frame. A screen with the property "Centred" set opens in the middle of the workspace.
+// Closing the frame closes the screen first (its own question may keep both open); the
+// frame carries the screen's caption.
+QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen);
+
+// The screen a frame holds, and the frame holding a screen (nullptr for a screen outside the
+// workspace). A frame made without FrameScreen holds its widget directly.
+QWidget* FramedScreen(const QMdiSubWindow* frame);
+QMdiSubWindow* ScreenFrame(const QWidget* screen);

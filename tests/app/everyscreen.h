@@ -1,0 +1,87 @@
+// Every screen of the registry, opened in the real main window as its menu entry opens it,
+// or as its caller does for the screens no menu opens.
+#pragma once
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <set>
+
+#include "programtest.h"
+#include "shell/menutable.h"
+#include "ui/screenframe.h"
+#include "ui/screentools.h"
+
+// One way a screen is opened: by a menu entry, or by the screen that calls it.
+struct Opening {
+  QString screen;
+  QVariantMap members;
+  bool newInstance = false;
+  QString via;  // the menu entry, or who opens it
+};
+
+// Screens no menu entry opens, with the members their callers set.
+inline const QHash<QString, QVariantMap>& CalledScreens() {
+  static const QHash<QString, QVariantMap> callers = {
+      {"frmeditdisplay", {{"Vtype", "SALE"}}},
+      {"frmprofile", {{"PartyCode", "CASHAC"}}},
+      {"frmproductprofile", {{"PartyCode", "CASHAC"}, {"ProductCode", ""}}},
+      {"frmoptical", {{"Product", ""}, {"Transaction", 1}, {"frm", "SALE"}}},
+      {"frmdesc", {{"Prdid", ""}, {"Trnn", 1}}},
+  };
+  return callers;
+}
+
+// Every registered screen, once for each distinct way the menus open it; screens no menu
+// opens as their callers do.
+inline std::vector<Opening> EveryOpening() {
+  std::vector<Opening> openings;
+  std::set<QString> seen;
+  std::set<QString> covered;
+  for (const MenuItem& item : MenuItems()) {
+    const auto target = MenuTarget(item.menu, item.index);
+    if (!target || !Screens().has(target->screen)) continue;
+    QStringList parts;
+    for (auto it = target->members.begin(); it != target->members.end(); ++it) parts << it.key() + "=" + it.value().toString();
+    if (!seen.insert(target->screen.toLower() + parts.join(u',')).second) continue;
+    covered.insert(target->screen.toLower());
+    openings.push_back({target->screen, target->members, target->newInstance, EntryName(item.menu, item.index)});
+  }
+  for (const QString& name : Screens().names()) {
+    if (covered.count(name)) continue;
+    openings.push_back({name, CalledScreens().value(name), false, QStringLiteral("its caller")});
+  }
+  return openings;
+}
+
+inline QString RectText(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The main window on its 1366x768 display, logged in, with the screens' way of opening and
+// of being cleared away.
+class EveryScreenTest : public ProgramTest {
+ protected:
+  // Where the screen may lie: a workspace screen inside the workspace, a window of its own
+  // on the display.
+  QStringList PlacementFaults(QWidget* screen) const {
+    if (QMdiSubWindow* frame = ScreenFrame(screen)) {
+      const QRect area = window->Workspace()->viewport()->rect();
+      if (!area.contains(frame->geometry()))
+        return {"opens at " + RectText(frame->geometry()) + ", outside the workspace " + RectText(area)};
+      return {};
+    }
+    const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!display.contains(screen->window()->frameGeometry()))
+      return {"opens at " + RectText(screen->window()->frameGeometry()) + ", outside the display " + RectText(display)};
+    return {};
+  }
+  // Closes whatever the last opening left, saying Yes to any question.
+  void closeEverything() {
+    messages().answer(MsgAnswer::Yes);
+    if (QWidget* modal = QApplication::activeModalWidget()) CloseScreen(modal);
+    window->Workspace()->closeAllSubWindows();
+    settle();
+    messages().clear();
+  }
+};
+

@@ -1,0 +1,129 @@
+// orv_scriptedrun <exit> <password>: the whole program as main() runs it, with a user who
+// selects the company in the data folder, logs in as admin, opens a sales invoice, picks its
+// customer "Ravi Traders" through the account lookup, opens and leaves the product lookup
+// and the customer master, and ends the program by <exit>: "menu" (Exit), "toolbar" (its
+// Exit button) or "window" (closing the main window). Prints each step it reached; the exit
+// status is the program's own, or 3 when a step could not be taken.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/program.h"
+#include "data/globals.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "shell/mdiform1.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screenregistry.h"
+
+namespace {
+
+// Answers every message as a user going on would, and tells what it was.
+class GoingOnMessages final : public MessageService {
+ public:
+  MsgAnswer show(const Message& m) override {
+    std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
+    switch (m.buttons) {
+      case MsgButtons::YesNo:
+      case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+      case MsgButtons::OkCancel: return MsgAnswer::Cancel;  // no monthly validation now
+      case MsgButtons::RetryCancel: return MsgAnswer::Cancel;
+      default: return MsgAnswer::Ok;
+    }
+  }
+  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+void step(const char* what) {
+  std::printf("step: %s\n", what);
+  std::fflush(stdout);
+}
+
+// A step that could not be taken ends the run with status 3.
+void fail(const char* why) {
+  std::printf("failed: %s\n", why);
+  std::fflush(stdout);
+  QCoreApplication::exit(3);
+}
+
+void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target) target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (target) QTest::keyClick(target, Qt::Key(k), mods);
+}
+void type(const QString& text) {
+  if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, text);
+}
+
+bool mainWindowActive() {
+  MDIForm1* window = MainForm();
+  if (!window) return false;
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+void runScript(const QString& exitBy, const QString& password) {
+  QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
+  if (!selection || !QTest::qWaitForWindowActive(selection)) return fail("company selection did not come up");
+  // Enter on the list moves to OK, Enter on OK opens the company; the login dialog then
+  // waits for its answer in a loop of its own.
+  QTimer::singleShot(0, [password] {
+    QWidget* login = QApplication::activeModalWidget();
+    if (!login || !QTest::qWaitForWindowActive(login)) return;
+    type(QStringLiteral("admin"));
+    key(Qt::Key_Return);
+    type(password);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+  });
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  if (!gDb || !mainWindowActive()) return fail("not logged in");
+  step("logged in");
+  if (QFile::exists(DataFolder() + QStringLiteral("/Ledger1.db-") + ComputerName() + QStringLiteral(".lock")))
+    step("company locked");
+
+  MDIForm1* window = MainForm();
+  window->Entry(QStringLiteral("mnusale(1)"))->trigger();
+  QWidget* sale = Screens().instance(QStringLiteral("frmSale"));
+  if (!sale) return fail("no sales invoice");
+  QTest::mouseClick(sale->findChild<QPushButton*>(QStringLiteral("CmdCust")), Qt::LeftButton);
+  if (!QTest::qWaitForWindowActive(&CustHelp())) return fail("no account lookup");
+  type(QStringLiteral("Ravi"));
+  key(Qt::Key_Return);
+  if (CustHelp().isVisible() || !mainWindowActive()) return fail("the account lookup took nothing");
+  std::printf("customer: %s\n", qPrintable(sale->findChild<QLabel*>(QStringLiteral("lblAcc"))->text()));
+  QTest::mouseClick(sale->findChild<QPushButton*>(QStringLiteral("CmdProd")), Qt::LeftButton);
+  if (!QTest::qWaitForWindowActive(&ProdHelp())) return fail("no product lookup");
+  key(Qt::Key_Escape);
+  if (ProdHelp().isVisible() || !mainWindowActive()) return fail("the product lookup stayed");
+  step("lookups used");
+  window->Entry(QStringLiteral("mnumas(2)"))->trigger();
+  if (!Screens().instance(QStringLiteral("frmcustomer"))) return fail("no customer master");
+
+  step("ending");
+  if (exitBy == QLatin1String("menu")) window->Entry(QStringLiteral("mnuMain(5)"))->trigger();
+  else if (exitBy == QLatin1String("toolbar")) window->ToolButton(QStringLiteral("EXIT"))->trigger();
+  else window->close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PrepareProgram();
+  GoingOnMessages messages;
+  setMessageService(&messages);
+  if (argc != 3) return 2;
+  const QString exitBy = QString::fromLocal8Bit(argv[1]);
+  const QString password = QString::fromLocal8Bit(argv[2]);
+  QTimer::singleShot(0, [exitBy, password] { runScript(exitBy, password); });
+  const int code = RunProgram();
+  std::printf("ended: %d\n", code);
+  return code;
+}
