@@ -349,6 +349,19 @@ void Dclass::Exdel(long long vno) {
       return;
 }
 
+Dclass::FileFault Dclass::checkCompanyFile() {
+  if (!conn_) return FileFault::NotCompany;
+  SqlRows rows;
+  if (!conn_->query(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
+                                   "and lower(name) in ('company', 'masvoucher', 'users')"),
+                    {}, rows)
+           .ok() ||
+      rows.rows.empty() || rows.rows.front().front().toInt() != 3)
+    return FileFault::NotCompany;
+  // SQLite opens a file it may not write read-only, and says so.
+  return sqlite3_db_readonly(conn_->handle(), "main") == 1 ? FileFault::ReadOnly : FileFault::None;
+}
+
 bool Dclass::OpenSchema(const QString& table, const QString& column) {
   if (!conn_) return false;
   SqlRows rows;

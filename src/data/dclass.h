@@ -36,7 +36,7 @@ class Dclass {
   long long lastInsertId() const { return lastInsertId_; }
 
   // Positions the recordset on the first row whose columns equal the given values.
-  // True when nothing matches, as the original's "not found" answer.
+  // True when nothing matches (the answer is "not found"), false when a row was found.
   bool RstFfirst(Recordset& rs, const std::vector<std::pair<QString, QVariant>>& criterion);
 
   // Editing a recordset opened with Cursor::Keyset: AddNewRs starts a new row at the end,
@@ -71,6 +71,11 @@ class Dclass {
   // Closes the connection (before a compaction or a restore); the object is then unusable.
   void CloseDB();
   bool isOpen() const { return conn_ != nullptr; }
+
+  // What keeps the open file from serving as a company file: it lacks the company's tables
+  // (a database of another program), or SQLite could open it only for reading.
+  enum class FileFault { None, NotCompany, ReadOnly };
+  FileFault checkCompanyFile();
 
   // Deletes one voucher from every voucher table, in order. Settlement rows in which the
   // voucher is the settled bill (accrp.vno2) stay. Starts no transaction of its own.

@@ -609,9 +609,8 @@ void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
-  // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
-  double base = gEdition == QLatin1String("ZOLVA") ? Val(line_.txtReel->text()) : Val(line_.txtprd[0]->text());
-  if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
+  const double base = PricedQuantity(gEdition, Val(line_.txtprd[0]->text()), Val(line_.txtReel->text()),
+                                     Val(txtQtySM_->text()));
   const double amount =
       LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
   line_.txtprd[3]->setText(Fmt2(amount));

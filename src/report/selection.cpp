@@ -70,9 +70,9 @@ class Lexer {
         return {word == QLatin1String("and") ? Token::Kind::And : Token::Kind::Or, {}, {}, start};
       }
       fail(s_, QStringLiteral("\"%1\" at position %2 is not allowed here")
-                   .arg(s_.mid(i_, j - i_)).arg(start + 1));
+                   .arg(s_.mid(i_, j - i_), QString::number(start + 1)));
     }
-    fail(s_, QStringLiteral("\"%1\" at position %2 is not allowed here").arg(c).arg(start + 1));
+    fail(s_, QStringLiteral("\"%1\" at position %2 is not allowed here").arg(QString(c), QString::number(start + 1)));
   }
 
   Token field(int start) {

@@ -1,6 +1,8 @@
 // Opening a company; see companyopen.h.
 #include "shell/companyopen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <memory>
 
@@ -28,25 +30,32 @@ std::unique_ptr<QLockFile>& companyLock() {
   return lock;
 }
 
-bool takeCompanyLock(const QString& dbPath) {
+QLockFile::LockError takeCompanyLock(const QString& dbPath) {
   auto lock = std::make_unique<QLockFile>(dbPath + QLatin1Char('-') + ComputerName() +
                                           QStringLiteral(".lock"));
   lock->setStaleLockTime(0);  // held for the whole run; a dead holder is detected by its id
-  if (!lock->tryLock(0)) return false;
+  if (!lock->tryLock(0)) return lock->error();
   companyLock() = std::move(lock);
-  return true;
+  return QLockFile::NoError;
 }
 
+const QString kReadOnlyFile = QStringLiteral(
+    "The company file cannot be written: the file or its folder is read-only. Make it writable, then open the "
+    "company again.");
+
 // A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
-// the first column cut, trimmed and padded to its width, two blanks, the second column.
-Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName) {
+// the first column cut, trimmed and padded to its width, two blanks, the second column; then
+// the key, and `extra` (a column written in code) when one is named.
+Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName,
+                       const QString& extra = {}) {
   const QString text = QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
                            .arg(q.first)
                            .arg(q.firstWidth)
                            .arg(QString(q.firstWidth, QLatin1Char(' ')), q.second);
-  QString sql = QStringLiteral("select %1 as %2, %3 as %4 from %5").arg(text, textName, q.key, keyName, q.from);
+  QString sql = QStringLiteral("select %1 as %2, %3 as %4%5 from %6")
+                    .arg(text, textName, q.key, keyName, extra.isEmpty() ? QString() : QStringLiteral(", ") + extra, q.from);
   if (!q.where.isEmpty()) sql += QStringLiteral(" where ") + q.where;
-  return gDb->openrset(sql + QStringLiteral(" order by ") + q.order, q.params);
+  return gDb->openrset(sql + QStringLiteral(" order by %1, %2").arg(q.order, q.key), q.params);
 }
 
 // This workstation's leftovers of an earlier run: unsaved lines and charges, print rows,
@@ -65,6 +74,18 @@ bool clearLeftovers() {
            OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where partname = ?"),
                        {gMachine});
   });
+}
+
+// What keeps an opened file from serving as this company's file, for the user; "" when nothing.
+QString companyFileFault(Dclass& db) {
+  switch (db.checkCompanyFile()) {
+    case Dclass::FileFault::NotCompany:
+      return QStringLiteral("This file is not a company file of this program; it may belong to another "
+                            "program. Nothing was changed.");
+    case Dclass::FileFault::ReadOnly: return kReadOnlyFile;
+    case Dclass::FileFault::None: break;
+  }
+  return {};
 }
 
 void setCaption(const QString& caption) {
@@ -101,16 +122,25 @@ bool OpenCompany(int coIdx) {
   gCoIdx = coIdx;
 
   const QString path = DataFolder() + QLatin1Char('/') + gCoDbFile.at(coIdx);
-  if (!takeCompanyLock(path)) {
-    MsgBox(QStringLiteral("This company is already open in another copy of the program on this "
-                          "computer."),
+  if (const QLockFile::LockError locked = takeCompanyLock(path); locked != QLockFile::NoError) {
+    // A lock held elsewhere is the other copy; a lock that cannot even be made means a folder
+    // that cannot be written.
+    MsgBox(locked != QLockFile::LockFailedError
+               ? kReadOnlyFile + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+               : QStringLiteral("This company is already open in another copy of the program on this computer."),
            MsgButtons::Ok, MsgIcon::Exclamation);
     setCaption(previousCaption);
     return false;
   }
-  gDb = Dclass::open(path);
-  if (!gDb) {
-    MsgBox(QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
+  QString reason;
+  gDb = Dclass::open(path, &reason);
+  if (gDb) reason = companyFileFault(*gDb);
+  if (!reason.isEmpty() || !gDb) {
+    // A missing file is the connection failure; any other file is told what is wrong with it,
+    // before a login could blame the user's password for it.
+    MsgBox(QFileInfo::exists(path)
+               ? reason + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+               : QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
            MsgButtons::Ok, MsgIcon::Exclamation);
     endProgram(1);
     return false;
@@ -174,9 +204,18 @@ bool OpenAccountPickLists() {
   const auto accounts = [codeFirst](const char* kind) {
     return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
   };
-  rsParties = accounts("ALL");
-  rsCustomers = accounts("CUST");
-  rsSuppliers = accounts("SUPP");
+  // Customers and suppliers are read once, as the parties, and split by their group: each
+  // keeps the parties' order, which is the order its own query would give.
+  rsParties = readPickList(AccountPickList(QStringLiteral("ALL"), codeFirst), QStringLiteral("Name"),
+                           QStringLiteral("accid"), QStringLiteral("grpid"));
+  const auto ofGroup = [](const QString& grpid) {
+    const int column = rsParties.fieldIndex(QStringLiteral("grpid"));
+    return rsParties.filtered([&](const Recordset& rs, int row) {
+      return rs.at(row, column).toString().compare(grpid, Qt::CaseInsensitive) == 0;
+    });
+  };
+  rsCustomers = ofGroup(QStringLiteral("BA025"));
+  rsSuppliers = ofGroup(QStringLiteral("BL023"));
   rsOtherAcc = accounts("ACC");
   return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen();
 }

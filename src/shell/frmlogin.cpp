@@ -49,9 +49,14 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
 }
 
 void frmLogin::okClicked() {
-  if (!LogInOut(QStringLiteral("LOGIN"), loginName_->text(), password_->text())) {
-    MsgBox(QStringLiteral("Invalid User Name/Password, Try Again!"), MsgButtons::Ok,
-           MsgIcon::Exclamation, QStringLiteral("Login Failed!"));
+  LoginFailure failure = LoginFailure::None;
+  if (!LogInOut(QStringLiteral("LOGIN"), loginName_->text(), password_->text(), &failure)) {
+    // A file that could not be read or written is no wrong password.
+    MsgBox(failure == LoginFailure::FileError
+               ? QStringLiteral("The company file could not be read or written, so the login could not "
+                                "be completed. Please try again.")
+               : QStringLiteral("Invalid User Name/Password, Try Again!"),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Login Failed!"));
     loginName_->setFocus();
     return;
   }

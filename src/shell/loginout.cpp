@@ -6,13 +6,20 @@
 #include "data/passwords.h"
 #include "platform/environment.h"
 
-bool LogInOut(const QString& action, const QString& userId, const QString& password) {
+bool LogInOut(const QString& action, const QString& userId, const QString& password,
+              LoginFailure* failure) {
+  LoginFailure ignored;
+  LoginFailure& why = failure ? *failure : ignored;
+  why = LoginFailure::FileError;
   if (action != QLatin1String("LOGIN") || !gDb) return false;
   const Recordset user = gDb->openrset(
       QStringLiteral("select UserId, Password from users where userid = ?"), {userId.trimmed()});
-  if (!user.isOpen() || user.empty()) return false;
+  if (!user.isOpen()) return false;
+  why = LoginFailure::WrongNameOrPassword;
+  if (user.empty()) return false;
   const QString stored = user.text(QStringLiteral("Password"));
   if (!VerifyPassword(stored, password)) return false;
+  why = LoginFailure::FileError;
 
   // One statement, so that the stamps (and a first hash) are written whole or not at all.
   const QDateTime now = Now();
@@ -31,5 +38,6 @@ bool LogInOut(const QString& action, const QString& userId, const QString& passw
   params << storedId;
   if (gDb->exsql(sql, params) != 1) return false;
   gUserId = storedId;
+  why = LoginFailure::None;
   return true;
 }

@@ -3,8 +3,18 @@
 
 #include <QString>
 
+// Why a login did not succeed.
+enum class LoginFailure {
+  None,
+  WrongNameOrPassword,  // no such user, or not its password
+  FileError,            // the users could not be read, or the login stamps not written (reported)
+};
+
 // With the action "LOGIN": true when `userId` (surrounding blanks ignored) names a user whose
 // stored password hash matches `password` exactly. Only then are the user's login stamps
 // written and gUserId set to the stored id; a failed login writes nothing. A row still
-// holding a clear-text password gets a hash instead on its first successful login.
-bool LogInOut(const QString& action, const QString& userId, const QString& password);
+// holding a clear-text password gets a hash instead on its first successful login. A login
+// whose stamps could not be written has not succeeded, but it is no wrong password:
+// `failure` tells the two apart.
+bool LogInOut(const QString& action, const QString& userId, const QString& password,
+              LoginFailure* failure = nullptr);
