@@ -68,6 +68,8 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   StartVoucher();
   FillVoucherCombos();
   LineProdId.clear();
+  // Opened from the voucher list for deletion: the question comes as soon as the invoice is up.
+  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] { RunDeletion(); });
   SetKeyHints(this, kKeyHints);
   ItemWiseTax = taxEdition();
 }
@@ -493,7 +495,6 @@ bool frmSale::event(QEvent* event) {
       setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
     }
     ItemWiseTax = taxEdition();
-    if (EntryMode == QLatin1String("D")) QTimer::singleShot(0, this, &frmSale::RunDeletion);
   }
   return QWidget::event(event);
 }

@@ -248,7 +248,8 @@ TEST_F(NoteScreen, DeletedNoteOpensItsBillAgain) {
     messages().clear();
     messages().answer(answer);
     open("CREDIT");
-    screen->activate();  // asks once, on the first activation
+    // Asked once, as soon as the note is up.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->EntryMode == "I"; }));
     EXPECT_EQ(messages().texts().value(0), "Are You Sure To Delete  ? ");
     EXPECT_EQ(screen->EntryMode, "I");
   }
