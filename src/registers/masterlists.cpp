@@ -124,7 +124,8 @@ BoundSql MasterDisplayQuery(int kind) {
     columns = QStringLiteral("acname as [Name],packing as [Category],statename as [Group]");
   } else if (IsParties(kind)) {
     const bool customers = kind <= kCustomersOfState;
-    columns = QStringLiteral("acname as [Name],Address,name as [Contact Person],Phone,stateid as [%1],areaid as [%2]")
+    columns = QStringLiteral("acname as [Name],address as [Address],name as [Contact Person],phone as [Phone],"
+                             "stateid as [%1],areaid as [%2]")
                   .arg(customers ? QStringLiteral("TIN#") : QStringLiteral("TinNo"),
                        customers ? QStringLiteral("CST#") : QStringLiteral("CstNo"));
   } else if (IsProducts(kind)) {

@@ -177,9 +177,7 @@ bool ReportScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* target = qobject_cast<QWidget*>(watched);
   if (!target || (target != this && !isAncestorOf(target))) return false;
-  // A key the focused control did not use travels on to its parents: act on it once only.
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus && focus != target && target->isAncestorOf(focus)) return false;
+  // A key acted on is used up here, so it never travels on to a parent and acts twice.
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   if (key->key() == Qt::Key_Escape) {
