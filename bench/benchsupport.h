@@ -1,5 +1,6 @@
 // What the benchmarks share: a fresh company file in a temporary folder, the keys and names
-// they fill it with, their rate counters and their main().
+// they fill it with, a bare SQLite connection to measure the program against, their rate
+// counters and their main(). The generated company of several years is in fiveyear.h.
 #pragma once
 
 #include <QApplication>
@@ -8,10 +9,16 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <sqlite3.h>
+#include <string>
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/sqlite.h"
 #include "tools/companyfile.h"
 #include "ui/lookuplist.h"
 
@@ -60,6 +67,112 @@ inline void NarrowPickList(benchmark::State& state, const PickListQuery& query, 
     model.setPrefix(prefixes[i++ % prefixes.size()]);
     for (int row = 0; row < std::min(25, model.rowCount()); ++row) benchmark::DoNotOptimize(model.textAt(row));
   }
+}
+
+// A plain SQLite connection to a company file, the baseline the program is measured against:
+// the same statements prepared once and stepped to the end, each value of each row read in its
+// own type (the program's recordsets read every value too). `tuned` gives it the page cache
+// and memory map of the program's connections, so that a ratio shows the program's own cost.
+class BareDb {
+ public:
+  explicit BareDb(const QString& path, bool tuned = true) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+      qFatal("cannot open %s", qPrintable(path));
+    if (tuned) exec(SqliteConnection::kTuning);
+  }
+  ~BareDb() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+  }
+  BareDb(const BareDb&) = delete;
+  BareDb& operator=(const BareDb&) = delete;
+
+  void exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) qFatal("%s: %s", sql, error);
+  }
+  // Runs `sql` with the given text or number values and reads every row; returns the number
+  // of rows, or with `sumColumn` >= 0 the sum of that column.
+  template <class... Values>
+  double rows(const char* sql, int sumColumn, const Values&... values) {
+    sqlite3_stmt* stmt = statement(sql);
+    int at = 0;
+    (bind(stmt, ++at, values), ...);
+    double figure = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const int columns = sqlite3_column_count(stmt);
+      for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c)); break;
+          case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(stmt, c)); break;
+          case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(stmt, c)); break;
+          default: break;
+        }
+      }
+      figure += sumColumn >= 0 ? sqlite3_column_double(stmt, sumColumn) : 1.0;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return figure;
+  }
+  sqlite3* handle() const { return db_; }
+
+ private:
+  sqlite3_stmt* statement(const char* sql) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return it->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) qFatal("%s: %s", sql, sqlite3_errmsg(db_));
+    return statements_.emplace(sql, stmt).first->second;
+  }
+  static void bind(sqlite3_stmt* stmt, int at, const QString& text) {
+    sqlite3_bind_text(stmt, at, text.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+  }
+  static void bind(sqlite3_stmt* stmt, int at, const char* text) { sqlite3_bind_text(stmt, at, text, -1, SQLITE_TRANSIENT); }
+  static void bind(sqlite3_stmt* stmt, int at, long long number) { sqlite3_bind_int64(stmt, at, number); }
+  static void bind(sqlite3_stmt* stmt, int at, int number) { sqlite3_bind_int64(stmt, at, number); }
+
+  sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// Times `ours` (the benchmark's figure) and `bare` (the same work done bare) in turn in every
+// iteration, and prints the bare time and the ratio beside the figure: "bare_ms" and
+// "x_bare". Each returns a figure of its answer (a row count, a sum) and the two must agree
+// within `tolerance`, so that a fast wrong answer cannot pass. Register with UseManualTime().
+// `prepare`, when given, runs untimed before each iteration (the screen's part of a save).
+// Returns the seconds each side took over all iterations.
+struct Timings {
+  double ours = 0, bare = 0;
+};
+template <class Prepare, class Ours, class Bare>
+Timings VersusBare(benchmark::State& state, Prepare&& prepare, Ours&& ours, Bare&& bare, double tolerance) {
+  using Clock = std::chrono::steady_clock;
+  double oursTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto start = Clock::now();
+    const double mine = ours();
+    const auto middle = Clock::now();
+    const double baseline = bare();
+    const auto end = Clock::now();
+    if (std::abs(mine - baseline) > tolerance) {
+      state.SkipWithError(("answers differ: " + std::to_string(mine) + " against bare " + std::to_string(baseline)).c_str());
+      break;
+    }
+    const double mineSeconds = std::chrono::duration<double>(middle - start).count();
+    state.SetIterationTime(mineSeconds);
+    oursTotal += mineSeconds;
+    bareTotal += std::chrono::duration<double>(end - middle).count();
+  }
+  if (state.iterations() == 0 || bareTotal <= 0) return {};
+  state.counters["bare_ms"] = bareTotal / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_bare"] = oursTotal / bareTotal;
+  return {oursTotal, bareTotal};
+}
+template <class Ours, class Bare>
+Timings VersusBare(benchmark::State& state, Ours&& ours, Bare&& bare, double tolerance = 0.005) {
+  return VersusBare(state, [] {}, std::forward<Ours>(ours), std::forward<Bare>(bare), tolerance);
 }
 
 // A counter of `perIteration` things per second over all the iterations run.

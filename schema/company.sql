@@ -1242,6 +1242,7 @@ CREATE VIEW Invpur AS
 ------------------------------------------------------------------------------
 
 CREATE INDEX idx_masvoucher_type_date ON masvoucher (Vtype, TrnDate);
+CREATE INDEX idx_masvoucher_date      ON masvoucher (TrnDate);
 CREATE INDEX idx_masvoucher_ws_trn    ON masvoucher (partname, trnno);
 CREATE INDEX idx_masvoucher_accid     ON masvoucher (Accid);
 CREATE INDEX idx_masvoucher_billno    ON masvoucher (BillNo);
@@ -1260,7 +1261,6 @@ CREATE INDEX idx_salestax_vno         ON salestax (vno);
 CREATE INDEX idx_openf_vno            ON openf (vno);
 CREATE INDEX idx_openf_accid          ON openf (accid);
 CREATE INDEX idx_accrp_vno1           ON accrp (vno1);
-CREATE INDEX idx_accrp_vno2           ON accrp (vno2);
 CREATE INDEX idx_salepurdesc_vno      ON SalepurDesc (vno);
 CREATE INDEX idx_stacked_vno          ON Stacked (vno, srno);
 CREATE INDEX idx_stackedph_batch      ON stackedPH (prodid, batchno, rate);
@@ -1407,3 +1407,5 @@ VALUES ('admin', 'Administrator', NULL, NULL, NULL, NULL, 0);
 -- never reads the wide table rows.
 CREATE INDEX idx_ldgr_acc_vno         ON ldgr (Accid, vno, Damount, Camount);
 CREATE INDEX idx_invstk_prod_stock    ON invstk (prodid, vno, IssRec, qty);
+-- A bill's settlements, covered: what is settled against it, by whom, and how much.
+CREATE INDEX idx_accrp_bill           ON accrp (vno2, vno1, aamt);

@@ -96,23 +96,41 @@ double LedgerBalance(const QString& accid) {
       {accid}));
 }
 
+namespace {
+// Sums of `aggregate` per `key` over the lines of `table` whose voucher header exists, as the
+// same sums over the lines joined to their headers give them, but far cheaper on a large
+// company: the plain sums straight from a covering index, less the sums of the few lines whose
+// header no longer exists (found by one ordered pass over `table`.vno). Keys whose every line
+// is such an orphan are absent. Only names written in code reach the statement.
+Recordset SumsOverExistingVouchers(const QString& table, const QString& key, const QString& aggregate) {
+  return gDb->openrset(QStringLiteral(
+                           "select b.%2, b.amt - coalesce(o.amt, 0) as amt from"
+                           " (select %2, %3 as amt, count(*) as n from %1 group by %2) b"
+                           " left join"
+                           " (select %2, %3 as amt, count(*) as n from %1"
+                           "  where vno is null or vno in (select vno from %1 where vno not in (select vno from masvoucher))"
+                           "  group by %2) o"
+                           " on o.%2 = b.%2 where b.n > coalesce(o.n, 0)")
+                           .arg(table, key, aggregate));
+}
+}  // namespace
+
 QHash<QString, double> LedgerBalances() {
-  // The same figures as joining every line to its header, but far cheaper on a large company:
-  // the plain sums per account straight from the covering index, less the sums of the few
-  // lines whose voucher header no longer exists (found by one ordered pass over ldgr.vno).
-  // Accounts whose every line is such an orphan have no balance at all.
-  const Recordset rs = gDb->openrset(QStringLiteral(
-      "select b.Accid, b.amt - coalesce(o.amt, 0) as amt from"
-      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr group by Accid) b"
-      " left join"
-      " (select Accid, sum(Damount) - sum(Camount) as amt, count(*) as n from ldgr"
-      "  where vno is null or vno in (select vno from ldgr where vno not in (select vno from masvoucher))"
-      "  group by Accid) o"
-      " on o.Accid = b.Accid where b.n > coalesce(o.n, 0)"));
+  const Recordset rs = SumsOverExistingVouchers(QStringLiteral("ldgr"), QStringLiteral("Accid"),
+                                                QStringLiteral("sum(Damount) - sum(Camount)"));
   QHash<QString, double> balances;
   balances.reserve(rs.recordCount());
   for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(row.at(1)));
   return balances;
+}
+
+QHash<QString, double> ProductStocks() {
+  const Recordset rs = SumsOverExistingVouchers(QStringLiteral("invstk"), QStringLiteral("prodid"),
+                                                QStringLiteral("sum(case when IssRec = 'R' then qty else -qty end)"));
+  QHash<QString, double> stocks;
+  stocks.reserve(rs.recordCount());
+  for (const QVariantList& row : rs.rows()) stocks.insert(row.at(0).toString(), row.at(1).toDouble());
+  return stocks;
 }
 
 Recordset PackingsRs(const QString& prodid) {

@@ -25,6 +25,11 @@ double ProdWeight(const QString& prodid);
 // A product's stock: received minus issued quantities over the stock lines of vouchers that
 // exist (lines left behind by a deleted voucher do not count). 0 for an unknown product.
 double ProductStock(const QString& prodid);
+// Every product's stock as ProductStock gives it, in one pass over the stock lines, keyed by
+// the product id as its stock lines spell it. Products without stock lines, or whose lines all
+// belong to deleted vouchers, are absent; lines of an id missing from the product master count
+// under that id.
+QHash<QString, double> ProductStocks();
 
 // An account's balance, debits minus credits (positive: debit), over the ledger lines of
 // vouchers that exist, rounded half to even to 2 decimals; 0 when there are none.

@@ -105,6 +105,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, QS
   SqlOutcome check = conn->query(QStringLiteral("select count(*) from sqlite_master"), {}, rows);
   if (check.ok()) check = conn->query(QStringLiteral("pragma journal_mode=DELETE"), {}, rows);
   if (check.ok()) check = conn->exec(QStringLiteral("pragma synchronous=FULL"));
+  if (check.ok()) check = conn->execScript(QString::fromLatin1(kTuning));
   if (!check.ok()) {
     if (reason)
       *reason = check.rc == SQLITE_NOTADB ? QStringLiteral("The file is not a company database.")

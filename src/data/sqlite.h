@@ -51,6 +51,10 @@ class SqliteConnection {
   QString path() const { return path_; }
   sqlite3* handle() const { return db_; }
 
+  // The page cache every connection keeps (SQLite's own default of 2 MB makes a large report's
+  // join spend most of its time reading the same pages again from the operating system).
+  static constexpr const char* kTuning = "pragma cache_size = -65536";
+
   // Milliseconds a statement waits for another workstation's lock before failing (5000);
   // applies to connections opened afterwards. Tests shorten it.
   static int busyTimeoutMs();

@@ -359,28 +359,37 @@ QString NextId(const QString& column, const QString& table) {
 
 // ---------------------------------------------------------------------------------------------
 
-Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno, BillTypes types) {
+Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno, BillTypes types, BillRows rows) {
   const QString typeTest = types == BillTypes::Exact
                                ? QStringLiteral("m.Vtype = ?")
                                : QStringLiteral("substr(m.Vtype, 1, length(?)) = ? collate nocase");
-  SqlParams params{ownVno};
+  // The open test reads the party's lines from the covering index and each line's settlements
+  // from accrp's covering index, and comes before the voucher header is read, so that the
+  // settled bills of a long history cost one index step each and only open ones go further.
+  // At least half a paisa must be open, so that a residue of the arithmetic never lists a bill.
+  const QString openTest =
+      rows == BillRows::Open
+          ? QStringLiteral(" and abs(l.Damount - l.Camount) - (select total(a.aamt) from accrp a"
+                           " where a.vno2 = l.vno and a.vno1 is not ?) >= 0.005")
+          : QString();
+  SqlParams params{ownVno, accid};
+  if (rows == BillRows::Open) params << ownVno;
   params << prefix;
   if (types == BillTypes::Prefix) params << prefix;
-  params << accid;
   return gDb->openrset(
       QStringLiteral(
           "select b.*, b.bamt - b.aamtbal + b.ownamt as openamt from ("
           " select l.Accid as accid, abs(l.Damount - l.Camount) as bamt, m.BillNo as billno,"
           "  m.TrnDate as TrnDate, l.vno as vno, m.CurrName as CurrName, m.ConvRateI as ConvRateI,"
           "  m.ConvRateD as ConvRateD,"
-          "  coalesce((select sum(a.aamt) from accrp a where a.vno2 = l.vno), 0) as aamtbal,"
-          "  coalesce((select sum(a.aamt) from accrp a where a.vno2 = l.vno and a.vno1 = ?), 0) as ownamt"
-          " from masvoucher m inner join ldgr l on m.vno = l.vno"
-          " where (%1 or m.Vtype = 'OP.BILL') and l.Accid = ?"
+          "  (select total(a.aamt) from accrp a where a.vno2 = l.vno) as aamtbal,"
+          "  (select total(a.aamt) from accrp a where a.vno2 = l.vno and a.vno1 = ?) as ownamt"
+          " from ldgr l inner join masvoucher m on m.vno = l.vno"
+          " where l.Accid = ?%1 and (%2 or m.Vtype = 'OP.BILL')"
           " group by l.Accid, l.Damount, l.Camount, m.BillNo, m.TrnDate, l.vno, m.CurrName,"
           "  m.ConvRateI, m.ConvRateD) b"
           " order by b.TrnDate, b.billno")
-          .arg(typeTest),
+          .arg(openTest, typeTest),
       params);
 }
 

@@ -159,13 +159,19 @@ int ColumnWidth(const QString& table, const QString& column);
 // "SALEWI"), or, with Exact, whose type is the prefix itself; opening bills "OP.BILL" always.
 enum class BillTypes { Prefix, Exact };
 
+// Which bills to list: all of them, or only those still open (bamt - aamtbal + ownamt at
+// least half a paisa), found by the query itself. Settlement screens list open bills.
+enum class BillRows { All, Open };
+
 // The bills of a party, one row per party ledger line of a bill, by bill date then number:
 // accid, bamt (the bill amount: |debit - credit| of the line), billno, TrnDate, vno,
 // CurrName, ConvRateI, ConvRateD, aamtbal (everything settled against the bill, 0 when
 // nothing), ownamt (what voucher `ownVno` settled against it: a settling voucher being
 // modified offers that again; 0 for a new voucher) and openamt (bamt - aamtbal + ownamt).
+// With BillRows::Open the cost follows the party's lines through indexes, not its history of
+// settled bills through the voucher headers.
 Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno = 0,
-                  BillTypes types = BillTypes::Prefix);
+                  BillTypes types = BillTypes::Prefix, BillRows rows = BillRows::All);
 // Settled against bill `vno` by every settlement row, whichever voucher wrote it.
 double SettledAmount(long long billVno);
 // Settled against bill `vno` by settling vouchers that still exist; 0 when none.

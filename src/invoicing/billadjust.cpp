@@ -14,7 +14,7 @@ QString NoteAdjustment::BillType(const QString& voucherType) {
 
 void NoteAdjustment::list(const QString& voucherType, const QString& party, long long openVno) {
   bills_.clear();
-  const Recordset rs = BillsRs(BillType(voucherType), party, openVno, BillTypes::Exact);
+  const Recordset rs = BillsRs(BillType(voucherType), party, openVno, BillTypes::Exact, BillRows::Open);
   for (int r = 0; r < rs.recordCount(); ++r) {
     AdjustBill bill;
     bill.billNo = rs.at(r, "billno").toString();

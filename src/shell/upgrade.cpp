@@ -81,6 +81,22 @@ Step table(std::function<bool()> applies, const char* name, const char* definiti
           }};
 }
 
+// An index the program's queries rely on (a period of vouchers, balances, stock, open bills),
+// built when a file made before it lacks it. Building it on a large company takes a few
+// seconds, once.
+Step index(const char* name, const char* table, const char* columns) {
+  return {always,
+          [=] {
+            return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name = ?"),
+                               {QLatin1String(name)})
+                       .toLongLong() == 0;
+          },
+          [=] {
+            return OpenStepSql(QStringLiteral("create index if not exists %1 on %2 (%3)")
+                                   .arg(QLatin1String(name), QLatin1String(table), QLatin1String(columns)));
+          }};
+}
+
 // Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC". Asked
 // first, so that an open with none to move takes no write lock.
 Step oldCashAccount() {
@@ -168,6 +184,10 @@ std::vector<Step> standardSteps() {
   for (const char* field : {"Banker2", "freight", "weight", "PMark", "Carton", "Cases"})
     steps.push_back(column(edition("SILVET"), "salepur", field, kText, blank));
   steps.push_back(column(always, "company", "Greetings", kText, blank));
+  steps.push_back(index("idx_masvoucher_date", "masvoucher", "TrnDate"));
+  steps.push_back(index("idx_ldgr_acc_vno", "ldgr", "Accid, vno, Damount, Camount"));
+  steps.push_back(index("idx_invstk_prod_stock", "invstk", "prodid, vno, IssRec, qty"));
+  steps.push_back(index("idx_accrp_bill", "accrp", "vno2, vno1, aamt"));
   return steps;
 }
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -352,6 +353,32 @@ class EscapeCloses : public QObject {
 }  // namespace
 
 void CloseOnEscape(QWidget* screen) { screen->installEventFilter(new EscapeCloses(screen)); }
+
+namespace {
+class WhenShown : public QObject {
+ public:
+  WhenShown(QWidget* screen, std::function<void()> step) : QObject(screen), step_(std::move(step)) {
+    screen->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, std::move(step_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> step_;
+};
+}  // namespace
+
+void RunWhenShown(QWidget* screen, std::function<void()> step) {
+  if (screen) new WhenShown(screen, std::move(step));  // owned by the screen until it runs
+}
 
 bool CloseScreen(QWidget* screen) {
   if (!screen) return false;

@@ -115,6 +115,10 @@ void CloseOnEscape(QWidget* screen);
 // screen's own close question still runs and may keep it open. A screen of its own (a dialog,
 // a window shown without the main window) closes itself. True when the screen closed.
 bool CloseScreen(QWidget* screen);
+// Runs `step` once the screen is up: after it was first shown, once the event loop has
+// turned, whether or not the window system ever reports it active (a question the screen
+// asks on opening, such as a deletion's). Runs nothing once the screen is gone.
+void RunWhenShown(QWidget* screen, std::function<void()> step);
 
 // --- Field checks -------------------------------------------------------------------------
 // True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.

@@ -1,5 +1,6 @@
 // Default rates, weights, stock and balances.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -99,16 +100,33 @@ TEST_F(RatesTest, ProdWeightIsNeverZero) {
 }
 
 // Guards: stock is received minus issued over existing vouchers only; lines a deleted voucher
-// left behind, other products and unknown products do not count.
+// left behind, other products and unknown products do not count. Every product's stock at
+// once must give the same figures.
 TEST_F(RatesTest, ProductStockCountsExistingVouchersOnly) {
   stock({{"P1", 100, "R"}, {"P1", 30.5, "I"}, {"P3", 7, "R"}});
   stock({{"p1", 4, "r"}, {"P1", 1, "I"}});
-  const long long gone = stock({{"P1", 1000, "R"}});
+  const long long gone = stock({{"P1", 1000, "R"}, {"P4", 3, "R"}});
   gDb->exsql(QStringLiteral("delete from masvoucher where vno = ?"), {gone});
+  gDb->exsql(QStringLiteral("insert into invstk (vno, srno, prodid, qty, IssRec) values (null, 1, 'P3', 50, 'R')"));
   EXPECT_EQ(ProductStock(QStringLiteral("P1")), 72.5);
+  EXPECT_EQ(ProductStock(QStringLiteral("p1")), 72.5);
   EXPECT_EQ(ProductStock(QStringLiteral("P3")), 7);
   EXPECT_EQ(ProductStock(QStringLiteral("P2")), 0);
   EXPECT_EQ(ProductStock(QStringLiteral("NOPE")), 0);
+
+  // Keys are spelt as a product's stock lines spell it ("P1" or "p1").
+  const QHash<QString, double> all = ProductStocks();
+  const auto stockOf = [&all](const QString& prodid) -> std::optional<double> {
+    for (auto it = all.begin(); it != all.end(); ++it)
+      if (it.key().compare(prodid, Qt::CaseInsensitive) == 0) return it.value();
+    return std::nullopt;
+  };
+  EXPECT_EQ(stockOf(QStringLiteral("P1")), 72.5);
+  EXPECT_EQ(stockOf(QStringLiteral("P3")), 7);
+  EXPECT_FALSE(stockOf(QStringLiteral("P2")));  // no stock lines
+  EXPECT_FALSE(stockOf(QStringLiteral("P4")));  // only lines of a deleted voucher
+  EXPECT_EQ(all.size(), 2);
+
   stock({{"NOPE", 5, "R"}});  // lines of a product that is not in the master
   EXPECT_EQ(ProductStock(QStringLiteral("NOPE")), 0);
 }

@@ -1,5 +1,7 @@
 // Voucher headers, ledger lines, series numbers, scratch rows, new keys and bill settlements.
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -486,6 +488,67 @@ TEST_F(VouchersTest, BillsShowTheirOpenAmounts) {
   EXPECT_EQ(SettledAmount(inv), 0);
   EXPECT_EQ(SettledAmount(again), 500);
   EXPECT_EQ(SettledAmount(op), 400);
+}
+
+// Guards: listing only open bills must drop exactly the settled ones (a residue of the
+// arithmetic included), keep part-settled bills and bills a modified voucher settled itself,
+// and give each row the same figures as the full list.
+TEST_F(VouchersTest, OpenBillsAreTheBillsWithSomethingLeftToSettle) {
+  const QString party = QStringLiteral("CSALES");
+  struct Case {
+    const char* billNo;
+    const char* vtype;
+    double amount;
+    std::vector<double> byReceipt, byNote;  // settled by the receipt, by the note
+    bool openForNewVoucher, openWhileModifyingReceipt;
+  };
+  const Case cases[] = {
+      {"S1", "SALE", 1000, {}, {}, true, true},
+      {"S2", "SALE", 1000, {400}, {}, true, true},
+      {"S3", "SALE", 1000, {600}, {400}, false, true},        // the receipt being modified frees 600
+      {"S4", "SALE", 1000, {}, {1000}, false, false},
+      {"S5", "SALE", 0.3, {0.1}, {0.2}, false, true},         // 0.3 - 0.1 - 0.2 leaves a residue only
+      {"S6", "SALE", 100, {99.99}, {}, true, true},           // one paisa open
+      {"W1", "SALEWI", 250, {}, {}, true, true},
+      {"O1", "OP.BILL", 400, {400}, {}, false, true},
+      {"R1", "SALE", -500, {}, {}, true, true},               // a bill that credits the party
+      {"P1", "PURC", 70, {}, {}, false, false},               // another kind of bill
+  };
+  const long long receipt = bill(QStringLiteral("RECEIPT"), {}, party, -1);
+  const long long note = bill(QStringLiteral("CREDIT"), QStringLiteral("CN1"), party, -1);
+  std::map<long long, const Case*> byVno;
+  for (const Case& c : cases) {
+    const long long vno = bill(QString::fromUtf8(c.vtype), QString::fromUtf8(c.billNo), party, c.amount);
+    byVno[vno] = &c;
+    for (double a : c.byReceipt) settle(receipt, vno, a, party);
+    for (double a : c.byNote) settle(note, vno, a, party);
+  }
+
+  for (long long own : {0LL, receipt}) {
+    SCOPED_TRACE(own == 0 ? "new voucher" : "modifying the receipt");
+    const Recordset all = BillsRs(QStringLiteral("SALE"), party, own);
+    const Recordset open = BillsRs(QStringLiteral("SALE"), party, own, BillTypes::Prefix, BillRows::Open);
+    QStringList expected, listed;
+    for (const auto& [vno, c] : byVno)
+      if (own == 0 ? c->openForNewVoucher : c->openWhileModifyingReceipt) expected << QString::fromUtf8(c->billNo);
+    for (int r = 0; r < open.recordCount(); ++r) {
+      listed << open.at(r, "billno").toString();
+      // The same figures as in the full list, whose order it keeps.
+      ASSERT_TRUE(all.filtered([&](const Recordset& rs, int row) { return rs.at(row, "vno") == open.at(r, "vno"); })
+                      .find({{QStringLiteral("openamt"), open.at(r, "openamt")},
+                             {QStringLiteral("aamtbal"), open.at(r, "aamtbal")},
+                             {QStringLiteral("ownamt"), open.at(r, "ownamt")},
+                             {QStringLiteral("bamt"), open.at(r, "bamt")}}));
+    }
+    expected.sort();
+    QStringList sorted = listed;
+    sorted.sort();
+    EXPECT_EQ(sorted, expected);
+    QStringList inFullOrder;
+    for (int r = 0; r < all.recordCount(); ++r)
+      if (listed.contains(all.at(r, "billno").toString())) inFullOrder << all.at(r, "billno").toString();
+    EXPECT_EQ(listed, inFullOrder);
+  }
 }
 
 // Guards: the opening lines of an account are found by their voucher type.

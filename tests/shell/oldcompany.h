@@ -13,12 +13,16 @@
 
 namespace oldcompany {
 
-// Turns the open fresh company (gDb) into a file of an older version: without the columns and
-// tables the open-time upgrade adds (for every edition), with line descriptions still in
-// invstk.ExtDesc, and with none of the display-order options.
+// Turns the open fresh company (gDb) into a file of an older version: without the columns,
+// tables and indexes the open-time upgrade adds (for every edition), with line descriptions
+// still in invstk.ExtDesc, and with none of the display-order options.
 inline void makeOld() {
   const char* script = R"SQL(
     drop index idx_invstk_vnoord;
+    drop index idx_masvoucher_date;
+    drop index idx_ldgr_acc_vno;
+    drop index idx_invstk_prod_stock;
+    drop index idx_accrp_bill;
     alter table invstk rename column ProdDesc to ExtDesc;
     alter table tempprod drop column PRODUCT;
     alter table tempprod drop column ProdDesc;

@@ -476,6 +476,38 @@ TEST_F(CompanyOpenTest, PickListsFollowTheDisplayOrderOptions) {
   }
 }
 
+// Guards: the customer and supplier lists, split from the parties' list read once, must hold
+// exactly the parties of their group (whatever the letter case of the group id), in order.
+TEST_F(CompanyOpenTest, CustomersAndSuppliersAreThePartiesOfTheirGroup) {
+  CloseCompany();
+  withFile([] {
+    gDb->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, acode) values "
+                              "('C1', 'beta', 'BA025', 'k'), ('C2', 'Alpha', 'ba025', 'k'), ('S1', 'alpha', 'BL023', 'k'), "
+                              "('S2', 'Gamma', 'BL023', 'k'), ('C3', 'Delta', 'BA025', 'k'), ('X1', 'Aardvark', 'PE01', 'k')"));
+  });
+  ASSERT_TRUE(open({kAdmin}));
+
+  const auto keys = [](const Recordset& rs) {
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, "accid").toString() + QLatin1Char('=') + rs.at(r, "Name").toString();
+    return out;
+  };
+  const auto expected = [](const char* where) {
+    const Recordset rs = gDb->openrset(
+        QStringLiteral("select accid, substr(trim(substr(acname, 1, 40)) || '%1', 1, 40) || '  ' || acode as Name "
+                       "from accmst where %2 order by acname, accid")
+            .arg(QString(40, QLatin1Char(' ')), QLatin1String(where)));
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, "accid").toString() + QLatin1Char('=') + rs.at(r, "Name").toString();
+    return out;
+  };
+  EXPECT_EQ(keys(rsParties), expected("grpid = 'BA025' or grpid = 'BL023'"));
+  EXPECT_EQ(keys(rsCustomers), expected("grpid = 'BA025'"));
+  EXPECT_EQ(keys(rsSuppliers), expected("grpid = 'BL023'"));
+  EXPECT_TRUE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("X1")}}));
+  EXPECT_FALSE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("C2")}}));
+}
+
 // Guards: company selection preselects its first line, refuses OK without a choice, and opens
 // the chosen company with Enter from the list (Enter moves to OK, Enter presses it).
 TEST_F(CompanyOpenTest, SelectionScreen) {

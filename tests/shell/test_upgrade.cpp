@@ -87,8 +87,22 @@ QString declaration(Dclass& db, const char* table, const char* column) {
   return rs.empty() ? QString() : rs.text(QStringLiteral("type")) + QLatin1Char('/') + rs.text(QStringLiteral("dflt_value"));
 }
 
+// The columns of an index in order ("" when there is no such index).
+QString indexColumns(Dclass& db, const char* index) {
+  const Recordset rs = db.openrset(QStringLiteral("select name from pragma_index_info(?) order by seqno"),
+                                   {QLatin1String(index)});
+  QStringList names;
+  for (const QVariantList& row : rs.rows()) names << row.at(0).toString();
+  return names.join(QLatin1Char(','));
+}
+
 class UpgradeTest : public CompanyTest {
  protected:
+  Dclass& freshCompany() {
+    if (!fresh_) fresh_ = Dclass::open(testenv::makeCompany(QStringLiteral("Fresh.db")));
+    return *fresh_;
+  }
+
   void SetUp() override {
     CompanyTest::SetUp();
     oldcompany::makeOld();
@@ -97,9 +111,7 @@ class UpgradeTest : public CompanyTest {
 
   // Each column is there, declared as in a new company file, and existing rows hold its fill.
   void expectAdded(const std::vector<Added>& columns) {
-    if (!fresh_) fresh_ = Dclass::open(testenv::makeCompany(QStringLiteral("Fresh.db")));
-    ASSERT_TRUE(fresh_);
-    Dclass& fresh = *fresh_;
+    Dclass& fresh = freshCompany();
     for (const Added& a : columns) {
       SCOPED_TRACE(std::string(a.table) + "." + a.column);
       ASSERT_TRUE(gDb->OpenSchema(QLatin1String(a.table), QLatin1String(a.column)));
@@ -137,6 +149,9 @@ TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
     for (const char* t : v.tables) EXPECT_FALSE(hasTable(t)) << t;
   }
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+  // The indexes the shared look-ups rely on are back, on the columns a new file has.
+  for (const char* name : {"idx_masvoucher_date", "idx_ldgr_acc_vno", "idx_invstk_prod_stock", "idx_accrp_bill"})
+    EXPECT_EQ(indexColumns(*gDb, name), indexColumns(freshCompany(), name)) << name;
   // New columns compare without regard to case, like every text column of the program.
   gDb->exsql(QStringLiteral("update Products set TaxCode = 'vat'"));
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from Products where TaxCode = 'VAT'")).toInt(), 1);
