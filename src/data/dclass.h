@@ -36,7 +36,7 @@ class Dclass {
   long long lastInsertId() const { return lastInsertId_; }
 
   // Positions the recordset on the first row whose columns equal the given values.
-  // True when nothing matches, as the original's "not found" answer.
+  // True when nothing matches (the answer is "not found"), false when a row was found.
   bool RstFfirst(Recordset& rs, const std::vector<std::pair<QString, QVariant>>& criterion);
 
   // Editing a recordset opened with Cursor::Keyset: AddNewRs starts a new row at the end,

@@ -32,7 +32,8 @@ void valFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, numberArg(argv[0]));
 }
 
-// mid(text, start[, length]): characters from a 1-based position, as the original's Mid.
+// mid(text, start[, length]): characters from a 1-based position (the first is 1); without a
+// length, to the end.
 void midFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);

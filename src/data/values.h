@@ -18,7 +18,7 @@ QString ShowSqlDate(const QVariant& stored);     // stored ISO text shown as "dd
 // no date at all.
 std::optional<QDate> ParseDate(const QString& text);
 
-// The leading number of a text, read the way the original program read typed figures:
+// The leading number of a text, as every typed figure is read:
 // blanks anywhere are ignored, reading stops at the first character that cannot continue a
 // number, and a text with no number ("", "abc") is 0. "&H1F" and "&O17" read as hex and octal.
 double Val(const QString& text);

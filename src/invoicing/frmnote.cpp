@@ -65,6 +65,10 @@ frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), Gb
   StartVoucher();
   FillVoucherCombos();  // the number proposed again after the boxes were cleared
   SetKeyHints(this, kKeyHints);
+  // Opened from the voucher list for deletion: the question comes as soon as the note is up.
+  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] {
+    if (EntryMode == QLatin1String("D")) DeleteNote();
+  });
 }
 
 frmCrNote::~frmCrNote() = default;
@@ -325,7 +329,6 @@ bool frmCrNote::LoadInvoice() {
 void frmCrNote::activate() {
   SetKeyHints(this, kKeyHints);
   FillVoucherCombos();
-  if (EntryMode == QLatin1String("D")) DeleteNote();
 }
 
 bool frmCrNote::event(QEvent* event) {

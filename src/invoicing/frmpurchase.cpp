@@ -54,6 +54,10 @@ frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent), VoucherState(QStrin
   StartVoucher();
   SetKeyHints(this, kKeyHints);
   OnScreenReactivated(this, [this] { Activated(); });
+  // Opened from the voucher list for deletion: the question comes as soon as the bill is up.
+  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] {
+    if (EntryMode == QLatin1String("D")) deleteVoucher();
+  });
 }
 
 frmPurchase::~frmPurchase() = default;
@@ -290,7 +294,6 @@ void frmPurchase::LoadInvoice() {
 void frmPurchase::Activated() {
   SetKeyHints(this, kKeyHints);
   FillVoucherCombos();
-  if (EntryMode == QLatin1String("D")) deleteVoucher();
 }
 
 void frmPurchase::deleteVoucher() {

@@ -68,6 +68,8 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   StartVoucher();
   FillVoucherCombos();
   LineProdId.clear();
+  // Opened from the voucher list for deletion: the question comes as soon as the invoice is up.
+  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] { RunDeletion(); });
   SetKeyHints(this, kKeyHints);
   ItemWiseTax = taxEdition();
 }
@@ -493,7 +495,6 @@ bool frmSale::event(QEvent* event) {
       setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
     }
     ItemWiseTax = taxEdition();
-    if (EntryMode == QLatin1String("D")) QTimer::singleShot(0, this, &frmSale::RunDeletion);
   }
   return QWidget::event(event);
 }
@@ -608,9 +609,8 @@ void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
-  // ZOLVA prices by the reel, TRELBA by the SM quantity when one is given.
-  double base = gEdition == QLatin1String("ZOLVA") ? Val(line_.txtReel->text()) : Val(line_.txtprd[0]->text());
-  if (gEdition == QLatin1String("TRELBA") && Val(txtQtySM_->text()) > 0) base = Val(txtQtySM_->text());
+  const double base = PricedQuantity(gEdition, Val(line_.txtprd[0]->text()), Val(line_.txtReel->text()),
+                                     Val(txtQtySM_->text()));
   const double amount =
       LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
   line_.txtprd[3]->setText(Fmt2(amount));

@@ -16,6 +16,5 @@ InvoicePrintOptions frmSale::printOptionsShown() const {
   options.marrotChallan = ticked("chkmarrot");
   options.consignment = ticked("chkCons");
   if (const auto* origin = findChild<QComboBox*>(QStringLiteral("CBORIG"))) options.origin = origin->currentText();
-  options.roundOffDiff = RoundOffDiff;
   return options;
 }

@@ -69,6 +69,10 @@ frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
   StartVoucher();
   if (EntryMode == QLatin1String("I")) FillVoucherCombos();  // propose the series' next number
   SetKeyHints(this, kKeyHints);
+  // Opened from the voucher list for deletion: the question comes as soon as the voucher is up.
+  if (EntryMode == QLatin1String("D") && OpenVno != 0) RunWhenShown(this, [this] {
+    if (EntryMode == QLatin1String("D")) DeleteVoucher();
+  });
 }
 
 frmSaleWI::~frmSaleWI() = default;
@@ -276,7 +280,6 @@ void frmSaleWI::DeleteVoucher() {
 bool frmSaleWI::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && gDb) {
     SetKeyHints(this, kKeyHints);
-    if (EntryMode == QLatin1String("D") && OpenVno != 0) DeleteVoucher();
   }
   return QWidget::event(event);
 }

@@ -17,6 +17,12 @@ double LineAmount(double qty, double rate, double discPercent, int ratePer) {
   return amount;
 }
 
+double PricedQuantity(const QString& edition, double qty, double reels, double smQty) {
+  if (edition == QLatin1String("ZOLVA")) return reels;
+  if (edition == QLatin1String("TRELBA") && smQty > 0) return smQty;
+  return qty;
+}
+
 double PercentCharge(double netSales, double percent) { return Round(netSales * percent * 0.01, 2); }
 
 bool ChargeLine::afterTax() const { return atbt.trimmed().startsWith(QLatin1Char('A'), Qt::CaseInsensitive); }

@@ -18,6 +18,10 @@ double RatePerDivisor(int ratePer);
 // per 100 units, divided and rounded again.
 double LineAmount(double qty, double rate, double discPercent, int ratePer = 0);
 
+// The quantity a sales line is priced on in `edition`: the reels in ZOLVA, the SM quantity in
+// TRELBA when one is given, otherwise the quantity.
+double PricedQuantity(const QString& edition, double qty, double reels, double smQty);
+
 // A charge amount worked out from a percentage of net sales.
 double PercentCharge(double netSales, double percent);
 

@@ -4,39 +4,25 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "invoicing/billprint.h"
 #include "invoicing/handoff.h"
 #include "platform/messages.h"
-#include "report/amtinwords.h"
 #include "report/reportengine.h"
 #include "ui/reportprint.h"
 
 namespace {
+using billprint::CompanyListEntry;
+using billprint::Number;
+using billprint::Quoted;
+
 bool Edition(const char* code) { return gEdition == QLatin1String(code); }
 
-// A number as the database's number-to-text function writes it: a leading blank for a
-// number that is not negative, no decimals for a whole number ("5" -> " 5", 2.5 -> " 2.5").
-QString StrSql(const QString& column) {
-  return QStringLiteral("(case when %1 < 0 then '' else ' ' end || case when %1 = cast(%1 as integer) "
-                        "then cast(cast(%1 as integer) as text) else cast(%1 as text) end)")
-      .arg(column);
-}
-
-// How the item rows of each trade and edition are made: the expressions of the columns that
-// differ, the joins and the lines taken.
-struct ItemRowCase {
-  QString prodname = QStringLiteral("Products.ProdName");
-  QString um = QStringLiteral("Products.UM");
-  QString basis = QStringLiteral("invstk.qty");  // the quantity the amount is worked out on
-  QString packing = QStringLiteral("Products.partno");
-  QString extDesc = QStringLiteral("case when ifnull(invstk.ProdDesc, '') = '' then ' ' else invstk.ProdDesc end");
-  QString amttype = QStringLiteral("null");
-  QString join;
-  QString filter;
-  bool basisIsQty = false;  // the printed quantity is the basis too
-};
-
-ItemRowCase ItemRows() {
-  ItemRowCase c;
+// The item rows of each trade and edition: the columns that differ, the joins and the lines
+// taken.
+billprint::ItemRowCase ItemRows(const QVariant& formType) {
+  billprint::ItemRowCase c;
+  c.pricing = gEdition;
+  c.jobno = formType;
   if (gPackOn) {
     c.packing = QStringLiteral("packing.packname");
     c.extDesc = QStringLiteral("null");
@@ -48,7 +34,7 @@ ItemRowCase ItemRows() {
   } else if (Edition("TAX")) {
     c.packing = QStringLiteral("null");
     c.extDesc = QStringLiteral("invstk.ProdDesc");
-    c.amttype = StrSql(QStringLiteral("accmst.st"));
+    c.amttype = billprint::SqlNumberText(QStringLiteral("accmst.st"));
     c.join = QStringLiteral(" inner join accmst on invstk.TaxCode = accmst.accid");
   } else if (Edition("YQ")) {
     c.packing = QStringLiteral("null");
@@ -56,11 +42,10 @@ ItemRowCase ItemRows() {
   } else if (Edition("TRELBA")) {
     c.prodname = QStringLiteral("case when ifnull(invstk.ProdDesc, '') = '' then Products.ProdName else invstk.ProdDesc end");
     c.um = QStringLiteral("invstk.unt");
-    c.basis = QStringLiteral("case when ifnull(invstk.qtysm, 0) > 0 then invstk.qtysm else invstk.qty end");
-    c.basisIsQty = true;
+    c.smQty = QStringLiteral("invstk.qtysm");
+    c.printedQty = QStringLiteral("case when ifnull(invstk.qtysm, 0) > 0 then invstk.qtysm else invstk.qty end");
     c.packing = QStringLiteral("invstk.prodid");
   } else if (Edition("ZOLVA")) {
-    c.basis = QStringLiteral("invstk.qty_2");
     c.packing = QStringLiteral("invstk.prodid");
   } else if (Edition("BRISEL")) {
     c.um = QStringLiteral("substr(Products.partno, 1, 10)");
@@ -72,46 +57,7 @@ ItemRowCase ItemRows() {
   return c;
 }
 
-void InsertItemRows(long long vno) {
-  const QString formType =
-      gDb->scalar(QStringLiteral("select frm from accmst where accid = (select SalesId from salepur where vno = ?)"),
-                  {vno})
-          .toString();
-  const ItemRowCase c = ItemRows();
-  gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, um, qty, Qty_2, rate, disc, amount, jobno, seq, "
-                            "ExtDesc, packing, amttype, partname) "
-                            "select %1, %2, %3, %4, invstk.qty_2, invstk.rate, invstk.disc, "
-                            "(invstk.rate * %5) * (1 - (invstk.disc * 0.01)), ?, invstk.srno, %6, %7, %8, ? "
-                            "from (invstk inner join Products on invstk.prodid = Products.prodid)%9 "
-                            "where invstk.vno = ?%10 order by invstk.srno")
-                 .arg(kItemRow)
-                 .arg(c.prodname, c.um, c.basisIsQty ? c.basis : QStringLiteral("invstk.qty"), c.basis, c.extDesc,
-                      c.packing, c.amttype, c.join)
-                 .arg(c.filter),
-             {formType, gMachine, vno});
-}
-
-void InsertChargeRows(long long vno, int kind, const QString& atbt) {
-  gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, amount, atbt, Disc, amttype, partname) "
-                            "select ?, accmst.acname || case when ifnull(purotchrg.disc, 0) = 0 then '' "
-                            "else ' @' || %1 || '%' end, purotchrg.amt, purotchrg.atbt, purotchrg.disc, "
-                            "purotchrg.amttype, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
-                            "where purotchrg.atbt = ? and purotchrg.vno = ? order by purotchrg.srno")
-                 .arg(StrSql(QStringLiteral("purotchrg.disc"))),
-             {kind, gMachine, atbt, vno});
-}
-
 // --- Formulas ----------------------------------------------------------------------------
-
-QString Quoted(const QString& name, const QString& value) {
-  return name + QStringLiteral("='") + value + QLatin1Char('\'');
-}
-QString Number(const QString& name, double value) {
-  return name + QLatin1Char('=') + QString::number(value, 'g', 15);
-}
-QString CompanyListEntry(const QStringList& list) {
-  return gCoIdx >= 0 && gCoIdx < list.size() ? list.at(gCoIdx) : QString();
-}
 
 struct FormulaSource {
   Recordset bill, party, terms;
@@ -195,15 +141,18 @@ void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, con
     cr.setFormula(505, Quoted(QStringLiteral("CustCases"), text("cases")));
     cr.setFormula(506, Quoted(QStringLiteral("CustPckg"), text("commper")));
   }
+  // Every template may print the round-off, the bill in words and the tax's name, so that
+  // its printed parts add up to the printed bill.
+  const billprint::StoredBillFigures figures = billprint::ReadBillFigures(vno);
   const bool taxEdition = Edition("TAX");
-  cr.setFormula(103, Number(QStringLiteral("BillAmt"), taxEdition ? billAmt - options.roundOffDiff : billAmt));
-  if (taxEdition || Edition("ZOLVA")) cr.setFormula(158, Number(QStringLiteral("Ramt"), options.roundOffDiff));
+  cr.setFormula(103, Number(QStringLiteral("BillAmt"), taxEdition ? billAmt - figures.roundOff : billAmt));
   if (taxEdition) cr.setFormula(59, Quoted(QStringLiteral("Chn"), ChallanNosText(vno)));
-  // Every template may print the bill in words, not only the editions that always did.
-  cr.setFormula(1033, Quoted(QStringLiteral("InRupeePaise"), AmtInWords(billAmt)));
   const QString salesAccount = text("SalesId");
-  cr.setFormula(104, Quoted(QStringLiteral("VatApp"), VatTaxClass(salesAccount) ? QStringLiteral("VAT")
-                                                                                   : QStringLiteral("CST")));
+  const QString taxClass = VatTaxClass(salesAccount) ? QStringLiteral("VAT") : QStringLiteral("CST");
+  billprint::SetBillFigureFormulas(cr, figures, taxClass);
+  billprint::SetDocumentCaptions(cr, QStringLiteral("Buyer"), QStringLiteral("Invoice No."),
+                                 QStringLiteral("Invoice Date"));
+  cr.setFormula(104, Quoted(QStringLiteral("VatApp"), taxClass));
   cr.setFormula(105, Quoted(QStringLiteral("TaxPer"), QString::number(b.number(QStringLiteral("ST")), 'g', 15)));
   const QVariant invType = b.value(QStringLiteral("invtype"));
   const int type = invType.isNull() ? -1 : invType.toInt();
@@ -218,19 +167,19 @@ void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, con
 }
 }  // namespace
 
-void FillInvoiceReportRows(long long vno) {
+bool FillInvoiceReportRows(long long vno) {
+  SaveTransaction fill(*gDb);
   gDb->exsql(QStringLiteral("delete from temprpt where partname = ?"), {gMachine});
-  InsertItemRows(vno);
-  const Recordset kinds = gDb->openrset(QStringLiteral("select distinct atbt from purotchrg where vno = ?"), {vno});
-  for (int r = 0; r < kinds.recordCount(); ++r) {
-    const QString atbt = kinds.at(r, "atbt").toString();
-    if (atbt == QLatin1String("Before Tax")) InsertChargeRows(vno, kChargeBeforeRow, atbt);
-    if (atbt == QLatin1String("After Tax")) InsertChargeRows(vno, kChargeAfterRow, atbt);
-  }
+  const QVariant formType =
+      gDb->scalar(QStringLiteral("select frm from accmst where accid = (select SalesId from salepur where vno = ?)"),
+                  {vno});
+  billprint::InsertItemRows(vno, ItemRows(formType));
+  billprint::InsertChargeRows(vno, true);
   if (Edition("TRELBA"))
     gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, packing, partname) "
                               "select ?, Remarks, Prodid, ? from DocRemarks where Vno = ? order by Srno"),
                {kRemarkRow, gMachine, vno});
+  return fill.commit();
 }
 
 bool VatTaxClass(const QString& salesAccount) {
@@ -260,19 +209,12 @@ QString ChallanNosText(long long vno) {
 
 void SetCompanyFormulas() {
   ReportEngine& cr = Cr();
-  cr.setFormula(1, QStringLiteral("CompName ='") + CompanyListEntry(gCoName) + QLatin1Char('\''));
-  cr.setFormula(2, QStringLiteral("CompAddr ='") + CompanyListEntry(gCoAddr) + QStringLiteral(", ") +
-                       CompanyListEntry(gCoAddr1) + QLatin1Char(' ') + CompanyListEntry(gCoAddr2) + QLatin1Char('\''));
-  const Recordset co =
-      gDb->openrset(QStringLiteral("select phone, faxno, emailno, website, lstno, cstno, Greetings from company"));
-  if (co.empty()) return;
-  cr.setFormula(3, Quoted(QStringLiteral("Phone"), co.text(QStringLiteral("phone"))));
-  cr.setFormula(4, Quoted(QStringLiteral("FaxNo"), co.text(QStringLiteral("faxno"))));
-  cr.setFormula(5, Quoted(QStringLiteral("Email"), co.text(QStringLiteral("emailno"))));
-  cr.setFormula(6, Quoted(QStringLiteral("WebSite"), co.text(QStringLiteral("website"))));
-  cr.setFormula(7, Quoted(QStringLiteral("TinNo"), co.text(QStringLiteral("lstno"))));
-  cr.setFormula(8, Quoted(QStringLiteral("CstNo"), co.text(QStringLiteral("cstno"))));
-  if (Edition("BRISEL")) cr.setFormula(568, Quoted(QStringLiteral("Greetings"), co.text(QStringLiteral("Greetings"))));
+  billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QStringLiteral(", ") + CompanyListEntry(gCoAddr1) +
+                                        QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
+  if (Edition("BRISEL")) {
+    const Recordset co = gDb->openrset(QStringLiteral("select Greetings from company"));
+    if (!co.empty()) cr.setFormula(568, Quoted(QStringLiteral("Greetings"), co.text(QStringLiteral("Greetings"))));
+  }
 }
 
 void SetReportFormulas(long long vno, const InvoicePrintOptions& options) {
@@ -329,35 +271,18 @@ QString ChooseInvoiceTemplate(const InvoicePrintOptions& options) {
 }
 
 bool RunInvoiceReport(const InvoicePrintOptions& options) {
-  ReportEngine& cr = Cr();
-  cr.setReportFileName(gDb->Reppath() + ChooseInvoiceTemplate(options));
-  SetReportData();
-  const QString mine = QStringLiteral("{temprpt.partname}='") + gMachine + QLatin1Char('\'');
-  cr.setSelectionFormula(mine + QStringLiteral(" and {Temprpt.vno}=1"));
-  const int subreports = cr.subreportCount();
-  QStringList selections;
+  QStringList remarks;
   if (Edition("TRELBA"))
-    selections << mine + QStringLiteral(" and {temprpt.vno}=5 And {TempRpt.Packing} = {?Pm-TempRpt.Packing}");
-  selections << mine + QStringLiteral(" and {Temprpt.vno}=2") << mine + QStringLiteral(" and {temprpt.vno}=3");
-  for (int i = 0; i < subreports && i < selections.size(); ++i) {
-    cr.setSubreportToChange(cr.subreportName(i));
-    SetReportData();
-    cr.setSelectionFormula(selections[i]);
-  }
-  cr.setSubreportToChange({});
-  return cr.printReport(1);
+    remarks << QStringLiteral("{temprpt.partname}='") + gMachine +
+                   QStringLiteral("' and {temprpt.vno}=5 And {TempRpt.Packing} = {?Pm-TempRpt.Packing}");
+  return billprint::RunBillReport(ChooseInvoiceTemplate(options), remarks);
 }
-
-namespace {
-// Edition STDDOS prints through the external billing program. The dBASE hand-off is built
-// beside this print; until it is linked in here, the print says so instead of printing.
-}  // namespace
 
 bool PrintInvoice(long long vno, const InvoicePrintOptions& options) {
   if (gErrFlag || vno == 0) return false;
   // This edition prints through the external program; a failed hand-off is reported there.
   if (Edition("STDDOS")) return HandOffInvoice(vno);
-  FillInvoiceReportRows(vno);
+  if (!FillInvoiceReportRows(vno)) return false;  // the rows rolled back: nothing to print
   SetReportFormulas(vno, options);
   return RunInvoiceReport(options);
 }

@@ -13,14 +13,14 @@ struct InvoicePrintOptions {
   bool marrotChallan = false;  // MARROT: "Challan" ticked
   QString origin;              // ZOLVA: "ORIGINAL" / "DUPLICATE"
   bool consignment = false;    // ZOLVA: "Consignment" ticked
-  double roundOffDiff = 0;     // rounded bill minus bill, taken at the save
 };
 
 // Rows of temprpt: 1 item line, 2 charge before tax, 3 charge after tax, 5 line remark.
 enum InvoiceReportRow { kItemRow = 1, kChargeBeforeRow = 2, kChargeAfterRow = 3, kRemarkRow = 5 };
 
-// Replaces this workstation's temprpt rows by those of invoice `vno`.
-void FillInvoiceReportRows(long long vno);
+// Replaces this workstation's temprpt rows by those of invoice `vno`, in one transaction;
+// false when it rolled back (the message was shown).
+bool FillInvoiceReportRows(long long vno);
 
 // Resets the report engine and passes the invoice's formulas (company, party, bill, totals,
 // heading, terms and the edition's own).

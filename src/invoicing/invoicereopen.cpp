@@ -113,9 +113,7 @@ void CopyInvoiceLines(long long vno, long long trnno) {
                      "tempprod.taxrate, tempprod.Qtypack from tempprod where trnno = ? and partname = ?"),
       {trnno, gMachine});
   for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
-    double base = Val(rs.at(r, "qty"));
-    if (Edition("ZOLVA")) base = Val(rs.at(r, "mqty"));
-    if (Edition("TRELBA") && Val(rs.at(r, "Qtypack")) > 0) base = Val(rs.at(r, "Qtypack"));
+    const double base = PricedQuantity(gEdition, Val(rs.at(r, "qty")), Val(rs.at(r, "mqty")), Val(rs.at(r, "Qtypack")));
     const double amount =
         LineAmount(base, Val(rs.at(r, "rate")), Val(rs.at(r, "disc")), rs.at(r, "taxrate").toInt());
     gDb->exsql(QStringLiteral("update tempprod set Total = ? where rowid = ?"), {amount, rs.at(r, "id")});

@@ -6,9 +6,13 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "invoicing/billprint.h"
 #include "invoicing/invoiceposting.h"
 #include "report/reportengine.h"
-#include "ui/reportprint.h"
+
+using billprint::CompanyListEntry;
+using billprint::Number;
+using billprint::Quoted;
 
 namespace {
 const std::array<ServiceKind, 4>& Kinds() {
@@ -27,13 +31,6 @@ const std::array<ServiceKind, 4>& Kinds() {
 
 bool Is(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// A formula value goes between apostrophes as it stands; the engine reads up to the last one.
-QString TextFormula(const char* name, const QString& value) {
-  return QLatin1String(name) + QStringLiteral("='") + value + QLatin1Char('\'');
-}
-QString NumberFormula(const char* name, const QVariant& value) {
-  return QLatin1String(name) + QLatin1Char('=') + QString::number(Val(value));
-}
 }  // namespace
 
 InvoiceKind ServiceKind::invoiceKind() const {
@@ -69,28 +66,18 @@ QString ServiceHeading(const QString& vtype, const QString& taxAccount) {
   return {};
 }
 
-void FillServiceReportRows(long long vno) {
+bool FillServiceReportRows(long long vno) {
+  SaveTransaction fill(*gDb);
   gDb->exsql(QStringLiteral("delete from temprpt where partname = ?"), {gMachine});
-  for (const auto& [reportVno, atbt] : {std::pair{2, "Before Tax"}, std::pair{3, "After Tax"}})
-    gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, amount, atbt, amttype, partname) "
-                              "select ?, accmst.acname, purotchrg.amt, purotchrg.atbt, purotchrg.amttype, ? "
-                              "from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
-                              "where purotchrg.atbt = ? and purotchrg.vno = ? order by purotchrg.srno"),
-               {reportVno, gMachine, QLatin1String(atbt), vno});
+  billprint::InsertChargeRows(vno, false);
+  return fill.commit();
 }
 
-std::vector<std::pair<int, QString>> ServiceInvoiceFormulas(long long vno) {
-  std::vector<std::pair<int, QString>> f;
-  f.emplace_back(1, CompNameFormula());
-  f.emplace_back(2, CompAddrFormula());
-  const Recordset co = gDb->openrset(QStringLiteral("select Phone, faxno, lstno, cstno from company"));
-  if (co.isOpen() && !co.empty()) {
-    f.emplace_back(3, TextFormula("Phone", co.text(QStringLiteral("Phone"))));
-    f.emplace_back(4, TextFormula("FaxNo", co.text(QStringLiteral("faxno"))));
-    // The company's TIN is kept in lstno.
-    f.emplace_back(5, TextFormula("TinNo", co.text(QStringLiteral("lstno"))));
-    f.emplace_back(6, TextFormula("CstNo", co.text(QStringLiteral("cstno"))));
-  }
+void SetServiceFormulas(long long vno) {
+  ReportEngine& cr = Cr();
+  cr.reset();
+  billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QLatin1Char(' ') + CompanyListEntry(gCoAddr1) +
+                                        QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
   // The party block. A voucher without description row still prints its party.
   const Recordset party = gDb->openrset(
       QStringLiteral("select accmst.acname, accmst.adr1, accmst.adr2, accmst.adr3, accmst.tinno, accmst.cstno, "
@@ -100,55 +87,43 @@ std::vector<std::pair<int, QString>> ServiceInvoiceFormulas(long long vno) {
       {vno});
   if (party.isOpen() && !party.empty()) {
     auto t = [&](const char* col) { return party.text(QLatin1String(col)); };
-    f.emplace_back(51, TextFormula("CustName", t("acname")));
+    cr.setFormula(51, Quoted(QStringLiteral("CustName"), t("acname")));
     QStringList address;
     for (const char* col : {"adr1", "adr2", "adr3"})
       if (!t(col).trimmed().isEmpty()) address << t(col).trimmed();
-    f.emplace_back(52, TextFormula("CustAddr", address.join(QStringLiteral(" ,"))));
-    f.emplace_back(53, TextFormula("CustCSTNo", t("cstno")));
-    f.emplace_back(54, TextFormula("CustTINNo", t("tinno")));
-    f.emplace_back(55, TextFormula("CustBillNo", t("billno")));
-    f.emplace_back(56, TextFormula("CustBillDate", ShowDate(DateFromSql(party.value(QStringLiteral("trndate"))))));
-    const char* desc[] = {"CustDesc1", "CustDesc2", "CustDesc3", "CustDesc4"};
-    for (int i = 0; i < 4; ++i) f.emplace_back(57 + i, TextFormula(desc[i], t(QStringLiteral("desc%1").arg(i + 1).toLatin1())));
+    cr.setFormula(52, Quoted(QStringLiteral("CustAddr"), address.join(QStringLiteral(" ,"))));
+    cr.setFormula(53, Quoted(QStringLiteral("CustCSTNo"), t("cstno")));
+    cr.setFormula(54, Quoted(QStringLiteral("CustTINNo"), t("tinno")));
+    cr.setFormula(55, Quoted(QStringLiteral("CustBillNo"), t("billno")));
+    cr.setFormula(56, Quoted(QStringLiteral("CustBillDate"), ShowSqlDate(party.value(QStringLiteral("trndate")))));
+    for (int i = 1; i <= 4; ++i)
+      cr.setFormula(56 + i, Quoted(QStringLiteral("CustDesc%1").arg(i), party.text(QStringLiteral("desc%1").arg(i))));
   }
   const Recordset amt = gDb->openrset(
       QStringLiteral("select salepur.billamt, salepur.salesamt, salepur.salestax, accmst.stcd, accmst.st, "
                      "salepur.netsale, masvoucher.vtype from (salepur inner join accmst on salepur.salesid = accmst.accid) "
                      "inner join masvoucher on salepur.vno = masvoucher.vno where salepur.vno = ?"),
       {vno});
+  QString stcd;
   if (amt.isOpen() && !amt.empty()) {
-    const QString stcd = amt.text(QStringLiteral("stcd")).trimmed();
-    f.emplace_back(101, NumberFormula("TaxableAmt", amt.value(QStringLiteral("salesamt"))));
-    f.emplace_back(102, NumberFormula("Tax", amt.value(QStringLiteral("salestax"))));
-    f.emplace_back(103, NumberFormula("BillAmt", amt.value(QStringLiteral("billamt"))));
-    f.emplace_back(104, TextFormula("VatApp", stcd));
+    stcd = amt.text(QStringLiteral("stcd")).trimmed();
+    cr.setFormula(101, Number(QStringLiteral("TaxableAmt"), amt.number(QStringLiteral("salesamt"))));
+    cr.setFormula(102, Number(QStringLiteral("Tax"), amt.number(QStringLiteral("salestax"))));
+    cr.setFormula(103, Number(QStringLiteral("BillAmt"), amt.number(QStringLiteral("billamt"))));
+    cr.setFormula(104, Quoted(QStringLiteral("VatApp"), stcd));
     const QString heading = ServiceHeading(amt.text(QStringLiteral("vtype")), stcd);
-    if (!heading.isEmpty()) f.emplace_back(105, TextFormula("RepHeading", heading));
+    if (!heading.isEmpty()) cr.setFormula(105, Quoted(QStringLiteral("RepHeading"), heading));
     const QVariant st = amt.value(QStringLiteral("st"));
-    f.emplace_back(106, TextFormula("TaxPer", st.isNull() ? QString() : QString::number(Val(st))));
-    f.emplace_back(107, NumberFormula("NetSale", amt.value(QStringLiteral("netsale"))));
+    cr.setFormula(106, Quoted(QStringLiteral("TaxPer"), st.isNull() ? QString() : NumberText(Val(st))));
+    cr.setFormula(107, Number(QStringLiteral("NetSale"), amt.number(QStringLiteral("netsale"))));
   }
-  return f;
+  billprint::SetBillFigureFormulas(cr, billprint::ReadBillFigures(vno), stcd);
 }
 
 bool PrintServiceVoucher(long long vno) {
-  FillServiceReportRows(vno);
-  ReportEngine& cr = Cr();
-  cr.reset();
-  for (const auto& [slot, text] : ServiceInvoiceFormulas(vno)) cr.setFormula(slot, text);
-  cr.setReportFileName(gDb->Reppath() + QStringLiteral("ServiceInvoice.rpt"));
-  SetReportData();
+  if (!FillServiceReportRows(vno)) return false;
+  SetServiceFormulas(vno);
   // The main report has no records of its own: the bill is in the formulas, the charges in
   // the two subreports (before tax, after tax).
-  cr.setSelectionFormula(QStringLiteral("{temprpt.partname}='") + gMachine + QStringLiteral("' and {temprpt.vno}=1"));
-  const int subreports = cr.subreportCount();
-  for (int i = 0; i < subreports && i < 2; ++i) {
-    cr.setSubreportToChange(cr.subreportName(i));
-    SetReportData();
-    cr.setSelectionFormula(QStringLiteral("{temprpt.partname}='") + gMachine +
-                           QStringLiteral("' and {temprpt.vno}=") + QString::number(i + 2));
-  }
-  cr.setSubreportToChange({});
-  return cr.printReport(1);
+  return billprint::RunBillReport(QStringLiteral("ServiceInvoice.rpt"));
 }

@@ -237,11 +237,25 @@ class Layouter {
     }
   }
 
+  // A band whose condition names a formula prints only when that formula holds something.
+  bool wanted(const ReportBand& band, const Scope& s) const {
+    if (band.when.isEmpty()) return true;
+    const QVariant v = formula(s, band.when);
+    if (v.isNull()) return false;
+    if (v.typeId() == QMetaType::QString) return !v.toString().trimmed().isEmpty();
+    return v.toDouble() != 0;
+  }
+
   // A band that flows with the records: moves to a new page when it does not fit, then runs
-  // the subreports it holds below it.
+  // the subreports it holds below it, then the bands that follow it.
   void emitBand(const ReportBand& band, const Scope& s, int row, int from, int to,
                 double keepWithNext = 0) {
-    if (band.empty()) return;
+    if (band.empty() || !wanted(band, s)) return;
+    emitOwn(band, s, row, from, to, keepWithNext);
+    for (const ReportBand& m : band.more) emitBand(m, s, row, from, to);
+  }
+
+  void emitOwn(const ReportBand& band, const Scope& s, int row, int from, int to, double keepWithNext) {
     const Filled f = fill(band, s, row, from, to);
     if (y_ + f.height + keepWithNext > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
       finishPage();
@@ -255,7 +269,7 @@ class Layouter {
 
   // The page header and footer: fixed in place, never breaking the page.
   void emitFixed(const ReportBand& band, const Scope& s, int row) {
-    if (band.empty()) return;
+    if (band.empty() || !wanted(band, s)) return;
     const int n = static_cast<int>(s.rows->rows.size());
     const Filled f = fill(band, s, row, 0, n);
     put(band, s, f);

@@ -1,6 +1,8 @@
 // Reading report templates from JSON; see reporttemplate.h and reports/README.md.
 #include "report/reporttemplate.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +92,8 @@ struct Reader {
     b.height = o.value(QLatin1String("height")).toDouble();
     for (const QJsonValue& e : o.value(QLatin1String("elements")).toArray())
       b.elements.push_back(element(e.toObject(), font));
+    b.when = o.value(QLatin1String("when")).toString().trimmed();
+    for (const QJsonValue& m : o.value(QLatin1String("more")).toArray()) b.more.push_back(band(m, font));
     return b;
   }
 
@@ -144,6 +148,7 @@ void collectFields(const ReportBand& band, QStringList& out) {
     if ((e.kind == ReportElement::Kind::Field || e.kind == ReportElement::Kind::Sum ||
          e.kind == ReportElement::Kind::Count) && !e.name.isEmpty())
       out << e.name;
+  for (const ReportBand& m : band.more) collectFields(m, out);
 }
 
 }  // namespace
@@ -196,13 +201,14 @@ ReportTemplate LoadTemplate(const QString& path) {
     t.subreports.push_back(std::move(sub));
   }
   // Every subreport element must name a subreport the template holds.
-  auto check = [&](const ReportBand& band) {
+  std::function<void(const ReportBand&)> check = [&](const ReportBand& band) {
     for (const ReportElement& e : band.elements)
       if (e.kind == ReportElement::Kind::Subreport &&
           std::none_of(t.subreports.begin(), t.subreports.end(), [&](const ReportLayout& s) {
             return s.name.compare(e.name, Qt::CaseInsensitive) == 0;
           }))
         bad(path, QStringLiteral("there is no subreport \"%1\"").arg(e.name));
+    for (const ReportBand& m : band.more) check(m);
   };
   for (const ReportLayout* l : [&] {
          std::vector<const ReportLayout*> all{&t.main};

@@ -36,7 +36,13 @@ struct ReportElement {
 struct ReportBand {
   double height = 0;
   std::vector<ReportElement> elements;
-  bool empty() const { return height <= 0 && elements.empty(); }
+  // Printed only when this formula was passed with a value that is neither empty nor zero
+  // ("" prints always), so that a line such as a round-off shows only when there is one.
+  QString when;
+  // Bands that follow this one where it flows (after its subreports), each with its own
+  // condition.
+  std::vector<ReportBand> more;
+  bool empty() const { return height <= 0 && elements.empty() && more.empty(); }
 };
 
 struct ReportGroup {

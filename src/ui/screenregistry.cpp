@@ -25,7 +25,8 @@ QWidget* ScreenRegistry::show(const QString& name, const QVariantMap& members, b
   const auto factory = factories_.find(key);
   if (factory == factories_.end()) return nullptr;
   if (!newInstance) {
-    if (QWidget* open = singles_.value(key)) {
+    // A screen that was closed but is not gone yet counts as closed: a new one is made.
+    if (QWidget* open = singles_.value(key); open && !open->isHidden()) {
       if (QMdiSubWindow* sub = ScreenFrame(open); sub && sub->mdiArea()) {
         // Inside the main window the screen's own sub-window comes to the front; the main
         // window keeps its size.

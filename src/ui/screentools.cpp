@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screenframe.h"
 #include "ui/toolimages.h"
 
@@ -103,13 +105,20 @@ QString ToolKey(const QAction* button) {
   return button ? button->property("Key").toString() : QString();
 }
 
+bool SavesOrPrints(const QString& key) {
+  return key.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0 ||
+         key.compare(QLatin1String("Print"), Qt::CaseInsensitive) == 0;
+}
+
 QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName, const std::vector<ToolButtonSpec>& buttons,
                          std::function<void(const QString& key)> onButton) {
   auto* bar = new QToolBar(screen);
   bar->setObjectName(objectName);
   for (const ToolButtonSpec& spec : buttons) {
     QAction* action = AddToolButton(bar, spec.key, spec.caption);
-    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
+    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] {
+      if (!SavesOrPrints(key) || FocusedDateAccepted()) onButton(key);
+    });
   }
   SetToolbar(bar);
   return bar;
@@ -257,8 +266,9 @@ void NextCtl(QWidget* control, QWidget* screen) {
   if (!next || next == from) return;
   next->setFocus(Qt::TabFocusReason);
   // Lowered when Enter lands anywhere else, so that a Save reached earlier and then left
-  // with Tab or the mouse cannot make a later Enter save.
-  gAtSave = next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
+  // with Tab or the mouse cannot make a later Enter save; and when the field refused to be
+  // left (a date that does not exist).
+  gAtSave = next->window()->focusWidget() == next && next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
 }
 
 int EnterKey(QWidget* control, int key, QWidget* screen) {
@@ -343,6 +353,32 @@ class EscapeCloses : public QObject {
 }  // namespace
 
 void CloseOnEscape(QWidget* screen) { screen->installEventFilter(new EscapeCloses(screen)); }
+
+namespace {
+class WhenShown : public QObject {
+ public:
+  WhenShown(QWidget* screen, std::function<void()> step) : QObject(screen), step_(std::move(step)) {
+    screen->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, std::move(step_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> step_;
+};
+}  // namespace
+
+void RunWhenShown(QWidget* screen, std::function<void()> step) {
+  if (screen) new WhenShown(screen, std::move(step));  // owned by the screen until it runs
+}
 
 bool CloseScreen(QWidget* screen) {
   if (!screen) return false;

@@ -57,6 +57,9 @@ QString ToolKey(const QAction* button);
 // branches are off and "MAIL" buttons always (a report enables them when an address is
 // typed), and gives the toolbar its flat look.
 void SetToolbar(QToolBar* toolbar);
+// Whether a toolbar key saves or prints ("Save", "Print"): a date typed into the focused box
+// must exist before either runs (FocusedDateAccepted).
+bool SavesOrPrints(const QString& key);
 // A standard toolbar (images and tool tips by key, see SetToolbar) whose buttons call
 // `onButton` with their key ("Insert", "Modify", "Save" ...), as screens act on the pressed
 // button's key. An empty caption leaves the button to its image and tool tip.
@@ -112,6 +115,10 @@ void CloseOnEscape(QWidget* screen);
 // screen's own close question still runs and may keep it open. A screen of its own (a dialog,
 // a window shown without the main window) closes itself. True when the screen closed.
 bool CloseScreen(QWidget* screen);
+// Runs `step` once the screen is up: after it was first shown, once the event loop has
+// turned, whether or not the window system ever reports it active (a question the screen
+// asks on opening, such as a deletion's). Runs nothing once the screen is gone.
+void RunWhenShown(QWidget* screen, std::function<void()> step);
 
 // --- Field checks -------------------------------------------------------------------------
 // True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.

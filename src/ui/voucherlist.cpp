@@ -54,7 +54,7 @@ QString VoucherLinesSql(const char* columns, const char* lines, const char* name
       .arg(QLatin1String(columns), QLatin1String(lines), QLatin1String(names), QLatin1String(nameJoin));
 }
 
-// Twips of the original layout to pixels (15 twips to a pixel at the usual 96 dpi).
+// Layout sizes given in twips, in pixels (15 twips to a pixel at the usual 96 dpi).
 constexpr int Twips(int twips) { return twips / 15; }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QAction>
@@ -136,19 +137,26 @@ class Workflow : public ProgramTest {
     key(Qt::Key_Return);
   }
 
-  // F4 on the active voucher screen: the voucher list of its kind, Enter on today's first
-  // voucher, and the screen `form` back with it for deletion (the question is answered Yes).
+  // F4 on the active voucher screen: the voucher list of its kind; OK on today's first
+  // voucher brings the screen `form` back with it for deletion, and the question is answered
+  // Yes. Another program has the keys as OK is clicked: the screen must ask all the same,
+  // whenever the window system hands the main window its activation back.
   void deleteThroughList(const QString& form) {
     key(Qt::Key_F4);
     ASSERT_TRUE(settle());
-    ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+    QWidget* list = activeScreen();
+    ASSERT_EQ(list->objectName(), "frmEditDisplay");
     messages().answer(MsgAnswer::Yes);
-    key(Qt::Key_Return);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return messages().saw(QStringLiteral("Are You Sure To Delete  ? ")); }))
+        << messages().texts().join('|').toStdString();
+    elsewhere.close();
     ASSERT_TRUE(settle());
     ASSERT_EQ(activeScreen()->objectName(), form);
-    // The screen asks once its activation is over, which may come later under load.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return messages().saw(QStringLiteral("Are You Sure To Delete  ? ")); }))
-        << messages().texts().join('|').toStdString();
   }
 
 };

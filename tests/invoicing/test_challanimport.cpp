@@ -172,16 +172,24 @@ TEST_F(ChallanImport, OrdersByPendingQuantity) {
   EXPECT_EQ(ImportOrders({ord, ord}, screen->ScreenTrnNo), 0) << "each order once";
   EXPECT_TRUE(OrderList("OTHER1").empty());
 }
-// A picture of the challan list open over the invoice, to look at (written when asked for).
-TEST_F(ChallanImport, Screenshot) {
-  const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set ORVESSA_SCREENSHOT_DIR to write the picture";
+// The challan list opens as a panel of the invoice screen, near its top left corner and
+// wholly inside it, never as a window of its own (a picture of it is written when
+// ORVESSA_SCREENSHOT_DIR asks for one).
+TEST_F(ChallanImport, ListOpensAsAPanelOfTheScreen) {
   challan("CH1", "CUST01", "2024-03-01", {{"P001", 3, 100}});
   challan("CH2", "CUST01", "2024-03-04", {{"P002", 5, 40}});
   open();
-  screen->resize(1000, 700);
   pickParty("CUST01", "Ravi Traders");
   QTest::mouseClick(ctl<QPushButton>("cmdChallan"), Qt::LeftButton);
-  screen->grab().save(dir + "/challanlist.png");
+  auto* panel = ctl<QGroupBox>("FrameChallan");
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_FALSE(panel->isWindow());
+  const QRect placed(panel->mapTo(screen, QPoint(0, 0)), panel->size());
+  EXPECT_TRUE(screen->rect().contains(placed));
+  EXPECT_LT(placed.left(), screen->width() / 2);
+  EXPECT_LT(placed.top(), screen->height() / 2);
+  EXPECT_EQ(list()->topLevelItemCount(), 2);
+  if (const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR"); !dir.isEmpty())
+    screen->grab().save(dir + "/challanlist.png");
 }
 }  // namespace

@@ -252,13 +252,22 @@ TEST_F(SaleScreen, NewKeepsLinesAndTotals) {
   EXPECT_EQ(text("lblGtot(6)"), "1078.75 ");
 }
 
-// A picture of a filled three-line invoice, to look at (written when asked for).
-TEST_F(SaleScreen, Screenshot) {
-  const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set ORVESSA_SCREENSHOT_DIR to write the picture";
+// A filled three-line invoice at the screen's own size shows every line and its bill without
+// scrolling (a picture of it is written when ORVESSA_SCREENSHOT_DIR asks for one).
+TEST_F(SaleScreen, ThreeLineInvoiceShowsWhole) {
   keyInvoice();
   keyLine("P003", "Brass Sheet", "2");
-  screen->grab().save(dir + "/frmsale.png");
+  QApplication::processEvents();
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 3);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 1)))) << "line " << row + 1;
+  QWidget* bill = ctl("lblGtot(6)");
+  EXPECT_TRUE(bill->isVisible());
+  EXPECT_TRUE(screen->rect().contains(QRect(bill->mapTo(screen, QPoint(0, 0)), bill->size())));
+  EXPECT_EQ(text("lblGtot(6)"), "1641.25 ");
+  if (const QString dir = qEnvironmentVariable("ORVESSA_SCREENSHOT_DIR"); !dir.isEmpty())
+    screen->grab().save(dir + "/frmsale.png");
 }
 
 // Edition TAX taxes each line at its product's tax code: one sales line per code, then the tax.

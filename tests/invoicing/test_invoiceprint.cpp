@@ -211,9 +211,7 @@ TEST_F(InvoicePrint, EditionFormulasAndPackingRows) {
   EXPECT_EQ(ChallanNosText(vno), "Challan Nos:  12,15,");
 
   gEdition = "TAX";
-  InvoicePrintOptions options;
-  options.roundOffDiff = 0.25;
-  SetReportFormulas(vno, options);
+  SetReportFormulas(vno, {});  // the round-off of the stored bill: 1079.00 less 1078.75
   EXPECT_EQ(Cr().formulaText(59), "Chn='Challan Nos:  12,15,'");
   EXPECT_EQ(Cr().formulaText(103), "BillAmt=1078.75");
   EXPECT_EQ(Cr().formulaText(158), "Ramt=0.25");
@@ -224,6 +222,16 @@ TEST_F(InvoicePrint, EditionFormulasAndPackingRows) {
   gDb->exsql("update invstk set packid = 'BAG' where vno = ? and srno = 2", {vno});
   FillInvoiceReportRows(vno);
   EXPECT_EQ(reportRows("prodname, packing", "vno = 1"), QStringList({"Copper Wire|Bag of 50"}));
+}
+
+// A line rated per 40 units prints the amount the invoice holds for it (10 at 400 per 40 is
+// 100.00, not 4000.00), so that the printed lines add up to the printed net.
+TEST_F(InvoicePrint, LineRatedPer40PrintsItsHeldAmount) {
+  const long long vno = saveKeyedInvoice();
+  ASSERT_NE(vno, 0);
+  gDb->exsql("update invstk set qty = 10, rate = 400, disc = 0, rateper = 1 where vno = ? and srno = 1", {vno});
+  ASSERT_TRUE(FillInvoiceReportRows(vno));
+  EXPECT_EQ(reportRows("qty, rate, amount", "vno = 1 and seq = 1"), QStringList({"10|400|100"}));
 }
 
 // A save that failed prints nothing.

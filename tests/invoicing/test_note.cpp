@@ -11,6 +11,7 @@
 #include "invoicing/invoiceposting.h"
 #include "invoicing/notekind.h"
 #include "invoicing/noteprint.h"
+#include "report/reportengine.h"
 #include "testenv.h"
 #include "../masters/screentest.h"
 
@@ -285,28 +286,31 @@ TEST_F(NoteTest, PrintedNoteShowsHeadingPartyLinesAndAmount) {
   ASSERT_NE(vno, 0);
 
   gDb->exsql("insert into trmsconds (vtype, trm1) values ('CREDIT', 'Subject to Mumbai jurisdiction')");
-  const NoteFormulas f = NoteReportFormulas(vno, "CREDIT");
-  EXPECT_TRUE(f.texts.contains("Terms1='Subject to Mumbai jurisdiction'"));
-  EXPECT_FALSE(NoteReportFormulas(vno, "DEBIT").texts.join("|").contains("Terms1"))
-      << "no terms row for debit notes, so no terms";
-  EXPECT_TRUE(f.texts.contains("RepHeading='CREDIT NOTE'"));
-  EXPECT_TRUE(f.texts.contains("CustBillNo='CN001'"));
-  EXPECT_TRUE(f.texts.contains("BillAmt=235"));
-  EXPECT_TRUE(f.texts.contains("CompAddr ='12 Market Road Fort Mumbai'"));
+  SetNoteFormulas(vno, "DEBIT");
+  EXPECT_EQ(Cr().formulaText(151), "") << "no terms row for debit notes, so no terms";
+  SetNoteFormulas(vno, "CREDIT");
+  const ReportEngine& cr = Cr();
+  EXPECT_EQ(cr.formulaText(151), "Terms1='Subject to Mumbai jurisdiction'");
+  EXPECT_EQ(cr.formulaText(106), "RepHeading='CREDIT NOTE'");
+  EXPECT_EQ(cr.formulaText(55), "CustBillNo='CN001'");
+  EXPECT_EQ(cr.formulaText(103), "BillAmt=235");
+  EXPECT_EQ(cr.formulaText(2), "CompAddr ='12 Market Road Fort Mumbai'");
   EXPECT_EQ(Scalar("select count(*) from temprpt").toInt(), 0);
   ASSERT_TRUE(PrintNote(vno, "CREDIT"));
   EXPECT_EQ(Scalar("select count(*) from temprpt where vno = 1").toInt(), 1);
   EXPECT_EQ(Scalar("select count(*) from temprpt where vno = 3").toInt(), 1);
   EXPECT_EQ(Scalar("select count(*) from temprpt where vno = 2").toInt(), 0);
 
+  // Notes print through the invoice's layout, under their own heading and captions.
   const QString text =
-      testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Note.pdf").simplified();
+      testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Invoice.pdf").simplified();
   for (const char* expected : {"Shree D'Souza Traders", "CREDIT NOTE", "Ravi Traders", "CN001", "Steel Rod", "Freight", "235.00",
                                "Subject to Mumbai jurisdiction"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in: " << text.toStdString();
 
   gPackOn = true;
-  EXPECT_TRUE(NoteReportFormulas(vno, "DEBIT").texts.contains("RepHeading='PACKING DEBIT NOTE'"));
+  SetNoteFormulas(vno, "DEBIT");
+  EXPECT_EQ(Cr().formulaText(106), "RepHeading='PACKING DEBIT NOTE'");
   gPackOn = false;
 }
 
@@ -323,7 +327,7 @@ TEST_F(NoteTest, PackingsPrintThroughThePackingTemplate) {
   gPackOn = false;
   ASSERT_TRUE(printed);
   const QString text =
-      testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Notepack.pdf").simplified();
+      testenv::pdfText(qEnvironmentVariable("ORVESSA_REPORT_DIR") + "/Invoicepack.pdf").simplified();
   for (const char* expected : {"PACKING DEBIT NOTE", "Mehta Supplies", "Steel Rod", "Box of 10", "225.00"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " not in: " << text.toStdString();
 }

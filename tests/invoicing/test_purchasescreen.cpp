@@ -231,7 +231,9 @@ TEST_F(PurchaseScreen, DeleteAsksAndRemoves) {
   gMode = "D";
   gSelVno = vno;
   messages().answer(MsgAnswer::No);
-  open();  // the question comes when the screen becomes active
+  open();
+  // The question comes as soon as the screen is up.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return screen->EntryMode == "I"; }));
   EXPECT_EQ(Scalar("select count(*) from salepur where vno = ?", {vno}).toInt(), 1);
   EXPECT_EQ(screen->EntryMode, "I");
   EXPECT_EQ(text("lblAcc"), "");
@@ -242,6 +244,7 @@ TEST_F(PurchaseScreen, DeleteAsksAndRemoves) {
   messages().clear();
   messages().answer(MsgAnswer::Yes);
   open();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return screen->EntryMode == "I"; }));
   EXPECT_TRUE(messages().saw("Are You Sure To Delete  ? "));
   EXPECT_EQ(messages().last(), "Deleted");
   EXPECT_EQ(Scalar("select count(*) from salepur where vno = ?", {vno}).toInt(), 0);

@@ -10,6 +10,7 @@
 #include "invoicefixture.h"
 #include "invoicing/invoicesave.h"
 #include "invoicing/servicevoucher.h"
+#include "report/reportengine.h"
 #include "testenv.h"
 
 namespace {
@@ -189,17 +190,19 @@ TEST_F(ServiceSave, PrintRowsAndFormulas) {
   EXPECT_EQ(rows.at(1, "prodname").toString(), "Freight");
   EXPECT_EQ(rows.at(1, "vno").toInt(), 3);
 
-  QMap<int, QString> f;
-  for (const auto& [slot, text] : ServiceInvoiceFormulas(saved)) f[slot] = text;
-  EXPECT_EQ(f.value(51), "CustName='Ravi Traders'");
-  EXPECT_EQ(f.value(52), "CustAddr='Main Road'");
-  EXPECT_EQ(f.value(55), "CustBillNo='CN-1'");
-  EXPECT_EQ(f.value(56), "CustBillDate='15/03/2024'");
-  EXPECT_EQ(f.value(59), "CustDesc3='D'Souza site'");
-  EXPECT_EQ(f.value(101), "TaxableAmt=495");
-  EXPECT_EQ(f.value(103), "BillAmt=505");
-  EXPECT_EQ(f.value(105), "RepHeading='CREDIT NOTE WITHOUT INVENTORY'");
-  EXPECT_EQ(f.value(107), "NetSale=500");
+  SetServiceFormulas(saved);
+  const ReportEngine& cr = Cr();
+  EXPECT_EQ(cr.formulaText(51), "CustName='Ravi Traders'");
+  EXPECT_EQ(cr.formulaText(52), "CustAddr='Main Road'");
+  EXPECT_EQ(cr.formulaText(55), "CustBillNo='CN-1'");
+  EXPECT_EQ(cr.formulaText(56), "CustBillDate='15/03/2024'");
+  EXPECT_EQ(cr.formulaText(59), "CustDesc3='D'Souza site'");
+  EXPECT_EQ(cr.formulaText(101), "TaxableAmt=495");
+  EXPECT_EQ(cr.formulaText(103), "BillAmt=505");
+  EXPECT_EQ(cr.formulaText(105), "RepHeading='CREDIT NOTE WITHOUT INVENTORY'");
+  EXPECT_EQ(cr.formulaText(107), "NetSale=500");
+  EXPECT_EQ(cr.formulaText(158), "Ramt=0") << "not rounded";
+  EXPECT_EQ(cr.formulaText(1033), "InRupeePaise='Rupees Five Hundred Five  Only'");
 }
 
 // Guards the heading chosen by kind and tax class, and none where the template's own stands.

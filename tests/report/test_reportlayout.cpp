@@ -42,6 +42,60 @@ ReportTemplate smallPages() {
   return t;
 }
 
+// Guards that a band with a condition prints only when its formula holds something (a
+// round-off of 0 leaves no line), and that the bands following a band come after the rows of
+// the subreport it holds.
+TEST(ReportLayout, ConditionalAndFollowingBands) {
+  ReportTemplate t;
+  t.pageSize = QSizeF(100, 100);
+  t.margins = QMarginsF(0, 0, 0, 0);
+  t.main.table = "temprc";
+  ReportLayout charges;
+  charges.name = "Charges";
+  charges.table = "temprc";
+  charges.detail.height = 10;
+  charges.detail.elements.push_back(textElement(ReportElement::Kind::Field, "billno"));
+  t.subreports.push_back(charges);
+  ReportElement subreport = textElement(ReportElement::Kind::Subreport, "Charges");
+  subreport.rect = QRectF(0, 0, 50, 0);
+  t.main.reportFooter.height = 10;
+  t.main.reportFooter.elements = {textElement(ReportElement::Kind::Text, "Taxable"), subreport};
+  ReportBand roundOff;
+  roundOff.height = 10;
+  roundOff.when = "ramt";
+  roundOff.elements.push_back(textElement(ReportElement::Kind::Text, "Round Off"));
+  ReportBand bill;
+  bill.height = 10;
+  bill.elements.push_back(textElement(ReportElement::Kind::Text, "Bill"));
+  t.main.reportFooter.more = {roundOff, bill};
+
+  ReportRows none;
+  none.table = "temprc";
+  ReportRows chargeRows;
+  chargeRows.table = "temprc";
+  chargeRows.columns = {"billno"};
+  chargeRows.rows.push_back({"Freight"});
+  auto layout = [&](const QVariant& ramt) {
+    ReportInput in;
+    in.tpl = &t;
+    in.rows = &none;
+    if (ramt.isValid()) in.formulas.insert("ramt", ramt);
+    in.subreportRows = [&](const ReportLayout&, const ReportRows&, int) -> const ReportRows& { return chargeRows; };
+    const RenderedReport r = LayoutReport(in);
+    QStringList texts;  // in the order they stand down the page
+    std::vector<std::pair<double, QString>> placed;
+    for (const DrawOp& op : r.pages.at(0).ops)
+      if (op.kind == DrawOp::Kind::Text) placed.emplace_back(op.rect.top(), op.text);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& p : placed) texts << p.second;
+    return texts;
+  };
+  EXPECT_EQ(layout(QVariant()), QStringList({"Taxable", "Freight", "Bill"}));
+  EXPECT_EQ(layout(0.0), QStringList({"Taxable", "Freight", "Bill"}));
+  EXPECT_EQ(layout(QString("  ")), QStringList({"Taxable", "Freight", "Bill"}));
+  EXPECT_EQ(layout(-0.13), QStringList({"Taxable", "Freight", "Round Off", "Bill"}));
+}
+
 // Guards that a group heading is not left alone at the foot of a page, and that page
 // numbers count the pages the report really has.
 TEST(ReportLayout, GroupHeadingMovesWithItsFirstRecord) {

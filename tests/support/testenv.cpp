@@ -63,7 +63,8 @@ QString pdfText(const QString& pdfPath) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
   if (!p.waitForFinished(30000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
+  // As a reader reads it: a ligature the renderer chose ("ﬀ") is its letters ("ff").
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 }  // namespace testenv
