@@ -23,17 +23,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("bench");  // the generated company's
 
-// Answers every message box with OK and remembers the last text (a run must show none).
-class QuietMessages final : public MessageService {
- public:
-  MsgAnswer show(const Message& m) override {
-    last = m.text;
-    return MsgAnswer::Ok;
-  }
-  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  QString last;
-};
-
 // A few leftovers of this and another workstation.
 const char* kLeftovers = R"SQL(
   insert into tempprod (trnno, partname, prodid) values (1, 'BENCH', '#00001'), (1, 'OTHERPC', '#00002');
@@ -55,7 +44,7 @@ void OpenLargeCompany(benchmark::State& state) {
   QTemporaryDir home;
   qputenv("ORVESSA_HOME", home.path().toUtf8());
   setComputerName(QStringLiteral("BENCH"));  // the workstation that keyed the generated vouchers
-  QuietMessages messages;
+  bench::QuietMessages messages;
   setMessageService(&messages);
   setEndProgramHandler([](int) {});
   const QString path = bench::FiveYearCompany(bench::CompanyShape::FiveYearLarge()).copyTo(home.path(), QStringLiteral("Ledger1.db"));
