@@ -32,6 +32,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screenframe.h"
 #include "ui/toolimages.h"
 
@@ -107,13 +108,20 @@ QString ToolKey(const QAction* button) {
   return button ? button->property("Key").toString() : QString();
 }
 
+bool SavesOrPrints(const QString& key) {
+  return key.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0 ||
+         key.compare(QLatin1String("Print"), Qt::CaseInsensitive) == 0;
+}
+
 QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName, const std::vector<ToolButtonSpec>& buttons,
                          std::function<void(const QString& key)> onButton) {
   auto* bar = new QToolBar(screen);
   bar->setObjectName(objectName);
   for (const ToolButtonSpec& spec : buttons) {
     QAction* action = AddToolButton(bar, spec.key, spec.caption);
-    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
+    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] {
+      if (!SavesOrPrints(key) || FocusedDateAccepted()) onButton(key);
+    });
   }
   SetToolbar(bar);
   return bar;
@@ -262,8 +270,9 @@ void NextCtl(QWidget* control, QWidget* screen) {
   if (!next || next == from) return;
   next->setFocus(Qt::TabFocusReason);
   // Lowered when Enter lands anywhere else, so that a Save reached earlier and then left
-  // with Tab or the mouse cannot make a later Enter save.
-  gAtSave = next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
+  // with Tab or the mouse cannot make a later Enter save; and when the field refused to be
+  // left (a date that does not exist).
+  gAtSave = next->window()->focusWidget() == next && next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
 }
 
 int EnterKey(QWidget* control, int key, QWidget* screen) {

@@ -58,6 +58,9 @@ QString ToolKey(const QAction* button);
 // branches are off and "MAIL" buttons always (a report enables them when an address is
 // typed), and gives the toolbar its flat look.
 void SetToolbar(QToolBar* toolbar);
+// Whether a toolbar key saves or prints ("Save", "Print"): a date typed into the focused box
+// must exist before either runs (FocusedDateAccepted).
+bool SavesOrPrints(const QString& key);
 // A standard toolbar (images and tool tips by key, see SetToolbar) whose buttons call
 // `onButton` with their key ("Insert", "Modify", "Save" ...), as screens act on the pressed
 // button's key. An empty caption leaves the button to its image and tool tip.

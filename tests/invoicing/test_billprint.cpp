@@ -117,6 +117,7 @@ TEST_F(BillPrint, RoundedBillAddsUpOnPaper) {
     EXPECT_TRUE(text.simplified().contains(AmtInWords(716).simplified()));
     EXPECT_TRUE(LineOf(lines, "VAT").contains("12.5")) << "the tax by its name and rate";
     if (c.goods) {
+      EXPECT_TRUE(LineOf(lines, "Amount").simplified().contains("Rate Disc % Amount")) << "headings stand apart";
       EXPECT_DOUBLE_EQ(Closing(LineOf(lines, "Steel Rod")), 100.00) << "the line's amount as held";
       EXPECT_DOUBLE_EQ(Closing(LineOf(lines, "Total")), 601.00);
     }

@@ -184,6 +184,37 @@ TEST_F(NoteScreen, PickedLineIsReplacedOrRemoved) {
   EXPECT_EQ(billRow(0)->checkState(0), Qt::Unchecked);
 }
 
+// A picked line's figures go back into the boxes as stored: on both notes a quantity of
+// 12345.75 picked and saved unchanged stays 12345.75.
+TEST_F(NoteScreen, PickedLineSavedUnchangedKeepsItsFigures) {
+  gInvStk = true;
+  for (const char* kind : {"CREDIT", "DEBIT"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    screen->setLookupLabel("lblAcc", "CUST01", "Ravi Traders");
+    screen->HLP();
+    auto* account = ctl<DataCombo>("dbcsales(0)");
+    account->setBoundText(QString::fromLatin1(kind) == "CREDIT" ? "SAL001" : "PUR001");
+    emit account->activated(account->currentIndex());
+    screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+    screen->PRDHLP();
+    Type(screen, "txtprd(0)", "12345.75");
+    Type(screen, "txtprd(1)", "1.234567");
+    ctl("cmdprd(0)")->setFocus();
+    press("cmdprd(0)", Qt::Key_Return);
+    ctl<QTableWidget>("dbgrdsale")->selectRow(0);
+    EXPECT_EQ(text("txtprd(0)"), "12345.75");
+    EXPECT_EQ(text("txtprd(1)"), "1.234567");
+    ctl("cmdprd(0)")->setFocus();
+    press("cmdprd(0)", Qt::Key_Return);
+    press("txtSale(0)", Qt::Key_F5);
+    EXPECT_EQ(Scalar("select qty || '|' || rate from invstk where vno = "
+                     "(select max(vno) from masvoucher where Vtype = ?)", {QString::fromLatin1(kind)}).toString(),
+              "12345.75|1.234567")
+        << messages().texts().join("|").toStdString();
+  }
+}
+
 // Reopened and saved again, a note must keep settling its bill once, under its new number.
 TEST_F(NoteScreen, ReopenedNoteSavedAgainKeepsItsSettlement) {
   const long long first = saveKeyedNote();
