@@ -179,8 +179,8 @@ QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const Q
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->horizontalHeader()->setStretchLastSection(true);
   grid->verticalHeader()->hide();
+  FitGridColumns(grid, 3, 0);
   return grid;
 }
 
