@@ -1,7 +1,7 @@
 // Opening a large company: from OK in company selection to the logged-in main window (file,
 // login with its password hash, options, the five pick lists, this workstation's leftovers,
-// the schema checks), on a company of 1,000,000 ledger lines, 20,000 accounts and 20,000
-// products. It should take well under two seconds.
+// the schema checks), on the generated company of five years (fiveyear.h: 20,000 parties,
+// 20,000 products, about 2,000,000 ledger lines). It should take well under two seconds.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
+#include "fiveyear.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/compaction.h"
@@ -20,39 +21,12 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("bench-pass");
+const QString kPassword = QStringLiteral("bench");  // the generated company's
 
-// Answers every message box with OK and remembers the last text (a run must show none).
-class QuietMessages final : public MessageService {
- public:
-  MsgAnswer show(const Message& m) override {
-    last = m.text;
-    return MsgAnswer::Ok;
-  }
-  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  QString last;
-};
-
-// 20,000 accounts (customers, suppliers, ledger accounts), 20,000 products, 250,000 vouchers
-// of four ledger lines each, and a few leftovers of this and another workstation.
-const char* kFill = R"SQL(
-  with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)
-  insert into accmst (accid, AcName, grpid, acode)
-  select printf('A%05d', i), printf('Account %05d', i),
-         case i % 3 when 0 then 'BA025' when 1 then 'BL023' else 'TE01' end, printf('K%05d', i) from n;
-  with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)
-  insert into Products (prodid, ProdName, partno, Price)
-  select printf('P%05d', i), printf('Product %05d', i), printf('PN-%05d', i), i % 500 from n;
-  with recursive n(i) as (select 1 union all select i + 1 from n where i < 250000)
-  insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname)
-  select i, 'JOUR', i, date('2024-04-01', '+' || (i % 365) || ' days'), printf('A%05d', 1 + i % 20000), 'OTHERPC' from n;
-  with recursive n(i) as (select 0 union all select i + 1 from n where i < 999999)
-  insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount)
-  select 1 + i / 4, 1 + i % 4, printf('A%05d', 1 + (i * 7919) % 20000),
-         date('2024-04-01', '+' || ((i / 4) % 365) || ' days'),
-         case when i % 2 = 0 then 100 else 0 end, case when i % 2 = 1 then 100 else 0 end from n;
-  insert into tempprod (trnno, partname, prodid) values (1, 'BENCHPC', 'P00001'), (1, 'OTHERPC', 'P00002');
-  insert into masvoucher (Vtype, partname) values ('TEMP', 'BENCHPC'), ('TEMP', 'OTHERPC');
+// A few leftovers of this and another workstation.
+const char* kLeftovers = R"SQL(
+  insert into tempprod (trnno, partname, prodid) values (1, 'BENCH', '#00001'), (1, 'OTHERPC', '#00002');
+  insert into masvoucher (Vtype, partname) values ('TEMP', 'BENCH'), ('TEMP', 'OTHERPC');
 )SQL";
 
 // Presses OK in the login dialog as soon as it is up.
@@ -69,17 +43,16 @@ void answerLogin() {
 void OpenLargeCompany(benchmark::State& state) {
   QTemporaryDir home;
   qputenv("ORVESSA_HOME", home.path().toUtf8());
-  setComputerName(QStringLiteral("BENCHPC"));
-  QuietMessages messages;
+  setComputerName(QStringLiteral("BENCH"));  // the workstation that keyed the generated vouchers
+  bench::QuietMessages messages;
   setMessageService(&messages);
   setEndProgramHandler([](int) {});
-  const QString path = home.path() + QStringLiteral("/Ledger1.db");
+  const QString path = bench::FiveYearCompany(bench::CompanyShape::FiveYearLarge()).copyTo(home.path(), QStringLiteral("Ledger1.db"));
   QString reason;
-  if (!CreateCompanyFile(path, kPassword, &reason)) return state.SkipWithError(reason.toUtf8().constData());
   {
     auto db = SqliteConnection::open(path, &reason);
-    if (!db || !db->execScript(QStringLiteral("begin; %1 commit;").arg(QLatin1String(kFill))).ok())
-      return state.SkipWithError("could not fill the company");
+    if (!db || !db->execScript(QStringLiteral("begin; %1 commit;").arg(QLatin1String(kLeftovers))).ok())
+      return state.SkipWithError("could not add the leftovers");
   }
   QFile marker(CompactMarkerPath());
   if (marker.open(QIODevice::WriteOnly)) marker.write(QByteArray::number(Today().month()) + '\n');
@@ -97,6 +70,35 @@ void OpenLargeCompany(benchmark::State& state) {
   setMessageService(nullptr);
 }
 BENCHMARK(OpenLargeCompany)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The pick lists alone (read at open and again after a master is saved), against the same
+// three queries read bare: the parties, the other accounts and the products.
+void PickLists(benchmark::State& state) {
+  const QString path = bench::FiveYearCompany(bench::CompanyShape::FiveYearLarge()).path;
+  gDb = Dclass::open(path);
+  bench::BareDb bare(path);
+  const auto text = [](const char* first, int width, const char* second) {
+    return QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
+        .arg(QLatin1String(first))
+        .arg(width)
+        .arg(QString(width, QLatin1Char(' ')), QLatin1String(second))
+        .toStdString();
+  };
+  const std::string parties = "select " + text("acname", 40, "acode") +
+                              " as Name, accid, grpid from accmst where grpid = 'BA025' or grpid = 'BL023' order by acname, accid";
+  const std::string others = "select " + text("acname", 40, "acode") +
+                             " as Name, accid from accmst where grpid <> 'BA025' and grpid <> 'BL023' order by acname, accid";
+  const std::string products = "select " + text("Prodname", 40, "Partno") + " as ProdPart, Products.prodid from Products order by Prodname, Products.prodid";
+  bench::VersusBare(
+      state,
+      [] {
+        OpenPickLists();
+        return static_cast<double>(rsParties.recordCount() + rsOtherAcc.recordCount() + rsProducts.recordCount());
+      },
+      [&] { return bare.rows(parties.c_str(), -1) + bare.rows(others.c_str(), -1) + bare.rows(products.c_str(), -1); });
+  CloseCompany();
+}
+BENCHMARK(PickLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

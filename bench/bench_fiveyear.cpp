@@ -183,23 +183,32 @@ void DayBookMonth(benchmark::State& state) {
 }
 BENCHMARK(DayBookMonth)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The connections' page cache on large reads: bare connections with SQLite's defaults against
-// bare connections with the program's settings, each query run twice in a row on its own
-// connection (the second run is what a user repeating a report waits for).
-void PageCache(benchmark::State& state, bool tuned, const char* sql) {
-  bench::BareDb bare(Company().path, tuned);
+// The connections' page cache on large reads: bare connections with SQLite's defaults (a 2 MB
+// cache), with the program's page cache, and with that cache and the file memory-mapped, each
+// query run twice in a row on its own connection (the second run is what a user repeating a
+// report waits for).
+void PageCache(benchmark::State& state, const char* pragmas, const char* sql) {
+  bench::BareDb bare(Company().path, pragmas);
   for (auto _ : state) benchmark::DoNotOptimize(bare.rows(sql, -1));
 }
+const char* const kSqliteDefault = "";
+const char* const kProgram = SqliteConnection::kTuning;
+const std::string kMapped = std::string(SqliteConnection::kTuning) + "; pragma mmap_size = 2147483648";
 const char* const kJoinedStock =
     "select s.prodid, sum(case when s.IssRec = 'R' then s.qty else -s.qty end) from invstk s"
     " inner join masvoucher m on m.vno = s.vno group by s.prodid";
-const char* const kWholeDayBook =
+const char* const kYearDayBook =
     "select m.TrnDate, a.AcName, l.Accid, l.Damount, l.Camount, l.vno from accmst a inner join ldgr l on a.accid = l.Accid"
     " inner join masvoucher m on m.vno = l.vno where m.TrnDate >= '2024-04-01' and m.TrnDate <= '2025-03-31'";
-BENCHMARK_CAPTURE(PageCache, stock_join_sqlite_default, false, kJoinedStock)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(PageCache, stock_join_program, true, kJoinedStock)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(PageCache, year_day_book_sqlite_default, false, kWholeDayBook)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(PageCache, year_day_book_program, true, kWholeDayBook)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_join_sqlite_default, kSqliteDefault, kJoinedStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_join_program, kProgram, kJoinedStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_join_mapped, kMapped.c_str(), kJoinedStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_sum_sqlite_default, kSqliteDefault, kBareAllStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_sum_program, kProgram, kBareAllStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, stock_sum_mapped, kMapped.c_str(), kBareAllStock)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, year_day_book_sqlite_default, kSqliteDefault, kYearDayBook)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, year_day_book_program, kProgram, kYearDayBook)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PageCache, year_day_book_mapped, kMapped.c_str(), kYearDayBook)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -77,17 +77,6 @@ void CpuOnly(benchmark::State& state) { SaveInvoices(state, false); }
 BENCHMARK(Durable)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(CpuOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Every message answered at once; a refused check fails the benchmark.
-class QuietMessages final : public MessageService {
- public:
-  MsgAnswer show(const Message& m) override {
-    last = m.text;
-    return MsgAnswer::Ok;
-  }
-  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  QString last;
-};
-
 // The rows of one 20-line invoice written by bare statements in one transaction, as the save
 // writes them: the floor a save of these rows cannot go below.
 class BareSave {
@@ -136,7 +125,7 @@ void BusiestParty(benchmark::State& state, bool limits) {
   const bench::FiveYear& co = bench::FiveYearCompany(bench::CompanyShape::FiveYearLarge());
   QTemporaryDir dir;
   const QString path = co.copyTo(dir.path());
-  QuietMessages messages;
+  bench::QuietMessages messages;
   setMessageService(&messages);
   gDb = Dclass::open(path);
   SetMachine(QStringLiteral("BENCH"));

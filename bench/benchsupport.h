@@ -19,6 +19,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/sqlite.h"
+#include "platform/messages.h"
 #include "tools/companyfile.h"
 #include "ui/lookuplist.h"
 
@@ -71,14 +72,14 @@ inline void NarrowPickList(benchmark::State& state, const PickListQuery& query, 
 
 // A plain SQLite connection to a company file, the baseline the program is measured against:
 // the same statements prepared once and stepped to the end, each value of each row read in its
-// own type (the program's recordsets read every value too). `tuned` gives it the page cache
-// and memory map of the program's connections, so that a ratio shows the program's own cost.
+// own type (the program's recordsets read every value too). By default it has the page cache
+// of the program's connections (`pragmas`), so that a ratio shows the program's own cost.
 class BareDb {
  public:
-  explicit BareDb(const QString& path, bool tuned = true) {
+  explicit BareDb(const QString& path, const char* pragmas = SqliteConnection::kTuning) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
       qFatal("cannot open %s", qPrintable(path));
-    if (tuned) exec(SqliteConnection::kTuning);
+    if (pragmas && *pragmas) exec(pragmas);
   }
   ~BareDb() {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
@@ -174,6 +175,18 @@ template <class Ours, class Bare>
 Timings VersusBare(benchmark::State& state, Ours&& ours, Bare&& bare, double tolerance = 0.005) {
   return VersusBare(state, [] {}, std::forward<Ours>(ours), std::forward<Bare>(bare), tolerance);
 }
+
+// Answers every message box with OK at once and remembers the last text, so that a benchmark
+// can fail when the program said something (a run must show none).
+class QuietMessages final : public MessageService {
+ public:
+  MsgAnswer show(const Message& m) override {
+    last = m.text;
+    return MsgAnswer::Ok;
+  }
+  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+  QString last;
+};
 
 // A counter of `perIteration` things per second over all the iterations run.
 inline benchmark::Counter RateCounter(const benchmark::State& state, int perIteration) {

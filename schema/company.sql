@@ -1244,6 +1244,8 @@ CREATE VIEW Invpur AS
 CREATE INDEX idx_masvoucher_type_date ON masvoucher (Vtype, TrnDate);
 CREATE INDEX idx_masvoucher_date      ON masvoucher (TrnDate);
 CREATE INDEX idx_masvoucher_ws_trn    ON masvoucher (partname, trnno);
+-- Edit marks still set (company open clears a workstation's marks without touching the rest).
+CREATE INDEX idx_masvoucher_marked    ON masvoucher (partname) WHERE delmod IS NOT 0;
 CREATE INDEX idx_masvoucher_accid     ON masvoucher (Accid);
 CREATE INDEX idx_masvoucher_billno    ON masvoucher (BillNo);
 CREATE INDEX idx_ldgr_acc_cover       ON ldgr (Accid, TrnDate, Damount, Camount);
@@ -1251,7 +1253,6 @@ CREATE INDEX idx_ldgr_vno             ON ldgr (vno);
 CREATE INDEX idx_salepur_vno          ON salepur (vno);
 CREATE INDEX idx_salepur_billno       ON salepur (billno);
 CREATE INDEX idx_salepur_accid        ON salepur (Accid);
-CREATE INDEX idx_invstk_prodid        ON invstk (prodid);
 CREATE INDEX idx_invstk_vno           ON invstk (vno);
 CREATE INDEX idx_invstk_vnoch         ON invstk (VnoCh);
 CREATE INDEX idx_invstk_vnoord        ON invstk (VnoOrd);
@@ -1406,6 +1407,6 @@ VALUES ('admin', 'Administrator', NULL, NULL, NULL, NULL, 0);
 -- count); these indexes cover those joins, so one account's balance or one product's stock
 -- never reads the wide table rows.
 CREATE INDEX idx_ldgr_acc_vno         ON ldgr (Accid, vno, Damount, Camount);
-CREATE INDEX idx_invstk_prod_stock    ON invstk (prodid, vno, IssRec, qty);
+CREATE INDEX idx_invstk_prod_stock    ON invstk (prodid, vno, IssRec, qty);  -- also every look-up by product
 -- A bill's settlements, covered: what is settled against it, by whom, and how much.
 CREATE INDEX idx_accrp_bill           ON accrp (vno2, vno1, aamt);

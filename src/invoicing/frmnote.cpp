@@ -81,9 +81,13 @@ void frmCrNote::buildScreen() {
   toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
-  layout->addWidget(buildDetails());
-  layout->addWidget(buildAdjustPanel());
-  layout->addWidget(buildLineEntry());
+  // The note's details and its bills open over the line entry, leaving the screen's size.
+  buildDetails();
+  buildAdjustPanel();
+  QWidget* lineEntry = buildLineEntry();
+  layout->addWidget(lineEntry);
+  PlaceOverScreen(frame3_, lineEntry);
+  PlaceOverScreen(frame2_, lineEntry);
   dbgrdsale_ = MakeLineGrid(this);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;

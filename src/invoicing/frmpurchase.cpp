@@ -70,9 +70,13 @@ void frmPurchase::buildScreen() {
   toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
-  layout->addWidget(buildDetails());
-  layout->addWidget(buildChallans());
-  layout->addWidget(buildLineEntry());
+  // The purchase details and the challans open over the line entry, leaving the screen's size.
+  QWidget* details = buildDetails();
+  QWidget* challans = buildChallans();
+  QWidget* lineEntry = buildLineEntry();
+  layout->addWidget(lineEntry);
+  PlaceOverScreen(details, lineEntry);
+  PlaceOverScreen(challans, lineEntry);
   dbgrdsale_ = MakeLineGrid(this);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;

@@ -85,11 +85,14 @@ void frmSale::buildScreen() {
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildImport());
-  layout->addWidget(buildDetails());
-  layout->addWidget(buildConsignee());
-  layout->addWidget(buildLineEntry());
+  // The sale details and the consignee open over the line entry, leaving the screen's size.
+  buildDetails();
+  buildConsignee();
+  QWidget* lineEntry = buildLineEntry();
+  layout->addWidget(lineEntry);
+  PlaceOverScreen(frame3_, lineEntry);
+  PlaceOverScreen(frame4_, lineEntry);
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
-  dbgrdsale_->setMinimumHeight(140);
   layout->addWidget(dbgrdsale_, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);

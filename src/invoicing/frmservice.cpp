@@ -85,8 +85,11 @@ void frmSaleWI::buildScreen() {
   toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
-  layout->addWidget(buildDetails());
-  layout->addWidget(buildDescription());
+  // The details open over the description, leaving the screen's size.
+  QWidget* details = buildDetails();
+  QWidget* description = buildDescription();
+  layout->addWidget(description);
+  PlaceOverScreen(details, description);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildCharges(), 3);
   bottom->addWidget(buildTotals(), 2);

@@ -68,7 +68,6 @@ QGroupBox* ChargeEntry::build(QWidget* parent) {
   remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
   remove->setProperty("Tag", QStringLiteral("OchrgDel"));
   grid = MakeBufferGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
-  grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
   QWidget* fields[] = {account, percent, beforeAfter, addLess, amount};
   for (int i = 0; i < 5; ++i) {
@@ -577,8 +576,7 @@ QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra) {
   QStringList headings = {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"};
   headings += extra;
   QTableWidget* grid = MakeBufferGrid(parent, QStringLiteral("dbgrdsale"), headings);
-  grid->horizontalHeader()->setStretchLastSection(false);
-  grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  FitGridColumns(grid, 4, 1);  // the lines are what the user checks while typing the next one
   return grid;
 }
 

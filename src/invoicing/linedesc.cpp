@@ -66,6 +66,7 @@ frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidge
   back->setObjectName(QStringLiteral("Command1"));
   for (QPushButton* b : {add, remove, back}) b->setAutoDefault(true);
   grid_ = MakeBufferGrid(this, QStringLiteral("DBGrdCmp"), {QStringLiteral("Prodid"), QStringLiteral("Remarks")});
+  FitGridColumns(grid_, 3, 1);
   g->addWidget(new QLabel(QStringLiteral("Remarks"), this), 0, 0);
   g->addWidget(txtrem_, 0, 1);
   g->addWidget(add, 0, 2);

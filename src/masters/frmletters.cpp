@@ -103,6 +103,7 @@ void LetterTextsScreen::buildScreen() {
   add_ = buttons.first;
   remove_ = buttons.second;
   grid_ = MakeBufferGrid(this, QStringLiteral("DBGrid"), {"No.", "Text"});
+  FitGridColumns(grid_, 3, 1);
   layout->addWidget(grid_);
 
   connect(fieldList_, &QComboBox::activated, this, &LetterTextsScreen::chooseField);

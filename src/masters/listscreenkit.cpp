@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/messages.h"
+#include "ui/dateedit.h"
 #include "ui/screentools.h"
 
 MasterKeys::MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,
@@ -37,7 +38,7 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   if (functionKeys_.contains(key)) {
     const QString buttonKey = functionKeys_.value(key);
     QAction* button = toolbar_ ? ToolbarButton(toolbar_, buttonKey) : nullptr;
-    if (!button || button->isEnabled()) onButton_(buttonKey);
+    if ((!button || button->isEnabled()) && (!SavesOrPrints(buttonKey) || FocusedDateAccepted())) onButton_(buttonKey);
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -178,8 +179,8 @@ QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const Q
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->horizontalHeader()->setStretchLastSection(true);
   grid->verticalHeader()->hide();
+  FitGridColumns(grid, 3, 0);
   return grid;
 }
 

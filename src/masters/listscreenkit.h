@@ -96,7 +96,8 @@ void DropDownOnEntry(QComboBox* combo);
 // Fills a combo with fixed texts and shows none of them.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 
-// A read-only grid over rows held by the screen: headings, then one text per cell.
+// A read-only grid over rows held by the screen: headings, then one text per cell. Its first
+// column (the names, as a rule) takes the width the others leave (FitGridColumns).
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings);
 void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows);
 // The selected row of the grid, -1 when none.

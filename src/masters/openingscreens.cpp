@@ -121,6 +121,7 @@ OpeningLineGrid AddOpeningLineGrid(QWidget* screen, QVBoxLayout* layout, const Q
   lines.put = buttons.first;
   lines.remove = buttons.second;
   lines.grid = MakeBufferGrid(lines.frame, QStringLiteral("dbGrdVou"), headings);
+  FitGridColumns(lines.grid, 3, static_cast<int>(headings.size()) - 1);
   lines.layout->addWidget(lines.grid);
   layout->addWidget(lines.frame);
   return lines;

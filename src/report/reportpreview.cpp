@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -109,6 +111,13 @@ void ReportPreview::chooseAndSavePdf() {
 
 ReportPreview* ShowReportPreview(std::shared_ptr<const RenderedReport> report) {
   auto* window = new ReportPreview(std::move(report));  // deletes itself when closed
+  // Most of the display it opens on, in its middle, and never beyond it (room is left for
+  // the window's own frame).
+  if (const QScreen* display = QGuiApplication::primaryScreen()) {
+    const QRect area = display->availableGeometry();
+    window->resize(window->size().boundedTo(area.size() - QSize(40, 60)));
+    window->move(area.center() - window->rect().center());
+  }
   window->show();
   window->raise();
   window->activateWindow();

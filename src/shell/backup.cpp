@@ -168,10 +168,15 @@ QString RestoreDatabase(const QString& backupPath, const QString& companyPath,
 FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent), TYP(typ) {
   setObjectName(QStringLiteral("frmCreateCo"));
   setWindowTitle(QStringLiteral("Backup/Restore"));
+  setProperty("Centred", true);  // in the middle of the workspace
+  resize(520, 0);                 // wide enough for a folder's path; as high as it needs
   companyFile_ = CompanyFileName();
   backupFile_ = BackupFileName(companyFile_);
-  chooseFile = [this](const QString& start, const QString& filter) {
-    return QFileDialog::getOpenFileName(this, QString(), start, filter);
+  chooseFile = [this](const QString& start, const QString& filter, bool write) {
+    // Only the folder is taken: the backup's name is the company's, so a restore finds it.
+    return write ? QFileDialog::getSaveFileName(this, QStringLiteral("BackUp Database"), start, filter, nullptr,
+                                                QFileDialog::DontConfirmOverwrite)
+                 : QFileDialog::getOpenFileName(this, QStringLiteral("Restore Database"), start, filter);
   };
 
   auto* layout = new QVBoxLayout(this);
@@ -231,17 +236,17 @@ FrmCreateCo::FrmCreateCo(const QString& typ, QWidget* parent) : QWidget(parent),
 
 void FrmCreateCo::BackupClicked() {
   backupFrame_->setVisible(true);
-  chooseFolder(backupPath_);
+  chooseFolder(backupPath_, true);
 }
 
 void FrmCreateCo::RestoreClicked() {
   restoreFrame_->setVisible(true);
-  chooseFolder(restorePath_);
+  chooseFolder(restorePath_, false);
 }
 
-void FrmCreateCo::chooseFolder(QLineEdit* pathBox) {
+void FrmCreateCo::chooseFolder(QLineEdit* pathBox, bool write) {
   const QString chosen = chooseFile(JoinFolder(DataFolder(), backupFile_),
-                                    QStringLiteral("Company database (*.db)"));
+                                    QStringLiteral("Company database (*.db)"), write);
   pathBox->setText(chosen.isEmpty() ? withSeparator(DataFolder())
                                     : chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
   pathBox->setFocus();

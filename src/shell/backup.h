@@ -40,8 +40,10 @@ class FrmCreateCo : public QWidget {
   explicit FrmCreateCo(const QString& typ = QStringLiteral("BACKUP"), QWidget* parent = nullptr);
 
   QString TYP;
-  // Asks for a file (start file, filter); "" when cancelled. Tests replace the dialog.
-  std::function<QString(const QString&, const QString&)> chooseFile;
+  // Asks for a file (start file, filter): where a backup is to be written (`write`, a save
+  // dialog that takes a new file name) or which backup to read (an open dialog); "" when
+  // cancelled. Tests replace the dialogs.
+  std::function<QString(const QString& start, const QString& filter, bool write)> chooseFile;
 
   void BackupClicked();
   void RestoreClicked();
@@ -49,7 +51,7 @@ class FrmCreateCo : public QWidget {
   void RestoreOk();
 
  private:
-  void chooseFolder(QLineEdit* pathBox);
+  void chooseFolder(QLineEdit* pathBox, bool write);
   void showProgress(const QString& text);
   void hideProgress();
 

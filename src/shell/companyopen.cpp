@@ -68,10 +68,13 @@ bool clearLeftovers() {
   if (gEdition == QLatin1String("TRELBA") && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
     tables << QStringLiteral("TempDoc");
   return RunOpenStep([&] {
+    // "+partname" keeps SQLite off the workstation index, which holds every voucher this
+    // workstation ever saved: the unsaved headers are found by their type, the edit marks by
+    // the index of marked rows (and only marked rows are written, not every header again).
     return ClearTemp(tables) &&
-           OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and partname = ?"),
+           OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and +partname = ?"),
                        {gMachine}) &&
-           OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where partname = ?"),
+           OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where +partname = ? and delmod is not 0"),
                        {gMachine});
   });
 }

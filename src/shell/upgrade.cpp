@@ -81,20 +81,28 @@ Step table(std::function<bool()> applies, const char* name, const char* definiti
           }};
 }
 
+bool hasIndex(const char* name) {
+  return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name = ?"),
+                     {QLatin1String(name)})
+             .toLongLong() > 0;
+}
+
 // An index the program's queries rely on (a period of vouchers, balances, stock, open bills),
 // built when a file made before it lacks it. Building it on a large company takes a few
 // seconds, once.
-Step index(const char* name, const char* table, const char* columns) {
-  return {always,
+Step index(const char* name, const char* definition) {
+  return {always, [=] { return !hasIndex(name); },
           [=] {
-            return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name = ?"),
-                               {QLatin1String(name)})
-                       .toLongLong() == 0;
-          },
-          [=] {
-            return OpenStepSql(QStringLiteral("create index if not exists %1 on %2 (%3)")
-                                   .arg(QLatin1String(name), QLatin1String(table), QLatin1String(columns)));
+            return OpenStepSql(QStringLiteral("create index if not exists %1 on %2")
+                                   .arg(QLatin1String(name), QLatin1String(definition)));
           }};
+}
+
+// The old index on invstk.prodid alone: idx_invstk_prod_stock begins with the same column, so
+// it served no look-up of its own and cost every save a page written per stock line.
+Step redundantProductIndex() {
+  return {always, [] { return hasIndex("idx_invstk_prodid") && hasIndex("idx_invstk_prod_stock"); },
+          [] { return OpenStepSql(QStringLiteral("drop index if exists idx_invstk_prodid")); }};
 }
 
 // Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC". Asked
@@ -184,10 +192,12 @@ std::vector<Step> standardSteps() {
   for (const char* field : {"Banker2", "freight", "weight", "PMark", "Carton", "Cases"})
     steps.push_back(column(edition("SILVET"), "salepur", field, kText, blank));
   steps.push_back(column(always, "company", "Greetings", kText, blank));
-  steps.push_back(index("idx_masvoucher_date", "masvoucher", "TrnDate"));
-  steps.push_back(index("idx_ldgr_acc_vno", "ldgr", "Accid, vno, Damount, Camount"));
-  steps.push_back(index("idx_invstk_prod_stock", "invstk", "prodid, vno, IssRec, qty"));
-  steps.push_back(index("idx_accrp_bill", "accrp", "vno2, vno1, aamt"));
+  steps.push_back(index("idx_masvoucher_date", "masvoucher (TrnDate)"));
+  steps.push_back(index("idx_masvoucher_marked", "masvoucher (partname) where delmod is not 0"));
+  steps.push_back(index("idx_ldgr_acc_vno", "ldgr (Accid, vno, Damount, Camount)"));
+  steps.push_back(index("idx_invstk_prod_stock", "invstk (prodid, vno, IssRec, qty)"));
+  steps.push_back(index("idx_accrp_bill", "accrp (vno2, vno1, aamt)"));
+  steps.push_back(redundantProductIndex());
   return steps;
 }
 

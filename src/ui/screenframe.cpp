@@ -14,6 +14,15 @@ namespace {
 
 const char* const kBodyName = "ScreenBody";
 
+// The least room the screen's controls need at least `width` wide: its layout's, or more
+// where it asks for more, and the height its wrapped texts take at that width.
+QSize roomNeeded(const QWidget* screen, int width = 0) {
+  QSize need = screen->minimumSizeHint().expandedTo(screen->minimumSize());
+  if (screen->hasHeightForWidth())
+    need.setHeight(std::max(need.height(), screen->heightForWidth(std::max(width, need.width()))));
+  return need;
+}
+
 // The frame's body: the screen, scrolled when the frame is smaller than the screen needs.
 // It passes the frame's close on to the screen, keeps the frame's caption the screen's, and
 // scrolls the field the keyboard moves to into view.
@@ -58,8 +67,8 @@ class ScreenBody : public QScrollArea {
         frame_->setWindowTitle(widget()->windowTitle());
       } else if (event->type() == QEvent::LayoutRequest) {
         // A panel the screen opened needs more room: the frame grows, never shrinks.
-        const QSize need = widget()->minimumSizeHint();
         const QSize shown = viewport()->size();
+        const QSize need = roomNeeded(widget(), shown.width());
         if (need.width() > shown.width() || need.height() > shown.height())
           fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
       }
@@ -87,7 +96,7 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
   // A screen that sized itself keeps that size, others take the size their layout asks;
   // either way no control gets less room than it needs.
   QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
-  body = body.expandedTo(screen->minimumSizeHint());
+  body = body.expandedTo(roomNeeded(screen, body.width()));
   const QString caption = screen->windowTitle();
   // Taken before the screen moves into its frame, which forgets it.
   QPointer<QWidget> field = screen->focusWidget();  // the field the screen starts in

@@ -12,6 +12,9 @@
 #include <QDateEdit>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screenframe.h"
 #include "ui/toolimages.h"
 
@@ -105,13 +109,20 @@ QString ToolKey(const QAction* button) {
   return button ? button->property("Key").toString() : QString();
 }
 
+bool SavesOrPrints(const QString& key) {
+  return key.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0 ||
+         key.compare(QLatin1String("Print"), Qt::CaseInsensitive) == 0;
+}
+
 QToolBar* MakeKeyToolbar(QWidget* screen, const QString& objectName, const std::vector<ToolButtonSpec>& buttons,
                          std::function<void(const QString& key)> onButton) {
   auto* bar = new QToolBar(screen);
   bar->setObjectName(objectName);
   for (const ToolButtonSpec& spec : buttons) {
     QAction* action = AddToolButton(bar, spec.key, spec.caption);
-    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] { onButton(key); });
+    QObject::connect(action, &QAction::triggered, screen, [onButton, key = spec.key] {
+      if (!SavesOrPrints(key) || FocusedDateAccepted()) onButton(key);
+    });
   }
   SetToolbar(bar);
   return bar;
@@ -158,7 +169,8 @@ void SetToolbar(QToolBar* toolbar) {
   const auto actions = toolbar->actions();
   const bool captions = std::any_of(actions.begin(), actions.end(),
                                     [](const QAction* a) { return !a->text().isEmpty(); });
-  toolbar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  // Captions stand beside their images, which keeps the bar one line high.
+  toolbar->setToolButtonStyle(captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
   toolbar->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
   toolbar->show();
 }
@@ -265,8 +277,9 @@ void NextCtl(QWidget* control, QWidget* screen) {
   if (!next || next == from) return;
   next->setFocus(Qt::TabFocusReason);
   // Lowered when Enter lands anywhere else, so that a Save reached earlier and then left
-  // with Tab or the mouse cannot make a later Enter save.
-  gAtSave = next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
+  // with Tab or the mouse cannot make a later Enter save; and when the field refused to be
+  // left (a date that does not exist).
+  gAtSave = next->window()->focusWidget() == next && next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
 }
 
 int EnterKey(QWidget* control, int key, QWidget* screen) {
@@ -409,6 +422,66 @@ bool ChkZero(const QString& kind, double value) {
   else return false;
   MsgBox(text, MsgButtons::Ok, MsgIcon::None);
   return true;
+}
+
+// --- Panels -------------------------------------------------------------------------------
+
+namespace {
+class PanelPlacer : public QObject {
+ public:
+  PanelPlacer(QWidget* panel, QWidget* anchor) : QObject(panel), panel_(panel), anchor_(anchor) {
+    panel->installEventFilter(this);
+    panel->parentWidget()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool opened = watched == panel_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest);
+    const bool screenResized = watched == panel_->parentWidget() && event->type() == QEvent::Resize;
+    if ((opened || screenResized) && panel_->isVisibleTo(panel_->parentWidget())) place();
+    return false;
+  }
+
+ private:
+  void place() {
+    QWidget* screen = panel_->parentWidget();
+    if (!anchor_) return;
+    const QPoint at = anchor_->mapTo(screen, QPoint(0, 0));
+    const QSize wanted = panel_->sizeHint().expandedTo(panel_->minimumSizeHint());
+    const int widest = std::max(0, screen->width() - 2 * at.x());  // the anchor's margin on both sides
+    const int width = std::min(std::max(wanted.width(), anchor_->width()), widest);
+    const int height = std::min(wanted.height(), std::max(0, screen->height() - at.y()));
+    panel_->setGeometry(at.x(), at.y(), width, height);
+    panel_->raise();
+  }
+
+  QWidget* panel_;
+  QPointer<QWidget> anchor_;
+};
+}  // namespace
+
+void PlaceOverScreen(QWidget* panel, QWidget* anchor) {
+  if (!panel || !panel->parentWidget()) return;
+  panel->setAutoFillBackground(true);  // it covers the controls below it
+  new PanelPlacer(panel, anchor);       // owned by the panel
+}
+
+// --- Grids --------------------------------------------------------------------------------
+
+void FitGridColumns(QTableView* grid, int rows, int stretch) {
+  QHeaderView* across = grid->horizontalHeader();
+  QHeaderView* down = grid->verticalHeader();
+  const int rowHeight = grid->fontMetrics().height() + 6;
+  down->setMinimumSectionSize(rowHeight);
+  down->setDefaultSectionSize(rowHeight);
+  across->setStretchLastSection(false);
+  across->setSectionResizeMode(QHeaderView::ResizeToContents);
+  if (stretch >= 0 && stretch < across->count()) across->setSectionResizeMode(stretch, QHeaderView::Stretch);
+  int width = 0;
+  for (int c = 0; c < across->count(); ++c) width += across->sectionSizeHint(c);
+  const int frame = 2 * grid->frameWidth();
+  grid->setMinimumWidth(width + frame + grid->verticalScrollBar()->sizeHint().width());
+  grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
 }
 
 void SetToday(QWidget* screen) {

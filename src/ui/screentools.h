@@ -15,6 +15,7 @@
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QTableView;
 class QToolBar;
 class QWidget;
 class DataCombo;
@@ -57,6 +58,9 @@ QString ToolKey(const QAction* button);
 // branches are off and "MAIL" buttons always (a report enables them when an address is
 // typed), and gives the toolbar its flat look.
 void SetToolbar(QToolBar* toolbar);
+// Whether a toolbar key saves or prints ("Save", "Print"): a date typed into the focused box
+// must exist before either runs (FocusedDateAccepted).
+bool SavesOrPrints(const QString& key);
 // A standard toolbar (images and tool tips by key, see SetToolbar) whose buttons call
 // `onButton` with their key ("Insert", "Modify", "Save" ...), as screens act on the pressed
 // button's key. An empty caption leaves the button to its image and tool tip.
@@ -128,6 +132,21 @@ bool ChkEmpty(const QString& caption, const QString& value);
 // QTY, RATE, PR, and PRODUCT, ACCOUNT, PERCENTAGE, VALUE, DEBIT/CREDIT, AMOUNT, PACKING, TAX
 // ("Select <kind as written> first "). Other kinds are not checked.
 bool ChkZero(const QString& kind, double value);
+
+// --- Panels -------------------------------------------------------------------------------
+// Makes `panel`, a child of the screen kept out of its layout, open over the screen's own
+// controls: from the top left of `anchor`, as wide as its content asks (at least the
+// anchor's width, at most what the screen has), above the controls it covers, and kept in
+// place as the screen changes size. The screen opens and closes it with show() and hide(),
+// and its own size never changes for it.
+void PlaceOverScreen(QWidget* panel, QWidget* anchor);
+
+// --- Grids --------------------------------------------------------------------------------
+// Rows as high as one line of the grid's text needs; every column as wide as its heading and
+// cells need but the column `stretch` (the names, as a rule), which takes the width left;
+// and a grid never smaller than its headings side by side and `rows` whole rows. Nothing is
+// cut, no grid scrolls sideways, and a screen shows more rows.
+void FitGridColumns(QTableView* grid, int rows, int stretch);
 
 // Sets every date picker of the screen to today.
 void SetToday(QWidget* screen);

@@ -68,6 +68,10 @@ class EveryScreenTest : public ProgramTest {
       const QRect area = window->Workspace()->viewport()->rect();
       if (!area.contains(frame->geometry()))
         return {"opens at " + RectText(frame->geometry()) + ", outside the workspace " + RectText(area)};
+      // The frame shows the whole screen: nothing is scrolled out of sight.
+      const QRect shown = screen->parentWidget()->rect();
+      if (!shown.contains(screen->geometry()))
+        return {"needs " + RectText(screen->geometry()) + ", its frame shows " + RectText(shown)};
       return {};
     }
     const QRect display = QGuiApplication::primaryScreen()->availableGeometry();

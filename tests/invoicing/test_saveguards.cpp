@@ -7,6 +7,7 @@
 
 #include "data/vouchers.h"
 #include "saleentry.h"
+#include "ui/dateedit.h"
 
 namespace {
 
@@ -188,4 +189,32 @@ TEST_F(SaveGuards, ReturnKeyedOnTheScreenIsSavedBalanced) {
   EXPECT_DOUBLE_EQ(sides.number("d"), 562.50);
   EXPECT_DOUBLE_EQ(sides.number("c"), 562.50);
   EXPECT_DOUBLE_EQ(sides.number("party"), 562.50);
+}
+
+// Guards: F5 pressed while the invoice date box held a date that does not exist saved the
+// invoice under a shortened date. The save waits; the date typed next is the one stored.
+TEST_F(SaveGuards, SaveWaitsForAnInvoiceDateThatExists) {
+  open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  pickParty("CUST01", "Ravi Traders");
+  chooseSalesAccount("SAL001");
+  keyLine("P001", "Steel Rod", "5");
+  auto* date = ctl<DateEdit>("DTPicker(0)");
+  date->setFocus(Qt::TabFocusReason);
+  date->setSelectedSection(QDateTimeEdit::DaySection);
+  QTest::keyClicks(date, "31/02");
+  messages().clear();
+
+  QTest::keyClick(date, Qt::Key_F5);
+
+  EXPECT_EQ(messages().texts(),
+            QStringList{"31/02/2024 is not a valid date. Please enter a date that exists."});
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), 0);
+  EXPECT_TRUE(date->hasFocus());
+
+  QTest::keyClicks(date, "29/02/2024");
+  messages().clear();
+  QTest::keyClick(date, Qt::Key_F5);
+  ASSERT_NE(screen->SavedVno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Scalar("select TrnDate from masvoucher where vno = ?", {screen->SavedVno}).toString(), "2024-02-29");
 }

@@ -20,9 +20,11 @@ inline void makeOld() {
   const char* script = R"SQL(
     drop index idx_invstk_vnoord;
     drop index idx_masvoucher_date;
+    drop index idx_masvoucher_marked;
     drop index idx_ldgr_acc_vno;
     drop index idx_invstk_prod_stock;
     drop index idx_accrp_bill;
+    create index idx_invstk_prodid on invstk (prodid);
     alter table invstk rename column ProdDesc to ExtDesc;
     alter table tempprod drop column PRODUCT;
     alter table tempprod drop column ProdDesc;

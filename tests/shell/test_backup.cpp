@@ -89,7 +89,10 @@ class BackupTest : public CompanyTest {
   // The screen with the file dialog answering `chosen` ("" = cancelled).
   std::unique_ptr<FrmCreateCo> screen(const QString& chosen) {
     auto s = std::make_unique<FrmCreateCo>();
-    s->chooseFile = [chosen](const QString&, const QString&) { return chosen; };
+    s->chooseFile = [this, chosen](const QString&, const QString&, bool write) {
+      dialogs.push_back(write ? "save" : "open");
+      return chosen;
+    };
     s->show();
     return s;
   }
@@ -103,6 +106,7 @@ class BackupTest : public CompanyTest {
 
   QString folder;
   QString backupPath;
+  QStringList dialogs;  // the file dialogs the screen asked for, "save" or "open"
 };
 
 // Guards: the backup name is the company file's name with "back", however the folder is typed.
@@ -114,14 +118,18 @@ TEST_F(BackupTest, BackupFileNameAndFolderJoin) {
 }
 
 // Guards: a backup then a restore must bring back exactly the company that was saved, and the
-// restore must end the program so that the next start opens the restored file.
+// restore must end the program so that the next start opens the restored file. Choosing
+// where a backup goes is a save dialog, which takes the name of a file not made yet; choosing
+// a backup to restore is an open dialog.
 TEST_F(BackupTest, BackupThenRestoreRoundTripsAndEndsTheProgram) {
   addVoucher(QStringLiteral("B-1"), 100);
   addVoucher(QStringLiteral("O'Brien"), 250.5);
   const QString saved = voucherRows(companyPath);
 
   auto s = screen(folder + QStringLiteral("/Ledger1back.db"));
+  ASSERT_FALSE(QFile::exists(backupPath));
   press(*s, 0);
+  EXPECT_EQ(dialogs, QStringList{"save"});
   EXPECT_EQ(box(*s, 0)->text(), folder + QLatin1Char('/'));  // the chosen file's folder
   press(*s, 2);
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().last().toStdString();
@@ -136,6 +144,7 @@ TEST_F(BackupTest, BackupThenRestoreRoundTripsAndEndsTheProgram) {
   ASSERT_NE(voucherRows(companyPath), saved);
 
   press(*s, 1);
+  EXPECT_EQ(dialogs, (QStringList{"save", "open"}));
   box(*s, 1)->setText(folder);  // typed without the trailing separator
   press(*s, 3);
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().last().toStdString();

@@ -144,6 +144,7 @@ void addWorkstationRows(const QString& pc, long long* tempVno, long long* savedV
   *tempVno = gDb->lastInsertId();
   gDb->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, partname, delmod) values ('SALE', 'S1', ?, 1)"), {pc});
   *savedVno = gDb->lastInsertId();
+  gDb->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, partname, delmod) values ('SALE', 'S2', ?, null)"), {pc});
 }
 
 }  // namespace
@@ -185,6 +186,8 @@ TEST_F(CompanyOpenTest, OldFileOpensAsOneWorkstation) {
     EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from %1 where partname = 'TESTPC'").arg(tables[i])).toInt(), 0) << tables[i].toStdString();
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {ourTemp}).toInt(), 0);
   EXPECT_EQ(gDb->scalar(QStringLiteral("select delmod from masvoucher where vno = ?"), {ourSaved}).toInt(), 0);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from masvoucher where partname = 'TESTPC' and delmod is not 0")).toInt(), 0);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from masvoucher where partname = 'OTHERPC' and delmod is null")).toInt(), 1);
   // The other workstation's rows are exactly as they were.
   for (int i = 0; i < 5; ++i)
     EXPECT_TRUE(oldcompany::keptAsTheyWere(otherBefore[i], oldcompany::rows(tables[i], QStringLiteral("partname = 'OTHERPC'")))) << tables[i].toStdString();

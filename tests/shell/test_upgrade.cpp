@@ -87,13 +87,16 @@ QString declaration(Dclass& db, const char* table, const char* column) {
   return rs.empty() ? QString() : rs.text(QStringLiteral("type")) + QLatin1Char('/') + rs.text(QStringLiteral("dflt_value"));
 }
 
-// The columns of an index in order ("" when there is no such index).
+// The columns of an index in order, and whether it is partial ("" when there is no such index).
 QString indexColumns(Dclass& db, const char* index) {
   const Recordset rs = db.openrset(QStringLiteral("select name from pragma_index_info(?) order by seqno"),
                                    {QLatin1String(index)});
   QStringList names;
   for (const QVariantList& row : rs.rows()) names << row.at(0).toString();
-  return names.join(QLatin1Char(','));
+  const QVariant partial = db.scalar(QStringLiteral("select partial from sqlite_master m, pragma_index_list(m.tbl_name) i "
+                                                    "where m.type = 'index' and m.name = ? and i.name = m.name"),
+                                     {QLatin1String(index)});
+  return names.join(QLatin1Char(',')) + (partial.toInt() != 0 ? QStringLiteral(" partial") : QString());
 }
 
 class UpgradeTest : public CompanyTest {
@@ -150,8 +153,10 @@ TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
   }
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
   // The indexes the shared look-ups rely on are back, on the columns a new file has.
-  for (const char* name : {"idx_masvoucher_date", "idx_ldgr_acc_vno", "idx_invstk_prod_stock", "idx_accrp_bill"})
+  for (const char* name : {"idx_masvoucher_date", "idx_masvoucher_marked", "idx_ldgr_acc_vno", "idx_invstk_prod_stock",
+                           "idx_accrp_bill"})
     EXPECT_EQ(indexColumns(*gDb, name), indexColumns(freshCompany(), name)) << name;
+  EXPECT_EQ(indexColumns(*gDb, "idx_invstk_prodid"), QString());  // its column leads idx_invstk_prod_stock
   // New columns compare without regard to case, like every text column of the program.
   gDb->exsql(QStringLiteral("update Products set TaxCode = 'vat'"));
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from Products where TaxCode = 'VAT'")).toInt(), 1);
