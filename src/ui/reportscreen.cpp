@@ -81,8 +81,10 @@ ReportScreen::ReportScreen(const QString& formName, const QString& caption, QWid
   body_ = new QVBoxLayout;
   layout->addLayout(body_, 1);
   layout->addWidget(mailBox_);
-  // The screen sees its keys before any of its controls does.
+  // The screen sees its keys before any of its controls does, and takes the keys itself while
+  // none of its controls can (a grid hidden for want of rows).
   qApp->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ReportScreen::setTools(const std::vector<Tool>& tools) {
@@ -163,6 +165,9 @@ bool ReportScreen::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (QMdiSubWindow* frame = ScreenFrame(this); frame && frame->isMinimized()) frame->showNormal();
+      break;
+    case QEvent::Show:
+      if (!focusWidget()) setFocus();
       break;
     case QEvent::Close:
       SetKeyHints(this, QStringLiteral(" "));
