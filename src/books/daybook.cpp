@@ -1,7 +1,6 @@
 // The day book's rules; see daybook.h.
 #include "books/daybook.h"
 
-#include "ui/reportquery.h"
 
 QString DayBookWord(DayBookMode mode) {
   switch (mode) {
@@ -40,12 +39,13 @@ QString DayBookPrintEntry(DayBookMode mode) {
 }
 
 BoundSql DayBookQuery(DayBookMode mode, const QDate& from, const QDate& to, const BoundSql& branch) {
-  BoundSql query{BuildSelect({"masvoucher.trndate", "acname", "ldgr.Particulars", "Ldgr.accid", "ldgr.damount",
-                              "ldgr.camount", "ldgr.vno", "Masvoucher.vtype",  //
-                              "D", "C", "C", "C", "G", "G", "C", "C",            //
-                              "[Date]", "[A/c Name]", "Particulars", "LF", "Debit", "Credit", "", ""}) +
-                     QStringLiteral(" from (ACCMST inner join ldgr on ACCMST.accid = ldgr.accid) "
-                                    "inner join masvoucher on ldgr.vno = masvoucher.vno where "),
+  // The figures and dates are selected as stored: the grid shows the dates "dd/mm/yyyy" and
+  // the amounts in their picture (DayBookPictures) as it reads them.
+  BoundSql query{QStringLiteral("select masvoucher.trndate as [Date], acname as [A/c Name], ldgr.Particulars as "
+                                "Particulars, ldgr.accid as LF, ldgr.damount as Debit, ldgr.camount as Credit, "
+                                "ldgr.vno, masvoucher.vtype "
+                                "from (ACCMST inner join ldgr on ACCMST.accid = ldgr.accid) "
+                                "inner join masvoucher on ldgr.vno = masvoucher.vno where "),
                  {}};
   query.append(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to)).andWhere(branch);
   if (mode == DayBookMode::Journal) query.andWhere({QStringLiteral("masvoucher.vtype = 'JOUR'"), {}});
@@ -53,4 +53,8 @@ BoundSql DayBookQuery(DayBookMode mode, const QDate& from, const QDate& to, cons
   // Lines that carry no amount, to the paisa, are left out.
   return query.append(QStringLiteral(" and round(ifnull(ldgr.damount, 0) - ifnull(ldgr.camount, 0), 2) <> 0 "
                                      "order by masvoucher.trndate, ldgr.vno, ACCMST.ACNAME"));
+}
+
+std::vector<std::pair<int, QString>> DayBookPictures() {
+  return {{kDayBookDebit, QStringLiteral("#0.00")}, {kDayBookCredit, QStringLiteral("#0.00")}};
 }

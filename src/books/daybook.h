@@ -8,6 +8,8 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "ui/reportrules.h"
 
@@ -38,3 +40,5 @@ enum DayBookColumn {
 // The lines of the period from..to, of the branches `branch` names (BranchFilter; empty for
 // every branch), of the mode's voucher type.
 BoundSql DayBookQuery(DayBookMode mode, const QDate& from, const QDate& to, const BoundSql& branch);
+// The pictures of the figure columns, "#0.00".
+std::vector<std::pair<int, QString>> DayBookPictures();

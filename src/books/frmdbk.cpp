@@ -65,6 +65,7 @@ void frmdbk::ShowDayBook() {
   setup.hidden = {kDayBookLf, kDayBookVno, kDayBookVtype};
   setup.totals = {kDayBookDebit, kDayBookCredit};
   setup.widths = {{kDayBookDebit, 1500}, {kDayBookCredit, 1500}};
+  setup.pictures = DayBookPictures();
   if (!ShowReportQuery(*grid(), DayBookQuery(mode_, gFromDate, gToDate, BranchFilter()), setup)) return;
   headings_->show();
   Set_cap();

@@ -46,6 +46,7 @@ bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& s
   grid.setVisibleRows(setup.visibleRows);
   grid.setConnectionString(gDb ? gDb->ConnectionString() : QString());
   grid.setSql(query.text, query.params);
+  grid.setColumnPictures(setup.pictures);
   grid.Refresh();
   return LayOutRows(grid, setup);
 }
@@ -55,6 +56,7 @@ bool ShowReportRows(ReportView& grid, const Recordset& rows, const GridSetup& se
   grid.setGridVisible(false);
   grid.setVisibleRows(setup.visibleRows);
   grid.setConnectionString(gDb ? gDb->ConnectionString() : QString());
+  grid.setColumnPictures(setup.pictures);
   grid.setRecordset(rows);
   grid.Refresh();
   return LayOutRows(grid, setup);

@@ -38,6 +38,9 @@ struct GridSetup {
   std::vector<int> totals;                 // columns totalled under the grid
   std::vector<std::pair<int, int>> widths; // column, width in twips
   std::vector<int> leftAligned;            // columns aligned left whatever they hold
+  // Pictures of figure columns ("#0.00"): select the figures as stored and let the grid show
+  // them so; it is much faster than formatting each figure in the query.
+  std::vector<std::pair<int, QString>> pictures;
 };
 
 // Shows a bound query in the grid, run once on the grid's own connection, with the hourglass

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/recordset.h"
@@ -80,6 +81,11 @@ class ReportView : public QWidget, public GridRows {
   // The result shown; hosts position it and read its row count.
   Recordset& recordset() { return recordset_; }
   const Recordset& recordset() const { return recordset_; }
+  // Pictures ("#0.00", see FormatPicture) in which the numbers of grid columns are shown, for
+  // a query that selects its figures as they are stored: the grid formats them as it reads
+  // them, which costs far less than formatting every figure in the query. They hold for every
+  // Refresh until set again.
+  void setColumnPictures(const std::vector<std::pair<int, QString>>& pictures) { pictures_ = pictures; }
   // Shows an open recordset instead of a query: Refresh then reads these rows (a later
   // setSql goes back to the query).
   void setRecordset(const Recordset& rs);
@@ -239,6 +245,7 @@ class ReportView : public QWidget, public GridRows {
   QString connectionString_;
   QString sql_;
   SqlParams sqlParams_;
+  std::vector<std::pair<int, QString>> pictures_;
   Recordset recordset_;
   bool givenRecordset_ = false;
   std::vector<ReportColumnInfo> columnInfo_;
