@@ -56,8 +56,8 @@ class Dclass {
   // Please Save Again". It returns whether the save was committed.
   //
   // Before it commits, CommitTrans reads the ledger lines of every voucher the save posted
-  // (notePosted): a voucher whose debits and credits differ by a paisa or more is refused with
-  // a message naming its figures, and the whole save rolls back.
+  // (notePosted): a voucher whose debits and credits do not balance to the paisa is refused
+  // with a message naming its figures, and the whole save rolls back.
   void BeginTrans();
   bool CommitTrans();
   bool inSave() const { return inSave_; }

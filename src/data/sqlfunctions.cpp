@@ -45,21 +45,19 @@ void midFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   resultText(ctx, s.mid(start - 1, length));
 }
 
-// fmt(value, pattern): "0.00", "#0.00", "0", "0.000" ... as the display rule; "dd/mm/yyyy"
-// shows a stored ISO date.
+// fmt(value, pattern): a report picture ("0.00", "#0.00", "0", "#.00", "#,##0.00" ...) as
+// FormatPicture shows it; "dd/mm/yyyy" shows a stored ISO date.
 void fmtFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
-  const QString pattern = textArg(argv[1]).toLower();
-  if (pattern.contains(QLatin1String("yy"))) {
+  const QString pattern = textArg(argv[1]);
+  if (pattern.contains(QLatin1String("yy"), Qt::CaseInsensitive)) {
     resultText(ctx, ShowSqlDate(textArg(argv[0])));
     return;
   }
-  const int dot = pattern.indexOf(QLatin1Char('.'));
-  const int decimals = dot < 0 ? 0 : static_cast<int>(pattern.size()) - dot - 1;
-  resultText(ctx, FormatFixed(numberArg(argv[0]), decimals));
+  resultText(ctx, FormatPicture(numberArg(argv[0]), pattern));
 }
 
 void fmt2Fn(sqlite3_context* ctx, int, sqlite3_value** argv) {

@@ -204,6 +204,37 @@ QString FormatFixed(double value, int decimals) {
   return QString::fromStdString(toText(roundDecimal(value, decimals, Tie::AwayFromZero)));
 }
 
+QString FormatPicture(double value, const QString& picture) {
+  const qsizetype dot = picture.indexOf(QLatin1Char('.'));
+  const QString whole = dot < 0 ? picture : picture.left(dot);
+  const QString places = dot < 0 ? QString() : picture.mid(dot + 1);
+  int decimals = 0, required = 0;
+  for (const QChar c : places) {
+    if (c != QLatin1Char('0') && c != QLatin1Char('#')) break;
+    ++decimals;
+    if (c == QLatin1Char('0')) required = decimals;
+  }
+  const int wholeDigits = static_cast<int>(whole.count(QLatin1Char('0')));
+  const bool grouped = whole.contains(QLatin1Char(','));
+  if (wholeDigits == 1 && !grouped && required == decimals) return FormatFixed(value, decimals);
+
+  QString text = FormatFixed(value, decimals);
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  if (negative) text.remove(0, 1);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  QString integer = point < 0 ? text : text.left(point);
+  QString fraction = point < 0 ? QString() : text.mid(point + 1);
+  while (fraction.size() > required && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+  if (integer == QLatin1String("0") && wholeDigits == 0) integer.clear();
+  while (integer.size() < wholeDigits) integer.prepend(QLatin1Char('0'));
+  if (grouped)
+    for (qsizetype at = integer.size() - 3; at > 0; at -= 3) integer.insert(at, QLatin1Char(','));
+  QString shown = integer;
+  if (!fraction.isEmpty()) shown += QLatin1Char('.') + fraction;
+  if (negative) shown.prepend(QLatin1Char('-'));
+  return shown;
+}
+
 double AsShown(double value, int decimals) {
   return std::strtod(toText(roundDecimal(value, decimals, Tie::AwayFromZero)).c_str(), nullptr);
 }

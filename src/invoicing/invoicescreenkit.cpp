@@ -356,11 +356,7 @@ void LineEntry::clear() {
   cmbRate->setCurrentIndex(0);
 }
 
-void LineEntry::showPackings(const QString& prodid) {
-  dbcPack->setRowSource(PackingsRs(prodid));
-  dbcPack->setListField(QStringLiteral("packname"));
-  dbcPack->setBoundColumn(QStringLiteral("packid"));
-}
+void LineEntry::showPackings(const QString& prodid) { FillPackCombo(prodid, *dbcPack); }
 
 void LineEntry::packingChosen(const QString& rateKind) {
   const QString packid = dbcPack->BoundText();

@@ -253,7 +253,7 @@ void ReportView::Refresh() {
     if (!source_) MsgBox(reason, MsgButtons::Ok, MsgIcon::Critical);
   }
   if (source_ && !sql_.trimmed().isEmpty()) {
-    recordset_ = source_->openrset(sql_);
+    recordset_ = source_->openrset(sql_, sqlParams_);
     columnInfo_ = describeColumns();
   }
   loadRows();

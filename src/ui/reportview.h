@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/recordset.h"
+#include "data/sqlite.h"
 #include "ui/gridrows.h"
 #include "ui/reportmodel.h"
 
@@ -63,8 +64,11 @@ class ReportView : public QWidget, public GridRows {
   QString ConnectionString() const { return connectionString_; }
   void setConnectionString(const QString& connection);
   QString sql() const { return sql_; }
-  void setSql(const QString& query) {
+  void setSql(const QString& query) { setSql(query, {}); }
+  // A query with "?" marks and their values, run as it is on the grid's own connection.
+  void setSql(const QString& query, const SqlParams& params) {
     sql_ = query;
+    sqlParams_ = params;
     givenRecordset_ = false;
   }
   // Runs the query afresh and forgets hidden columns, totals, widths, highlight and the
@@ -234,6 +238,7 @@ class ReportView : public QWidget, public GridRows {
   std::unique_ptr<Dclass> source_;
   QString connectionString_;
   QString sql_;
+  SqlParams sqlParams_;
   Recordset recordset_;
   bool givenRecordset_ = false;
   std::vector<ReportColumnInfo> columnInfo_;

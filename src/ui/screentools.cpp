@@ -29,6 +29,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/rates.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -219,6 +220,12 @@ void FillCombo(const QString& table, const QString& col1, const QString& col2, D
   }
   if (gDb) combo.setRowSource(gDb->openrset(sql, params));
   if (!shownKey.isEmpty()) combo.setBoundText(shownKey);
+}
+
+void FillPackCombo(const QString& prodid, DataCombo& combo) {
+  combo.setRowSource(PackingsRs(prodid));
+  combo.setListField(QStringLiteral("packname"));
+  combo.setBoundColumn(QStringLiteral("packid"));
 }
 
 void ClearCtls(QWidget* screen) {

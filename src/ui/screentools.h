@@ -92,6 +92,10 @@ void FillCombo(const QString& table, const QString& col1, const QString& col2, D
                const QString& tail1 = {}, const QString& tail2 = {},
                const SqlParams& params = {});
 
+// Binds a combo to the packings of a product (ProdPack with their names): the packing's name
+// shown, its packid kept.
+void FillPackCombo(const QString& prodid, DataCombo& combo);
+
 // Empties every text box of the screen and every data-bound combo except "DbBranch".
 void ClearCtls(QWidget* screen);
 

@@ -17,6 +17,21 @@ TEST(Values, DisplayFormatRoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(AsShown(2.675), 2.68);
 }
 
+// Guards the report pictures: optional and required digits, grouped thousands, decimals that
+// show only when they are not trailing zeros, and halves away from zero as the display rule.
+TEST(Values, ReportPicturesShowFiguresAsTheyRead) {
+  const struct { double value; const char* picture; const char* shown; } cases[] = {
+      {2.675, "#0.00", "2.68"},         {2.675, "0.00", "2.68"},        {0.5, "#.00", ".50"},
+      {0, "#.00", ".00"},               {-0.5, "#.00", "-.50"},         {12.5, "#.00", "12.50"},
+      {1234567.5, "#,##0.00", "1,234,567.50"}, {-1234.5, "#,##0.00", "-1,234.50"}, {999, "#,##0", "999"},
+      {0.4, "#,##0.00", "0.40"},        {1234.5, "0", "1235"},          {7, "#0.000", "7.000"},
+      {7.25, "0.##", "7.25"},           {7.2, "0.##", "7.2"},           {7, "0.##", "7"},
+      {5, "000", "005"},                {-0.001, "0.00", "0.00"},       {12345678.125, "##########.00", "12345678.13"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatPicture(c.value, c.picture).toStdString(), c.shown) << c.value << " " << c.picture;
+}
+
 // Guards: a stored figure put back into a box must read back as the same number (no rounding
 // to six digits, no exponent that the reading would stop at).
 TEST(Values, NumberTextReadsBackExactly) {
