@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <algorithm>
 
 namespace {
@@ -80,10 +81,11 @@ class ScreenBody : public QScrollArea {
   QPointer<QMdiSubWindow> frame_;
 };
 
-// The first field of the screen's tab order, for a screen that named none to start in.
+// The first field of the screen's tab order, for a screen that named none to start in (a
+// tab strip's own bar is no field: the first field of its page is).
 QWidget* firstField(QWidget* screen) {
   for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-    if (!screen->isAncestorOf(w)) continue;
+    if (!screen->isAncestorOf(w) || qobject_cast<QTabBar*>(w)) continue;
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(screen) && !w->focusProxy())
       return w;
   }
