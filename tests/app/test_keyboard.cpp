@@ -226,11 +226,8 @@ bool IsInput(const QWidget* w) {
 TEST_F(Keyboard, EveryScreenReachesEachFieldWithoutTheMouse) {
   startAndLogin();
   for (const Opening& opening : EveryOpening()) {
-    SCOPED_TRACE(opening.screen.toStdString() + " via " + opening.via.toStdString());
-    gMode = QStringLiteral("I");
-    gSelVno = 0;
-    QWidget* screen = Screens().show(opening.screen, opening.members, opening.newInstance);
-    ASSERT_TRUE(settle());
+    SCOPED_TRACE(Named(opening));
+    QWidget* screen = openScreen(opening);
     ASSERT_NE(screen, nullptr);
     QWidget* start = screen->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     ASSERT_NE(start, nullptr) << "the screen starts in no field";

@@ -102,11 +102,8 @@ class ScreenLayout : public EveryScreenTest {
     startAndLogin();
     ASSERT_TRUE(window->isMaximized());
     for (const Opening& opening : EveryOpening()) {
-      SCOPED_TRACE(opening.screen.toStdString() + " via " + opening.via.toStdString());
-      gMode = QStringLiteral("I");
-      gSelVno = 0;
-      QWidget* screen = Screens().show(opening.screen, opening.members, opening.newInstance);
-      ASSERT_TRUE(settle());
+      SCOPED_TRACE(Named(opening));
+      QWidget* screen = openScreen(opening);
       ASSERT_NE(screen, nullptr);
       EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen), QStringList());
       shoot(screen, opening.screen + "-" + opening.via);
