@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -191,7 +192,7 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
   for (const auto& [name, open] : windows) {
     SCOPED_TRACE(name);
     QWidget* shown = open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    ASSERT_TRUE(waitFor([shown] { return shown->windowHandle() && shown->windowHandle()->isExposed(); }));
     EXPECT_EQ(PlacementFaults(shown) + LayoutFaults(shown), QStringList());
     shown->close();
   }
