@@ -44,7 +44,7 @@ class ScreenBody : public QScrollArea {
   // Gives the screen the room it needs, as far as the workspace has it, and keeps the frame
   // inside the workspace.
   void fit(QSize body) {
-    QMdiArea* workspace = frame_->mdiArea();
+    QMdiArea* workspace = frame_ ? frame_->mdiArea() : nullptr;
     if (!workspace) return;
     const QSize room = workspace->viewport()->size();
     const QSize size = body.grownBy(frame_->contentsMargins()).boundedTo(room);
@@ -63,7 +63,7 @@ class ScreenBody : public QScrollArea {
     QScrollArea::closeEvent(event);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget()) {
+    if (watched == widget() && frame_) {
       if (event->type() == QEvent::WindowTitleChange) {
         frame_->setWindowTitle(widget()->windowTitle());
       } else if (event->type() == QEvent::LayoutRequest) {
