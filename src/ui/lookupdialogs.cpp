@@ -203,6 +203,8 @@ void LookupDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void LookupDialog::clearOtherInfo() { lblOth_->setText(QStringLiteral("Other Info.")); }
+
 void LookupDialog::setOtherInfo(const QStringList& lines) {
   QString text = QStringLiteral("Other Info. ");
   for (const QString& line : lines) text += line + u'\n' + QString(13, u' ');
@@ -239,6 +241,7 @@ void frmCustHelp::activateLookup() {
       IsNamedAccountList(recType) ? codeFirst_ : CodeFirstSetting(QStringLiteral("CodeHelp"), true);
   combo_->bind(AccountPickList(recType, codeFirst));
   combo_->clearSelection();
+  clearOtherInfo();
   if (LookupHost* host = caller()) {
     const QString tag = host->lookupTag(QStringLiteral("lblAcc"));
     if (!tag.isEmpty()) combo_->selectKey(tag);
@@ -308,6 +311,7 @@ void frmProdHelp::fillGroups() {
 void frmProdHelp::activateLookup() {
   combo_->bind(products_);
   combo_->clearSelection();
+  clearOtherInfo();
   const QString tag = caller() ? caller()->lookupTag(QStringLiteral("lblProd")) : QString();
   if (!tag.isEmpty()) combo_->selectKey(tag);
   combo_->setFocus();
