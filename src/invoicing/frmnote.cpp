@@ -24,7 +24,7 @@
 #include "data/vouchers.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
-#include "invoicing/notekind.h"
+#include "invoicing/core/notekind.h"
 #include "invoicing/noteprint.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"

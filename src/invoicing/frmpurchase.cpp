@@ -18,7 +18,7 @@
 #include "data/vouchers.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
-#include "invoicing/purchaseinvoice.h"
+#include "invoicing/core/purchaseinvoice.h"
 #include "masters/listscreenkit.h"
 #include "platform/environment.h"
 #include "platform/messages.h"

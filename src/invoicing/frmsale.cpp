@@ -24,7 +24,7 @@
 #include "data/vouchers.h"
 #include "invoicing/frmoptical.h"
 #include "invoicing/challanimportpanel.h"
-#include "invoicing/invoiceposting.h"
+#include "invoicing/core/invoiceposting.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/invoiceprint.h"
