@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +20,8 @@
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/core/purchaseinvoice.h"
-#include "masters/listscreenkit.h"
+#include "ui/buffergrid.h"
+#include "ui/masterkeys.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
