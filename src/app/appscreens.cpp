@@ -11,6 +11,8 @@
 #include "invoicing/frmnote.h"
 #include "invoicing/frmpurchase.h"
 #include "invoicing/frmservice.h"
+#include "books/booksscreens.h"
+#include "registers/registersscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -26,4 +28,6 @@ void RegisterAllScreens() {
   registerNoteScreens();
   registerPurchaseScreens();
   registerServiceScreens();
+  registerBooksScreens();
+  registerRegistersScreens();
 }

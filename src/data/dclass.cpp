@@ -138,14 +138,16 @@ Recordset Dclass::openrset(const QString& sql, const SqlParams& params, Cursor c
     columns->origins << rows.origins[c];
   }
   rs.columns_ = std::move(columns);
-  rs.rows_.reserve(rows.rows.size());
-  for (auto& row : rows.rows) {
-    if (withIds) {
+  if (!withIds) {
+    rs.rows_ = std::move(rows.rows);
+  } else {
+    rs.rows_.reserve(rows.rows.size());
+    for (auto& row : rows.rows) {
       rs.rowids_.push_back(row.front().toLongLong());
       row.removeFirst();
       rs.changed_.emplace_back(row.size(), false);
+      rs.rows_.push_back(std::move(row));
     }
-    rs.rows_.push_back(std::move(row));
   }
   rs.open_ = true;
   rs.pos_ = 0;

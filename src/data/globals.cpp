@@ -31,6 +31,8 @@ long long gNextTrn = 1;
 QDate gFromDate, gToDate;
 QString gBrCond;
 QString gBrList;
+QString gRepKind;
+QString gStkWhere, gStkGroup;
 QString gBrid;
 QString gUserId;
 bool gBranchOn = false, gPackOn = false, gMultiUnit = false, gKirana = false, gInvStk = false,
@@ -67,6 +69,9 @@ void ResetGlobals() {
   gToDate = {};
   gBrCond.clear();
   gBrList.clear();
+  gRepKind.clear();
+  gStkWhere.clear();
+  gStkGroup.clear();
   gBrid.clear();
   gUserId.clear();
   gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;

@@ -44,6 +44,11 @@ extern long long gNextTrn;
 extern QDate gFromDate, gToDate;
 extern QString gBrCond;
 extern QString gBrList;
+// The kind of a print-all run ("LEDGER", "CUSTOMERLEDGER", ...), set by the report screen that
+// shows the print-all dialog; the dialog captions itself and lists its parties by it.
+extern QString gRepKind;
+// The stock condition and grouping columns of a running closing-stock valuation.
+extern QString gStkWhere, gStkGroup;
 // The branch of new vouchers, and the logged-in user.
 extern QString gBrid;
 extern QString gUserId;

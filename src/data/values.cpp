@@ -3,25 +3,55 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 QString SqlDate(const QDate& date) {
   return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+namespace {
+// The date "yyyy-mm-dd" that starts the text (report grids read one per listed line, so this
+// is done by hand rather than through a format string); an invalid date when there is none.
+QDate IsoDateAtStart(QStringView text) {
+  if (text.size() < 10 || text[4] != u'-' || text[7] != u'-') return {};
+  auto number = [&](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      value = value * 10 + (c - u'0');
+    }
+    return value;
+  };
+  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
+  if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d)) return {};
+  return QDate(y, m, d);
+}
+}  // namespace
+
 QDate DateFromSql(const QVariant& stored) {
   if (stored.isNull()) return {};
   if (stored.typeId() == QMetaType::QDate) return stored.toDate();
   if (stored.typeId() == QMetaType::QDateTime) return stored.toDateTime().date();
-  const QString text = stored.toString().trimmed();
-  return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+  if (stored.typeId() == QMetaType::QString)
+    return IsoDateAtStart(QStringView(*static_cast<const QString*>(stored.constData())).trimmed());
+  return IsoDateAtStart(stored.toString().trimmed());
 }
 
 QString ShowDate(const QDate& date) {
-  return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+  if (!date.isValid()) return {};
+  const int y = date.year(), m = date.month(), d = date.day();
+  if (y < 1000 || y > 9999) return date.toString(QStringLiteral("dd/MM/yyyy"));
+  const char16_t shown[10] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), u'/',
+                              char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
+                              char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                              char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(shown), 10);
 }
 
 QString ShowSqlDate(const QVariant& stored) { return ShowDate(DateFromSql(stored)); }
@@ -39,6 +69,21 @@ std::optional<QDate> ParseDate(const QString& text) {
 }
 
 double Val(const QString& text) {
+  // The common case, a plain figure such as "1040.00" or "-12.5" (report totals read every
+  // cell of a column): read at once.
+  if (!text.isEmpty() && text.size() <= 24) {
+    char plain[24];
+    bool digit = false, dot = false, isPlain = true;
+    for (qsizetype i = 0; i < text.size() && isPlain; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c >= u'0' && c <= u'9') digit = true;
+      else if (c == u'.' && !dot) dot = true;
+      else if (!(c == u'-' && i == 0)) isPlain = false;
+      plain[i] = static_cast<char>(c);
+    }
+    double v = 0;
+    if (isPlain && digit && std::from_chars(plain, plain + text.size(), v).ec == std::errc()) return v;
+  }
   std::string s;
   s.reserve(text.size());
   for (QChar c : text) {
@@ -132,7 +177,10 @@ Decimal roundDecimal(double value, int decimals, Tie tie) {
   }
   out.negative = value < 0;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  // The 15 significant digits, exactly rounded, as "%.14e" would write them (to_chars is the
+  // faster of the two, and report queries format every amount they list).
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
+  *written.ptr = '\0';
   // buf: d.dddddddddddddde[+-]XX
   std::string sig;
   sig.push_back(buf[0]);
@@ -199,9 +247,101 @@ double Round(double value, int decimals) {
   return std::strtod(toText(d).c_str(), nullptr);
 }
 
-QString FormatFixed(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  return QString::fromStdString(toText(roundDecimal(value, decimals, Tie::AwayFromZero)));
+std::string FormatFixedAscii(double value, int decimals) {
+  decimals = std::max(decimals, 0);
+  if (!std::isfinite(value) || value == 0.0 || decimals > 20)
+    return toText(roundDecimal(value, decimals, Tie::AwayFromZero));
+  // roundDecimal's work for halves away from zero, in fixed buffers: report grids and queries
+  // format every figure they list.
+  char buf[40];
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
+  *written.ptr = '\0';
+  const char* sig = buf;  // d.dddddddddddddde+XX: the digit before the point, then 14 after it
+  const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+  const int cut = exp10 + 1 + decimals;  // significant digits kept
+  if (cut > 40) return toText(roundDecimal(value, decimals, Tie::AwayFromZero));
+  auto sigDigit = [&](int i) { return i == 0 ? sig[0] : sig[i + 1]; };
+  char kept[48];
+  int n = 0;
+  bool up = false;
+  if (cut <= 0) {
+    kept[n++] = '0';
+    up = cut == 0 && sigDigit(0) >= '5';
+  } else {
+    for (int i = 0; i < cut; ++i) kept[n++] = i < 15 ? sigDigit(i) : '0';
+    up = cut < 15 && sigDigit(cut) >= '5';
+  }
+  if (up) {
+    int i = n - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      std::memmove(kept + 1, kept, static_cast<size_t>(n++));
+      kept[0] = '1';
+    }
+  }
+  const bool zero = n == 1 && kept[0] == '0';
+  std::string text;
+  text.reserve(static_cast<size_t>(n + decimals + 3));
+  if (value < 0 && !zero) text.push_back('-');
+  const int whole = n - decimals;  // digits before the point (none or fewer: zeros lead)
+  if (whole <= 0) {
+    text.push_back('0');
+  } else {
+    text.append(kept, static_cast<size_t>(whole));
+  }
+  if (decimals > 0) {
+    text.push_back('.');
+    for (int i = whole; i < 0; ++i) text.push_back('0');
+    text.append(kept + std::max(whole, 0), static_cast<size_t>(n - std::max(whole, 0)));
+  }
+  return text;
+}
+
+QString FormatFixed(double value, int decimals) { return QString::fromStdString(FormatFixedAscii(value, decimals)); }
+
+int PlainPictureDecimals(const QString& picture) {
+  qsizetype i = 0;
+  while (i < picture.size() && picture[i] == u'#') ++i;
+  if (i >= picture.size() || picture[i] != u'0') return -1;
+  if (++i == picture.size()) return 0;
+  if (picture[i] != u'.') return -1;
+  const qsizetype decimals = picture.size() - i - 1;
+  for (++i; i < picture.size(); ++i)
+    if (picture[i] != u'0') return -1;
+  return static_cast<int>(decimals);
+}
+
+QString FormatPicture(double value, const QString& picture) {
+  if (const int plain = PlainPictureDecimals(picture); plain >= 0) return FormatFixed(value, plain);
+  const qsizetype dot = picture.indexOf(QLatin1Char('.'));
+  const QString whole = dot < 0 ? picture : picture.left(dot);
+  const QString places = dot < 0 ? QString() : picture.mid(dot + 1);
+  int decimals = 0, required = 0;
+  for (const QChar c : places) {
+    if (c != QLatin1Char('0') && c != QLatin1Char('#')) break;
+    ++decimals;
+    if (c == QLatin1Char('0')) required = decimals;
+  }
+  const int wholeDigits = static_cast<int>(whole.count(QLatin1Char('0')));
+  const bool grouped = whole.contains(QLatin1Char(','));
+
+  QString text = FormatFixed(value, decimals);
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  if (negative) text.remove(0, 1);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  QString integer = point < 0 ? text : text.left(point);
+  QString fraction = point < 0 ? QString() : text.mid(point + 1);
+  while (fraction.size() > required && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+  if (integer == QLatin1String("0") && wholeDigits == 0) integer.clear();
+  while (integer.size() < wholeDigits) integer.prepend(QLatin1Char('0'));
+  if (grouped)
+    for (qsizetype at = integer.size() - 3; at > 0; at -= 3) integer.insert(at, QLatin1Char(','));
+  QString shown = integer;
+  if (!fraction.isEmpty()) shown += QLatin1Char('.') + fraction;
+  if (negative) shown.prepend(QLatin1Char('-'));
+  return shown;
 }
 
 double AsShown(double value, int decimals) {

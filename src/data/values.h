@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <string>
 
 // Dates are stored as ISO text "yyyy-mm-dd" (so they compare and sort as text) and shown
 // to the user as "dd/mm/yyyy".
@@ -34,6 +35,18 @@ double Round(double value, int decimals = 0);
 // No thousands separators; a value that shows as zero has no sign.
 QString FormatFixed(double value, int decimals);
 inline QString Fmt2(double value) { return FormatFixed(value, 2); }
+// FormatFixed as plain ASCII (for the SQL functions, which hand text to SQLite as bytes).
+std::string FormatFixedAscii(double value, int decimals);
+// A figure shown by a report picture, as the report columns and prints give them: "0" and "#"
+// hold digits (a "0" always shows, a "#" only when needed: "#.00" shows 0.5 as ".50"), a ","
+// among the integer places groups thousands ("#,##0.00" shows 1234567.5 as "1,234,567.50"),
+// and the places after the point are the decimals ("0.00" two, "#0.000" three; a "#" there
+// shows only a digit that is not a trailing zero). Halves round away from zero, as FormatFixed;
+// a value that shows as zero has no sign. "#0.00" and "0.00" give what Fmt2 gives.
+QString FormatPicture(double value, const QString& picture);
+// The decimals of a plain picture ("0", "0.00", "#0.00", "#0.000": one whole digit shown, no
+// grouping, every decimal shown), whose figures FormatFixed shows at once; -1 for any other.
+int PlainPictureDecimals(const QString& picture);
 // A figure as the screen shows it, read back: totals and tax are used as displayed.
 double AsShown(double value, int decimals = 2);
 // A stored figure put back into a box or a message: every digit it holds and no more, never

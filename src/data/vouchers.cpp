@@ -398,6 +398,14 @@ double SettledAmount(long long billVno) {
       .toDouble();
 }
 
+double OpenAmount(long long billVno, const QString& party) {
+  return gDb
+      ->scalar(QStringLiteral("select (select total(abs(Damount - Camount)) from ldgr where vno = ?1 and Accid = ?2)"
+                              " - (select total(aamt) from accrp where vno2 = ?1)"),
+               {billVno, party})
+      .toDouble();
+}
+
 double AdjAmt(long long billVno) {
   return gDb
       ->scalar(QStringLiteral("select coalesce(sum(a.aamt), 0) from masvoucher m "

@@ -174,6 +174,11 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno 
                   BillTypes types = BillTypes::Prefix, BillRows rows = BillRows::All);
 // Settled against bill `vno` by every settlement row, whichever voucher wrote it.
 double SettledAmount(long long billVno);
+// What is left to settle of bill `billVno` of `party`: its amount (the party's ledger lines of
+// the bill) less every settlement stored against it. A voucher that settles bills reads this
+// again inside its save, before each settlement row, so that what another workstation
+// settled meanwhile counts.
+double OpenAmount(long long billVno, const QString& party);
 // Settled against bill `vno` by settling vouchers that still exist; 0 when none.
 double AdjAmt(long long billVno);
 // Points every settlement of bill `fromBill` at `toBill`, the number the bill was saved again

@@ -1,6 +1,8 @@
 // The adjustment of notes against open bills; see billadjust.h.
 #include "invoicing/billadjust.h"
 
+#include <algorithm>
+
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
@@ -86,6 +88,18 @@ void NoteAdjustment::writeSettlements(long long noteVno, const QString& party) c
   int srno = 0;
   for (const AdjustBill& bill : bills_) {
     if (!bill.ticked) continue;
+    // Read again under the save's lock: another voucher may have settled the bill since the
+    // list was shown, and a bill is never settled beyond its amount.
+    const double open = OpenAmount(bill.vno, party);
+    if (gErrFlag) return;
+    if (Round(bill.taken - open, 2) > 0) {
+      MsgBox(QStringLiteral("Bill ") + bill.billNo + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
+                 QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the note "
+                                "again."),
+             MsgButtons::Ok, MsgIcon::Information);
+      gDb->RefuseSave();
+      return;
+    }
     gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
                {noteVno, bill.vno, ++srno, bill.taken, party});
     if (gErrFlag) return;

@@ -49,6 +49,8 @@ class NoteAdjustment {
   // bills' numbers separated by commas; unchanged when the list is empty.
   QString describe(const QString& description) const;
   // Writes one settlement row per ticked bill for note `noteVno` of `party` (inside the save).
+  // A bill whose open amount, read again here, no longer covers what it takes (another
+  // voucher settled it meanwhile) refuses the save with a message.
   void writeSettlements(long long noteVno, const QString& party) const;
 
   const std::vector<AdjustBill>& bills() const { return bills_; }

@@ -114,6 +114,14 @@ void frmCrNote::buildScreen() {
   std::vector<QLineEdit*> boxes(std::begin(txtSale_), std::end(txtSale_));
   boxes.insert(boxes.end(), line_.txtprd, line_.txtprd + 5);
   SelectAllOnEntry(this, boxes);
+
+  // Enter walks the note as it is keyed: the party, number, date and account, the line, the
+  // charges and the tax; the details, the bills to adjust and the profiles follow for Tab.
+  const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_, {},
+                   charges_,
+                   {txtSale_[3], named("CmdSale"), cmdAdjust_, named("Command1"), line_.profile, dbgrdsale_,
+                    charges_.grid});
 }
 
 QWidget* frmCrNote::buildHeader() {

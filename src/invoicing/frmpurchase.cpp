@@ -94,6 +94,15 @@ void frmPurchase::buildScreen() {
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+
+  // Enter walks the bill as it is keyed: the supplier, the supplier's bill number and date,
+  // the account, the line, the charges and the tax; the details, the challans and the
+  // profiles follow for Tab, the grids last.
+  const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_, {},
+                   charges_,
+                   {txtSale_[3], named("CmdPurch"), named("cmdChallan"), named("Command1"), line_.profile,
+                    dbgrdsale_, charges_.grid});
 }
 
 QWidget* frmPurchase::buildHeader() {

@@ -107,6 +107,18 @@ void frmSale::buildScreen() {
       boxes.push_back(box);
   SelectAllOnEntry(this, boxes);
   charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+
+  // Enter walks the invoice as it is keyed: the header down to "Round Off", the line, the
+  // other charges and the tax. The details, the profiles and the imports follow for Tab
+  // (each has its access key), and the grids last, so that passing them picks no line.
+  const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, chkRound_},
+                   &line_,
+                   {dbcTax_, txtUm_, txtQtySM_, txtModel_, txtSerial_, line_.txtprd[6], named("cmdetail"),
+                    named("cmddetail")},
+                   charges_,
+                   {cmdOther_, txtSale_[3], cmdSale_, named("Command1"), cmdCustDetail_, named("ChkChallan"),
+                    named("ChkOrd"), named("cmdChallan"), line_.profile, dbgrdsale_, charges_.grid});
 }
 
 bool frmSale::eventFilter(QObject* watched, QEvent* event) {
@@ -128,7 +140,6 @@ QWidget* frmSale::buildHeader() {
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
-  QWidget::setTabOrder(dbcSales_, cmbInvType_);  // the invoice type follows the account
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
   line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
@@ -327,9 +338,6 @@ QWidget* frmSale::buildLineEntry() {
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
 
-  // The line's tax code comes right after the buttons, ahead of the product profile.
-  QWidget::setTabOrder(line_.remove, dbcTax_);
-  QWidget::setTabOrder(dbcTax_, line_.profile);
   line_.connectTo(*this, ReelWeight,
                   {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
                    [this] { removeLine(); }});

@@ -30,6 +30,7 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "ui/waitcursor.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -39,14 +40,6 @@ const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
-
-// The hourglass pointer while the print is laid out.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 }  // namespace
 
 frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
@@ -97,6 +90,14 @@ void frmSaleWI::buildScreen() {
   DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+
+  // Enter walks the voucher as it is keyed: the party, number, date, account and amount, the
+  // description lines and the charges; the details and the profile follow for Tab.
+  std::vector<QWidget*> header = {cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, txtAmt_, chkRound_,
+                                  dbBranch_};
+  for (int line = 20; line <= 23; ++line) header.push_back(txtSale_[line]);
+  ChainVoucherKeys(header, nullptr, {}, charges_,
+                   {cmdSale_, findChild<QWidget*>(QStringLiteral("Command1")), charges_.grid});
 }
 
 QWidget* frmSaleWI::buildHeader() {
@@ -110,7 +111,6 @@ QWidget* frmSaleWI::buildHeader() {
   label1_ = Caption(QStringLiteral("Sales A/c"), box, QStringLiteral("Label1"));
   txtAmt_ = Box(box, QStringLiteral("txtAmt"));
   txtAmt_->setAlignment(Qt::AlignRight);
-  QWidget::setTabOrder(dbcSales_, txtAmt_);  // the amount follows the account
   cmdSale_ = Button(QStringLiteral("Sale Details"), box, QStringLiteral("CmdSale"));
   label14_ = Caption(QStringLiteral("Customer Profile"), box, QStringLiteral("Label14"));
   auto* cmdProfile = Button(QStringLiteral("..."), box, QStringLiteral("Command1"));

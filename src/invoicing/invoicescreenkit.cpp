@@ -51,7 +51,8 @@ QGroupBox* ChargeEntry::build(QWidget* parent, const InvoiceTotals& totals, QLin
 }
 
 QGroupBox* ChargeEntry::build(QWidget* parent) {
-  auto* box = new QGroupBox(QStringLiteral("Other Charges"), parent);
+  // Alt+O reaches the charges from anywhere in the screen.
+  auto* box = new QGroupBox(QStringLiteral("&Other Charges"), parent);
   layout = new QGridLayout(box);
   account = new DataCombo(box);
   account->setObjectName(Indexed("DbCboOchrg", 0));
@@ -355,11 +356,7 @@ void LineEntry::clear() {
   cmbRate->setCurrentIndex(0);
 }
 
-void LineEntry::showPackings(const QString& prodid) {
-  dbcPack->setRowSource(PackingsRs(prodid));
-  dbcPack->setListField(QStringLiteral("packname"));
-  dbcPack->setBoundColumn(QStringLiteral("packid"));
-}
+void LineEntry::showPackings(const QString& prodid) { FillPackCombo(prodid, *dbcPack); }
 
 void LineEntry::packingChosen(const QString& rateKind) {
   const QString packid = dbcPack->BoundText();
@@ -574,6 +571,22 @@ QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateE
   salesman = new DataCombo(frame);
   salesman->setObjectName(Indexed("dbcsales", 4));
   return Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
+}
+
+void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
+                      const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
+                      const std::vector<QWidget*>& rest) {
+  std::vector<QWidget*> order = header;
+  if (line) {
+    order.insert(order.end(), {line->cmdProd, line->dbcPack, line->txtReel, line->txtprd[0], line->txtprd[1],
+                               line->txtprd[2], line->cmbRate, line->txtprd[4]});
+    order.insert(order.end(), lineExtras.begin(), lineExtras.end());
+    order.insert(order.end(), {line->add, line->remove});
+  }
+  order.insert(order.end(), {charges.account, charges.percent, charges.beforeAfter, charges.addLess, charges.amount,
+                             charges.add, charges.remove});
+  order.insert(order.end(), rest.begin(), rest.end());
+  ChainTabOrder(order);
 }
 
 QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra) {

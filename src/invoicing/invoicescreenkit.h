@@ -275,6 +275,14 @@ QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> ro
 void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals);
 void ClearTotalFigures(QLabel* const (&lblGtot)[8]);
 
+// The order Enter walks an invoice screen, as the bill is keyed: the `header` fields from the
+// party on, the line (product, its boxes and `lineExtras`, Add and Remove) when the screen
+// has one, the other charges, then `rest`: the tax and what Tab reaches after it (details,
+// profiles, imports), grids last so that passing them picks nothing.
+void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
+                      const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
+                      const std::vector<QWidget*>& rest);
+
 // The voucher toolbar (New, Modify, Delete, Save, Print, Exit) calling `onToolbar` by key.
 QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar);
 // The voucher keys (F2..F6, Esc) over the whole screen; any other key but Alt sets `dirty`.

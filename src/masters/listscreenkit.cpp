@@ -179,6 +179,7 @@ QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const Q
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field, picking nothing
   grid->verticalHeader()->hide();
   FitGridColumns(grid, 3, 0);
   return grid;

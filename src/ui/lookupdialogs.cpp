@@ -18,19 +18,11 @@
 #include "data/globals.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
+#include "ui/waitcursor.h"
 
 namespace {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-// The hourglass while a list is read again.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -203,6 +195,8 @@ void LookupDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void LookupDialog::clearOtherInfo() { lblOth_->setText(QStringLiteral("Other Info.")); }
+
 void LookupDialog::setOtherInfo(const QStringList& lines) {
   QString text = QStringLiteral("Other Info. ");
   for (const QString& line : lines) text += line + u'\n' + QString(13, u' ');
@@ -239,6 +233,7 @@ void frmCustHelp::activateLookup() {
       IsNamedAccountList(recType) ? codeFirst_ : CodeFirstSetting(QStringLiteral("CodeHelp"), true);
   combo_->bind(AccountPickList(recType, codeFirst));
   combo_->clearSelection();
+  clearOtherInfo();
   if (LookupHost* host = caller()) {
     const QString tag = host->lookupTag(QStringLiteral("lblAcc"));
     if (!tag.isEmpty()) combo_->selectKey(tag);
@@ -308,6 +303,7 @@ void frmProdHelp::fillGroups() {
 void frmProdHelp::activateLookup() {
   combo_->bind(products_);
   combo_->clearSelection();
+  clearOtherInfo();
   const QString tag = caller() ? caller()->lookupTag(QStringLiteral("lblProd")) : QString();
   if (!tag.isEmpty()) combo_->selectKey(tag);
   combo_->setFocus();

@@ -82,6 +82,8 @@ class LookupDialog : public QDialog {
   virtual void showOtherInfo(const QString& key) = 0;
   // "Other Info. " followed by each line, the later ones set under the first.
   void setOtherInfo(const QStringList& lines);
+  // Each showing starts without the last one's information: nothing is selected yet.
+  void clearOtherInfo();
   // The other info of the chosen key: the non-empty values of the first row `sql` (one "?"
   // for the key) reads; nothing changes when no row is found.
   void showRowAsOtherInfo(const QString& sql, const QString& key);

@@ -46,9 +46,9 @@ frmdate::frmdate(QWidget* parent) : QDialog(parent) {
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmdate::showModal(QWidget* parent) {
+bool frmdate::showModal(QWidget* parent) {
   frmdate dialog(parent);
-  dialog.exec();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void frmdate::showEvent(QShowEvent* event) {

@@ -14,7 +14,8 @@ class frmdate : public QDialog {
   explicit frmdate(QWidget* parent = nullptr);
   // Shows the dialog modally; when it returns the period is the user's choice (or unchanged
   // after Cancel). The caller compares the period before and after to decide on a rebuild.
-  static void showModal(QWidget* parent = nullptr);
+  // True when the user pressed OK.
+  static bool showModal(QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "data/values.h"
 #include "report/reportengine.h"
 #include "ui/gridrows.h"
+#include "ui/reportrows.h"
 #include "ui/screentools.h"
 
 namespace {
@@ -41,9 +42,9 @@ struct Target {
 
 // The value a cell is stored as; nothing when the cell cannot be stored (a text that is no
 // date in a date column), which is reported as the database would report it.
-std::optional<QVariant> cellValue(const QString& cell, CellKind kind) {
+std::optional<QVariant> cellValue(const QString& cell, CellKind kind, TextCopy text) {
   switch (kind) {
-    case CellKind::Text: return QVariant(NoQuote(cell));
+    case CellKind::Text: return QVariant(text == TextCopy::AsShown ? cell : NoQuote(cell));
     case CellKind::Number: return QVariant(Val(cell));
     case CellKind::Date: {
       // An empty date cell (an opening line, say) is stored as no date rather than losing
@@ -96,7 +97,7 @@ void SetReportData() {
   cr.setDataFile(0, gDb->Dpath());
 }
 
-void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<int>& columns) {
+void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<int>& columns, TextCopy text) {
   gDb->exsql(QStringLiteral("delete from TempRc where partname = ?"), {gMachine});
   if (!grid.gridShown() || grid.dataRowCount() == 0) return;
 
@@ -119,7 +120,7 @@ void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<in
     SqlParams values;
     bool refused = false;
     for (const Target& t : targets) {
-      const std::optional<QVariant> v = cellValue(grid.cellText(row, t.gridColumn), t.kind);
+      const std::optional<QVariant> v = cellValue(grid.cellText(row, t.gridColumn), t.kind, text);
       if (!v) {
         refused = true;
         break;
@@ -166,7 +167,7 @@ bool PrintReport(const ReportPrintJob& job) {
   ReportEngine& cr = Cr();
   cr.reset();
   if (job.displayOption) cr.setDisplayOption(true);
-  if (job.fillRows) job.fillRows();
+  if (!FillInOneTransaction(job.fillRows)) return false;  // the rows rolled back: print nothing
   cr.setReportFileName(gDb->Reppath() + job.templateFile);
   SetReportData();
 

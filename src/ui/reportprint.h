@@ -15,13 +15,17 @@ class GridRows;
 // each change to a subreport.
 void SetReportData();
 
+// How GridToTempRc copies text cells: without their apostrophes (as the older prints expect),
+// or exactly as shown (the values are bound, so a name such as "D'Souza" prints as it is).
+enum class TextCopy { WithoutApostrophes, AsShown };
+
 // Copies the data rows of a report grid into TempRc for this workstation, after deleting the
 // workstation's old rows. `names` are TempRc columns (the list ends at the first empty name);
 // `columns` the grid column each takes its value from (the grid's numbering: 1 is the query's
-// first field). Texts lose their apostrophes, dates are
-// stored as dates, amounts as their leading number (an empty cell is 0). A hidden grid, or
-// one without data rows, copies nothing.
-void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<int>& columns);
+// first field). Texts are copied as `text` says, dates are stored as dates, amounts as their
+// leading number (an empty cell is 0). A hidden grid, or one without data rows, copies nothing.
+void GridToTempRc(const GridRows& grid, const QStringList& names, const QList<int>& columns,
+                  TextCopy text = TextCopy::WithoutApostrophes);
 
 // The company's contact numbers as formulas in slots 10001 to 10005 (PhoneNo, CSTNo, FaxNo,
 // EmailNo, WebSite).
@@ -50,5 +54,7 @@ struct ReportPrintJob {
 };
 
 // The print sequence every report screen follows: reset, rows, template, data file,
-// formulas, selection, subreports, print. Returns whether the report was printed.
+// formulas, selection, subreports, print. The rows are filled in one transaction: when it
+// rolls back ("Data Error, Please Save Again") no template runs. Returns whether the report
+// was printed.
 bool PrintReport(const ReportPrintJob& job);

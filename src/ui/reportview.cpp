@@ -45,9 +45,16 @@ int sizeInType(const QString& declared) {
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// "yyyy-mm-dd", optionally followed by " hh:mm" or " hh:mm:ss", of a real date. Checked by hand:
+// a grid tests every cell of a date column.
 bool looksLikeStoredDate(const QString& text) {
-  static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}(:\\d{2})?)?$"));
-  return iso.match(text).hasMatch() && DateFromSql(text).isValid();
+  static constexpr const char* kShape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != 10 && text.size() != 16 && text.size() != 19) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (kShape[i] == 'd' ? (c < u'0' || c > u'9') : c != char16_t(kShape[i])) return false;
+  }
+  return DateFromSql(text).isValid();
 }
 
 int vbButton(Qt::MouseButtons buttons) {
@@ -245,6 +252,9 @@ void ReportView::Refresh() {
     loadRows();
     return;
   }
+  // The rows shown so far go before the new ones are read: freed first, their memory serves
+  // the new rows (freed after, a large result makes the allocator sort through both).
+  model_->clear();
   recordset_ = Recordset();
   columnInfo_.clear();
   if (!source_ && !connectionString_.isEmpty()) {
@@ -253,7 +263,7 @@ void ReportView::Refresh() {
     if (!source_) MsgBox(reason, MsgButtons::Ok, MsgIcon::Critical);
   }
   if (source_ && !sql_.trimmed().isEmpty()) {
-    recordset_ = source_->openrset(sql_);
+    recordset_ = source_->openrset(sql_, sqlParams_);
     columnInfo_ = describeColumns();
   }
   loadRows();
@@ -372,26 +382,75 @@ void ReportView::loadRows() {
   const int n = recordset_.fieldCount();
   std::vector<bool> dates(n, false);
   for (int c = 0; c < n && c < static_cast<int>(columnInfo_.size()); ++c) dates[c] = columnInfo_[c].dateField;
+  std::vector<QString> pictures(n);
+  std::vector<int> plainDecimals(n, -1);
+  for (const auto& [column, picture] : pictures_) {
+    if (column < 1 || column > n) continue;
+    pictures[column - 1] = picture;
+    plainDecimals[column - 1] = PlainPictureDecimals(picture);
+  }
+  // The cell above in each column: a value repeated down a column (a date, a voucher number,
+  // a nil amount) is shown through the one text already made for it.
+  struct Above {
+    int type = QMetaType::UnknownType;
+    QString text;
+    double number = 0;
+    qlonglong integer = 0;
+    QString shown;
+  };
+  std::vector<Above> above(n);
+  std::vector<QString> zeros(n);
   std::vector<QString> cells;
   cells.reserve(static_cast<size_t>(recordset_.recordCount()) * n);
   for (const QVariantList& record : recordset_.rows()) {
     for (int c = 0; c < n; ++c) {
       const QVariant& v = record[c];
-      switch (v.typeId()) {
+      Above& a = above[c];
+      const int type = v.typeId();
+      switch (type) {
         case QMetaType::QString: {
           const QString& s = *static_cast<const QString*>(v.constData());
-          if (dates[c] && looksLikeStoredDate(s)) {
-            cells.push_back(s.size() > 10 ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
-                                          : ShowSqlDate(s));
-          } else {
+          if (!dates[c]) {
             cells.push_back(s);
+            break;
           }
+          if (a.type != type || a.text != s) {
+            a.text = s;
+            a.shown = !looksLikeStoredDate(s) ? s
+                      : s.size() > 10         ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
+                                              : ShowSqlDate(s);
+          }
+          cells.push_back(a.shown);
           break;
         }
-        case QMetaType::Double: cells.push_back(plainNumber(v.toDouble())); break;
-        case QMetaType::LongLong: cells.push_back(QString::number(v.toLongLong())); break;
+        case QMetaType::Double: {
+          const double number = *static_cast<const double*>(v.constData());
+          if (number == 0 && !zeros[c].isNull()) {  // nil amounts come and go down a column
+            cells.push_back(zeros[c]);
+            break;
+          }
+          if (a.type != type || a.number != number) {
+            a.number = number;
+            a.shown = pictures[c].isEmpty() ? plainNumber(number)
+                      : plainDecimals[c] >= 0 ? FormatFixed(number, plainDecimals[c])
+                                              : FormatPicture(number, pictures[c]);
+            if (number == 0) zeros[c] = a.shown;
+          }
+          cells.push_back(a.shown);
+          break;
+        }
+        case QMetaType::LongLong: {
+          const qlonglong integer = *static_cast<const qlonglong*>(v.constData());
+          if (a.type != type || a.integer != integer) {
+            a.integer = integer;
+            a.shown = QString::number(integer);
+          }
+          cells.push_back(a.shown);
+          break;
+        }
         default: cells.emplace_back(); break;
       }
+      a.type = type;
     }
   }
   model_->load(recordset_.fieldNames(), std::move(cells));

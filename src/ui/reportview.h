@@ -14,9 +14,11 @@
 #include <QColor>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/recordset.h"
+#include "data/sqlite.h"
 #include "ui/gridrows.h"
 #include "ui/reportmodel.h"
 
@@ -63,8 +65,11 @@ class ReportView : public QWidget, public GridRows {
   QString ConnectionString() const { return connectionString_; }
   void setConnectionString(const QString& connection);
   QString sql() const { return sql_; }
-  void setSql(const QString& query) {
+  void setSql(const QString& query) { setSql(query, {}); }
+  // A query with "?" marks and their values, run as it is on the grid's own connection.
+  void setSql(const QString& query, const SqlParams& params) {
     sql_ = query;
+    sqlParams_ = params;
     givenRecordset_ = false;
   }
   // Runs the query afresh and forgets hidden columns, totals, widths, highlight and the
@@ -76,6 +81,11 @@ class ReportView : public QWidget, public GridRows {
   // The result shown; hosts position it and read its row count.
   Recordset& recordset() { return recordset_; }
   const Recordset& recordset() const { return recordset_; }
+  // Pictures ("#0.00", see FormatPicture) in which the numbers of grid columns are shown, for
+  // a query that selects its figures as they are stored: the grid formats them as it reads
+  // them, which costs far less than formatting every figure in the query. They hold for every
+  // Refresh until set again.
+  void setColumnPictures(const std::vector<std::pair<int, QString>>& pictures) { pictures_ = pictures; }
   // Shows an open recordset instead of a query: Refresh then reads these rows (a later
   // setSql goes back to the query).
   void setRecordset(const Recordset& rs);
@@ -234,6 +244,8 @@ class ReportView : public QWidget, public GridRows {
   std::unique_ptr<Dclass> source_;
   QString connectionString_;
   QString sql_;
+  SqlParams sqlParams_;
+  std::vector<std::pair<int, QString>> pictures_;
   Recordset recordset_;
   bool givenRecordset_ = false;
   std::vector<ReportColumnInfo> columnInfo_;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <algorithm>
 
 namespace {
@@ -43,7 +44,7 @@ class ScreenBody : public QScrollArea {
   // Gives the screen the room it needs, as far as the workspace has it, and keeps the frame
   // inside the workspace.
   void fit(QSize body) {
-    QMdiArea* workspace = frame_->mdiArea();
+    QMdiArea* workspace = frame_ ? frame_->mdiArea() : nullptr;
     if (!workspace) return;
     const QSize room = workspace->viewport()->size();
     const QSize size = body.grownBy(frame_->contentsMargins()).boundedTo(room);
@@ -62,7 +63,7 @@ class ScreenBody : public QScrollArea {
     QScrollArea::closeEvent(event);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget()) {
+    if (watched == widget() && frame_) {
       if (event->type() == QEvent::WindowTitleChange) {
         frame_->setWindowTitle(widget()->windowTitle());
       } else if (event->type() == QEvent::LayoutRequest) {
@@ -80,10 +81,11 @@ class ScreenBody : public QScrollArea {
   QPointer<QMdiSubWindow> frame_;
 };
 
-// The first field of the screen's tab order, for a screen that named none to start in.
+// The first field of the screen's tab order, for a screen that named none to start in (a
+// tab strip's own bar is no field: the first field of its page is).
 QWidget* firstField(QWidget* screen) {
   for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-    if (!screen->isAncestorOf(w)) continue;
+    if (!screen->isAncestorOf(w) || qobject_cast<QTabBar*>(w)) continue;
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(screen) && !w->focusProxy())
       return w;
   }

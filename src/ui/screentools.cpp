@@ -29,6 +29,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/rates.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -221,6 +222,12 @@ void FillCombo(const QString& table, const QString& col1, const QString& col2, D
   if (!shownKey.isEmpty()) combo.setBoundText(shownKey);
 }
 
+void FillPackCombo(const QString& prodid, DataCombo& combo) {
+  combo.setRowSource(PackingsRs(prodid));
+  combo.setListField(QStringLiteral("packname"));
+  combo.setBoundColumn(QStringLiteral("packid"));
+}
+
 void ClearCtls(QWidget* screen) {
   if (!screen) return;
   for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
@@ -263,8 +270,9 @@ void NextCtl(QWidget* control, QWidget* screen) {
   if (!control || !screen) return;
   QWidget* from = fieldOf(control, screen);
   QWidget* next = from->nextInFocusChain();
+  // The field's own parts (an editable list's or a date picker's editor) are the field itself.
   while (next && next != from) {
-    if (screen->isAncestorOf(next) && canTakeFocus(next, screen)) break;
+    if (screen->isAncestorOf(next) && !from->isAncestorOf(next) && canTakeFocus(next, screen)) break;
     next = next->nextInFocusChain();
   }
   if (!next || next == from) return;
@@ -273,6 +281,15 @@ void NextCtl(QWidget* control, QWidget* screen) {
   // with Tab or the mouse cannot make a later Enter save; and when the field refused to be
   // left (a date that does not exist).
   gAtSave = next->window()->focusWidget() == next && next->objectName().compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& fields) {
+  QWidget* previous = nullptr;
+  for (QWidget* field : fields) {
+    if (!field) continue;
+    if (previous) QWidget::setTabOrder(previous, field);
+    previous = field;
+  }
 }
 
 int EnterKey(QWidget* control, int key, QWidget* screen) {

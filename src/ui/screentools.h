@@ -92,6 +92,10 @@ void FillCombo(const QString& table, const QString& col1, const QString& col2, D
                const QString& tail1 = {}, const QString& tail2 = {},
                const SqlParams& params = {});
 
+// Binds a combo to the packings of a product (ProdPack with their names): the packing's name
+// shown, its packid kept.
+void FillPackCombo(const QString& prodid, DataCombo& combo);
+
 // Empties every text box of the screen and every data-bound combo except "DbBranch".
 void ClearCtls(QWidget* screen);
 
@@ -103,6 +107,9 @@ int EnterKey(QWidget* control, int key, QWidget* screen);
 // that cannot take the focus are passed over); raises gAtSave when that field is named
 // "Save" in any letter case.
 void NextCtl(QWidget* control, QWidget* screen);
+// Puts the fields into the tab order, and so into Enter's, as listed; a null entry (a control
+// the screen does not make) is passed over, and fields the screen hides are skipped by Enter.
+void ChainTabOrder(const std::vector<QWidget*>& fields);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen.

@@ -53,6 +53,10 @@ inline std::vector<Opening> EveryOpening() {
   return openings;
 }
 
+inline std::string Named(const Opening& opening) {
+  return opening.screen.toStdString() + " via " + opening.via.toStdString();
+}
+
 inline QString RectText(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -78,6 +82,15 @@ class EveryScreenTest : public ProgramTest {
     if (!display.contains(screen->window()->frameGeometry()))
       return {"opens at " + RectText(screen->window()->frameGeometry()) + ", outside the display " + RectText(display)};
     return {};
+  }
+  // Opens the screen as its opener does, for a new entry, and lets it come up; nullptr when
+  // nothing opened.
+  QWidget* openScreen(const Opening& opening) {
+    gMode = QStringLiteral("I");
+    gSelVno = 0;
+    QWidget* screen = Screens().show(opening.screen, opening.members, opening.newInstance);
+    if (!settle()) ADD_FAILURE() << "the keys did not come back after opening";
+    return screen;
   }
   // Closes whatever the last opening left, saying Yes to any question.
   void closeEverything() {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 #include "app/appscreens.h"
@@ -28,6 +29,15 @@
 #include "ui/screenregistry.h"
 
 class ProgramTest : public ::testing::Test {
+ public:
+  // However long a loaded machine takes to hand a window the keys: the wait is for the
+  // window, the bound only ends a run that would never get there.
+  static bool becomesActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); }, kPatience);
+  }
+  static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kPatience); }
+  static constexpr int kPatience = 120000;
+
  protected:
   void SetUp() override {
     testenv::reset();
@@ -72,13 +82,13 @@ class ProgramTest : public ::testing::Test {
     QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
     ASSERT_NE(selection, nullptr);
     selection->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(selection));
+    ASSERT_TRUE(becomesActive(selection));
     bool answered = false;
     QTimer::singleShot(0, [&answered] {
       auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
       if (!login) return;
       login->activateWindow();
-      if (!QTest::qWaitForWindowActive(login)) return;
+      if (!becomesActive(login)) return;
       type(QStringLiteral("admin"));
       key(Qt::Key_Return);
       type(testenv::kAdminPassword);
@@ -91,7 +101,7 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(answered) << "the login dialog did not come up";
     ASSERT_TRUE(gDb) << messages().texts().join(u'|').toStdString();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(becomesActive(window.get()));
   }
 
   // A menu entry chosen with the keyboard: Alt and the menu's letter, then the letters of the
@@ -120,14 +130,14 @@ class ProgramTest : public ::testing::Test {
     auto active = [front] { return QApplication::activeWindow() == front; };
     if (active()) return true;
     front->activateWindow();
-    return QTest::qWaitFor(active);
+    return waitFor(active);
   }
 
   // Answers the account or product lookup the last key opened: the beginning of the name,
   // then Enter. The window manager hands the keys back to the main window as the lookup hides.
   void lookup(LookupDialog& dialog, const QString& typed) {
     ASSERT_TRUE(dialog.isVisible()) << "the lookup did not open";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(becomesActive(&dialog));
     type(typed);
     key(Qt::Key_Return);
     ASSERT_FALSE(dialog.isVisible()) << "the lookup took nothing for " << typed.toStdString();
@@ -147,7 +157,7 @@ class ProgramTest : public ::testing::Test {
   }
   void backToMainWindow() {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(becomesActive(window.get()));
   }
 
   QString box(const QString& name) {

@@ -60,21 +60,26 @@ void type(const QString& text) {
   if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, text);
 }
 
+// However long a loaded machine takes to hand a window the keys.
+bool becomesActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 120000);
+}
+
 bool mainWindowActive() {
   MDIForm1* window = MainForm();
   if (!window) return false;
   window->activateWindow();
-  return QTest::qWaitForWindowActive(window);
+  return becomesActive(window);
 }
 
 void runScript(const QString& exitBy, const QString& password) {
   QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
-  if (!selection || !QTest::qWaitForWindowActive(selection)) return fail("company selection did not come up");
+  if (!selection || !becomesActive(selection)) return fail("company selection did not come up");
   // Enter on the list moves to OK, Enter on OK opens the company; the login dialog then
   // waits for its answer in a loop of its own.
   QTimer::singleShot(0, [password] {
     QWidget* login = QApplication::activeModalWidget();
-    if (!login || !QTest::qWaitForWindowActive(login)) return;
+    if (!login || !becomesActive(login)) return;
     type(QStringLiteral("admin"));
     key(Qt::Key_Return);
     type(password);
@@ -93,13 +98,13 @@ void runScript(const QString& exitBy, const QString& password) {
   QWidget* sale = Screens().instance(QStringLiteral("frmSale"));
   if (!sale) return fail("no sales invoice");
   QTest::mouseClick(sale->findChild<QPushButton*>(QStringLiteral("CmdCust")), Qt::LeftButton);
-  if (!QTest::qWaitForWindowActive(&CustHelp())) return fail("no account lookup");
+  if (!becomesActive(&CustHelp())) return fail("no account lookup");
   type(QStringLiteral("Ravi"));
   key(Qt::Key_Return);
   if (CustHelp().isVisible() || !mainWindowActive()) return fail("the account lookup took nothing");
   std::printf("customer: %s\n", qPrintable(sale->findChild<QLabel*>(QStringLiteral("lblAcc"))->text()));
   QTest::mouseClick(sale->findChild<QPushButton*>(QStringLiteral("CmdProd")), Qt::LeftButton);
-  if (!QTest::qWaitForWindowActive(&ProdHelp())) return fail("no product lookup");
+  if (!becomesActive(&ProdHelp())) return fail("no product lookup");
   key(Qt::Key_Escape);
   if (ProdHelp().isVisible() || !mainWindowActive()) return fail("the product lookup stayed");
   step("lookups used");

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -102,11 +103,8 @@ class ScreenLayout : public EveryScreenTest {
     startAndLogin();
     ASSERT_TRUE(window->isMaximized());
     for (const Opening& opening : EveryOpening()) {
-      SCOPED_TRACE(opening.screen.toStdString() + " via " + opening.via.toStdString());
-      gMode = QStringLiteral("I");
-      gSelVno = 0;
-      QWidget* screen = Screens().show(opening.screen, opening.members, opening.newInstance);
-      ASSERT_TRUE(settle());
+      SCOPED_TRACE(Named(opening));
+      QWidget* screen = openScreen(opening);
       ASSERT_NE(screen, nullptr);
       EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen), QStringList());
       shoot(screen, opening.screen + "-" + opening.via);
@@ -194,7 +192,7 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
   for (const auto& [name, open] : windows) {
     SCOPED_TRACE(name);
     QWidget* shown = open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    ASSERT_TRUE(waitFor([shown] { return shown->windowHandle() && shown->windowHandle()->isExposed(); }));
     EXPECT_EQ(PlacementFaults(shown) + LayoutFaults(shown), QStringList());
     shown->close();
   }

@@ -30,13 +30,10 @@ TEST_F(EveryScreenTest, EveryScreenClosesWithItsFrame) {
   enum class Path { Escape, ExitControl, UnsavedEscape };
   for (const Opening& opening : EveryOpening()) {
     for (const Path path : {Path::Escape, Path::ExitControl, Path::UnsavedEscape}) {
-      SCOPED_TRACE(opening.screen.toStdString() + " via " + opening.via.toStdString() + " closed by " +
+      SCOPED_TRACE(Named(opening) + " closed by " +
                    (path == Path::Escape ? "Esc" : path == Path::ExitControl ? "its exit" : "Esc after typing"));
-      gMode = QStringLiteral("I");
-      gSelVno = 0;
-      QPointer<QWidget> screen = Screens().show(opening.screen, opening.members, opening.newInstance);
+      QPointer<QWidget> screen = openScreen(opening);
       ASSERT_NE(screen, nullptr);
-      settle();
       QPointer<QMdiSubWindow> frame = ScreenFrame(screen);
       messages().clear();
       const auto stillOpen = [&] { return !screen.isNull() && screen->isVisible(); };

@@ -150,9 +150,9 @@ class Workflow : public ProgramTest {
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(becomesActive(&elsewhere));
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return messages().saw(QStringLiteral("Are You Sure To Delete  ? ")); }))
+    ASSERT_TRUE(waitFor([this] { return messages().saw(QStringLiteral("Are You Sure To Delete  ? ")); }))
         << messages().texts().join('|').toStdString();
     elsewhere.close();
     ASSERT_TRUE(settle());
@@ -384,7 +384,7 @@ TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
   EXPECT_EQ(lines->rowCount(), 0);
   // The customer is offered once.
   click(QStringLiteral("CmdCust"));
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&CustHelp()));
+  ASSERT_TRUE(becomesActive(&CustHelp()));
   type(QStringLiteral("Ravi"));
   EXPECT_EQ(CustHelp().list()->model().rowCount(), 1);
   key(Qt::Key_Escape);

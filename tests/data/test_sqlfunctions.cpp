@@ -17,6 +17,7 @@ TEST_F(SqlFunctions, FollowTheValueRules) {
       {"fmt(1234.5, '0')", "1235"},       {"fmt('2024-03-05', 'dd/mm/yyyy')", "05/03/2024"},
       {"fmt2(-1.005)", "-1.01"},          {"vbround(0.125, 2)", "0.12"},
       {"vbround(2.5)", "2"},            {"showdate('2024-12-31')", "31/12/2024"},
+      {"fmt(0.5, '#.00')", ".50"},        {"fmt(1234567.5, '#,##0.00')", "1,234,567.50"},
   };
   for (const auto& c : cases) {
     const QVariant v = gDb->scalar(QStringLiteral("select ") + QString::fromUtf8(c.expr));

@@ -17,6 +17,21 @@ TEST(Values, DisplayFormatRoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(AsShown(2.675), 2.68);
 }
 
+// Guards the report pictures: optional and required digits, grouped thousands, decimals that
+// show only when they are not trailing zeros, and halves away from zero as the display rule.
+TEST(Values, ReportPicturesShowFiguresAsTheyRead) {
+  const struct { double value; const char* picture; const char* shown; } cases[] = {
+      {2.675, "#0.00", "2.68"},         {2.675, "0.00", "2.68"},        {0.5, "#.00", ".50"},
+      {0, "#.00", ".00"},               {-0.5, "#.00", "-.50"},         {12.5, "#.00", "12.50"},
+      {1234567.5, "#,##0.00", "1,234,567.50"}, {-1234.5, "#,##0.00", "-1,234.50"}, {999, "#,##0", "999"},
+      {0.4, "#,##0.00", "0.40"},        {1234.5, "0", "1235"},          {7, "#0.000", "7.000"},
+      {7.25, "0.##", "7.25"},           {7.2, "0.##", "7.2"},           {7, "0.##", "7"},
+      {5, "000", "005"},                {-0.001, "0.00", "0.00"},       {12345678.125, "##########.00", "12345678.13"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatPicture(c.value, c.picture).toStdString(), c.shown) << c.value << " " << c.picture;
+}
+
 // Guards: a stored figure put back into a box must read back as the same number (no rounding
 // to six digits, no exponent that the reading would stop at).
 TEST(Values, NumberTextReadsBackExactly) {
@@ -47,7 +62,8 @@ TEST(Values, ValReadsTheLeadingNumber) {
       {"", 0},        {"abc", 0},      {"12abc", 12},  {" 1 2 3", 123}, {"-4.5", -4.5},
       {"+7", 7},      {".5", 0.5},     {"1.2.3", 1.2}, {"1e3", 1000},   {"2d2", 200},
       {"1e", 1},      {"&H1F", 31},    {"&O17", 15},   {"-", 0},        {"12,500", 12},
-      {"0.00", 0},
+      {"0.00", 0},    {"5.", 5},       {"1040.00", 1040}, {"-0.5", -0.5}, {"12-3", 12},
+      {"-.25", -0.25}, {"0.1", 0.1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
   EXPECT_DOUBLE_EQ(Val(QVariant()), 0);
@@ -69,5 +85,9 @@ TEST(Values, DatesParseStrictlyAndStoreAsIso) {
   EXPECT_EQ(DateFromSql(QStringLiteral("2024-03-05")), QDate(2024, 3, 5));
   EXPECT_EQ(DateFromSql(QStringLiteral("2024-03-05 10:00:00")), QDate(2024, 3, 5));
   EXPECT_EQ(ShowSqlDate(QStringLiteral("2024-12-31")), QStringLiteral("31/12/2024"));
+  for (const char* notStored : {"2024-02-30", "2024-3-05", "20240305", "2024/03/05", "", "  "})
+    EXPECT_FALSE(DateFromSql(QString::fromUtf8(notStored)).isValid()) << notStored;
+  EXPECT_EQ(DateFromSql(QStringLiteral(" 2024-03-05 ")), QDate(2024, 3, 5));
+  EXPECT_EQ(ShowDate(QDate(812, 1, 2)), QStringLiteral("02/01/0812"));
   EXPECT_TRUE(SqlDate(QDate()).isEmpty());
 }

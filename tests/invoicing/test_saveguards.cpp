@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "data/vouchers.h"
+#include "invoicing/billadjust.h"
+#include "invoicing/notekind.h"
 #include "saleentry.h"
 #include "ui/dateedit.h"
 
@@ -137,6 +139,45 @@ TEST_F(SaveGuards, SecondModificationOfOneBillIsRefused) {
   asOther([&] { EXPECT_EQ(SaveInvoice(theirs), 0); });
   EXPECT_EQ(messages().texts(), QStringList{kDuplicate});
   EXPECT_EQ(billsNumbered("INV0007"), 1);
+}
+
+// Guards: two credit notes adjusted against one bill on two workstations, each from a list
+// shown before the other saved, settled the bill beyond its amount. The bill's open amount is
+// read again inside the second save, which is refused with what is left; nothing of it stays.
+TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
+  const long long billVno = SaveInvoice(bill(1));  // 562.50
+  ASSERT_NE(billVno, 0);
+  // A credit note of 2 x 200 + 12.5 % = 450.00, adjusted against the bill by its workstation.
+  const auto note = [&](long long trnno, const QString& number, NoteAdjustment& adjust) {
+    fixture::Line(trnno, 1, "P001", 2, 200, 0, 400);
+    InvoiceDocument doc;
+    doc.kind = NoteKind("CREDIT");
+    doc.trnno = trnno;
+    doc.party = "CUST01";
+    doc.partyName = "Ravi Traders";
+    doc.salesAccount = "SAL001";
+    doc.billNo = number;
+    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 16);
+    doc.totals = ComputeInvoiceTotals(400, {}, 12.5, false);
+    adjust.list("CREDIT", "CUST01", 0);
+    adjust.reset(doc.totals.partyAmount());
+    EXPECT_TRUE(adjust.tick(0));
+    doc.afterHeader = [&adjust](long long vno) { adjust.writeSettlements(vno, "CUST01"); };
+    return doc;
+  };
+  NoteAdjustment mine, theirs;
+  const InvoiceDocument first = note(2, "CN001", mine);
+  InvoiceDocument second;
+  asOther([&] { second = note(3, "CN002", theirs); });
+  ASSERT_NE(SaveInvoice(first), 0);
+  EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
+
+  messages().clear();
+  asOther([&] { EXPECT_EQ(SaveInvoice(second), 0); });
+  EXPECT_EQ(messages().texts(), QStringList{"Bill INV0007 has only 112.50 left to settle: another voucher settled it "
+                                            "meanwhile. Please adjust the note again."});
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where BillNo = 'CN002'").toInt(), 0);
+  EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
 }
 
 // Guards: a line of negative quantity or rate saved a voucher whose debits and credits

@@ -121,6 +121,24 @@ TEST_F(Lookup, TypingNarrowsAndEnterChooses) {
   EXPECT_EQ(dialog.list()->model().rowCount(), 0);
 }
 
+// Guards: "Other Info." showing the last choice's address when the lookup opens again with
+// nothing selected; a preselected key shows its own.
+TEST_F(Lookup, OtherInfoStartsAfreshEachShowing) {
+  const auto otherInfo = [] { return CustHelp().findChild<QLabel*>(QStringLiteral("lblOth"))->text(); };
+  ShowAccountLookup(caller, QStringLiteral("CUST"));
+  type(CustHelp(), QStringLiteral("Anand"));
+  EXPECT_TRUE(otherInfo().startsWith(QStringLiteral("Other Info. 12 Main Rd\n")));
+  key(CustHelp(), Qt::Key_Return);
+
+  Caller another;
+  ShowAccountLookup(another, QStringLiteral("CUST"));
+  EXPECT_EQ(otherInfo(), QStringLiteral("Other Info."));
+  key(CustHelp(), Qt::Key_Escape);
+
+  ShowAccountLookup(caller, QStringLiteral("CUST"));  // its label holds Anand Traders
+  EXPECT_TRUE(otherInfo().startsWith(QStringLiteral("Other Info. 12 Main Rd\n")));
+}
+
 // Guards: after arrow keys the entry chosen is the one the cursor is on, not the first.
 TEST_F(Lookup, ArrowKeysChooseTheRowUnderTheCursor) {
   ShowAccountLookup(caller, QStringLiteral("ALL"));

@@ -1,0 +1,11 @@
+// The registration of the registers' screens; see registersscreens.h.
+#include "registers/registersscreens.h"
+
+#include "registers/frmmasterrep.h"
+#include "registers/frmserial.h"
+#include "ui/screenregistry.h"
+
+void registerRegistersScreens() {
+  Screens().add(QStringLiteral("frmMasterRep"), [](const QVariantMap&) -> QWidget* { return new frmMasterRep; });
+  Screens().add(QStringLiteral("frmSerial"), [](const QVariantMap&) -> QWidget* { return new frmSerial; });
+}

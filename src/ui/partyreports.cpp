@@ -1,0 +1,18 @@
+// The kinds of print-all run; see partyreports.h.
+#include "ui/partyreports.h"
+
+namespace {
+BoundSql Accounts(const QString& condition) {
+  return {QStringLiteral("select acname, accid from accmst where ") + condition + QStringLiteral(" order by acname"), {}};
+}
+}  // namespace
+
+PartyReportKind PartyReportKindFor(const QString& repKind) {
+  if (repKind == u"LEDGER")
+    return {QStringLiteral("Ledger"), Accounts(QStringLiteral("grpid not in ('BA025', 'BL023', 'BA021')"))};
+  if (repKind == u"CUSTOMERLEDGER")
+    return {QStringLiteral("Customer Ledger"), Accounts(QStringLiteral("grpid = 'BA025' and ro = 0"))};
+  if (repKind == u"SUPPLIERLEDGER")
+    return {QStringLiteral("Supplier Ledger"), Accounts(QStringLiteral("grpid = 'BL023' and ro = 0"))};
+  return {QStringLiteral("All Reports"), {}};
+}

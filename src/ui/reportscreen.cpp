@@ -1,0 +1,195 @@
+// The frame of the report screens; see reportscreen.h.
+#include "ui/reportscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "ui/branchdialog.h"
+#include "ui/perioddialog.h"
+#include "ui/reportview.h"
+#include "ui/screenframe.h"
+#include "ui/screentools.h"
+#include "ui/waitcursor.h"
+
+namespace {
+
+// Lays the grid out from rows it has just read: hidden, totalled and sized columns, then shown;
+// a result without rows leaves the grid hidden.
+bool LayOutRows(ReportView& grid, const GridSetup& setup) {
+  if (grid.recordset().empty()) {
+    grid.setGridVisible(false);
+    return false;
+  }
+  grid.HideColumns(setup.hidden);
+  grid.ColsTotal(setup.totals);
+  for (const auto& [column, twips] : setup.widths) grid.setColWidth(column, twips);
+  grid.Rebind();
+  for (int column : setup.leftAligned) grid.setColAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+  grid.setGridVisible(true);
+  return true;
+}
+
+}  // namespace
+
+bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& setup) {
+  WaitCursor wait;
+  grid.setGridVisible(false);
+  grid.setVisibleRows(setup.visibleRows);
+  grid.setConnectionString(gDb ? gDb->ConnectionString() : QString());
+  grid.setSql(query.text, query.params);
+  grid.setColumnPictures(setup.pictures);
+  grid.Refresh();
+  return LayOutRows(grid, setup);
+}
+
+bool ShowReportRows(ReportView& grid, const Recordset& rows, const GridSetup& setup) {
+  WaitCursor wait;
+  grid.setGridVisible(false);
+  grid.setVisibleRows(setup.visibleRows);
+  grid.setConnectionString(gDb ? gDb->ConnectionString() : QString());
+  grid.setColumnPictures(setup.pictures);
+  grid.setRecordset(rows);
+  grid.Refresh();
+  return LayOutRows(grid, setup);
+}
+
+ReportScreen::ReportScreen(const QString& formName, const QString& caption, QWidget* parent)
+    : QWidget(parent), grid_(new ReportView(this)), mailBox_(new QLineEdit(this)) {
+  setObjectName(formName);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  grid_->setObjectName(QStringLiteral("ReportView"));
+  grid_->setGridVisible(false);
+  mailBox_->setObjectName(QStringLiteral("txtMail"));
+  mailBox_->hide();
+  connect(mailBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!toolbar_) return;
+    for (QAction* button : toolbar_->actions())
+      if (ToolKey(button).compare(QLatin1String("MAIL"), Qt::CaseInsensitive) == 0)
+        button->setEnabled(text.contains(QLatin1Char('@')) && text.contains(QLatin1Char('.')));
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 0, 4, 4);
+  body_ = new QVBoxLayout;
+  layout->addLayout(body_, 1);
+  layout->addWidget(mailBox_);
+  // The screen sees its keys before any of its controls does, and takes the keys itself while
+  // none of its controls can (a grid hidden for want of rows).
+  qApp->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ReportScreen::setTools(const std::vector<Tool>& tools) {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  for (const Tool& spec : tools) {
+    QAction* button = AddToolButton(toolbar_, spec.key, spec.caption);
+    if (spec.entries.empty()) {
+      connect(button, &QAction::triggered, this, [this, key = spec.key] { toolPressed(key, {}); });
+      continue;
+    }
+    auto* menu = new QMenu(this);
+    menu->setObjectName(spec.key + QStringLiteral("Menu"));
+    for (const ToolEntry& entry : spec.entries) {
+      QAction* item = menu->addAction(entry.caption);
+      item->setObjectName(entry.key);
+      item->setProperty("Key", entry.key);
+      connect(item, &QAction::triggered, this, [this, key = spec.key, e = entry.key] { toolPressed(key, e); });
+    }
+    button->setMenu(menu);
+  }
+  SetToolbar(toolbar_);
+  for (QAction* button : toolbar_->actions())
+    if (button->menu())
+      if (auto* widget = qobject_cast<QToolButton*>(toolbar_->widgetForAction(button)))
+        widget->setPopupMode(QToolButton::InstantPopup);
+  static_cast<QVBoxLayout*>(QWidget::layout())->insertWidget(0, toolbar_);
+}
+
+QAction* ReportScreen::tool(const QString& key) const {
+  return toolbar_ ? ToolbarButton(toolbar_, key) : nullptr;
+}
+
+QAction* ReportScreen::toolEntry(const QString& key, const QString& entry) const {
+  const QAction* button = tool(key);
+  if (!button || !button->menu()) return nullptr;
+  for (QAction* item : button->menu()->actions())
+    if (ToolKey(item) == entry) return item;
+  return nullptr;
+}
+
+void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry) {
+  keys_.push_back({key, toolKey, entry});
+}
+
+void ReportScreen::setKeyList(const QString& text) { SetKeyHints(this, text); }
+
+void ReportScreen::placeAtTopLeft(int widthTwips, int heightTwips) {
+  move(0, 0);
+  resize(widthTwips / 15, heightTwips / 15);  // 15 twips to a pixel at the usual 96 dpi
+}
+
+bool ReportScreen::runKey(int key) {
+  for (const KeyBinding& binding : keys_) {
+    if (binding.key != key) continue;
+    const QAction* button = tool(binding.tool);
+    if (!button || !button->isEnabled()) return false;
+    if (!binding.entry.isEmpty()) {
+      // A hidden entry is disabled by Qt; the screen hid it, it did not switch it off.
+      const QAction* item = toolEntry(binding.tool, binding.entry);
+      if (!item || (item->isVisible() && !item->isEnabled())) return false;
+    }
+    toolPressed(binding.tool, binding.entry);
+    return true;
+  }
+  return false;
+}
+
+ReportScreen::PeriodChoice ReportScreen::choosePeriod() {
+  const QDate from = gFromDate, to = gToDate;
+  if (!frmdate::showModal(this)) return PeriodChoice::Cancelled;
+  return gFromDate != from || gToDate != to ? PeriodChoice::Changed : PeriodChoice::Unchanged;
+}
+
+void ReportScreen::chooseBranch() { frmBrnOpt::showModal(this); }
+
+bool ReportScreen::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      if (QMdiSubWindow* frame = ScreenFrame(this); frame && frame->isMinimized()) frame->showNormal();
+      break;
+    case QEvent::Show:
+      if (!focusWidget()) setFocus();
+      break;
+    case QEvent::Close:
+      SetKeyHints(this, QStringLiteral(" "));
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+bool ReportScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (!target || (target != this && !isAncestorOf(target))) return false;
+  // A key acted on is used up here, so it never travels on to a parent and acts twice.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (key->key() == Qt::Key_Escape) {
+    CloseScreen(this);
+    return true;
+  }
+  return runKey(key->key());
+}

@@ -1,0 +1,113 @@
+// The frame every report screen of the books and registers is built on, so that each one
+// looks and answers the keyboard the same way:
+// - a toolbar ("Toolbar1") of standard buttons, some with drop-down entries ("Option",
+//   "Print"), whose presses reach the screen as toolPressed(key, entry);
+// - function keys that stand for buttons or entries, seen before any control of the screen
+//   sees them, each acting only while its button is enabled; Esc closes the screen;
+// - the key list in the main window's status line whenever the screen is active;
+// - the report grid ("ReportView"), filled by ShowReportQuery / ShowReportRows with the
+//   hourglass up: the query runs once, and a query that finds nothing hides the grid;
+// - the hidden e-mail box ("txtMail") that enables the "MAIL" button while it holds an address
+//   (an "@" and a "."); Mail prints exactly as Print does;
+// - the period and branch dialogs behind the "DATE" and "BRANCH" buttons.
+//
+// A screen derives from ReportScreen, sets its tools and keys in its constructor, lays out its
+// own controls under the toolbar (body()) and implements toolPressed. Query building, period
+// defaults and report rows are the widget-free rules of reportrules.h and reportrows.h;
+// printing is PrintReport (reportprint.h).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "ui/reportrules.h"
+
+class QAction;
+class QLineEdit;
+class QToolBar;
+class QVBoxLayout;
+class Recordset;
+class ReportView;
+
+// How a report grid shows its rows (grid columns are numbered from 1, the query's first field).
+struct GridSetup {
+  int visibleRows = 15;
+  std::vector<int> hidden;                 // columns hidden
+  std::vector<int> totals;                 // columns totalled under the grid
+  std::vector<std::pair<int, int>> widths; // column, width in twips
+  std::vector<int> leftAligned;            // columns aligned left whatever they hold
+  // Pictures of figure columns ("#0.00"): select the figures as stored and let the grid show
+  // them so; it is much faster than formatting each figure in the query.
+  std::vector<std::pair<int, QString>> pictures;
+};
+
+// Shows a bound query in the grid, run once on the grid's own connection, with the hourglass
+// up. Returns false, with the grid hidden, when the query finds no row.
+bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& setup);
+// The same for rows already read (a query on the company connection).
+bool ShowReportRows(ReportView& grid, const Recordset& rows, const GridSetup& setup);
+
+class ReportScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct ToolEntry {
+    QString key;
+    QString caption;
+  };
+  struct Tool {
+    QString key;
+    QString caption = {};                // empty: the standard image and tool tip only
+    std::vector<ToolEntry> entries = {};  // a drop-down menu; the button itself then does nothing
+  };
+
+  ReportView* grid() const { return grid_; }
+  QToolBar* toolbar() const { return toolbar_; }
+  QLineEdit* mailBox() const { return mailBox_; }
+  // A toolbar button by key, and an entry of its drop-down menu; nullptr when there is none.
+  QAction* tool(const QString& key) const;
+  QAction* toolEntry(const QString& key, const QString& entry) const;
+
+ protected:
+  // `formName` is the screen's name in the registry and its object name.
+  ReportScreen(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+
+  // Builds the toolbar; call once, from the constructor.
+  void setTools(const std::vector<Tool>& tools);
+  // A key that acts as a button (or one of its entries) while the button is enabled. An entry
+  // the screen has hidden still answers its key.
+  void bindKey(int key, const QString& tool, const QString& entry = {});
+  // The key list shown in the status line while the screen is active.
+  void setKeyList(const QString& text);
+  // Places the screen at the workspace's top left at its design size.
+  void placeAtTopLeft(int widthTwips, int heightTwips);
+  // Where the screen lays out its controls, under the toolbar.
+  QVBoxLayout* body() const { return body_; }
+
+  // What a button press or a chosen entry does (entry empty for a plain button).
+  virtual void toolPressed(const QString& key, const QString& entry) = 0;
+
+  // The period dialog: whether the user cancelled it, kept the period or changed it.
+  enum class PeriodChoice { Cancelled, Unchanged, Changed };
+  PeriodChoice choosePeriod();
+  // The branch dialog (gBrCond and gBrList change as the user ticks).
+  void chooseBranch();
+
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct KeyBinding {
+    int key;
+    QString tool, entry;
+  };
+  bool runKey(int key);
+
+  QToolBar* toolbar_ = nullptr;
+  QVBoxLayout* body_;
+  ReportView* grid_;
+  QLineEdit* mailBox_;
+  std::vector<KeyBinding> keys_;
+};

@@ -1,0 +1,264 @@
+// The screens entered with the keyboard alone, as a user keys them all day: Enter walks the
+// fields in the order the document is keyed, and every field can be reached without a mouse.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "everyscreen.h"
+
+namespace {
+
+QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
+
+// A customer, a supplier and a product in the company, read into the pick lists as it opens;
+// the company lets invoices go below stock, so a sale needs no purchase first.
+class Keyboard : public EveryScreenTest {
+ protected:
+  void SetUp() override {
+    EveryScreenTest::SetUp();
+    QString reason;
+    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
+    ASSERT_TRUE(db) << reason.toStdString();
+    db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, Adr1) values ('#90001', 'Ravi Traders', "
+                             "'BA025', '5 Market Yard')"));
+    db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid) values ('#90002', 'Kiran Steels', 'BL023')"));
+    db->exsql(QStringLiteral("insert into Products (prodid, ProdName, Price, Pr) values ('#P0001', 'Steel Rod', 100, 80)"));
+    db->exsql(QStringLiteral("update company set Invstk = -1"));
+  }
+
+  // Enter, expecting the focus to land on `name`.
+  void enterTo(const QString& name) {
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), name);
+  }
+};
+
+// Guards a sales invoice that cannot be keyed without the mouse: from the customer through
+// "Invoice Type" and "Round Off", a line, and an other charge reached with its access key,
+// to F6, which must save and print what was keyed.
+TEST_F(Keyboard, SalesInvoiceKeyedThroughTypeRoundOffAndAChargeToPrint) {
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+  ASSERT_EQ(activeScreen()->objectName(), "frmSale");
+  ASSERT_EQ(focusName(), "CmdCust");
+  key(Qt::Key_Return);
+  lookup(CustHelp(), QStringLiteral("Ravi"));
+  EXPECT_EQ(focusName(), "txtSale(0)");  // the number the series proposed
+  enterTo("DTPicker(0)");
+  enterTo("dbcsales(0)");
+  type(QStringLiteral("Sales VAT 12.5%"));
+  enterTo("CmbInvType");
+  key(Qt::Key_Down);  // "Retail"
+  enterTo("chkRound");
+  key(Qt::Key_Space);
+  enterTo("CmdProd");
+  key(Qt::Key_Return);
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  EXPECT_EQ(focusName(), "txtprd(0)");
+  type(QStringLiteral("10"));
+  enterTo("txtprd(1)");  // the product's price stands
+  enterTo("txtprd(2)");
+  enterTo("txtprd(4)");
+  enterTo("cmdprd(0)");
+  key(Qt::Key_Return);  // Add
+  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 1);
+  EXPECT_EQ(focusName(), "CmdProd");
+
+  key(Qt::Key_O, Qt::AltModifier);  // "&Other Charges"
+  EXPECT_EQ(focusName(), "DbCboOchrg(0)");
+  type(QStringLiteral("Freight Outward"));
+  enterTo("txtSale(14)");
+  enterTo("combo(1)");
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);  // "After Tax"
+  enterTo("combo(0)");
+  key(Qt::Key_Down);  // "Add"
+  enterTo("txtSale(33)");
+  type(QStringLiteral("20.30"));
+  enterTo("cmdochrg(0)");
+  key(Qt::Key_Return);  // Add
+  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdOth")->rowCount(), 1);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Invoice.pdf");
+  QFile::remove(pdf);
+  key(Qt::Key_F6);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long vno = Scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'SALE'")).toLongLong();
+  ASSERT_NE(vno, 0);
+  // 1000 of goods, 125 of tax and 20.30 of freight after tax: 1145.30, rounded to 1145.
+  EXPECT_EQ(Scalar(QStringLiteral("select Accid || '|' || invtype || '|' || roundoff || '|' || billamt from salepur "
+                                  "where vno = ?"), {vno}).toString(),
+            "#90001|1|1|1145.0");
+  EXPECT_EQ(Scalar(QStringLiteral("select accid || '|' || amt || '|' || amttype || '|' || atbt from purotchrg "
+                                  "where vno = ?"), {vno}).toString(),
+            "FRTOUT|20.3|Add|After Tax");
+  EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// Guards Tab into the line grid loading a line back into the entry boxes, and the grid
+// keeping Tab to itself: passing through the grid picks nothing and goes on.
+TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+  click(QStringLiteral("CmdProd"));
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  type(QStringLiteral("2"));
+  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 1);
+  activeScreen()->findChild<QWidget*>("Command2")->setFocus();  // the field before the grid
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusName(), "dbgrdsale");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusName(), "dbgrdOth");
+  EXPECT_EQ(label("lblProd"), "");
+  EXPECT_EQ(box("txtprd(0)"), "");
+  EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+}
+
+// Guards the Enter order of the invoice screens after the party is picked: each field in
+// the order the bill is keyed, none passed over, none taken twice, no stop on a field's own
+// parts (an editable list's editor). The purchase must go on from "Purc. A/c", after the
+// supplier's bill number.
+TEST_F(Keyboard, InvoiceScreensWalkTheirHeaderInOrder) {
+  struct Walk {
+    std::initializer_list<Qt::Key> menuKeys;
+    const char* screen;
+    const char* party;
+    QStringList order;  // where each Enter after the party lands
+  };
+  const Walk walks[] = {
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
+       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "CmbInvType", "chkRound", "CmdProd"}},
+      {{Qt::Key_V, Qt::Key_P, Qt::Key_I}, "frmPurchase", "Kiran",
+       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "chkRound", "CmdProd"}},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_N}, "frmCrNote", "Ravi",
+       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "chkRound", "CmdProd"}},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi",
+       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "txtAmt", "chkRound", "txtSale(20)", "txtSale(21)",
+        "txtSale(22)", "txtSale(23)", "DbCboOchrg(0)"}},
+  };
+  startAndLogin();
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.screen);
+    menu(walk.menuKeys);
+    ASSERT_EQ(activeScreen()->objectName(), walk.screen);
+    ASSERT_EQ(focusName(), "CmdCust");
+    key(Qt::Key_Return);
+    lookup(CustHelp(), QString::fromLatin1(walk.party));
+    QStringList landed{focusName()};
+    while (landed.size() < walk.order.size()) {
+      key(Qt::Key_Return);
+      landed << focusName();
+    }
+    EXPECT_EQ(landed, walk.order);
+    closeEverything();
+  }
+}
+
+// Guards Esc on a half-filled invoice closing it without the exit question: the customer
+// picked (which alone marks a sales invoice changed), or a bill number typed, Esc must ask,
+// No must keep the invoice as it was, and Yes close it.
+TEST_F(Keyboard, EscOnAHalfFilledInvoiceAsksFirst) {
+  struct Case {
+    std::initializer_list<Qt::Key> menuKeys;
+    const char* screen;
+    const char* party;
+    bool typeNumber;
+  };
+  const Case cases[] = {
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi", false},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi", true},
+      {{Qt::Key_V, Qt::Key_P, Qt::Key_I}, "frmPurchase", "Kiran", true},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_N}, "frmCrNote", "Ravi", true},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi", true},
+  };
+  startAndLogin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + (c.typeNumber ? " with a bill number typed" : " with its party"));
+    menu(c.menuKeys);
+    QPointer<QWidget> screen = activeScreen();
+    ASSERT_EQ(screen->objectName(), c.screen);
+    key(Qt::Key_Return);
+    lookup(CustHelp(), QString::fromLatin1(c.party));
+    if (c.typeNumber) type(QStringLiteral("B/77"));
+    messages().clear();
+    messages().answer(MsgAnswer::No);
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(messages().texts(), QStringList{"Do You Want To Exit Without Save ?"});
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(label("lblAcc"), QString::fromLatin1(c.party) == "Ravi" ? "Ravi Traders" : "Kiran Steels");
+    messages().answer(MsgAnswer::Yes);
+    key(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+    EXPECT_TRUE(window->Workspace()->subWindowList().isEmpty());
+    closeEverything();
+  }
+}
+
+// What a user keys into or presses; a group of option buttons counts once (the arrows move
+// within it), and the parts of a list or a date picker belong to it.
+bool IsInput(const QWidget* w) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(w))
+    return !edit->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) &&
+           !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+  return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QCheckBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+         (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QRadioButton*>(w));
+}
+
+// Guards fields no key reaches: from the field a screen starts in, Enter (and Tab, which
+// goes the same way) must reach every field and button the screen shows, or Shift+Tab where
+// a screen sends Tab elsewhere on purpose (leaving the party rates' Remove offers to save).
+TEST_F(Keyboard, EveryScreenReachesEachFieldWithoutTheMouse) {
+  startAndLogin();
+  for (const Opening& opening : EveryOpening()) {
+    SCOPED_TRACE(Named(opening));
+    QWidget* screen = openScreen(opening);
+    ASSERT_NE(screen, nullptr);
+    QWidget* start = screen->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+    ASSERT_NE(start, nullptr) << "the screen starts in no field";
+    // The stops Enter makes, field by field, until it comes round again.
+    QSet<const QWidget*> reached{start};
+    QWidget* field = start;
+    for (int stops = 0; stops < 500; ++stops) {
+      NextCtl(field, screen);
+      field = QApplication::focusWidget();
+      if (!field || reached.contains(field)) break;
+      reached.insert(field);
+    }
+    start->setFocus(Qt::OtherFocusReason);
+    QSet<const QWidget*> back{start};
+    for (int stops = 0; stops < 500; ++stops) {
+      key(Qt::Key_Backtab);
+      field = QApplication::focusWidget();
+      if (!field || !screen->isAncestorOf(field) || back.contains(field)) break;
+      back.insert(field);
+    }
+    reached.unite(back);
+    QStringList missed;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->isEnabled() || !IsInput(w) || w->focusPolicy() == Qt::NoFocus) continue;
+      if (qobject_cast<QToolButton*>(w)) continue;  // the toolbar's buttons have their keys
+      const QWidget* stop = w->focusProxy() ? w->focusProxy() : w;
+      if (!reached.contains(stop)) missed << w->objectName() + " (" + w->metaObject()->className() + ")";
+    }
+    EXPECT_EQ(missed, QStringList());
+    closeEverything();
+  }
+}
+
+}  // namespace
