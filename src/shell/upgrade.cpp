@@ -12,6 +12,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 
 namespace {
 
@@ -103,6 +104,21 @@ Step index(const char* name, const char* definition) {
 Step redundantProductIndex() {
   return {always, [] { return hasIndex("idx_invstk_prodid") && hasIndex("idx_invstk_prod_stock"); },
           [] { return OpenStepSql(QStringLiteral("drop index if exists idx_invstk_prodid")); }};
+}
+
+// A figure the file keeps itself (keptfigures.h): its table and triggers, filled from the rows
+// already in the file (a few seconds, once, on a large company).
+Step keptFigure(const KeptFigure& kept) {
+  return {always,
+          [table = kept.table] {
+            return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"), {table})
+                       .toLongLong() == 0;
+          },
+          [kept] {
+            for (const QString& statement : kept.schema)
+              if (!OpenStepSql(statement)) return false;
+            return OpenStepSql(kept.fill);
+          }};
 }
 
 // Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC". Asked
@@ -198,6 +214,7 @@ std::vector<Step> standardSteps() {
   steps.push_back(index("idx_invstk_prod_stock", "invstk (prodid, vno, IssRec, qty)"));
   steps.push_back(index("idx_accrp_bill", "accrp (vno2, vno1, aamt)"));
   steps.push_back(redundantProductIndex());
+  for (const KeptFigure& kept : KeptFigures()) steps.push_back(keptFigure(kept));
   return steps;
 }
 
