@@ -63,7 +63,7 @@ double RoundBalance(const QVariant& sum) {
 
 double DefaultRate(const QString& kind, const QString& prodid, const QString& packid,
                    const QString& accid) {
-  if (gEdition == QLatin1String("MARROT")) return DefaultGrpRate(kind, prodid, packid, accid);
+  if (Traits().groupRates) return DefaultGrpRate(kind, prodid, packid, accid);
   return RateFrom({QStringLiteral("select coalesce(Rate, 0) as SPrice from dismst where prodid = ? and accid = ?"),
                    QStringLiteral("select coalesce(Pr, 0) as Cost, coalesce(Price, 0) as SPrice from Products "
                                   "where prodid = ?")},
