@@ -32,6 +32,7 @@
 #include "ui/lookupdialogs.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "ui/waitcursor.h"
 
 using namespace invoicescreen;
 using namespace invoicewidgets;
@@ -41,14 +42,6 @@ const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
-
-// The hourglass pointer while the print is laid out.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 }  // namespace
 
 frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)

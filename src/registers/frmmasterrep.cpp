@@ -60,7 +60,9 @@ frmMasterRep::frmMasterRep(QWidget* parent)
             {QStringLiteral("SAVE")},
             {QStringLiteral("PRINT")},
             {QStringLiteral("EXIT")}});
-  // The key line under the list names F3, the status line F6: both print.
+  // The key line under the list names F3, the status line F6: both print. F2 stands for the
+  // Option button itself, which does nothing.
+  bindKey(Qt::Key_F2, QStringLiteral("OPTION"));
   bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
   bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
   setKeyList(QStringLiteral("F1 - Help   F6 - Print   Esc - Exit"));
@@ -72,10 +74,13 @@ frmMasterRep::frmMasterRep(QWidget* parent)
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
   caption_->setFont(bold);
   frames_ = new QStackedWidget(this);
-  accounts_ = makeAccountsFrame();
+  accounts_ = makeOptionsFrame({"fraAccounts", "optAccount", "cmdAccountOk",
+                                {"All", "Trading", "Balance Sheet", "Profit && Loss"}, kAccountsAll},
+                               accountOpt_, &frmMasterRep::FillMasterList);
   parties_ = makePartiesFrame();
   products_ = makeProductsFrame();
-  others_ = makeOthersFrame();
+  others_ = makeOptionsFrame({"fraOthers", "optOther", "cmdOtherOk", {"State", "City", "Brand", "Make"}, kStates},
+                             otherOpt_, &frmMasterRep::othersOk);
   for (QGroupBox* frame : {accounts_, parties_, products_, others_}) frames_->addWidget(frame);
   frames_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
@@ -89,21 +94,20 @@ frmMasterRep::frmMasterRep(QWidget* parent)
   chooseOption(QStringLiteral("ACC"));
 }
 
-QGroupBox* frmMasterRep::makeAccountsFrame() {
+QGroupBox* frmMasterRep::makeOptionsFrame(const OptionsFrame& spec, QRadioButton** options, void (frmMasterRep::*ok)()) {
   auto* frame = new QGroupBox(QStringLiteral("Options"), this);
-  frame->setObjectName(QStringLiteral("fraAccounts"));
+  frame->setObjectName(spec.name);
   auto* row = new QHBoxLayout(frame);
-  const char* captions[] = {"All", "Trading", "Balance Sheet", "Profit && Loss"};
-  for (int i = 0; i < 4; ++i) {
-    accountOpt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
-    accountOpt_[i]->setObjectName(QStringLiteral("optAccount(%1)").arg(i));
-    connect(accountOpt_[i], &QRadioButton::clicked, this, [this, i] { setKind(kAccountsAll + i); });
-    row->addWidget(accountOpt_[i]);
+  for (int i = 0; i < spec.captions.size(); ++i) {
+    options[i] = new QRadioButton(spec.captions[i], frame);
+    options[i]->setObjectName(QStringLiteral("%1(%2)").arg(spec.option).arg(i));
+    connect(options[i], &QRadioButton::clicked, this, [this, kind = spec.firstKind + i] { setKind(kind); });
+    row->addWidget(options[i]);
   }
-  QPushButton* ok = Button(QStringLiteral("&OK"), QStringLiteral("cmdAccountOk"), frame);
-  connect(ok, &QPushButton::clicked, this, &frmMasterRep::FillMasterList);
+  QPushButton* button = Button(QStringLiteral("&OK"), spec.ok, frame);
+  connect(button, &QPushButton::clicked, this, ok);
   row->addStretch();
-  row->addWidget(ok);
+  row->addWidget(button);
   return frame;
 }
 
@@ -181,24 +185,6 @@ QGroupBox* frmMasterRep::makeProductsFrame() {
   });
   connect(all, &QPushButton::clicked, this, &frmMasterRep::productsAll);
   connect(ok, &QPushButton::clicked, this, &frmMasterRep::productsOk);
-  return frame;
-}
-
-QGroupBox* frmMasterRep::makeOthersFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Options"), this);
-  frame->setObjectName(QStringLiteral("fraOthers"));
-  auto* row = new QHBoxLayout(frame);
-  const char* captions[] = {"State", "City", "Brand", "Make"};
-  for (int i = 0; i < 4; ++i) {
-    otherOpt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
-    otherOpt_[i]->setObjectName(QStringLiteral("optOther(%1)").arg(i));
-    connect(otherOpt_[i], &QRadioButton::clicked, this, [this, i] { setKind(kStates + i); });
-    row->addWidget(otherOpt_[i]);
-  }
-  QPushButton* ok = Button(QStringLiteral("&OK"), QStringLiteral("cmdOtherOk"), frame);
-  connect(ok, &QPushButton::clicked, this, &frmMasterRep::othersOk);
-  row->addStretch();
-  row->addWidget(ok);
   return frame;
 }
 

@@ -5,6 +5,8 @@
 // chooses the list.
 #pragma once
 
+#include <QStringList>
+
 #include "ui/reportscreen.h"
 
 class DataCombo;
@@ -34,10 +36,15 @@ class frmMasterRep : public ReportScreen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QGroupBox* makeAccountsFrame();
+  // A frame of option buttons, each choosing a kind from `firstKind` on, and its OK button.
+  struct OptionsFrame {
+    QString name, option, ok;  // object names: the frame, the buttons ("<option>(i)"), OK
+    QStringList captions;
+    int firstKind;
+  };
+  QGroupBox* makeOptionsFrame(const OptionsFrame& spec, QRadioButton** options, void (frmMasterRep::*ok)());
   QGroupBox* makePartiesFrame();
   QGroupBox* makeProductsFrame();
-  QGroupBox* makeOthersFrame();
   void chooseOption(const QString& entry);
   void setKind(int kind);
   // The key of the chosen filter for the current kind ("" for the kinds without one).

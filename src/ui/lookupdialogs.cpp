@@ -18,19 +18,11 @@
 #include "data/globals.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
+#include "ui/waitcursor.h"
 
 namespace {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-// The hourglass while a list is read again.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -288,7 +280,7 @@ void frmCustHelp::showOtherInfo(const QString& key) {
 frmProdHelp::frmProdHelp()
     : LookupDialog(QStringLiteral("frmProdHelp"), QStringLiteral("Select Product "), QStringLiteral("dbcProduct")),
       products_(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false))) {
-  if (gEdition.compare(QStringLiteral("MARROT"), Qt::CaseInsensitive) != 0) return;
+  if (!Traits().marrot) return;
   // The group box and its label stand above the product list.
   label2_ = new QLabel(QStringLiteral("Group"), this);
   label2_->setObjectName(QStringLiteral("Label2"));
