@@ -17,7 +17,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/core/purchaseinvoice.h"
