@@ -23,6 +23,7 @@
 #include <map>
 #include <sqlite3.h>
 
+#include "data/keptfigures.h"
 #include "tools/companyfile.h"
 
 namespace bench {
@@ -127,7 +128,7 @@ struct FiveYear {
 namespace fiveyear_detail {
 
 // Bump when the generated rows change, so that cached files of the old shape are not used.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 3;
 
 inline quint64 SplitMix(quint64 x) {
   x += 0x9E3779B97F4A7C15ull;
@@ -398,16 +399,18 @@ inline void Generate(const CompanyShape& shape, const QString& path) {
   Run(db, QStringLiteral("pragma journal_mode=OFF; pragma synchronous=OFF; pragma locking_mode=EXCLUSIVE; "
                          "pragma cache_size=-1048576; pragma temp_store=MEMORY; pragma threads=4"), {});
 
-  // The rows go in without the indexes, which are built again afterwards in one sort each.
-  QStringList indexes;
+  // The rows go in without the indexes, which are built again afterwards in one sort each,
+  // and without the triggers of the figures the file keeps, which are filled in one pass.
+  QStringList recreate;
   {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'index' and sql is not null", -1,
-                       &stmt, nullptr);
+    sqlite3_prepare_v2(db, "select type, name, sql from sqlite_master where type in ('index', 'trigger') and sql is not null",
+                       -1, &stmt, nullptr);
     QString drop;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-      drop += QStringLiteral("drop index %1;").arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
-      indexes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+      const auto column = [stmt](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))); };
+      drop += QStringLiteral("drop %1 %2;").arg(column(0), column(1));
+      recreate << column(2);
     }
     sqlite3_finalize(stmt);
     Run(db, drop, {});
@@ -439,8 +442,10 @@ inline void Generate(const CompanyShape& shape, const QString& path) {
       {QStringLiteral("PDELAY"), n(shape.paymentDelay)},
   };
   Run(db, QStringLiteral("begin;") + QString::fromUtf8(kFill) + QStringLiteral("commit;"), values);
-  Run(db, QStringLiteral("begin;") + indexes.join(QLatin1Char(';')) + QStringLiteral(";") + QString::fromUtf8(kKeys) +
-              QStringLiteral("commit; pragma journal_mode=DELETE;"),
+  QString fills;
+  for (const KeptFigure& kept : KeptFigures()) fills += kept.fill + QLatin1Char(';');
+  Run(db, QStringLiteral("begin;") + recreate.join(QLatin1Char(';')) + QStringLiteral(";") + fills +
+              QString::fromUtf8(kKeys) + QStringLiteral("commit; pragma journal_mode=DELETE;"),
       {});
   sqlite3_close(db);
 }
@@ -473,6 +478,10 @@ inline FiveYear Load(const CompanyShape& shape) {
     Generate(shape, part);
     if (!QFile::rename(part, co.path)) qFatal("cannot place %s", qPrintable(co.path));
     std::fprintf(stderr, "Generated in %.1f s.\n", took.elapsed() / 1000.0);
+    // Files of this shape made for an older schema or generator are of no further use.
+    QDir cache(CacheFolder());
+    for (const QString& stale : cache.entryList({shape.name + QStringLiteral("-??????????.db")}, QDir::Files))
+      if (cache.filePath(stale) != co.path) cache.remove(stale);
   }
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(co.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)

@@ -79,3 +79,58 @@ void ResetGlobals() {
   rsParties = rsCustomers = rsSuppliers = rsOtherAcc = rsProducts = Recordset();
   gCr.reset();
 }
+
+EditionTraits DecideTraits(const QString& edition, bool pharma) {
+  const QString code = edition.trimmed().toUpper();
+  auto is = [&code](const char* name) { return code == QLatin1String(name); };
+  EditionTraits t;
+  t.itemWiseTax = is("TAX");
+  t.lineNameWidth = t.itemWiseTax ? 40 : 0;
+  t.handOffPrint = is("STDDOS");
+  t.lineUnits = t.lineRemarks = is("TRELBA");
+  t.lineModelSerial = is("QAV");
+  t.groupRates = t.marrot = is("MARROT");
+  t.materialIssues = t.holbrin = is("HOLBRIN");
+  t.brisel = is("BRISEL");
+  t.caldern = is("CALDERN");
+  t.garnox = is("GARNOX");
+  t.korvane = is("KORVANE");
+  t.mirvel = is("MIRVEL");
+  t.norla = is("NORLA");
+  t.opt = is("OPT");
+  t.pevo = is("PEVO");
+  t.plim = is("PLIM");
+  t.silvet = is("SILVET");
+  t.tresk = is("TRESK");
+  t.yq = is("YQ");
+  t.zolva = is("ZOLVA");
+  t.zorr = is("ZORR");
+  t.roundOffByDefault = t.itemWiseTax || t.zolva;
+  t.pricing = t.zolva ? LinePricing::Reels : t.lineUnits ? LinePricing::SmQuantity : LinePricing::Quantity;
+  static const std::pair<const char*, const char*> templates[] = {
+      {"PLIM", "InvoicePlim.rpt"},     {"YQ", "InvoiceYQ.rpt"},        {"SILVET", "InvoiceSILVET.rpt"},
+      {"TAX", "InvoiceTAX.rpt"},       {"PEVO", "InvoicePEVO.rpt"},    {"TRELBA", "InvoiceTRL.rpt"},
+      {"QAV", "InvoiceQAV.rpt"},       {"ZOLVA", "InvoiceZolva.rpt"},  {"SNEV", "InvoiceSNEV.rpt"},
+      {"BRISEL", "InvoiceBRISEL.rpt"}, {"GARNOX", "ExciseGarnox.rpt"}, {"HOLBRIN", "InvoiceHOLBRIN.rpt"},
+      {"ZORR", "InvoiceZVR.rpt"}};
+  for (const auto& [name, file] : templates)
+    if (is(name)) t.invoiceTemplate = QLatin1String(file);
+  if (t.caldern) t.saleScreen = QStringLiteral("frmSaleCaldern");
+  else if (pharma) t.saleScreen = QStringLiteral("frmSalePHARMA");
+  else if (t.mirvel) t.saleScreen = QStringLiteral("frmSaleMirvel");
+  if (t.lineModelSerial) t.exciseSaleScreen = QStringLiteral("frmSaleExQav");
+  return t;
+}
+
+const EditionTraits& Traits() {
+  struct Decided {
+    QString edition;
+    bool pharma = false, made = false;
+    EditionTraits traits;
+  };
+  static Decided decided;
+  if (!decided.made || decided.edition != gEdition || decided.pharma != gPharma)
+    decided = {gEdition, gPharma, true, DecideTraits(gEdition, gPharma)};
+  return decided.traits;
+}
+

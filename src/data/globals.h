@@ -15,7 +15,8 @@ class ReportEngine;
 extern std::unique_ptr<Dclass> gDb;
 
 // Build settings: the edition code and the two trade switches. Their defaults are compiled
-// in; tests may change them before the main window loads, users cannot.
+// in; tests may change them before the main window loads, users cannot. The program reads
+// what the edition changes through Traits(), never by comparing the code.
 extern QString gEdition;
 extern bool gPharma;
 extern bool gOptical;
@@ -70,3 +71,51 @@ extern std::shared_ptr<ReportEngine> gCr;
 void SetMachine(const QString& name);
 // Restores every global to its state before a company is opened (tests use it between cases).
 void ResetGlobals();
+
+// How a sales line's amount is priced: on its quantity, on its reels (the second quantity) or
+// on its SM quantity when one is given.
+enum class LinePricing { Quantity, Reels, SmQuantity };
+
+// What the edition changes in the program, decided from gEdition (and gPharma, which has its
+// own sales screen). Behaviour that has a meaning of its own is named by it; the changes an edition
+// made for one firm alone (captions, header fields, print formulas) hang on that edition's flag.
+struct EditionTraits {
+  // TAX: every sales line carries its own tax account (the tax box on the line, `TaxCode` of
+  // the stock lines, a product's own tax accounts), and the bill posts its tax by those codes.
+  bool itemWiseTax = false;
+  // TAX: a line's product name is cut to this width (0: kept whole).
+  int lineNameWidth = 0;
+  // STDDOS: invoices print through the external printing program (the dBASE hand-off).
+  bool handOffPrint = false;
+  // TRELBA: sales lines carry a unit and an SM quantity, and are priced on the SM quantity.
+  bool lineUnits = false;
+  // TRELBA: sales lines carry remarks (TempDoc while keyed, DocRemarks once saved).
+  bool lineRemarks = false;
+  // QAV: sales lines carry a model and a serial number.
+  bool lineModelSerial = false;
+  // MARROT: products fall in rate groups: default rates, party rates and the product's rate
+  // come from `GroupRate`.
+  bool groupRates = false;
+  // HOLBRIN: a sale issues the raw materials of each product as stock lines from 151 on.
+  bool materialIssues = false;
+  // TAX and ZOLVA: a new invoice starts with its round-off ticked.
+  bool roundOffByDefault = false;
+  LinePricing pricing = LinePricing::Quantity;
+  // The edition's own invoice template ("" for the trade's or the standard one).
+  QString invoiceTemplate;
+  // The sales invoice screen the menu and the voucher list open, and the excise one.
+  QString saleScreen = QStringLiteral("frmSale");
+  QString exciseSaleScreen = QStringLiteral("frmSaleEx");
+
+  // Editions made for one firm.
+  bool brisel = false, caldern = false, garnox = false, holbrin = false, korvane = false, marrot = false,
+       mirvel = false, norla = false, opt = false, pevo = false, plim = false, silvet = false, tresk = false,
+       yq = false, zolva = false, zorr = false;
+};
+
+// The traits of an edition code (any letter case) in a build with or without the pharmacy trade.
+EditionTraits DecideTraits(const QString& edition, bool pharma);
+// The traits of this build: decided once from gEdition and gPharma, and again only when one of
+// them has changed (tests set them to cover several variants in one build).
+const EditionTraits& Traits();
+

@@ -46,6 +46,14 @@ double RateFrom(const RateSources& sources, const QString& kind, const QString& 
   return Price(kind, sources.productPrices, {prodid});
 }
 
+// Received less issued quantities of stock lines.
+const QString kStockMovement = QStringLiteral("sum(case when IssRec = 'R' then qty else -qty end)");
+// The voucher numbers whose stock lines outlived their header (keptfigures.h).
+const QString kStockOrphans = QStringLiteral("select vno from StockOrphans");
+
+// A kept total (keptfigures.h) in currency units.
+double FromMillionths(const QVariant& amount) { return static_cast<double>(amount.toLongLong()) / 1e6; }
+
 double RoundBalance(const QVariant& sum) {
   const double amount = sum.toDouble();
   return amount == 0 ? 0.0 : Round(amount, 2) + 0.0;  // + 0.0: no "-0" balance
@@ -55,7 +63,7 @@ double RoundBalance(const QVariant& sum) {
 
 double DefaultRate(const QString& kind, const QString& prodid, const QString& packid,
                    const QString& accid) {
-  if (gEdition == QLatin1String("MARROT")) return DefaultGrpRate(kind, prodid, packid, accid);
+  if (Traits().groupRates) return DefaultGrpRate(kind, prodid, packid, accid);
   return RateFrom({QStringLiteral("select coalesce(Rate, 0) as SPrice from dismst where prodid = ? and accid = ?"),
                    QStringLiteral("select coalesce(Pr, 0) as Cost, coalesce(Price, 0) as SPrice from Products "
                                   "where prodid = ?")},
@@ -80,53 +88,49 @@ double ProdWeight(const QString& prodid) {
 }
 
 double ProductStock(const QString& prodid) {
+  // The product's lines from the covering index, leaving out the lines whose voucher header is
+  // gone (the few numbers the file keeps in StockOrphans) and those without a voucher.
   return gDb
-      ->scalar(QStringLiteral(
-                   "select coalesce(sum(case when s.IssRec = 'R' then s.qty else -s.qty end), 0) "
-                   "from invstk s inner join masvoucher m on s.vno = m.vno "
-                   "where s.prodid = ? and exists (select 1 from Products p where p.prodid = ?)"),
+      ->scalar(QStringLiteral("select coalesce(%1, 0) from invstk where prodid = ? and vno is not null"
+                              " and vno not in (%2) and exists (select 1 from Products p where p.prodid = ?)")
+                   .arg(kStockMovement, kStockOrphans),
                {prodid, prodid})
       .toDouble();
 }
 
 double LedgerBalance(const QString& accid) {
-  return RoundBalance(gDb->scalar(
-      QStringLiteral("select sum(l.Damount) - sum(l.Camount) from ldgr l "
-                     "inner join masvoucher m on l.vno = m.vno where l.Accid = ?"),
-      {accid}));
+  return RoundBalance(FromMillionths(
+      gDb->scalar(QStringLiteral("select Amount from LedgerTotals where Accid = ? and Lines > 0"), {accid})));
 }
 
-namespace {
-// Sums of `aggregate` per `key` over the lines of `table` whose voucher header exists, as the
-// same sums over the lines joined to their headers give them, but far cheaper on a large
-// company: the plain sums straight from a covering index, less the sums of the few lines whose
-// header no longer exists (found by one ordered pass over `table`.vno). Keys whose every line
-// is such an orphan are absent. Only names written in code reach the statement.
-Recordset SumsOverExistingVouchers(const QString& table, const QString& key, const QString& aggregate) {
-  return gDb->openrset(QStringLiteral(
-                           "select b.%2, b.amt - coalesce(o.amt, 0) as amt from"
-                           " (select %2, %3 as amt, count(*) as n from %1 group by %2) b"
-                           " left join"
-                           " (select %2, %3 as amt, count(*) as n from %1"
-                           "  where vno is null or vno in (select vno from %1 where vno not in (select vno from masvoucher))"
-                           "  group by %2) o"
-                           " on o.%2 = b.%2 where b.n > coalesce(o.n, 0)")
-                           .arg(table, key, aggregate));
+QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QString& aggregate,
+                                   const QString& orphans) {
+  // The plain sums straight from a covering index, less the sums of the few lines whose header
+  // no longer exists: the figures of joining every line to its header, in a fraction of the
+  // time.
+  return QStringLiteral(
+             "select b.%2, b.amt - coalesce(o.amt, 0) as amt, b.n - coalesce(o.n, 0) as n from"
+             " (select %2, %3 as amt, count(*) as n from %1 where %2 is not null group by %2) b"
+             " left join"
+             " (select %2, %3 as amt, count(*) as n from %1 where %2 is not null and (vno is null or vno in (%4))"
+             "  group by %2) o"
+             " on o.%2 = b.%2 where b.n > coalesce(o.n, 0)")
+      .arg(table, key, aggregate,
+           orphans.isEmpty() ? QStringLiteral("select vno from %1 where vno not in (select vno from masvoucher)").arg(table)
+                             : orphans);
 }
-}  // namespace
 
 QHash<QString, double> LedgerBalances() {
-  const Recordset rs = SumsOverExistingVouchers(QStringLiteral("ldgr"), QStringLiteral("Accid"),
-                                                QStringLiteral("sum(Damount) - sum(Camount)"));
+  const Recordset rs = gDb->openrset(QStringLiteral("select Accid, Amount from LedgerTotals where Lines > 0"));
   QHash<QString, double> balances;
   balances.reserve(rs.recordCount());
-  for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(row.at(1)));
+  for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(FromMillionths(row.at(1))));
   return balances;
 }
 
 QHash<QString, double> ProductStocks() {
-  const Recordset rs = SumsOverExistingVouchers(QStringLiteral("invstk"), QStringLiteral("prodid"),
-                                                QStringLiteral("sum(case when IssRec = 'R' then qty else -qty end)"));
+  const Recordset rs = gDb->openrset(SumsOverExistingVouchersSql(QStringLiteral("invstk"), QStringLiteral("prodid"),
+                                                                  kStockMovement, kStockOrphans));
   QHash<QString, double> stocks;
   stocks.reserve(rs.recordCount());
   for (const QVariantList& row : rs.rows()) stocks.insert(row.at(0).toString(), row.at(1).toDouble());

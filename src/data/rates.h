@@ -32,11 +32,21 @@ double ProductStock(const QString& prodid);
 QHash<QString, double> ProductStocks();
 
 // An account's balance, debits minus credits (positive: debit), over the ledger lines of
-// vouchers that exist, rounded half to even to 2 decimals; 0 when there are none.
+// vouchers that exist, rounded half to even to 2 decimals; 0 when there are none. Read from
+// the account's kept total (keptfigures.h): one row, however long its history.
 double LedgerBalance(const QString& accid);
-// Every account's balance as LedgerBalance gives it, in one pass; accounts without ledger
-// lines are absent.
+// Every account's balance as LedgerBalance gives it; accounts without ledger lines of existing
+// vouchers are absent.
 QHash<QString, double> LedgerBalances();
+
+// The statement of the sums of `aggregate` (over the columns of `table`) per `key` over the
+// lines of `table` (ldgr, invstk) whose voucher header exists, as joining each line to its
+// header gives them, but reading the lines once from a covering index: columns key, amt and n
+// (the lines counted). Keys without such lines are absent. `orphans` selects the voucher
+// numbers whose header is gone; by default they are found by one ordered pass over
+// `table`.vno. Names written in code only.
+QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QString& aggregate,
+                                    const QString& orphans = {});
 
 // The packings of a product for a packing combo box: packid (kept) and packname (shown).
 Recordset PackingsRs(const QString& prodid);

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "data/globals.h"  // LinePricing
+
 class ReportEngine;
 
 namespace billprint {
@@ -57,8 +59,8 @@ struct ItemRowCase {
   QString amttype = QStringLiteral("null");
   QString join;
   QString filter;
-  // The edition whose pricing the amounts follow (PricedQuantity); "" for the quantity.
-  QString pricing;
+  // What the amounts are priced on (PricedQuantity).
+  LinePricing pricing = LinePricing::Quantity;
   QVariant jobno;  // the statutory form of the bill's account, or null
 };
 // Inserts this workstation's item rows (kind 1) of bill `vno`, in line order, each with its

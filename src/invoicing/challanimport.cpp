@@ -59,7 +59,7 @@ std::vector<ImportItem> OrderList(const QString& party) {
 }
 
 int ImportChallans(const std::vector<long long>& vnos, long long trnno) {
-  const bool taxEdition = gEdition == QLatin1String("TAX");
+  const bool itemWiseTax = Traits().itemWiseTax;
   int added = 0;
   for (long long vno : vnos) {
     if (OnScreen("VnoCh", vno, trnno)) continue;
@@ -77,7 +77,7 @@ int ImportChallans(const std::vector<long long>& vnos, long long trnno) {
                                 "trnno, partname, Trndate, TaxCode, VnoOrd) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                  {rs.at(r, "prodid"), rs.at(r, "ProdName"), qty, rate, qty * rate, vno, rs.at(r, "srno"),
                   NoQuote(rs.at(r, "ProdDesc").toString()), NextTempLine(trnno), trnno, gMachine, rs.at(r, "trndate"),
-                  taxEdition ? QVariant(taxCode.isEmpty() ? QStringLiteral(" ") : taxCode) : QVariant()});
+                  itemWiseTax ? QVariant(taxCode.isEmpty() ? QStringLiteral(" ") : taxCode) : QVariant()});
       ++added;
     }
   }

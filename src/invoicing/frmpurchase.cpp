@@ -16,6 +16,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "invoicing/invoicecalc.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
 #include "invoicing/purchaseinvoice.h"
@@ -382,7 +383,7 @@ bool frmPurchase::ValidateLine() {
 void frmPurchase::addLine() {
   if (!ValidateLine()) return;
   const long long editedRowid = lineEdit_.editedRowid();
-  const QString product = gEdition == QLatin1String("TAX") ? line_.lblProd->text().left(40) : line_.lblProd->text();
+  const QString product = LineProductName(line_.lblProd->text());
   line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
   lineEdit_.clear();
 }

@@ -71,7 +71,7 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   // Opened from the voucher list for deletion: the question comes as soon as the invoice is up.
   if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] { RunDeletion(); });
   SetKeyHints(this, kKeyHints);
-  ItemWiseTax = taxEdition();
+  ItemWiseTax = Traits().itemWiseTax;
 }
 
 frmSale::~frmSale() = default;
@@ -347,7 +347,7 @@ QWidget* frmSale::buildLineEntry() {
 QWidget* frmSale::buildCharges() {
   charges_.changed = [this] { ComputeTotals(); };
   charges_.refuseBeforeTax = [this] {
-    if (!taxEdition() || charges_.beforeAfter->currentIndex() != 0) return false;
+    if (!Traits().itemWiseTax || charges_.beforeAfter->currentIndex() != 0) return false;
     MsgBox(QStringLiteral("Cannot Select Before Tax"), MsgButtons::Ok, MsgIcon::Information);
     return true;
   };
@@ -389,7 +389,7 @@ void frmSale::applyCompanyOptions() {
   line_.rateBox->setVisible(gKirana);
   line_.packBox->setVisible(gPackOn);
   dbgrdsale_->setColumnHidden(2, !gPackOn);
-  taxBox_->setVisible(taxEdition());
+  taxBox_->setVisible(Traits().itemWiseTax);
   dbgrdsale_->setColumnHidden(7, !gOptical);
   if (gOptical)
     for (const char* name : {"cmdetail", "txtprd(6)", "Label14", "PrnPacking"}) showControl(QString::fromLatin1(name));
@@ -411,16 +411,17 @@ void frmSale::showControl(const QString& name, bool show) {
 }
 
 void frmSale::applyEdition() {
-  const QString e = gEdition;
+  const EditionTraits& t = Traits();
   auto show = [this](std::initializer_list<const char*> names) {
     for (const char* name : names) showControl(QString::fromLatin1(name));
   };
-  if (e == QLatin1String("TRELBA")) show({"cmddetail", "Label17", "txtum", "Label18", "txtQtySM"});
-  if (e == QLatin1String("NORLA")) show({"chkplain"});
-  if (e == QLatin1String("YQ")) show({"txtSale(8)", "txtSale(10)", "txtSale(11)", "Label15", "Label24", "Label16"});
-  if (e == QLatin1String("MARROT")) show({"chkmarrot"});
-  if (e == QLatin1String("QAV")) show({"lblModel", "Txtmodel", "lblSerial", "Txtserial"});
-  if (e == QLatin1String("BRISEL")) {
+  if (t.lineRemarks) show({"cmddetail"});
+  if (t.lineUnits) show({"Label17", "txtum", "Label18", "txtQtySM"});
+  if (t.norla) show({"chkplain"});
+  if (t.yq) show({"txtSale(8)", "txtSale(10)", "txtSale(11)", "Label15", "Label24", "Label16"});
+  if (t.marrot) show({"chkmarrot"});
+  if (t.lineModelSerial) show({"lblModel", "Txtmodel", "lblSerial", "Txtserial"});
+  if (t.brisel) {
     setCaption(QStringLiteral("lblChallenno"), QStringLiteral("Bndls/Wight"));
     showControl(QStringLiteral("DTPicker(2)"), false);
     setCaption(QStringLiteral("Label3"), QStringLiteral("Delivery By"));
@@ -430,16 +431,16 @@ void frmSale::applyEdition() {
     txtSale_[13]->setMaxLength(50);  // the destination
     show({"Label19", "txtSale(12)", "txtSale(13)", "Label20", "cmdCustDetail"});
   }
-  if (e == QLatin1String("ZOLVA")) {
+  if (t.zolva) {
     auto* orig = findChild<QComboBox*>(QStringLiteral("CBORIG"));
     orig->setCurrentIndex(EntryMode == QLatin1String("M") ? 1 : 0);
     show({"CBORIG", "chkCons"});
   }
-  if (e == QLatin1String("HOLBRIN")) {
+  if (t.holbrin) {
     setCaption(QStringLiteral("Label5"), QStringLiteral("No. of Packages"));
     setCaption(QStringLiteral("Label4"), QStringLiteral("Road Permit No."));
   }
-  if (e == QLatin1String("SILVET")) {
+  if (t.silvet) {
     setCaption(QStringLiteral("Label5"), QStringLiteral("Total No.of Pckgs"));
     setCaption(QStringLiteral("Label4"), QStringLiteral("Doc. Through"));
     setCaption(QStringLiteral("Label19"), QStringLiteral("Weight"));
@@ -447,8 +448,6 @@ void frmSale::applyEdition() {
           "txtSale(16)", "txtSale(17)"});
   }
 }
-
-bool frmSale::taxEdition() const { return gEdition == QLatin1String("TAX"); }
 
 // --- Starting an invoice -------------------------------------------------------------------
 
@@ -468,11 +467,11 @@ void frmSale::NewTempRows() {
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
   // Remarks another invoice left under this number (an earlier run counted from 1 too) are
   // not this invoice's.
-  if (gEdition == QLatin1String("TRELBA")) ClearDescLines(ScreenTrnNo);
+  if (Traits().lineRemarks) ClearDescLines(ScreenTrnNo);
   lineEdit_.load();
   charges_.load();
   chkRound_->setChecked(false);
-  if (taxEdition() || gEdition == QLatin1String("ZOLVA")) chkRound_->setChecked(true);
+  if (Traits().roundOffByDefault) chkRound_->setChecked(true);
   setLookupLabel(QStringLiteral("lblAcc"), {}, {});
   lblAddr_->clear();
   importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
@@ -501,11 +500,11 @@ bool frmSale::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && gDb) {
     SetKeyHints(this, kKeyHints);
     FillVoucherCombos();
-    if (gEdition == QLatin1String("OPT")) {
+    if (Traits().opt) {
       setCaption(QStringLiteral("Label2"), QStringLiteral("No.of Parcels"));
       setCaption(QStringLiteral("Label4"), QStringLiteral("Payment Terms"));
     }
-    ItemWiseTax = taxEdition();
+    ItemWiseTax = Traits().itemWiseTax;
   }
   return QWidget::event(event);
 }
@@ -540,7 +539,7 @@ void frmSale::PartyPicked(const QString& key) {
       txtSale_[12]->clear();
       // BRISEL documents go through two bankers' boxes: a name too long for the first
       // continues in the second.
-      if (gEdition == QLatin1String("BRISEL") && banker.size() > kBankerWidth) {
+      if (Traits().brisel && banker.size() > kBankerWidth) {
         txtSale_[6]->setText(banker.left(kBankerWidth));
         txtSale_[12]->setText(banker.mid(kBankerWidth));
       }
@@ -567,9 +566,9 @@ void frmSale::ProductPicked() {
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
   }
-  if (gEdition == QLatin1String("OPT") && !lineEdit_.editing()) line_.txtprd[4]->setText(line_.lblProd->text());
+  if (Traits().opt && !lineEdit_.editing()) line_.txtprd[4]->setText(line_.lblProd->text());
   if (gMultiUnit) ReelWeight = ProdWeight(prodid);
-  if (taxEdition()) {
+  if (Traits().itemWiseTax) {
     // Inter-state sales take the product's central-sales-tax code.
     const bool central = TaxAccountOf(dbcSales_->BoundText()).startsWith(QLatin1String("CST"), Qt::CaseInsensitive);
     dbcTax_->setBoundText(gDb->scalar(central ? QStringLiteral("select TaxCodeCST from Products where prodid = ?")
@@ -584,10 +583,11 @@ void frmSale::ProductPicked() {
     if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
   }
   // The edition defaults apply with packings as without.
-  if (gEdition == QLatin1String("BRISEL")) MakeDiscount();
-  if (gEdition == QLatin1String("TRELBA"))
+  const EditionTraits& t = Traits();
+  if (t.brisel) MakeDiscount();
+  if (t.lineUnits)
     txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
-  if (gEdition == QLatin1String("PEVO"))
+  if (t.pevo)
     line_.txtprd[4]->setText(
         gDb->scalar(QStringLiteral("select ifnull(Partno, ' ') from Products where prodid = ?"), {prodid}).toString());
 }
@@ -620,7 +620,7 @@ void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 void frmSale::recomputeLineAmount() {
   if (filling_) return;
-  const double base = PricedQuantity(gEdition, Val(line_.txtprd[0]->text()), Val(line_.txtReel->text()),
+  const double base = PricedQuantity(Traits().pricing, Val(line_.txtprd[0]->text()), Val(line_.txtReel->text()),
                                      Val(txtQtySM_->text()));
   const double amount =
       LineAmount(base, Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), line_.cmbRate->currentIndex());
@@ -633,16 +633,16 @@ bool frmSale::ValidateLine() {
     line_.cmdProd->setFocus();
     return false;
   }
-  if (gEdition == QLatin1String("BRISEL") && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
+  if (Traits().brisel && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
       productOnScreen(prodid)) {
     MsgBox(QStringLiteral("Duplicate Product Entry Not Allowed"), MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
-  if (taxEdition() && dbcSales_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+  if (Traits().itemWiseTax && dbcSales_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
     dbcSales_->setFocus();
     return false;
   }
-  if (taxEdition() && dbcTax_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
+  if (Traits().itemWiseTax && dbcTax_->BoundText().isEmpty() && ChkZero(QStringLiteral("Tax"), 0)) {
     dbcTax_->setFocus();
     return false;
   }
@@ -675,19 +675,19 @@ void frmSale::addLine() {
   LineProdId.clear();
   const int srno = NextTempLine(ScreenTrnNo);
   const long long editedRowid = lineEdit_.editedRowid();
-  const QString product = taxEdition() ? line_.lblProd->text().left(40) : line_.lblProd->text();
+  const QString product = LineProductName(line_.lblProd->text());
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
   const QString desc = NoQuote(line_.txtprd[4]->text());
   QString narr1, narr2, narr3;
-  if (gEdition == QLatin1String("TRELBA")) narr1 = txtUm_->text().trimmed();
-  if (gEdition == QLatin1String("QAV")) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
+  if (Traits().lineUnits) narr1 = txtUm_->text().trimmed();
+  if (Traits().lineModelSerial) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
   if (gOptical) narr2 = line_.txtprd[6]->text();
   const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
                          Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
                          line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
                          line_.cmbRate->currentIndex(), gOptical ? QString() : desc,
-                         taxEdition() ? QVariant(dbcTax_->BoundText()) : QVariant(),
+                         Traits().itemWiseTax ? QVariant(dbcTax_->BoundText()) : QVariant(),
                          gOptical ? label13_->text().toLongLong() : 0, narr1, narr2, narr3,
                          gOptical ? (desc.isEmpty() ? QStringLiteral(" ") : desc) : QString(),
                          Val(txtQtySM_->text())};
@@ -747,15 +747,15 @@ void frmSale::showLineExtras(const LineRow& l) {
     label13_->setText(QString::number(l.vnoOpt));
     line_.txtprd[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
   }
-  if (gEdition == QLatin1String("TRELBA")) {
+  if (Traits().lineUnits) {
     txtUm_->setText(l.narr1.isEmpty() ? QStringLiteral(" ") : l.narr1);
     txtQtySM_->setText(NumberText(l.qtyPack));
   }
-  if (gEdition == QLatin1String("QAV")) {
+  if (Traits().lineModelSerial) {
     txtModel_->setText(l.narr1);
     txtSerial_->setText(l.narr3);
   }
-  if (taxEdition()) dbcTax_->setBoundText(l.taxCode);
+  if (Traits().itemWiseTax) dbcTax_->setBoundText(l.taxCode);
 }
 
 // --- Charges -----------------------------------------------------------------------------
@@ -839,7 +839,7 @@ void frmSale::roundToggled() {
 
 void frmSale::salesAccountChosen() {
   if (dbcSales_->BoundText().isEmpty()) return;
-  if (taxEdition()) ItemWiseTax = GetItemTax();
+  if (Traits().itemWiseTax) ItemWiseTax = GetItemTax();
   if (totals_.netSales > 0) ComputeTotals();
 }
 
@@ -857,7 +857,7 @@ InvoiceDocument frmSale::document() const {
   doc.seriesId = SeriesId;
   doc.branch = dbBranch_->BoundText();
   doc.invType = cmbInvType_->currentIndex();
-  doc.itemWiseTax = taxEdition() && GetItemTax();
+  doc.itemWiseTax = Traits().itemWiseTax && GetItemTax();
   doc.totals = totals_;
   doc.banker2 = txtSale_[12]->text();
   doc.destination = doc.freight = txtSale_[13]->text();

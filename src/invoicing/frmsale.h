@@ -152,7 +152,6 @@ class frmSale : public QWidget, public LookupHost, public invoicescreen::Voucher
   invoicescreen::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
-  bool taxEdition() const;
   bool filling_ = false;  // figures being set by the program, not typed
   invoicescreen::BasicLineEditor<LineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };

@@ -35,20 +35,20 @@ void frmSale::LoadInvoice() {
     lblAddr_->setText(h.addressText());
     line_.txtprd[5]->setText(NumberText(h.creditLimit));
     dbBranch_->setBoundText(h.branch);
-    if (gEdition == QLatin1String("BRISEL")) {
+    if (Traits().brisel) {
       SetText(txtSale_[13], h.destination);
       SetText(txtSale_[12], h.banker2);
       SetText(txtSale_[32], h.consigneeName);
       SetText(txtSale_[31], h.consigneeAddr1);
       SetText(txtSale_[22], h.consigneeAddr2);
       SetText(txtSale_[21], h.consigneeAddr3);
-    } else if (gEdition == QLatin1String("SILVET")) {
+    } else if (Traits().silvet) {
       SetText(txtSale_[12], h.banker2);
       SetText(txtSale_[13], h.freight);
       SetText(txtSale_[15], h.pmark);
       SetText(txtSale_[16], h.carton);
       SetText(txtSale_[17], h.cases);
-    } else if (gEdition == QLatin1String("YQ")) {
+    } else if (Traits().yq) {
       SetText(txtSale_[8], h.stationFrom);
       SetText(txtSale_[10], h.stationTo);
       SetText(txtSale_[11], h.invoiceNo);

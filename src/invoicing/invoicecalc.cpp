@@ -17,10 +17,15 @@ double LineAmount(double qty, double rate, double discPercent, int ratePer) {
   return amount;
 }
 
-double PricedQuantity(const QString& edition, double qty, double reels, double smQty) {
-  if (edition == QLatin1String("ZOLVA")) return reels;
-  if (edition == QLatin1String("TRELBA") && smQty > 0) return smQty;
+double PricedQuantity(LinePricing pricing, double qty, double reels, double smQty) {
+  if (pricing == LinePricing::Reels) return reels;
+  if (pricing == LinePricing::SmQuantity && smQty > 0) return smQty;
   return qty;
+}
+
+QString LineProductName(const QString& name) {
+  const int width = Traits().lineNameWidth;
+  return width > 0 ? name.left(width) : name;
 }
 
 double PercentCharge(double netSales, double percent) { return Round(netSales * percent * 0.01, 2); }

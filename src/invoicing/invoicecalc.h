@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+#include "data/globals.h"  // LinePricing
+
 // "Rate Per" of a line: the rate is per 1, per 40 or per 100 units (index 0, 1, 2).
 double RatePerDivisor(int ratePer);
 
@@ -18,9 +20,12 @@ double RatePerDivisor(int ratePer);
 // per 100 units, divided and rounded again.
 double LineAmount(double qty, double rate, double discPercent, int ratePer = 0);
 
-// The quantity a sales line is priced on in `edition`: the reels in ZOLVA, the SM quantity in
-// TRELBA when one is given, otherwise the quantity.
-double PricedQuantity(const QString& edition, double qty, double reels, double smQty);
+// The quantity a sales line is priced on: the reels, the SM quantity when one is given, or the
+// quantity.
+double PricedQuantity(LinePricing pricing, double qty, double reels, double smQty);
+
+// The product name a line keeps: cut to the edition's width (EditionTraits::lineNameWidth).
+QString LineProductName(const QString& name);
 
 // A charge amount worked out from a percentage of net sales.
 double PercentCharge(double netSales, double percent);

@@ -15,13 +15,12 @@ using billprint::CompanyListEntry;
 using billprint::Number;
 using billprint::Quoted;
 
-bool Edition(const char* code) { return gEdition == QLatin1String(code); }
-
 // The item rows of each trade and edition: the columns that differ, the joins and the lines
 // taken.
 billprint::ItemRowCase ItemRows(const QVariant& formType) {
+  const EditionTraits& t = Traits();
   billprint::ItemRowCase c;
-  c.pricing = gEdition;
+  c.pricing = t.pricing;
   c.jobno = formType;
   if (gPackOn) {
     c.packing = QStringLiteral("packing.packname");
@@ -31,28 +30,28 @@ billprint::ItemRowCase ItemRows(const QVariant& formType) {
     c.prodname = QStringLiteral("case when ifnull(invstk.ExtDesc2, '') = '' then Products.ProdName else invstk.ExtDesc2 end");
     c.packing = QStringLiteral("invstk.prodid");
     c.extDesc = QStringLiteral("null");
-  } else if (Edition("TAX")) {
+  } else if (t.itemWiseTax) {
     c.packing = QStringLiteral("null");
     c.extDesc = QStringLiteral("invstk.ProdDesc");
     c.amttype = billprint::SqlNumberText(QStringLiteral("accmst.st"));
     c.join = QStringLiteral(" inner join accmst on invstk.TaxCode = accmst.accid");
-  } else if (Edition("YQ")) {
+  } else if (t.yq) {
     c.packing = QStringLiteral("null");
     c.extDesc = QStringLiteral("invstk.ProdDesc");
-  } else if (Edition("TRELBA")) {
+  } else if (t.lineUnits) {
     c.prodname = QStringLiteral("case when ifnull(invstk.ProdDesc, '') = '' then Products.ProdName else invstk.ProdDesc end");
     c.um = QStringLiteral("invstk.unt");
     c.smQty = QStringLiteral("invstk.qtysm");
     c.printedQty = QStringLiteral("case when ifnull(invstk.qtysm, 0) > 0 then invstk.qtysm else invstk.qty end");
     c.packing = QStringLiteral("invstk.prodid");
-  } else if (Edition("ZOLVA")) {
+  } else if (t.zolva) {
     c.packing = QStringLiteral("invstk.prodid");
-  } else if (Edition("BRISEL")) {
+  } else if (t.brisel) {
     c.um = QStringLiteral("substr(Products.partno, 1, 10)");
     c.packing = QStringLiteral("invstk.prodid");
-  } else if (Edition("HOLBRIN")) {
+  } else if (t.holbrin) {
     c.packing = QStringLiteral("invstk.prodid");
-    c.filter = QStringLiteral(" and invstk.srno <= 150");
+    c.filter = QStringLiteral(" and invstk.srno <= 150");  // the sold goods, not their material issues
   }
   return c;
 }
@@ -64,10 +63,11 @@ struct FormulaSource {
 };
 
 void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrintOptions& options) {
+  const EditionTraits& t = Traits();
   const Recordset& p = src.party;
   auto text = [&](const char* column) { return p.text(QLatin1String(column)); };
   auto date = [&](const char* column) { return ShowSqlDate(p.value(QLatin1String(column))); };
-  const bool lineAddress = Edition("BRISEL") || Edition("ZOLVA");
+  const bool lineAddress = t.brisel || t.zolva;
   cr.setFormula(51, Quoted(QStringLiteral("CustName"), text("acname")));
   if (lineAddress) {
     cr.setFormula(52, Quoted(QStringLiteral("CustAddr"), text("adr1")));
@@ -77,7 +77,7 @@ void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrin
     cr.setFormula(52, Quoted(QStringLiteral("CustAddr"),
                              text("adr1") + QStringLiteral(" ,") + text("adr2") + QStringLiteral(" ,") + text("adr3")));
   }
-  if (Edition("BRISEL")) {
+  if (t.brisel) {
     const QString salesman = gDb->scalar(QStringLiteral("select name from SalesMan where empid = ?"),
                                          {src.bill.text(QStringLiteral("empid"))})
                                  .toString();
@@ -97,7 +97,7 @@ void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrin
       for (int i = 0; i < 4; ++i) cr.setFormula(252 + i, Quoted(QLatin1String(contacts[i]), QStringLiteral(" ")));
     }
   }
-  if (Edition("ZOLVA")) {
+  if (t.zolva) {
     cr.setFormula(524, Quoted(QStringLiteral("CustSMan"), options.origin));
     cr.setFormula(542, Number(QStringLiteral("Consign"), options.consignment ? 1 : 0));
   }
@@ -109,9 +109,9 @@ void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrin
       {61, {"CustOrdNo", text("ordno")}},        {62, {"CustOrdDate", date("orddate")}},
       {63, {"CustTransport", text("transport")}}, {64, {"CustBanker", text("banker")}}};
   for (const auto& [slot, field] : fields) cr.setFormula(slot, Quoted(QLatin1String(field.first), field.second));
-  if (Edition("SILVET") || Edition("ZORR")) cr.setFormula(508, Quoted(QStringLiteral("CustDueDate"), date("duedate")));
-  if (Edition("HOLBRIN")) cr.setFormula(164, Number(QStringLiteral("CustPackage"), p.number(QStringLiteral("Commper"))));
-  if (Edition("PLIM")) {
+  if (t.silvet || t.zorr) cr.setFormula(508, Quoted(QStringLiteral("CustDueDate"), date("duedate")));
+  if (t.holbrin) cr.setFormula(164, Number(QStringLiteral("CustPackage"), p.number(QStringLiteral("Commper"))));
+  if (t.plim) {
     QString booking = text("Particulars");
     if (booking.endsWith(QLatin1Char('\n'))) booking.chop(booking.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
     else booking = booking.trimmed();
@@ -120,17 +120,18 @@ void PartyFormulas(ReportEngine& cr, const FormulaSource& src, const InvoicePrin
 }
 
 void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, const InvoicePrintOptions& options) {
+  const EditionTraits& t = Traits();
   const Recordset& b = src.bill;
   auto text = [&](const char* column) { return b.text(QLatin1String(column)); };
   const double billAmt = b.number(QStringLiteral("billamt"));
-  if (Edition("YQ")) {
+  if (t.yq) {
     cr.setFormula(89, Quoted(QStringLiteral("InvNo"), text("InvoiceNo")));
     cr.setFormula(90, Quoted(QStringLiteral("Sfrom"), text("Sfrom")));
     cr.setFormula(91, Quoted(QStringLiteral("Sto"), text("Sto")));
   }
   cr.setFormula(101, Number(QStringLiteral("TaxableAmt"), b.number(QStringLiteral("salesamt"))));
   cr.setFormula(102, Number(QStringLiteral("Tax"), b.number(QStringLiteral("salestax"))));
-  if (Edition("SILVET")) {
+  if (t.silvet) {
     const QString salesman =
         gDb->scalar(QStringLiteral("select name from SalesMan where empid = ?"), {text("empid")}).toString();
     cr.setFormula(500, Quoted(QStringLiteral("CustSMan"), salesman));
@@ -144,9 +145,8 @@ void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, con
   // Every template may print the round-off, the bill in words and the tax's name, so that
   // its printed parts add up to the printed bill.
   const billprint::StoredBillFigures figures = billprint::ReadBillFigures(vno);
-  const bool taxEdition = Edition("TAX");
-  cr.setFormula(103, Number(QStringLiteral("BillAmt"), taxEdition ? billAmt - figures.roundOff : billAmt));
-  if (taxEdition) cr.setFormula(59, Quoted(QStringLiteral("Chn"), ChallanNosText(vno)));
+  cr.setFormula(103, Number(QStringLiteral("BillAmt"), t.itemWiseTax ? billAmt - figures.roundOff : billAmt));
+  if (t.itemWiseTax) cr.setFormula(59, Quoted(QStringLiteral("Chn"), ChallanNosText(vno)));
   const QString salesAccount = text("SalesId");
   const QString taxClass = VatTaxClass(salesAccount) ? QStringLiteral("VAT") : QStringLiteral("CST");
   billprint::SetBillFigureFormulas(cr, figures, taxClass);
@@ -156,9 +156,9 @@ void BillFormulas(ReportEngine& cr, long long vno, const FormulaSource& src, con
   cr.setFormula(105, Quoted(QStringLiteral("TaxPer"), QString::number(b.number(QStringLiteral("ST")), 'g', 15)));
   const QVariant invType = b.value(QStringLiteral("invtype"));
   const int type = invType.isNull() ? -1 : invType.toInt();
-  if (Edition("MARROT") && options.marrotChallan)
+  if (t.marrot && options.marrotChallan)
     cr.setFormula(106, Quoted(QStringLiteral("RepHeading"), QStringLiteral("CHALLAN")));
-  else if (!Edition("MARROT"))
+  else if (!t.marrot)
     cr.setFormula(106, Quoted(QStringLiteral("RepHeading"), InvoiceHeading(type, salesAccount)));
   cr.setFormula(107, Number(QStringLiteral("InvType"), type));
   if (!src.terms.empty())
@@ -175,7 +175,7 @@ bool FillInvoiceReportRows(long long vno) {
                   {vno});
   billprint::InsertItemRows(vno, ItemRows(formType));
   billprint::InsertChargeRows(vno, true);
-  if (Edition("TRELBA"))
+  if (Traits().lineRemarks)
     gDb->exsql(QStringLiteral("insert into temprpt (vno, prodname, packing, partname) "
                               "select ?, Remarks, Prodid, ? from DocRemarks where Vno = ? order by Srno"),
                {kRemarkRow, gMachine, vno});
@@ -211,7 +211,7 @@ void SetCompanyFormulas() {
   ReportEngine& cr = Cr();
   billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QStringLiteral(", ") + CompanyListEntry(gCoAddr1) +
                                         QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
-  if (Edition("BRISEL")) {
+  if (Traits().brisel) {
     const Recordset co = gDb->openrset(QStringLiteral("select Greetings from company"));
     if (!co.empty()) cr.setFormula(568, Quoted(QStringLiteral("Greetings"), co.text(QStringLiteral("Greetings"))));
   }
@@ -242,7 +242,7 @@ void SetReportFormulas(long long vno, const InvoicePrintOptions& options) {
   SetCompanyFormulas();
   PartyFormulas(cr, src, options);
   BillFormulas(cr, vno, src, options);
-  if (Edition("PLIM")) {
+  if (Traits().plim) {
     const double packing = gDb->scalar(QStringLiteral("select ifnull(sum(case when amttype = 'Add' then amt else -amt end), 0) "
                                                       "from purotchrg where vno = ? and atbt = 'Before Tax'"),
                                        {vno})
@@ -254,25 +254,19 @@ void SetReportFormulas(long long vno, const InvoicePrintOptions& options) {
 QString ChooseInvoiceTemplate(const InvoicePrintOptions& options) {
   if (gPackOn) return QStringLiteral("Invoicepack.rpt");
   if (gKirana) return QStringLiteral("InvoiceKIRANA.rpt");
-  if (Edition("OPT"))
+  const EditionTraits& t = Traits();
+  if (t.opt)
     return CompanyListEntry(gCoName) == QLatin1String("QUOTATION") ? QStringLiteral("InvoiceOstrelQUT.rpt")
                                                                      : QStringLiteral("InvoiceOstrel.rpt");
-  if (Edition("NORLA")) return options.plainInvoice ? QStringLiteral("Invoice.rpt") : QStringLiteral("InvoiceNLV.rpt");
-  static const std::pair<const char*, const char*> byEdition[] = {
-      {"PLIM", "InvoicePlim.rpt"},     {"YQ", "InvoiceYQ.rpt"},         {"SILVET", "InvoiceSILVET.rpt"},
-      {"TAX", "InvoiceTAX.rpt"},       {"PEVO", "InvoicePEVO.rpt"},     {"TRELBA", "InvoiceTRL.rpt"},
-      {"QAV", "InvoiceQAV.rpt"},       {"ZOLVA", "InvoiceZolva.rpt"},   {"SNEV", "InvoiceSNEV.rpt"},
-      {"BRISEL", "InvoiceBRISEL.rpt"}, {"GARNOX", "ExciseGarnox.rpt"},  {"HOLBRIN", "InvoiceHOLBRIN.rpt"},
-      {"ZORR", "InvoiceZVR.rpt"}};
-  for (const auto& [edition, file] : byEdition)
-    if (Edition(edition)) return QLatin1String(file);
-  if (Edition("MARROT") && options.marrotChallan) return QStringLiteral("MarrotChallan.rpt");
+  if (t.norla) return options.plainInvoice ? QStringLiteral("Invoice.rpt") : QStringLiteral("InvoiceNLV.rpt");
+  if (!t.invoiceTemplate.isEmpty()) return t.invoiceTemplate;
+  if (t.marrot && options.marrotChallan) return QStringLiteral("MarrotChallan.rpt");
   return QStringLiteral("Invoice.rpt");
 }
 
 bool RunInvoiceReport(const InvoicePrintOptions& options) {
   QStringList remarks;
-  if (Edition("TRELBA"))
+  if (Traits().lineRemarks)
     remarks << QStringLiteral("{temprpt.partname}='") + gMachine +
                    QStringLiteral("' and {temprpt.vno}=5 And {TempRpt.Packing} = {?Pm-TempRpt.Packing}");
   return billprint::RunBillReport(ChooseInvoiceTemplate(options), remarks);
@@ -281,7 +275,7 @@ bool RunInvoiceReport(const InvoicePrintOptions& options) {
 bool PrintInvoice(long long vno, const InvoicePrintOptions& options) {
   if (gErrFlag || vno == 0) return false;
   // This edition prints through the external program; a failed hand-off is reported there.
-  if (Edition("STDDOS")) return HandOffInvoice(vno);
+  if (Traits().handOffPrint) return HandOffInvoice(vno);
   if (!FillInvoiceReportRows(vno)) return false;  // the rows rolled back: nothing to print
   SetReportFormulas(vno, options);
   return RunInvoiceReport(options);

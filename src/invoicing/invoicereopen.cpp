@@ -9,8 +9,6 @@
 #include "platform/messages.h"
 
 namespace {
-bool Edition(const char* code) { return gEdition == QLatin1String(code); }
-
 QDate StoredDate(const Recordset& rs, const char* column) {
   const QString text = rs.text(QLatin1String(column));
   return text.isEmpty() ? QDate() : DateFromSql(text);
@@ -20,9 +18,10 @@ QDate StoredDate(const Recordset& rs, const char* column) {
 // columns they come back from.
 std::pair<QString, QString> EditionLineColumns() {
   if (gOptical) return {QStringLiteral(", VnoOpt, Narr2, ExtDesc2"), QStringLiteral(", invstk.VnoOpt, Boxno, ExtDesc2")};
-  if (Edition("TAX")) return {QStringLiteral(", TaxCode"), QStringLiteral(", invstk.TaxCode")};
-  if (Edition("TRELBA")) return {QStringLiteral(", Narr1, Qtypack"), QStringLiteral(", unt, qtysm")};
-  if (Edition("QAV")) return {QStringLiteral(", Narr1, Narr3"), QStringLiteral(", Model, Serial")};
+  const EditionTraits& t = Traits();
+  if (t.itemWiseTax) return {QStringLiteral(", TaxCode"), QStringLiteral(", invstk.TaxCode")};
+  if (t.lineUnits) return {QStringLiteral(", Narr1, Qtypack"), QStringLiteral(", unt, qtysm")};
+  if (t.lineModelSerial) return {QStringLiteral(", Narr1, Narr3"), QStringLiteral(", Model, Serial")};
   return {};
 }
 }  // namespace
@@ -94,7 +93,7 @@ StoredInvoiceHeader ReadInvoiceHeader(long long vno) {
 
 void CopyInvoiceLines(long long vno, long long trnno) {
   const auto [columns, sources] = EditionLineColumns();
-  const QString holbrinLines = Edition("HOLBRIN") ? QStringLiteral(" and invstk.srno <= 150") : QString();
+  const QString soldLines = Traits().materialIssues ? QStringLiteral(" and invstk.srno <= 150") : QString();
   gDb->exsql(QStringLiteral("insert into tempprod (vno, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, "
                             "catname, ProdDesc, mqty, taxrate, VnoCh, VnoOrd, Trndate%1, trnno, partname) "
                             "select invstk.vno, invstk.srno, invstk.prodid, Products.ProdName, qty, rate, disc, 0, "
@@ -103,7 +102,7 @@ void CopyInvoiceLines(long long vno, long long trnno) {
                             "from (invstk inner join Products on invstk.prodid = Products.prodid) "
                             "left join packing on invstk.packid = packing.packid "
                             "where invstk.vno = ?%3 order by invstk.srno")
-                 .arg(columns, sources, holbrinLines),
+                 .arg(columns, sources, soldLines),
              {trnno, gMachine, vno});
   if (gErrFlag) return;
   // The amount as the line entry worked it out, so that a save of the unchanged invoice
@@ -113,7 +112,7 @@ void CopyInvoiceLines(long long vno, long long trnno) {
                      "tempprod.taxrate, tempprod.Qtypack from tempprod where trnno = ? and partname = ?"),
       {trnno, gMachine});
   for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
-    const double base = PricedQuantity(gEdition, Val(rs.at(r, "qty")), Val(rs.at(r, "mqty")), Val(rs.at(r, "Qtypack")));
+    const double base = PricedQuantity(Traits().pricing, Val(rs.at(r, "qty")), Val(rs.at(r, "mqty")), Val(rs.at(r, "Qtypack")));
     const double amount =
         LineAmount(base, Val(rs.at(r, "rate")), Val(rs.at(r, "disc")), rs.at(r, "taxrate").toInt());
     gDb->exsql(QStringLiteral("update tempprod set Total = ? where rowid = ?"), {amount, rs.at(r, "id")});
@@ -147,7 +146,7 @@ void CopyInvoiceToTemp(long long vno, long long trnno) {
   CopyInvoiceLines(vno, trnno);
   if (!gErrFlag && gOptical) GetSRBtchSL(trnno, vno);
   if (!gErrFlag) CopyInvoiceCharges(vno, trnno);
-  if (!gErrFlag && Edition("TRELBA")) CopyInvoiceRemarks(vno, trnno);
+  if (!gErrFlag && Traits().lineRemarks) CopyInvoiceRemarks(vno, trnno);
 }
 
 bool InvoiceSettled(long long vno) { return AdjAmt(vno) != 0; }

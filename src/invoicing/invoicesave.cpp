@@ -130,19 +130,18 @@ void WriteBillHeader(const InvoiceDocument& doc, long long vno) {
               doc.kind.writesInvType ? QVariant(doc.invType) : QVariant()});
 }
 
-bool Edition(const char* code) { return gEdition == QLatin1String(code); }
-
 void WriteEditionHeader(const InvoiceDocument& doc, long long vno) {
-  if (Edition("BRISEL"))
+  const EditionTraits& t = Traits();
+  if (t.brisel)
     gDb->exsql(QStringLiteral("update salepur set Banker2 = ?, Destination = ?, CName = ?, CAddr1 = ?, "
                               "CAddr2 = ?, CAddr3 = ? where vno = ?"),
                {doc.banker2, doc.destination, doc.consigneeName, doc.consigneeAddr1, doc.consigneeAddr2,
                 doc.consigneeAddr3, vno});
-  else if (Edition("SILVET"))
+  else if (t.silvet)
     gDb->exsql(QStringLiteral("update salepur set Banker2 = ?, freight = ?, PMark = ?, Carton = ?, Cases = ? "
                               "where vno = ?"),
                {doc.banker2, doc.freight, doc.pmark, doc.carton, doc.cases, vno});
-  else if (Edition("YQ"))
+  else if (t.yq)
     gDb->exsql(QStringLiteral("update salepur set Sfrom = ?, Sto = ?, InvoiceNo = ? where vno = ?"),
                {doc.stationFrom, doc.stationTo, doc.invoiceNo, vno});
 }
@@ -151,12 +150,12 @@ void WriteEditionHeader(const InvoiceDocument& doc, long long vno) {
 // tempprod columns they come from).
 std::pair<QString, QString> EditionLineColumns() {
   if (gOptical) return {QStringLiteral(", VnoOpt, Boxno, ExtDesc2"), QStringLiteral(", VnoOpt, Narr2, ExtDesc2")};
-  if (Edition("QAV")) return {QStringLiteral(", Model, Serial"), QStringLiteral(", Narr1, Narr3")};
-  if (Edition("TRELBA")) return {QStringLiteral(", unt, qtysm"), QStringLiteral(", Narr1, Qtypack")};
+  if (Traits().lineModelSerial) return {QStringLiteral(", Model, Serial"), QStringLiteral(", Narr1, Narr3")};
+  if (Traits().lineUnits) return {QStringLiteral(", unt, qtysm"), QStringLiteral(", Narr1, Qtypack")};
   return {};
 }
 
-// Edition HOLBRIN issues the raw materials of each sold product with it, as stock lines from
+// A sale may issue the raw materials of each sold product with it, as stock lines from
 // 151 on, valued at the sold product's sale price.
 void WriteMaterialIssues(const InvoiceDocument& doc, long long vno) {
   const Recordset rs = gDb->openrset(
@@ -176,13 +175,13 @@ void WriteMaterialIssues(const InvoiceDocument& doc, long long vno) {
 // before tax over the lines (`spread`: the taxable amount, or what the goods cost under the
 // purchase tax rule); a bill without net sales has nothing to spread it over.
 void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
-  const bool taxEdition = gEdition == QLatin1String("TAX");
-  const QString taxCode = taxEdition ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
+  const bool lineTaxCodes = Traits().itemWiseTax;
+  const QString taxCode = lineTaxCodes ? (doc.itemWiseTax ? QStringLiteral("TaxCode") : QStringLiteral("?"))
                                      : QStringLiteral("null");
   SqlParams p{doc.recDate.isValid() ? doc.recDate : doc.trnDate, vno, doc.kind.issRec,
               doc.totals.netSales, spread, doc.totals.netSales};
   const QString netRate = doc.kind.roundNetRate ? QStringLiteral("fmt(%1, '0.00')") : QStringLiteral("%1");
-  if (taxEdition && !doc.itemWiseTax) p << doc.salesAccount;
+  if (lineTaxCodes && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
   const auto [lineColumns, lineSources] =
       doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
@@ -226,7 +225,7 @@ InvoicePostingInput PostingInput(const InvoiceDocument& doc, const QString& taxA
   in.firstChargeRow = doc.kind.firstChargeRow;
   in.totals = doc.totals;
   in.charges = ReadCharges(doc.trnno);
-  in.itemWise = gEdition == QLatin1String("TAX") && doc.itemWiseTax;
+  in.itemWise = Traits().itemWiseTax && doc.itemWiseTax;
   if (in.itemWise) {
     const Recordset rs = gDb->openrset(
         QStringLiteral("select sum(Total) as TL, TaxCode from tempprod where partname = ? "
@@ -261,7 +260,7 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
   if (!gErrFlag && extras) WriteEditionHeader(doc, vno);
   if (!gErrFlag && stock)
     WriteStockLines(doc, vno, taxInCost ? AsShown(t.taxable + t.tax) : t.taxable);
-  if (!gErrFlag && stock && extras && Edition("HOLBRIN")) WriteMaterialIssues(doc, vno);
+  if (!gErrFlag && stock && extras && Traits().materialIssues) WriteMaterialIssues(doc, vno);
   if (!gErrFlag && stock && extras && gOptical)
     gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
                               "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
@@ -276,12 +275,12 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
                               "select srno, accid, amt, amttype, atbt, damount, ? from tempochrg "
                               "where trnno = ? and partname = ? order by srno"),
                {vno, doc.trnno, gMachine});
-  if (!gErrFlag && extras && Edition("TRELBA"))
+  if (!gErrFlag && extras && Traits().lineRemarks)
     gDb->exsql(QStringLiteral("insert into DocRemarks (Vno, Srno, Prodid, Remarks) select ?, Srno, Prodid, Remarks "
                               "from TempDoc where Trnno = ? and Partname = ?"),
                {vno, doc.trnno, gMachine});
   if (gErrFlag) return;
-  const QString particulars = extras && Edition("PLIM") ? QStringLiteral("Bill No. ") + doc.billNo
+  const QString particulars = extras && Traits().plim ? QStringLiteral("Bill No. ") + doc.billNo
                                                         : StoredParticulars(doc.particulars);
   if (!PostInvoiceLedger(PostingInput(doc, taxAccount, taxInCost), doc.trnDate, vno, particulars,
                          doc.kind.requireTaxAccount))

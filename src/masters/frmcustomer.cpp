@@ -86,7 +86,7 @@ QWidget* frmcustomer::buildFields() {
   pair(QStringLiteral("Mobile"), 22, QStringLiteral("Email"), 5);
   pair(QStringLiteral("Telex"), 15, QStringLiteral("Cont. Person"), 14);
   pair(QStringLiteral("Cr Limit"), 16, QStringLiteral("Cr Days"), 9);
-  interestLabel_ = pair(gEdition == QLatin1String("BRISEL") ? QStringLiteral("Dis%") : QStringLiteral("Interest"), 8,
+  interestLabel_ = pair(Traits().brisel ? QStringLiteral("Dis%") : QStringLiteral("Interest"), 8,
                         QStringLiteral("Transport"), 10);
   pair(QStringLiteral("LST No."), 2, QStringLiteral("CST No."), 3);
   pair(QStringLiteral("PAN No."), 4, QStringLiteral("TIN No."), 41);

@@ -24,16 +24,14 @@
 #include "ui/screentools.h"
 
 namespace {
-bool Brisel() { return gEdition == QLatin1String("BRISEL"); }
-bool Marrot() { return gEdition == QLatin1String("MARROT"); }
 
 // What the key column of a party's rows names in this edition: its table, key and name.
 struct KeyKind {
   QString table, key, name, keyCaption, duplicateMessage;
 };
 KeyKind RateKeyKind() {
-  if (Marrot()) return {"GroupRate", "Rateid", "GroupName", "Group Rate", "Group Name Already Entered"};
-  if (Brisel()) return {"make", "makeid", "makeName", "Book Catg.", "Book Category Already Entered"};
+  if (Traits().groupRates) return {"GroupRate", "Rateid", "GroupName", "Group Rate", "Group Name Already Entered"};
+  if (Traits().brisel) return {"make", "makeid", "makeName", "Book Catg.", "Book Category Already Entered"};
   return {"products", "prodid", "prodname", "Product", "Product Name Already Entered"};
 }
 }  // namespace
@@ -104,7 +102,7 @@ void PartyRatesScreen::buildScreen() {
   form->addRow(QStringLiteral("Party"), pickRow(lblAcc_, cmdCust_, "lblAcc", "CmdCust"));
   const KeyKind kind = RateKeyKind();
   auto* productRow = pickRow(lblProd_, cmdProd_, "lblProd", "CmdProd");
-  if (Brisel() || Marrot()) {
+  if (Traits().brisel || Traits().groupRates) {
     // A make or a rate group is chosen from its list instead of the product lookup.
     keyList_ = new DataCombo(this);
     keyList_->setObjectName(QStringLiteral("dbcBookCatg"));

@@ -396,19 +396,20 @@ void ProductScreen::applyEdition() {
                        static_cast<QWidget*>(cmpRemove_)})
       w->hide();
   }
-  if (gEdition == QLatin1String("TAX")) {
+  const EditionTraits& t = Traits();
+  if (t.itemWiseTax) {
     for (QWidget* w : {static_cast<QWidget*>(taxLabel_), static_cast<QWidget*>(tax_),
                        static_cast<QWidget*>(cstLabel_), static_cast<QWidget*>(cst_)})
       w->show();
-  } else if (gEdition == QLatin1String("TRESK")) {
+  } else if (t.tresk) {
     remarksLabel_->show();
     remarks_->show();
-  } else if (gEdition == QLatin1String("MARROT")) {
+  } else if (t.groupRates) {
     makeLabel_->setText(QStringLiteral("Group"));
     taxLabel_->setText(QStringLiteral("Group Rate"));
     taxLabel_->show();
     tax_->show();
-  } else if (gEdition == QLatin1String("BRISEL")) {
+  } else if (t.brisel) {
     makeLabel_->setText(QStringLiteral("Book Catg."));
   }
 }
@@ -425,11 +426,11 @@ void ProductScreen::fillLists() {
     FillCombo("ProductGroup", "Groupid", "Groupname", *sphere_, {}, byName.arg("Groupname"));
     FillCombo("ProductCategory", "Catid", "CategoryName", *cylinder_, {}, byName.arg("CategoryName"));
   }
-  if (gEdition == QLatin1String("TAX"))
+  if (Traits().itemWiseTax)
     FillCombo("Accmst", "accid", "acname", *cst_, "where grpid = 'TI01'", byName.arg("acname"));
-  if (gEdition == QLatin1String("MARROT"))
+  if (Traits().groupRates)
     FillCombo("GroupRate", "Rateid", "GroupName", *tax_, {}, byName.arg("GroupName"));
-  else if (gEdition == QLatin1String("TAX"))
+  else if (Traits().itemWiseTax)
     FillCombo("Accmst", "accid", "acname", *tax_, "where grpid = 'TI01'", byName.arg("acname"));
 }
 

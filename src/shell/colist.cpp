@@ -28,7 +28,7 @@ void SetCoList() {
 
 QString CoListText(int index) {
   if (index < 0 || index >= gCoName.size() || gCoName.at(index).isEmpty()) return {};
-  if (gEdition == QLatin1String("KORVANE") && index >= 2)
+  if (Traits().korvane && index >= 2)
     return gCoName.at(index) + QLatin1Char('-') + kKorvaneYear;
   return gCoName.at(index);
 }

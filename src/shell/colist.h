@@ -22,7 +22,7 @@ struct CoListLine {
   int index = 0;
   QString text;
 };
-// Every entry with a name, in index order, shown as its name; in the "KORVANE" edition the
+// Every entry with a name, in index order, shown as its name; in the KORVANE edition the
 // entries from index 2 on are shown as the name, "-" and "2005-2006".
 std::vector<CoListLine> CoListLines();
 // The text company selection shows for entry `index` ("" for an entry that is not offered).

@@ -65,7 +65,7 @@ bool clearLeftovers() {
                      QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
   if (gOptical) tables << QStringLiteral("TempOptical");
   // Line remarks of unsaved invoices; a file the upgrade has not yet given the table has none.
-  if (gEdition == QLatin1String("TRELBA") && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
+  if (Traits().lineRemarks && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
     tables << QStringLiteral("TempDoc");
   return RunOpenStep([&] {
     // "+partname" keeps SQLite off the workstation index, which holds every voucher this

@@ -186,7 +186,7 @@ FrmComp::FrmComp(QWidget* parent) : QWidget(parent) {
   GetDetails();
   tabs_->setCurrentIndex(0);
   if (gPharma) faxCaption_->setText(QStringLiteral("D.L.No."));
-  if (gEdition == QLatin1String("CALDERN")) webCaption_->setText(QStringLiteral("S.Tax Regn:"));
+  if (Traits().caldern) webCaption_->setText(QStringLiteral("S.Tax Regn:"));
   tabs_->setTabVisible(3, false);
   tabs_->setTabVisible(4, false);
   InstallEnterAsTab(this);

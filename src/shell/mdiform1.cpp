@@ -70,7 +70,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   }
   InitCoList();
   EnableMenus(false);
-  if (gEdition == QLatin1String("HOLBRIN")) setShown("mnurep(23)", true);
+  if (Traits().holbrin) setShown("mnurep(23)", true);
 }
 
 MDIForm1::~MDIForm1() {
@@ -321,7 +321,7 @@ void MDIForm1::EnableMenus(bool enabled) {
       setShown(entry, false);
     setShown("mnurep(22)", true);
   }
-  if (gEdition == QLatin1String("MARROT")) setShown("mnumisc(14)", true);
+  if (Traits().marrot) setShown("mnumisc(14)", true);
 }
 
 void MDIForm1::ExciseMenus() {

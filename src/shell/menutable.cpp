@@ -201,8 +201,6 @@ ScreenTarget fresh(const QString& screen, QVariantMap members = {}) {
 }
 QVariantMap with(const QString& member, const QVariant& value) { return {{member, value}}; }
 
-bool edition(const char* code) { return gEdition == QLatin1String(code); }
-
 // Screens of the menu entries that need no decision, keyed by entry name.
 const QHash<QString, ScreenTarget>& fixedTargets() {
   static const QHash<QString, ScreenTarget> targets = {
@@ -355,13 +353,8 @@ std::optional<ScreenTarget> variantTarget(const QString& entry) {
     const char* type = entry == "mnuvou(7)" ? "ISSUE" : "RECEIVE";
     return open(gPharma ? "frmIRpharma" : "frmisrec", with("GblVType", type));
   }
-  if (entry == "mnusale(1)") {
-    if (edition("CALDERN")) return open("frmSaleCaldern");
-    if (gPharma) return open("frmSalePHARMA");
-    if (edition("MIRVEL")) return open("frmSaleMirvel");
-    return open("frmSale");
-  }
-  if (entry == "mnusale(3)") return open(edition("QAV") ? "frmSaleExQav" : "frmSaleEx");
+  if (entry == "mnusale(1)") return open(Traits().saleScreen);
+  if (entry == "mnusale(3)") return open(Traits().exciseSaleScreen);
   if (entry == "mnusale(4)")
     return gPharma ? open("frmcrnotepharma") : open("frmCrNote", with("GblVType", "CREDIT"));
   if (entry == "mnupur(1)") return open(gPharma ? "frmPurchasePHARMA" : "frmPurchase");
@@ -416,10 +409,7 @@ std::optional<ScreenTarget> ToolTarget(const QString& key) {
   if (k == "SUP") return open("frmcustomer", with("AccType", "BL023"));
   if (k == "PROD") return open("frmProductnew");
   if (k == "PURCH") return open(gPharma ? "frmPurchasePHARMA" : "frmPurchase");
-  if (k == "SALE") {
-    if (gPharma) return open("frmSalePHARMA");
-    return open(edition("MIRVEL") ? "frmSaleMirvel" : "frmSale");
-  }
+  if (k == "SALE") return open(Traits().caldern ? QStringLiteral("frmSale") : Traits().saleScreen);
   if (k == "RECEP") return open("frmrect", with("GblVType", "RECEIPT"));
   if (k == "PAY") return open("frmrect", with("GblVType", "PAYMENTS"));
   if (k == "JOUR") return open("frmJournal", with("TYP", "JOUR"));

@@ -12,6 +12,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ struct Step {
 };
 
 bool always() { return true; }
-std::function<bool()> edition(const char* code) {
-  return [code] { return gEdition == QLatin1String(code); };
+std::function<bool()> trait(bool EditionTraits::*flag) {
+  return [flag] { return Traits().*flag; };
 }
 bool optical() { return gOptical; }
 
@@ -105,6 +106,21 @@ Step redundantProductIndex() {
           [] { return OpenStepSql(QStringLiteral("drop index if exists idx_invstk_prodid")); }};
 }
 
+// A figure the file keeps itself (keptfigures.h): its table and triggers, filled from the rows
+// already in the file (a few seconds, once, on a large company).
+Step keptFigure(const KeptFigure& kept) {
+  return {always,
+          [table = kept.table] {
+            return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"), {table})
+                       .toLongLong() == 0;
+          },
+          [kept] {
+            for (const QString& statement : kept.schema)
+              if (!OpenStepSql(statement)) return false;
+            return OpenStepSql(kept.fill);
+          }};
+}
+
 // Ledger lines of the old cash account id "CASH " (with its blank) belong to "CASHAC". Asked
 // first, so that an open with none to move takes no write lock.
 Step oldCashAccount() {
@@ -136,8 +152,8 @@ std::vector<Step> standardSteps() {
       moveLineDescriptions(),
       column(always, "temprpt", "ExtDesc", kText),
       column(always, "temprpt", "seq", kInteger0, zero),
-      column(edition("TRELBA"), "invstk", "unt", kText, blank),
-      column(edition("TRELBA"), "invstk", "qtysm", kReal0, zero),
+      column(trait(&EditionTraits::lineUnits), "invstk", "unt", kText, blank),
+      column(trait(&EditionTraits::lineUnits), "invstk", "qtysm", kReal0, zero),
       column(always, "invstk", "VnoOrd", kInteger0, zero),
       column(always, "tempprod", "VnoOrd", kInteger0, zero),
       column(always, "temprpt", "Qty_2", kReal0, zero),
@@ -150,19 +166,19 @@ std::vector<Step> standardSteps() {
       column(always, "tempprod", "Cvd", kReal0, zero),
       column(always, "invstk", "Rg23pgno", kText, blank),
       column(always, "invstk", "Rg23Entry", kText, blank),
-      column(edition("YQ"), "salepur", "InvoiceNo", kText),
-      column(edition("YQ"), "salepur", "Sfrom", kText),
-      column(edition("YQ"), "salepur", "Sto", kText),
-      table(edition("MARROT"), "GroupRate",
+      column(trait(&EditionTraits::yq), "salepur", "InvoiceNo", kText),
+      column(trait(&EditionTraits::yq), "salepur", "Sfrom", kText),
+      column(trait(&EditionTraits::yq), "salepur", "Sto", kText),
+      table(trait(&EditionTraits::groupRates), "GroupRate",
             "Rateid TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, GroupName TEXT COLLATE NOCASE, "
             "Rate REAL DEFAULT 0"),
-      column(edition("TAX"), "invstk", "ExtDesc2", kText, blank),
-      column(edition("TAX"), "tempprod", "ExtDesc2", kText),
-      column(edition("GARNOX"), "salepur", "BedPer", kReal0, zero),
-      column(edition("GARNOX"), "salepur", "CessPer", kReal0, zero),
-      column(edition("GARNOX"), "salepur", "BedVal", kReal0, zero),
-      column(edition("GARNOX"), "salepur", "CessVal", kReal0, zero),
-      column(edition("GARNOX"), "salepur", "HEVal", kReal0, zero),
+      column(trait(&EditionTraits::itemWiseTax), "invstk", "ExtDesc2", kText, blank),
+      column(trait(&EditionTraits::itemWiseTax), "tempprod", "ExtDesc2", kText),
+      column(trait(&EditionTraits::garnox), "salepur", "BedPer", kReal0, zero),
+      column(trait(&EditionTraits::garnox), "salepur", "CessPer", kReal0, zero),
+      column(trait(&EditionTraits::garnox), "salepur", "BedVal", kReal0, zero),
+      column(trait(&EditionTraits::garnox), "salepur", "CessVal", kReal0, zero),
+      column(trait(&EditionTraits::garnox), "salepur", "HEVal", kReal0, zero),
       column(optical, "tempprod", "ExtDesc2", kText),
       column(optical, "invstk", "ExtDesc2", kText),
   };
@@ -171,26 +187,26 @@ std::vector<Step> standardSteps() {
   for (const char* quantity : {"qt1", "qt2", "qt3", "qt4", "qt5", "qt6"})
     steps.push_back(column(optical, "TempRc", quantity, kReal0));
   steps.push_back(oldCashAccount());
-  steps.push_back(table(edition("TRELBA"), "TempDoc",
+  steps.push_back(table(trait(&EditionTraits::lineRemarks), "TempDoc",
                         "Vno INTEGER, Srno INTEGER, Prodid TEXT COLLATE NOCASE, "
                         "Prodname TEXT COLLATE NOCASE, Remarks TEXT COLLATE NOCASE, "
                         "Trnno INTEGER DEFAULT 0, Partname TEXT COLLATE NOCASE"));
-  steps.push_back(table(edition("TRELBA"), "DocRemarks",
+  steps.push_back(table(trait(&EditionTraits::lineRemarks), "DocRemarks",
                         "Vno INTEGER, Srno INTEGER, Prodid TEXT COLLATE NOCASE, "
                         "Remarks TEXT COLLATE NOCASE"));
-  steps.push_back(column(edition("QAV"), "invstk", "Model", kText, blank));
-  steps.push_back(column(edition("QAV"), "invstk", "Serial", kText, blank));
+  steps.push_back(column(trait(&EditionTraits::lineModelSerial), "invstk", "Model", kText, blank));
+  steps.push_back(column(trait(&EditionTraits::lineModelSerial), "invstk", "Serial", kText, blank));
   steps.push_back(column(always, "Temprecon", "Srno", kInteger));
   steps.push_back(column(always, "invstk", "HECess", kReal0, zero));
   steps.push_back(column(always, "tempprod", "HECess", kReal0));
   steps.push_back(column(always, "TempRc", "HECess", kReal0));
   for (const char* field : {"Banker2", "Destination", "CName", "CAddr1", "CAddr2", "CAddr3"})
-    steps.push_back(column(edition("BRISEL"), "salepur", field, kText, blank));
-  steps.push_back(column(edition("HOLBRIN"), "tempprod", "OtherInfo", kText, blank));
-  steps.push_back(column(edition("HOLBRIN"), "TempRc", "OtherInfo", kText, blank));
-  steps.push_back(column(edition("HOLBRIN"), "invstk", "OtherInfo", kText, blank));
+    steps.push_back(column(trait(&EditionTraits::brisel), "salepur", field, kText, blank));
+  steps.push_back(column(trait(&EditionTraits::holbrin), "tempprod", "OtherInfo", kText, blank));
+  steps.push_back(column(trait(&EditionTraits::holbrin), "TempRc", "OtherInfo", kText, blank));
+  steps.push_back(column(trait(&EditionTraits::holbrin), "invstk", "OtherInfo", kText, blank));
   for (const char* field : {"Banker2", "freight", "weight", "PMark", "Carton", "Cases"})
-    steps.push_back(column(edition("SILVET"), "salepur", field, kText, blank));
+    steps.push_back(column(trait(&EditionTraits::silvet), "salepur", field, kText, blank));
   steps.push_back(column(always, "company", "Greetings", kText, blank));
   steps.push_back(index("idx_masvoucher_date", "masvoucher (TrnDate)"));
   steps.push_back(index("idx_masvoucher_marked", "masvoucher (partname) where delmod is not 0"));
@@ -198,6 +214,7 @@ std::vector<Step> standardSteps() {
   steps.push_back(index("idx_invstk_prod_stock", "invstk (prodid, vno, IssRec, qty)"));
   steps.push_back(index("idx_accrp_bill", "accrp (vno2, vno1, aamt)"));
   steps.push_back(redundantProductIndex());
+  for (const KeptFigure& kept : KeptFigures()) steps.push_back(keptFigure(kept));
   return steps;
 }
 

@@ -10,7 +10,7 @@
 
 #include "data/sqlite.h"
 
-// The standard upgrade, with the steps of the edition (gEdition) and the optical trade.
+// The standard upgrade, with the steps of the edition (Traits()) and the optical trade.
 // False when any step failed (each failure was reported).
 bool UpgradeSchema();
 // The pharmacy trade's upgrade, run instead of UpgradeSchema when gPharma is on.

@@ -5,6 +5,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include "data/keptfigures.h"
 #include "data/passwords.h"
 #include "data/values.h"
 #include "platform/environment.h"
@@ -35,8 +36,9 @@ bool CreateCompanyFile(const QString& path, const QString& adminPassword, QStrin
     return fail(why);
   }
   char* error = nullptr;
-  const QByteArray script = QByteArray("pragma journal_mode=DELETE; begin;") +
-                            CompanySchemaSql().toUtf8() + QByteArray("; commit;");
+  QByteArray script = QByteArray("pragma journal_mode=DELETE; begin;") + CompanySchemaSql().toUtf8();
+  for (const KeptFigure& kept : KeptFigures()) script += ";\n" + kept.schema.join(QLatin1String(";\n")).toUtf8();
+  script += "; commit;";
   if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
     const QString why = QString::fromUtf8(error ? error : "schema failed");
     sqlite3_free(error);

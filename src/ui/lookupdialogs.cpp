@@ -280,7 +280,7 @@ void frmCustHelp::showOtherInfo(const QString& key) {
 frmProdHelp::frmProdHelp()
     : LookupDialog(QStringLiteral("frmProdHelp"), QStringLiteral("Select Product "), QStringLiteral("dbcProduct")),
       products_(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false))) {
-  if (gEdition.compare(QStringLiteral("MARROT"), Qt::CaseInsensitive) != 0) return;
+  if (!Traits().marrot) return;
   // The group box and its label stand above the product list.
   label2_ = new QLabel(QStringLiteral("Group"), this);
   label2_->setObjectName(QStringLiteral("Label2"));

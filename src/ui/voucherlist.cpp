@@ -179,16 +179,11 @@ std::optional<PartyBoxSource> PartyBoxFor(const QString& vtype) {
 std::optional<VoucherScreen> VoucherScreenFor(const QString& vtype, int exciseMark) {
   const QString k = vtype.toUpper();
   const bool excise = exciseMark == 1;
-  const QString edition = gEdition.toUpper();
   auto screen = [](const char* form, QVariantMap members = {}, bool newInstance = false) {
     return VoucherScreen{QString::fromLatin1(form), std::move(members), newInstance};
   };
   if (k == u"SALE") {
-    if (excise) return screen(edition == u"QAV" ? "frmSaleExQav" : "frmSaleEx");
-    if (edition == u"CALDERN") return screen("frmSaleCaldern");
-    if (gPharma) return screen("frmSalePHARMA");
-    if (edition == u"MIRVEL") return screen("frmSaleMirvel");
-    return screen("frmSale");
+    return VoucherScreen{excise ? Traits().exciseSaleScreen : Traits().saleScreen, {}, false};
   }
   if (OneOf(k, {"JOUR", "CONTRA"})) return screen("frmJournal", {{QStringLiteral("TYP"), vtype}});
   if (k == u"PURC") {

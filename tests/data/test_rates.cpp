@@ -1,10 +1,12 @@
 // Default rates, weights, stock and balances.
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/rates.h"
+#include "data/values.h"
 #include "data/vouchers.h"
 #include "testenv.h"
 
@@ -168,6 +170,127 @@ TEST_F(RatesTest, LedgerBalanceRoundsHalfToEven) {
   EXPECT_EQ(LedgerBalance(QStringLiteral("a5")), -750.25);
   EXPECT_EQ(LedgerBalance(QStringLiteral("CASHAC")), 0);
   EXPECT_FALSE(all.contains(QStringLiteral("CASHAC")));
+}
+
+// Guards: the kept account totals must equal the sums over the lines of existing vouchers
+// after every kind of change a workstation or another program makes: lines posted, lines
+// written before their header, a header deleted without its lines, a voucher deleted whole,
+// lines moved to another account or voucher, amounts changed, a voucher renumbered, letter
+// case of the account, an empty amount, a save rolled back.
+TEST_F(RatesTest, KeptTotalsFollowEveryChange) {
+  const auto joined = [] {
+    const Recordset rs = gDb->openrset(QStringLiteral(
+        "select upper(l.Accid), coalesce(sum(l.Damount), 0) - coalesce(sum(l.Camount), 0), count(*) from ldgr l"
+        " inner join masvoucher m on m.vno = l.vno where l.Accid is not null group by l.Accid order by 1"));
+    QStringList out;
+    for (const QVariantList& row : rs.rows())
+      out << QStringLiteral("%1 %2 %3").arg(row.at(0).toString()).arg(row.at(1).toDouble(), 0, 'f', 4).arg(row.at(2).toInt());
+    return out;
+  };
+  const auto kept = [] {
+    const Recordset rs = gDb->openrset(
+        QStringLiteral("select upper(Accid), Amount, Lines from LedgerTotals where Lines <> 0 or Amount <> 0 order by 1"));
+    QStringList out;
+    for (const QVariantList& row : rs.rows())
+      out << QStringLiteral("%1 %2 %3").arg(row.at(0).toString()).arg(row.at(1).toLongLong() / 1e6, 0, 'f', 4).arg(row.at(2).toInt());
+    return out;
+  };
+  const auto journal = [](std::initializer_list<std::pair<const char*, double>> lines) {
+    const long long vno = AddVoucher(QStringLiteral("JOUR"), {}, kDay, {}, 1);
+    int srno = 0;
+    for (const auto& [acc, amount] : lines) PostLdgr(QString::fromUtf8(acc), amount, false, false, ++srno, kDay, vno);
+    return vno;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  long long first = 0, second = 0, third = 0;
+  const Step steps[] = {
+      {"lines posted", [&] { first = journal({{"A1", 100.10}, {"B1", -100.10}}); }},
+      {"more lines", [&] { second = journal({{"A1", 0.135}, {"C1", -0.135}, {"a1", 2.675}, {"B1", -2.675}}); }},
+      {"lines before their header",
+       [&] {
+         sql("insert into ldgr (vno, srno, Accid, Damount, Camount) values (9000, 1, 'D1', 40, 0), (9000, 2, 'A1', 0, 40)");
+         sql("insert into masvoucher (vno, Vtype) values (9000, 'JOUR')");
+       }},
+      {"a header deleted without its lines", [&] { sql("delete from masvoucher where vno = ?", {first}); }},
+      {"a voucher deleted whole", [&] { gDb->Exdel(second); }},
+      {"lines moved and changed",
+       [&] {
+         third = journal({{"CASH ", 55}, {"B1", -50}, {"C1", -5}});
+         sql("update ldgr set Accid = 'CASHAC' where Accid = 'CASH '");
+         sql("update ldgr set Damount = 60, Camount = 0 where vno = ? and srno = 1", {third});
+         sql("update ldgr set Camount = 55 where vno = ? and srno = 2", {third});
+         sql("update ldgr set vno = 9000 where vno = ? and srno = 3", {third});
+         sql("update ldgr set vno = ? where vno = 9000 and srno = 2", {first});  // into a voucher that is gone
+       }},
+      {"a voucher renumbered", [&] { sql("update masvoucher set vno = 9100 where vno = 9000"); }},
+      {"an empty amount", [&] { sql("insert into ldgr (vno, srno, Accid, Damount, Camount) values (9100, 9, 'D1', null, 5)"); }},
+      {"a save rolled back",
+       [&] {
+         SaveTransaction save(*gDb);
+         journal({{"A1", 1000}, {"B1", -1000}});
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(kept(), joined()) << "after " << step.what;
+  }
+  EXPECT_EQ(LedgerBalance(QStringLiteral("a1")), LedgerBalance(QStringLiteral("A1")));
+  // An empty debit counts as nothing; the credit beside it still counts.
+  EXPECT_EQ(LedgerBalance(QStringLiteral("D1")), -5);
+}
+
+// Guards: one product's stock and every product's stock must leave out exactly the lines whose
+// voucher header is gone, after every kind of change: a header deleted without its lines, a
+// voucher deleted whole, lines written before their header, lines moved to another voucher,
+// a voucher renumbered, a line without a voucher.
+TEST_F(RatesTest, StockLeavesOutLinesOfVouchersThatAreGone) {
+  const auto joined = [] {
+    const Recordset rs = gDb->openrset(QStringLiteral(
+        "select upper(s.prodid), sum(case when s.IssRec = 'R' then s.qty else -s.qty end) from invstk s"
+        " inner join masvoucher m on m.vno = s.vno group by s.prodid order by 1"));
+    QStringList out;
+    for (const QVariantList& row : rs.rows()) out << row.at(0).toString() + QLatin1Char(' ') + QString::number(row.at(1).toDouble());
+    return out;
+  };
+  const auto stocks = [] {
+    const QHash<QString, double> all = ProductStocks();
+    QStringList out;
+    for (auto it = all.begin(); it != all.end(); ++it) {
+      out << it.key().toUpper() + QLatin1Char(' ') + QString::number(it.value());
+      EXPECT_EQ(ProductStock(it.key()), it.value()) << it.key().toStdString();
+    }
+    out.sort();
+    return out;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  long long first = 0, second = 0;
+  const Step steps[] = {
+      {"stock moved", [&] { first = stock({{"P1", 100, "R"}, {"P3", 7, "R"}}); second = stock({{"P1", 30, "I"}, {"P2", 4, "R"}}); }},
+      {"lines before their header",
+       [&] {
+         sql("insert into invstk (vno, srno, prodid, qty, IssRec) values (9000, 1, 'P1', 5, 'R'), (9000, 2, 'P2', 1, 'I')");
+         sql("insert into masvoucher (vno, Vtype) values (9000, 'RECEIVE')");
+       }},
+      {"a header deleted without its lines", [&] { sql("delete from masvoucher where vno = ?", {first}); }},
+      {"a voucher deleted whole", [&] { gDb->Exdel(second); }},
+      {"a line moved into a voucher that is gone", [&] { sql("update invstk set vno = ? where vno = 9000 and srno = 2", {first}); }},
+      {"a line moved back", [&] { sql("update invstk set vno = 9000 where vno = ? and srno = 2", {first}); }},
+      {"a voucher renumbered", [&] { sql("update masvoucher set vno = 9100 where vno = 9000"); }},
+      {"its lines follow", [&] { sql("update invstk set vno = 9100 where vno = 9000"); }},
+      {"the gone voucher's lines deleted", [&] { sql("delete from invstk where vno = ?", {first}); }},
+      {"a line without a voucher", [&] { sql("insert into invstk (vno, srno, prodid, qty, IssRec) values (null, 1, 'P3', 50, 'R')"); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(stocks(), joined()) << "after " << step.what;
+  }
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from StockOrphans")).toInt(), 0) << "nothing is left over";
 }
 
 // Guards: the packing list shows only the product's own packings with their names.

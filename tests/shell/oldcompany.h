@@ -25,6 +25,20 @@ inline void makeOld() {
     drop index idx_invstk_prod_stock;
     drop index idx_accrp_bill;
     create index idx_invstk_prodid on invstk (prodid);
+    drop trigger ledger_totals_line_added;
+    drop trigger ledger_totals_line_removed;
+    drop trigger ledger_totals_line_changed;
+    drop trigger ledger_totals_voucher_added;
+    drop trigger ledger_totals_voucher_removed;
+    drop trigger ledger_totals_voucher_renumbered;
+    drop table LedgerTotals;
+    drop trigger stock_orphans_line_added;
+    drop trigger stock_orphans_line_removed;
+    drop trigger stock_orphans_line_moved;
+    drop trigger stock_orphans_voucher_added;
+    drop trigger stock_orphans_voucher_removed;
+    drop trigger stock_orphans_voucher_renumbered;
+    drop table StockOrphans;
     alter table invstk rename column ProdDesc to ExtDesc;
     alter table tempprod drop column PRODUCT;
     alter table tempprod drop column ProdDesc;
@@ -124,7 +138,10 @@ inline QStringList snapshot(Dclass& db) {
       "order by name"));
   for (const auto& t : tables.rows()) {
     out << t.at(1).toString();
-    const Recordset rows = db.openrset(QStringLiteral("select * from \"%1\" order by rowid").arg(t.at(0).toString()));
+    // A table without row ids (the kept account totals) is ordered by its key.
+    const bool rowids = !t.at(1).toString().contains(QStringLiteral("without rowid"), Qt::CaseInsensitive);
+    const Recordset rows = db.openrset(QStringLiteral("select * from \"%1\" order by %2")
+                                           .arg(t.at(0).toString(), rowids ? QStringLiteral("rowid") : QStringLiteral("1")));
     for (const auto& r : rows.rows()) {
       QStringList cells;
       for (const QVariant& v : r) cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());

@@ -5,6 +5,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/rates.h"
 #include "oldcompany.h"
 #include "shell/upgrade.h"
 #include "testenv.h"
@@ -135,6 +136,10 @@ class UpgradeTest : public CompanyTest {
 // line descriptions without losing them, re-key the old cash account, and add no edition's columns.
 TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
   gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount) values (1, 1, 'CASH ', 10), (1, 2, 'CASH', 5)"));
+  // Lines of a voucher that exists and of one that does not, for the kept account totals.
+  gDb->exsql(QStringLiteral("insert into masvoucher (vno, Vtype) values (7, 'JOUR')"));
+  gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount, Camount) values "
+                            "(7, 1, 'RENT', 250.5, 0), (7, 2, 'CASH ', 0, 250.5), (8, 1, 'RENT', 99, 0)"));
 
   EXPECT_TRUE(UpgradeSchema());
 
@@ -143,7 +148,7 @@ TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
   const Recordset lines = gDb->openrset(QStringLiteral("select ProdDesc from invstk order by srno"));
   EXPECT_EQ(lines.at(0, 0).toString(), QStringLiteral("Blue, 2 m"));
   EXPECT_TRUE(lines.at(1, 0).isNull());
-  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid, ',') from (select Accid from ldgr order by srno)")).toString(),
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid, ',') from (select Accid from ldgr where vno = 1 order by srno)")).toString(),
             QStringLiteral("CASHAC,CASH"));
   for (const Variant& v : variants()) {
     for (const Added& a : v.columns)
@@ -157,6 +162,15 @@ TEST_F(UpgradeTest, StandardBuildAddsItsColumnsAndValues) {
                            "idx_accrp_bill"})
     EXPECT_EQ(indexColumns(*gDb, name), indexColumns(freshCompany(), name)) << name;
   EXPECT_EQ(indexColumns(*gDb, "idx_invstk_prodid"), QString());  // its column leads idx_invstk_prod_stock
+  // The kept account totals count the lines of existing vouchers, the old cash id re-keyed.
+  EXPECT_EQ(LedgerBalance(QStringLiteral("RENT")), 250.5);
+  EXPECT_EQ(LedgerBalance(QStringLiteral("CASHAC")), -250.5);
+  gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount) values (7, 3, 'RENT', 1)"));
+  EXPECT_EQ(LedgerBalance(QStringLiteral("RENT")), 251.5) << "the triggers keep the totals from now on";
+  // The stock lines of voucher 1 have no header: they count once it is there.
+  EXPECT_EQ(ProductStock(QStringLiteral("P1")), 0);
+  gDb->exsql(QStringLiteral("insert into masvoucher (vno, Vtype) values (1, 'ISSUE')"));
+  EXPECT_EQ(ProductStock(QStringLiteral("P1")), -3);
   // New columns compare without regard to case, like every text column of the program.
   gDb->exsql(QStringLiteral("update Products set TaxCode = 'vat'"));
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from Products where TaxCode = 'VAT'")).toInt(), 1);

@@ -1,0 +1,103 @@
+// The figures the company file keeps; see keptfigures.h.
+#include "data/keptfigures.h"
+
+#include "data/rates.h"
+
+namespace {
+
+// A ledger line's debit less credit in millionths; `row` names it (new, old, ldgr).
+QString Millionths(const QString& row) {
+  return QStringLiteral("cast(round((coalesce(%1.Damount, 0) - coalesce(%1.Camount, 0)) * 1000000) as integer)").arg(row);
+}
+
+QString Header(const QString& vno) { return QStringLiteral("exists (select 1 from masvoucher where vno = %1)").arg(vno); }
+
+QString Trigger(const QString& name, const QString& event, const QString& body) {
+  return QStringLiteral("create trigger %1 %2 begin %3 end").arg(name, event, body);
+}
+
+// Adds the ledger lines of the voucher numbered `vno` to the totals (`sign` 1) or takes them
+// away (-1).
+QString VoucherLines(const QString& vno, int sign) {
+  return QStringLiteral(
+             "insert into LedgerTotals (Accid, Amount, Lines)"
+             " select l.Accid, %3 * sum(%1), %3 * count(*) from ldgr l where l.vno = %2 and l.Accid is not null"
+             " group by l.Accid"
+             " on conflict (Accid) do update set Amount = Amount + excluded.Amount, Lines = Lines + excluded.Lines;")
+      .arg(Millionths(QStringLiteral("l")), vno)
+      .arg(sign);
+}
+
+KeptFigure LedgerTotals() {
+  const QString add = QStringLiteral(
+                          "insert into LedgerTotals (Accid, Amount, Lines) select new.Accid, %1, 1"
+                          " where new.Accid is not null and %2"
+                          " on conflict (Accid) do update set Amount = Amount + excluded.Amount, Lines = Lines + 1;")
+                          .arg(Millionths(QStringLiteral("new")), Header(QStringLiteral("new.vno")));
+  const QString remove = QStringLiteral("update LedgerTotals set Amount = Amount - %1, Lines = Lines - 1"
+                                        " where Accid = old.Accid and %2;")
+                             .arg(Millionths(QStringLiteral("old")), Header(QStringLiteral("old.vno")));
+  const QString voucherAdded = VoucherLines(QStringLiteral("new.vno"), 1);
+  const QString voucherRemoved = VoucherLines(QStringLiteral("old.vno"), -1);
+  KeptFigure f;
+  f.table = QStringLiteral("LedgerTotals");
+  f.schema = {
+      QStringLiteral("create table LedgerTotals (\n"
+                     "  Accid  TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,\n"
+                     "  Amount INTEGER NOT NULL DEFAULT 0,  -- debits less credits, in millionths\n"
+                     "  Lines  INTEGER NOT NULL DEFAULT 0   -- lines of existing vouchers\n"
+                     ") without rowid"),
+      Trigger(QStringLiteral("ledger_totals_line_added"), QStringLiteral("after insert on ldgr"), add),
+      Trigger(QStringLiteral("ledger_totals_line_removed"), QStringLiteral("after delete on ldgr"), remove),
+      Trigger(QStringLiteral("ledger_totals_line_changed"),
+              QStringLiteral("after update of vno, Accid, Damount, Camount on ldgr"), remove + add),
+      Trigger(QStringLiteral("ledger_totals_voucher_added"), QStringLiteral("after insert on masvoucher"), voucherAdded),
+      Trigger(QStringLiteral("ledger_totals_voucher_removed"), QStringLiteral("after delete on masvoucher"),
+              voucherRemoved),
+      Trigger(QStringLiteral("ledger_totals_voucher_renumbered"),
+              QStringLiteral("after update of vno on masvoucher when old.vno is not new.vno"),
+              voucherRemoved + voucherAdded),
+  };
+  f.fill = QStringLiteral("insert into LedgerTotals (Accid, Amount, Lines) select * from (%1) where true"
+                          " on conflict (Accid) do update set Amount = Amount + excluded.Amount,"
+                          " Lines = Lines + excluded.Lines")
+               .arg(SumsOverExistingVouchersSql(QStringLiteral("ldgr"), QStringLiteral("Accid"),
+                                                QStringLiteral("sum(%1)").arg(Millionths(QStringLiteral("ldgr")))));
+  return f;
+}
+
+KeptFigure StockOrphans() {
+  // A number is an orphan while it has stock lines and no header.
+  const QString ifOrphan = QStringLiteral("insert or ignore into StockOrphans (vno) select %1"
+                                          " where %1 is not null and not %2"
+                                          " and exists (select 1 from invstk where vno = %1);");
+  const QString unlessOrphan = QStringLiteral("delete from StockOrphans where vno = %1"
+                                              " and (%2 or not exists (select 1 from invstk where vno = %1));");
+  const auto mark = [&](const QString& vno) { return ifOrphan.arg(vno, Header(vno)); };
+  const auto unmark = [&](const QString& vno) { return unlessOrphan.arg(vno, Header(vno)); };
+  KeptFigure f;
+  f.table = QStringLiteral("StockOrphans");
+  f.schema = {
+      QStringLiteral("create table StockOrphans (vno INTEGER PRIMARY KEY)"),
+      Trigger(QStringLiteral("stock_orphans_line_added"), QStringLiteral("after insert on invstk"),
+              mark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("stock_orphans_line_removed"), QStringLiteral("after delete on invstk"),
+              unmark(QStringLiteral("old.vno"))),
+      Trigger(QStringLiteral("stock_orphans_line_moved"), QStringLiteral("after update of vno on invstk"),
+              unmark(QStringLiteral("old.vno")) + mark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("stock_orphans_voucher_added"), QStringLiteral("after insert on masvoucher"),
+              unmark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("stock_orphans_voucher_removed"), QStringLiteral("after delete on masvoucher"),
+              mark(QStringLiteral("old.vno"))),
+      Trigger(QStringLiteral("stock_orphans_voucher_renumbered"),
+              QStringLiteral("after update of vno on masvoucher when old.vno is not new.vno"),
+              mark(QStringLiteral("old.vno")) + unmark(QStringLiteral("new.vno"))),
+  };
+  f.fill = QStringLiteral("insert or ignore into StockOrphans (vno)"
+                          " select vno from invstk where vno is not null and vno not in (select vno from masvoucher)");
+  return f;
+}
+
+}  // namespace
+
+std::vector<KeptFigure> KeptFigures() { return {LedgerTotals(), StockOrphans()}; }

@@ -1,0 +1,26 @@
+// Figures the company file keeps up to date itself, through triggers, so that a sum over a long
+// history stays cheap whichever workstation or program writes:
+// - LedgerTotals: every account's total over the ledger lines of vouchers that exist (a line
+//   counts while its voucher header exists, exactly as joining the lines to their headers
+//   counts it), so that a balance over all time (the credit-limit check of every invoice, the
+//   party profile, every account at once) reads one row however long the account's history.
+//   Amounts are held in millionths, as integers, so that adding and taking lines away never
+//   drifts.
+// - StockOrphans: the voucher numbers whose stock lines outlived their header, so that stock
+//   sums read the lines from an index and leave those few out without looking up every line's
+//   voucher.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct KeptFigure {
+  QString table;       // the table the triggers keep
+  QStringList schema;  // statements making the table and its triggers
+  QString fill;        // fills the empty table from the rows already in the file
+};
+
+// Both kept figures. A new company file runs every schema statement; the open-time upgrade
+// makes a missing one and fills it; a bulk load drops the triggers and fills afterwards.
+std::vector<KeptFigure> KeptFigures();
