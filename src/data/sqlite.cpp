@@ -268,32 +268,30 @@ SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, 
     // A text equal to the one above it in its column (a date, a voucher type, an account over
     // a voucher's lines) shares that row's copy instead of making one more.
     std::vector<std::string> aboveBytes(n);
-    std::vector<QVariant> above(n);
+    std::vector<QString> above(n);
+    std::vector<char> haveAbove(n, 0);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      QVariantList row;
-      row.reserve(n);
+      QVariantList row(n);
+      QVariant* cells = row.data();
       for (int c = 0; c < n; ++c) {
-        const int type = sqlite3_column_type(stmt, c);
-        if (type == SQLITE_INTEGER) {
-          row.push_back(QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))));
-          continue;
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER: cells[c] = QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))); break;
+          case SQLITE_FLOAT: cells[c] = QVariant(sqlite3_column_double(stmt, c)); break;
+          case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+            if (!haveAbove[c] || aboveBytes[c].size() != bytes || std::memcmp(aboveBytes[c].data(), text, bytes) != 0) {
+              aboveBytes[c].assign(text, bytes);
+              above[c] = QString::fromUtf8(text, static_cast<qsizetype>(bytes));
+              haveAbove[c] = 1;
+            }
+            cells[c] = QVariant(above[c]);
+            break;
+          }
+          case SQLITE_NULL: break;
+          default: cells[c] = columnValue(stmt, c); break;
         }
-        if (type == SQLITE_FLOAT) {
-          row.push_back(QVariant(sqlite3_column_double(stmt, c)));
-          continue;
-        }
-        if (type != SQLITE_TEXT) {
-          row.push_back(columnValue(stmt, c));
-          continue;
-        }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
-        if (above[c].isNull() || aboveBytes[c].size() != bytes || std::memcmp(aboveBytes[c].data(), text, bytes) != 0) {
-          aboveBytes[c].assign(text, bytes);
-          above[c] = QVariant(QString::fromUtf8(text, static_cast<qsizetype>(bytes)));
-        }
-        row.push_back(above[c]);
       }
       result.rows.push_back(std::move(row));
     }
