@@ -355,3 +355,9 @@ QString NumberText(double value) {
   if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
   return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
+
+QString NoQuote(const QString& text) {
+  QString result = text;
+  result.remove(QLatin1Char('\''));
+  return result;
+}
