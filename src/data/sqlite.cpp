@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <sqlite3.h>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +39,31 @@ QVariant columnValue(sqlite3_stmt* stmt, int c) {
     default: return QVariant();
   }
 }
+
+// The last few distinct texts read from one column of a query, with their strings.
+class RecentTexts {
+ public:
+  const QString& text(const char* bytes, size_t size) {
+    for (Entry& e : entries_)
+      if (e.used && e.bytes.size() == size && std::memcmp(e.bytes.data(), bytes, size) == 0) return e.text;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % kKept;
+    e.bytes.assign(bytes, size);
+    e.text = QString::fromUtf8(bytes, static_cast<qsizetype>(size));
+    e.used = true;
+    return e.text;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Entry {
+    bool used = false;
+    std::string bytes;
+    QString text;
+  };
+  std::array<Entry, kKept> entries_;
+  size_t next_ = 0;
+};
 }  // namespace
 
 namespace {
@@ -265,11 +291,9 @@ SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, 
       result.tables << (table ? QString::fromUtf8(table) : QString());
       result.origins << (origin ? QString::fromUtf8(origin) : QString());
     }
-    // A text equal to the one above it in its column (a date, a voucher type, an account over
-    // a voucher's lines) shares that row's copy instead of making one more.
-    std::vector<std::string> aboveBytes(n);
-    std::vector<QString> above(n);
-    std::vector<char> haveAbove(n, 0);
+    // A text met a little earlier in its column (a date, a voucher type, the accounts every
+    // bill posts to) shares the copy made then instead of making one more.
+    std::vector<RecentTexts> recent(n);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       QVariantList row(n);
@@ -280,13 +304,7 @@ SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, 
           case SQLITE_FLOAT: cells[c] = QVariant(sqlite3_column_double(stmt, c)); break;
           case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
-            if (!haveAbove[c] || aboveBytes[c].size() != bytes || std::memcmp(aboveBytes[c].data(), text, bytes) != 0) {
-              aboveBytes[c].assign(text, bytes);
-              above[c] = QString::fromUtf8(text, static_cast<qsizetype>(bytes));
-              haveAbove[c] = 1;
-            }
-            cells[c] = QVariant(above[c]);
+            cells[c] = QVariant(recent[c].text(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
             break;
           }
           case SQLITE_NULL: break;
