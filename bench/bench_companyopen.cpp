@@ -12,6 +12,7 @@
 
 #include "benchsupport.h"
 #include "fiveyear.h"
+#include "data/picklists.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/compaction.h"

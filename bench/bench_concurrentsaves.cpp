@@ -20,7 +20,7 @@
 #include "benchsupport.h"
 #include "data/sqlite.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 #include "platform/messages.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "benchsupport.h"
 #include "fiveyear.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 #include "platform/messages.h"
 
 namespace {

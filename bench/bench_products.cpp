@@ -12,7 +12,7 @@
 #include "masters/frmproduct.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/companyopen.h"
+#include "data/picklists.h"
 #include "ui/lookuplist.h"
 
 namespace {

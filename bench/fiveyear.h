@@ -478,6 +478,10 @@ inline FiveYear Load(const CompanyShape& shape) {
     Generate(shape, part);
     if (!QFile::rename(part, co.path)) qFatal("cannot place %s", qPrintable(co.path));
     std::fprintf(stderr, "Generated in %.1f s.\n", took.elapsed() / 1000.0);
+    // Files of this shape made for an older schema or generator are of no further use.
+    QDir cache(CacheFolder());
+    for (const QString& stale : cache.entryList({shape.name + QStringLiteral("-??????????.db")}, QDir::Files))
+      if (cache.filePath(stale) != co.path) cache.remove(stale);
   }
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(co.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)

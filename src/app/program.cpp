@@ -9,10 +9,12 @@
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
 #include "ui/lookupdialogs.h"
+#include "ui/messageboxes.h"
 #include "ui/screenregistry.h"
 #include "ui/toolimages.h"
 
 void PrepareProgram() {
+  UseMessageBoxes();
   QApplication::setApplicationName(AppTitle());
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(ToolImage(QStringLiteral("ACC")));

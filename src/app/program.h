@@ -2,8 +2,8 @@
 // application's settings and screens, the event loop, and the orderly end after it.
 #pragma once
 
-// Names the application, its look and icon, and registers every screen. Called once, right
-// after the QApplication is made.
+// Names the application, its look and icon, installs its message boxes and registers every
+// screen. Called once, right after the QApplication is made.
 void PrepareProgram();
 // Shows the main window and runs the event loop until the program is ended (Exit, closing
 // the main window, EndProgram). Then lets go of what the run opened while the application

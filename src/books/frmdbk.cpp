@@ -64,7 +64,9 @@ void frmdbk::ShowDayBook() {
   setup.visibleRows = 21;
   setup.hidden = {kDayBookLf, kDayBookVno, kDayBookVtype};
   setup.totals = {kDayBookDebit, kDayBookCredit};
-  setup.widths = {{kDayBookDebit, 1500}, {kDayBookCredit, 1500}};
+  // The date shows whole; the particulars (a long text) read from the left like the names.
+  setup.widths = {{kDayBookDate, 1300}, {kDayBookDebit, 1500}, {kDayBookCredit, 1500}};
+  setup.leftAligned = {kDayBookParticulars};
   setup.pictures = DayBookPictures();
   if (!ShowReportQuery(*grid(), DayBookQuery(mode_, gFromDate, gToDate, BranchFilter()), setup)) return;
   headings_->show();
@@ -80,6 +82,11 @@ void frmdbk::Set_cap() {
   const int height = headings_->height();
   lblcap_[0]->setGeometry(left + px(date), 0, px(debit - date), height);
   lblcap_[1]->setGeometry(left + px(debit), 0, px(creditEnd - debit), height);
+}
+
+void frmdbk::resizeEvent(QResizeEvent* event) {
+  ReportScreen::resizeEvent(event);
+  if (headings_->isVisibleTo(this)) Set_cap();  // the grid's columns moved with the screen
 }
 
 void frmdbk::chooseMode(DayBookMode mode) {

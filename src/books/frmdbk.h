@@ -24,6 +24,7 @@ class frmdbk : public ReportScreen {
 
  protected:
   void toolPressed(const QString& key, const QString& entry) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void chooseMode(DayBookMode mode);

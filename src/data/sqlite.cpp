@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <sqlite3.h>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +39,31 @@ QVariant columnValue(sqlite3_stmt* stmt, int c) {
     default: return QVariant();
   }
 }
+
+// The last few distinct texts read from one column of a query, with their strings.
+class RecentTexts {
+ public:
+  const QString& text(const char* bytes, size_t size) {
+    for (Entry& e : entries_)
+      if (e.used && e.bytes.size() == size && std::memcmp(e.bytes.data(), bytes, size) == 0) return e.text;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % kKept;
+    e.bytes.assign(bytes, size);
+    e.text = QString::fromUtf8(bytes, static_cast<qsizetype>(size));
+    e.used = true;
+    return e.text;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Entry {
+    bool used = false;
+    std::string bytes;
+    QString text;
+  };
+  std::array<Entry, kKept> entries_;
+  size_t next_ = 0;
+};
 }  // namespace
 
 namespace {
@@ -279,35 +305,25 @@ SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, 
       result.tables << (table ? QString::fromUtf8(table) : QString());
       result.origins << (origin ? QString::fromUtf8(origin) : QString());
     }
-    // A text equal to the one above it in its column (a date, a voucher type, an account over
-    // a voucher's lines) shares that row's copy instead of making one more.
-    std::vector<std::string> aboveBytes(n);
-    std::vector<QVariant> above(n);
+    // A text met a little earlier in its column (a date, a voucher type, the accounts every
+    // bill posts to) shares the copy made then instead of making one more.
+    std::vector<RecentTexts> recent(n);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      QVariantList row;
-      row.reserve(n);
+      QVariantList row(n);
+      QVariant* cells = row.data();
       for (int c = 0; c < n; ++c) {
-        const int type = sqlite3_column_type(stmt, c);
-        if (type == SQLITE_INTEGER) {
-          row.push_back(QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))));
-          continue;
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER: cells[c] = QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))); break;
+          case SQLITE_FLOAT: cells[c] = QVariant(sqlite3_column_double(stmt, c)); break;
+          case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            cells[c] = QVariant(recent[c].text(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+            break;
+          }
+          case SQLITE_NULL: break;
+          default: cells[c] = columnValue(stmt, c); break;
         }
-        if (type == SQLITE_FLOAT) {
-          row.push_back(QVariant(sqlite3_column_double(stmt, c)));
-          continue;
-        }
-        if (type != SQLITE_TEXT) {
-          row.push_back(columnValue(stmt, c));
-          continue;
-        }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
-        if (above[c].isNull() || aboveBytes[c].size() != bytes || std::memcmp(aboveBytes[c].data(), text, bytes) != 0) {
-          aboveBytes[c].assign(text, bytes);
-          above[c] = QVariant(QString::fromUtf8(text, static_cast<qsizetype>(bytes)));
-        }
-        row.push_back(above[c]);
       }
       result.rows.push_back(std::move(row));
     }

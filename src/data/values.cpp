@@ -299,7 +299,10 @@ std::string FormatFixedAscii(double value, int decimals) {
   return text;
 }
 
-QString FormatFixed(double value, int decimals) { return QString::fromStdString(FormatFixedAscii(value, decimals)); }
+QString FormatFixed(double value, int decimals) {
+  const std::string text = FormatFixedAscii(value, decimals);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));  // plain ASCII: no decoding
+}
 
 int PlainPictureDecimals(const QString& picture) {
   qsizetype i = 0;
@@ -351,4 +354,10 @@ double AsShown(double value, int decimals) {
 QString NumberText(double value) {
   if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
   return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString NoQuote(const QString& text) {
+  QString result = text;
+  result.remove(QLatin1Char('\''));
+  return result;
 }

@@ -53,3 +53,6 @@ double AsShown(double value, int decimals = 2);
 // an exponent (12345.75 -> "12345.75", 40.0 -> "40", 0.0000001 -> "0.0000001"), so that the
 // box reads back as the very number that was stored.
 QString NumberText(double value);
+
+// The text without apostrophes (for names copied into report rows and scratch lines).
+QString NoQuote(const QString& text);

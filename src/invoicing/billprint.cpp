@@ -6,7 +6,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 #include "report/amtinwords.h"
 #include "report/reportengine.h"
 #include "ui/reportprint.h"

@@ -13,7 +13,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/challanimport.h"
+#include "invoicing/core/challanimport.h"
 #include "platform/messages.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "invoicing/billadjust.h"
-#include "invoicing/invoicecalc.h"
-#include "invoicing/invoicesave.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "invoicing/core/invoicesave.h"
 #include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 

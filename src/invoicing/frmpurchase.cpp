@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,11 +17,12 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/invoicescreenkit.h"
 #include "invoicing/invoicewidgets.h"
-#include "invoicing/purchaseinvoice.h"
-#include "masters/listscreenkit.h"
+#include "invoicing/core/purchaseinvoice.h"
+#include "ui/buffergrid.h"
+#include "ui/masterkeys.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"

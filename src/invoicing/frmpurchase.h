@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "invoicing/invoicecalc.h"
-#include "invoicing/invoicesave.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "invoicing/core/invoicesave.h"
 #include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
 

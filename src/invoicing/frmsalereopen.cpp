@@ -11,7 +11,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicing/frmsale.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/invoicereopen.h"
 #include "invoicing/invoicescreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"

@@ -10,10 +10,10 @@
 #include <array>
 #include <vector>
 
-#include "invoicing/invoicecalc.h"
-#include "invoicing/invoicesave.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "invoicing/core/invoicesave.h"
 #include "invoicing/invoicescreenkit.h"
-#include "invoicing/servicevoucher.h"
+#include "invoicing/core/servicevoucher.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;

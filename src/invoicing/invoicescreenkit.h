@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "invoicing/invoicecalc.h"
-#include "invoicing/invoicereopen.h"
-#include "invoicing/invoicesave.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "invoicing/core/invoicereopen.h"
+#include "invoicing/core/invoicesave.h"
 
 class DataCombo;
 class DateEdit;

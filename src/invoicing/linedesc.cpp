@@ -10,8 +10,10 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/vouchers.h"
-#include "masters/listscreenkit.h"
+#include "ui/buffergrid.h"
+#include "ui/masterkeys.h"
 #include "ui/screenregistry.h"
+#include "ui/screentools.h"
 
 std::vector<DescLine> DescLines(const QString& prodid, long long trnno) {
   const Recordset rs = gDb->openrset(QStringLiteral("select rowid as id, Srno, Prodid, Remarks from TempDoc "

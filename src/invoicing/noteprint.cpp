@@ -5,7 +5,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicing/billprint.h"
-#include "invoicing/notekind.h"
+#include "invoicing/core/notekind.h"
 #include "report/reportengine.h"
 
 using billprint::CompanyListEntry;

@@ -20,7 +20,7 @@
 #include "masters/frmopenbalbranch.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
-#include "shell/companyopen.h"
+#include "data/picklists.h"
 #include "ui/lookupdialogs.h"
 #include "ui/screentools.h"
 

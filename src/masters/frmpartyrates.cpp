@@ -18,7 +18,7 @@
 #include "masters/frmproduct.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
-#include "shell/companyopen.h"
+#include "data/picklists.h"
 #include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 #include "ui/screentools.h"

@@ -24,7 +24,7 @@
 #include "masters/listscreenkit.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/companyopen.h"
+#include "data/picklists.h"
 #include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 #include "ui/screentools.h"

@@ -1,74 +1,46 @@
-// The message service: real message boxes by default, replaceable as a whole by tests.
+// The message service: the program's message boxes once installed, replaceable as a whole by tests.
 #include "platform/messages.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
-QMessageBox::Icon toQt(MsgIcon icon) {
-  switch (icon) {
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::None: break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons toQt(MsgButtons buttons) {
-  switch (buttons) {
-    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case MsgButtons::Ok: break;
-  }
-  return QMessageBox::Ok;
-}
-
-MsgAnswer fromQt(int button) {
-  switch (button) {
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Retry: return MsgAnswer::Retry;
-    default: return MsgAnswer::Ok;
-  }
-}
-
-class BoxService final : public MessageService {
+// Until the program installs its message boxes (UseMessageBoxes), a message goes to the
+// standard error and a question gets the answer that changes nothing.
+class ConsoleService final : public MessageService {
  public:
   MsgAnswer show(const Message& m) override {
-    QMessageBox box(toQt(m.icon), m.title.isEmpty() ? AppTitle() : m.title, m.text,
-                    toQt(m.buttons), QApplication::activeWindow());
-    return fromQt(box.exec());
+    std::fprintf(stderr, "%s\n", qPrintable(m.text));
+    switch (m.buttons) {
+      case MsgButtons::OkCancel:
+      case MsgButtons::RetryCancel:
+      case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+      case MsgButtons::YesNo: return MsgAnswer::No;
+      case MsgButtons::Ok: break;
+    }
+    return MsgAnswer::Ok;
   }
-  std::optional<QString> input(const QString& prompt, const QString& title,
-                               const QString& initial) override {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                               title.isEmpty() ? AppTitle() : title, prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    if (!ok) return std::nullopt;
-    return text;
-  }
+  std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-BoxService& boxService() {
-  static BoxService service;
+ConsoleService& consoleService() {
+  static ConsoleService service;
   return service;
 }
 
+MessageService* fallback = nullptr;
 MessageService* current = nullptr;
 
 }  // namespace
 
 void setMessageService(MessageService* service) { current = service; }
 
-MessageService& messageService() { return current ? *current : boxService(); }
+void setDefaultMessageService(MessageService* service) { fallback = service; }
+
+MessageService& messageService() {
+  if (current) return *current;
+  return fallback ? *fallback : consoleService();
+}
 
 QString AppTitle() { return QStringLiteral("Orvessa"); }
 

@@ -25,8 +25,12 @@ class MessageService {
                                        const QString& initial) = 0;
 };
 
-// Replaces the service (not owned); nullptr restores the message-box service.
+// Replaces the service (not owned); nullptr restores the default service.
 void setMessageService(MessageService* service);
+// The service used while none is set (not owned): the program's message boxes
+// (ui/messageboxes.h). Without one, messages go to the standard error and questions are
+// answered Cancel or No.
+void setDefaultMessageService(MessageService* service);
 MessageService& messageService();
 
 // The program's title, used where a message names no title of its own.

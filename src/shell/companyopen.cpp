@@ -8,6 +8,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/picklists.h"
 #include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -18,7 +19,6 @@
 #include "shell/startup.h"
 #include "shell/upgrade.h"
 #include "ui/lookupdialogs.h"
-#include "ui/lookuplist.h"
 
 namespace {
 
@@ -42,21 +42,6 @@ QLockFile::LockError takeCompanyLock(const QString& dbPath) {
 const QString kReadOnlyFile = QStringLiteral(
     "The company file cannot be written: the file or its folder is read-only. Make it writable, then open the "
     "company again.");
-
-// A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
-// the first column cut, trimmed and padded to its width, two blanks, the second column; then
-// the key, and `extra` (a column written in code) when one is named.
-Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName,
-                       const QString& extra = {}) {
-  const QString text = QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
-                           .arg(q.first)
-                           .arg(q.firstWidth)
-                           .arg(QString(q.firstWidth, QLatin1Char(' ')), q.second);
-  QString sql = QStringLiteral("select %1 as %2, %3 as %4%5 from %6")
-                    .arg(text, textName, q.key, keyName, extra.isEmpty() ? QString() : QStringLiteral(", ") + extra, q.from);
-  if (!q.where.isEmpty()) sql += QStringLiteral(" where ") + q.where;
-  return gDb->openrset(sql + QStringLiteral(" order by %1, %2").arg(q.order, q.key), q.params);
-}
 
 // This workstation's leftovers of an earlier run: unsaved lines and charges, print rows,
 // unsaved voucher headers ("TEMP") and edit marks. Other workstations' rows stay.
@@ -200,36 +185,4 @@ bool LoadCoFlags() {
     if (!branches.empty()) gBrid = branches.text(QStringLiteral("Brid"));
   }
   return true;
-}
-
-bool OpenAccountPickLists() {
-  const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
-  const auto accounts = [codeFirst](const char* kind) {
-    return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
-  };
-  // Customers and suppliers are read once, as the parties, and split by their group: each
-  // keeps the parties' order, which is the order its own query would give.
-  rsParties = readPickList(AccountPickList(QStringLiteral("ALL"), codeFirst), QStringLiteral("Name"),
-                           QStringLiteral("accid"), QStringLiteral("grpid"));
-  const auto ofGroup = [](const QString& grpid) {
-    const int column = rsParties.fieldIndex(QStringLiteral("grpid"));
-    return rsParties.filtered([&](const Recordset& rs, int row) {
-      return rs.at(row, column).toString().compare(grpid, Qt::CaseInsensitive) == 0;
-    });
-  };
-  rsCustomers = ofGroup(QStringLiteral("BA025"));
-  rsSuppliers = ofGroup(QStringLiteral("BL023"));
-  rsOtherAcc = accounts("ACC");
-  return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen();
-}
-
-bool OpenProductPickList() {
-  rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
-                            QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
-  return rsProducts.isOpen();
-}
-
-bool OpenPickLists() {
-  const bool accounts = OpenAccountPickLists();
-  return OpenProductPickList() && accounts;
 }

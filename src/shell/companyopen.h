@@ -1,7 +1,7 @@
-// Opening a company: the file, the login, the company options, the pick lists, this
-// workstation's leftovers and the schema upgrade, in that order. One company per run.
+// Opening a company: the file, the login, the company options, the pick lists
+// (data/picklists.h), this workstation's leftovers and the schema upgrade, in that order. One
+// company per run.
 #pragma once
-
 
 // Opens company-list entry `coIdx`: the main window (MainForm(), when there is one) takes the
 // company's name in its caption and, once the whole sequence has succeeded, its company-open
@@ -16,10 +16,3 @@ void CloseCompany();
 // The company options (gBranchOn, gPackOn, gMultiUnit, gKirana, gInvStk, gCrInv) and the
 // branch of new vouchers (gBrid). False when the options could not be read.
 bool LoadCoFlags();
-// Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
-// again. False on a read error.
-bool OpenPickLists();
-// The four account lists alone (after an account is saved or deleted) and the product list
-// alone (after a product is saved or deleted): a save re-reads only what it changed.
-bool OpenAccountPickLists();
-bool OpenProductPickList();

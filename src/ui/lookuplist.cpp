@@ -18,76 +18,7 @@ QString LikePrefix(const QString& prefix) {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// A list of `from` ordered by name, showing the code or the name first (a name takes 40
-// characters, a code `codeWidth`) and the other after it.
-PickListQuery CodeOrNameList(const QString& from, const QString& key, const QString& code, int codeWidth,
-                             const QString& name, bool codeFirst) {
-  PickListQuery q;
-  q.from = from;
-  q.key = key;
-  q.first = codeFirst ? code : name;
-  q.firstWidth = codeFirst ? codeWidth : 40;
-  q.second = codeFirst ? name : code;
-  q.order = name;
-  return q;
-}
-
-PickListQuery AccountList(const QString& where, bool codeFirst) {
-  PickListQuery q = CodeOrNameList(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acode"), 15,
-                                   QStringLiteral("acname"), codeFirst);
-  q.where = where;
-  return q;
-}
-
 }  // namespace
-
-QString PickText(const QString& first, int width, const QString& second) {
-  const QString shown = first.left(width).trimmed();
-  return shown.leftJustified(width, u' ') + QStringLiteral("  ") + second;
-}
-
-bool IsNamedAccountList(const QString& recType) {
-  static const QStringList named{QStringLiteral("CUST"), QStringLiteral("SUPP"), QStringLiteral("ACC"),
-                                 QStringLiteral("ALL")};
-  return named.contains(recType.toUpper());
-}
-
-PickListQuery AccountPickList(const QString& recType, bool codeFirst) {
-  const QString kind = recType.toUpper();
-  if (kind == u"CUST") return AccountList(QStringLiteral("grpid = 'BA025'"), codeFirst);
-  if (kind == u"SUPP") return AccountList(QStringLiteral("grpid = 'BL023'"), codeFirst);
-  if (kind == u"ACC")
-    return AccountList(QStringLiteral("grpid <> 'BA025' and grpid <> 'BL023'"), codeFirst);
-  if (kind == u"ALL") return AccountList(QStringLiteral("grpid = 'BA025' or grpid = 'BL023'"), codeFirst);
-  return AccountList(recType, codeFirst);
-}
-
-PickListQuery ProductPickList(bool codeFirst) {
-  return CodeOrNameList(QStringLiteral("Products"), QStringLiteral("Products.prodid"), QStringLiteral("Partno"), 30,
-                        QStringLiteral("Prodname"), codeFirst);
-}
-
-PickListQuery ProductGroupPickList(const QString& makeId, bool codeFirst) {
-  PickListQuery q = ProductPickList(codeFirst);
-  q.from = QStringLiteral("Products inner join make on Products.prodmake = make.makeid");
-  q.where = QStringLiteral("prodmake = ?");
-  q.params = {makeId};
-  q.order = QStringLiteral("Partno");
-  return q;
-}
-
-bool CodeFirstSetting(const QString& column, bool missingAsCode) {
-  const auto rows = QuietRows(QStringLiteral("select %1 from company").arg(column));
-  if (!rows || rows->rows.empty()) return missingAsCode;
-  return Text(rows->rows.front().value(0)) == u"C";
-}
-
-std::optional<SqlRows> QuietRows(const QString& sql, const SqlParams& params) {
-  if (!gDb || !gDb->connection()) return std::nullopt;
-  SqlRows rows;
-  if (!gDb->connection()->query(sql, params, rows).ok()) return std::nullopt;
-  return rows;
-}
 
 PickListModel::PickListModel(QObject* parent) : QAbstractListModel(parent) {}
 

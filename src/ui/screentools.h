@@ -1,6 +1,6 @@
 // The toolkit every screen uses for one look and one keyboard behaviour: the standard
 // toolbar, data-bound combo boxes filled from a master table, emptying a screen, Enter as a
-// move to the next field, the two field checks with their fixed messages, date pickers set
+// move to the next field, the two field checks with their fixed messages (data/fieldchecks.h), date pickers set
 // to today, and the main window's backdrop, key-hint line and status hook.
 #pragma once
 
@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include "data/fieldchecks.h"
 #include "data/sqlite.h"
+#include "data/values.h"
 
 class QAction;
 class QHBoxLayout;
@@ -128,14 +130,6 @@ bool CloseScreen(QWidget* screen);
 // asks on opening, such as a deletion's). Runs nothing once the screen is gone.
 void RunWhenShown(QWidget* screen, std::function<void()> step);
 
-// --- Field checks -------------------------------------------------------------------------
-// True (after "<caption> Not Entered " with the exclamation icon) when the value is blank.
-bool ChkEmpty(const QString& caption, const QString& value);
-// True (after the kind's message) when the value is 0 and the kind is one that is checked:
-// QTY, RATE, PR, and PRODUCT, ACCOUNT, PERCENTAGE, VALUE, DEBIT/CREDIT, AMOUNT, PACKING, TAX
-// ("Select <kind as written> first "). Other kinds are not checked.
-bool ChkZero(const QString& kind, double value);
-
 // --- Panels -------------------------------------------------------------------------------
 // Makes `panel`, a child of the screen kept out of its layout, open over the screen's own
 // controls: from the top left of `anchor`, as wide as its content asks (at least the
@@ -153,5 +147,3 @@ void FitGridColumns(QTableView* grid, int rows, int stretch);
 
 // Sets every date picker of the screen to today.
 void SetToday(QWidget* screen);
-// The text without apostrophes (for names copied into report rows).
-QString NoQuote(const QString& text);

@@ -21,7 +21,7 @@
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/invoicereopen.h"
 #include "shell/companyopen.h"
 #include "shell/compaction.h"
 #include "shell/frmlogin.h"

@@ -7,7 +7,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 
 namespace fixture {
 inline void Party(const QString& id, const QString& name, double creditLimit = 100000,

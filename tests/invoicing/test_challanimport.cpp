@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "data/values.h"
-#include "invoicing/challanimport.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/challanimport.h"
+#include "invoicing/core/invoicereopen.h"
 #include "saleentry.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "invoicefixture.h"
 #include "invoicing/handoff.h"
 #include "invoicing/invoiceprint.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 #include "platform/environment.h"
 #include "testenv.h"
 

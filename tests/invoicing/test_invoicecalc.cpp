@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "data/values.h"
-#include "invoicing/invoicecalc.h"
-#include "invoicing/invoiceposting.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "invoicing/core/invoiceposting.h"
 #include "testenv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/invoicereopen.h"
 #include "saleentry.h"
 
 namespace {

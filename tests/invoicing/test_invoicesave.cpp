@@ -3,7 +3,7 @@
 
 #include "data/values.h"
 #include "invoicefixture.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 #include "testenv.h"
 #include "../masters/screentest.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "invoicing/invoiceprint.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/invoicereopen.h"
 #include "invoicing/linedesc.h"
 #include "report/reportengine.h"
 #include "saleentry.h"

@@ -13,7 +13,7 @@
 #include "invoicefixture.h"
 #include "invoicing/frmoptical.h"
 #include "invoicing/frmsale.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 #include "invoicing/packingprint.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"

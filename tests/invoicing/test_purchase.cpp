@@ -6,7 +6,7 @@
 #include "data/values.h"
 #include "invoicefixture.h"
 #include "purchasefixture.h"
-#include "invoicing/purchaseinvoice.h"
+#include "invoicing/core/purchaseinvoice.h"
 #include "testenv.h"
 #include "../masters/screentest.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/vouchers.h"
 #include "invoicing/billadjust.h"
-#include "invoicing/notekind.h"
+#include "invoicing/core/notekind.h"
 #include "saleentry.h"
 #include "ui/dateedit.h"
 

@@ -8,8 +8,9 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicefixture.h"
-#include "invoicing/invoicesave.h"
-#include "invoicing/servicevoucher.h"
+#include "invoicing/core/invoicesave.h"
+#include "invoicing/core/servicevoucher.h"
+#include "invoicing/serviceprint.h"
 #include "report/reportengine.h"
 #include "testenv.h"
 

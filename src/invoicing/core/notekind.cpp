@@ -1,10 +1,10 @@
 // The kinds of notes; see notekind.h.
-#include "invoicing/notekind.h"
+#include "invoicing/core/notekind.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 
 bool IsCreditNote(const QString& voucherType) {
   return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0;

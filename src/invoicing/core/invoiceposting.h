@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "data/vouchers.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 
 // What the posting of one voucher needs, read from the screen or the stored rows.
 struct InvoicePostingInput {

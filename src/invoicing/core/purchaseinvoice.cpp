@@ -1,5 +1,5 @@
 // The purchase invoice's kind, challan import, reload and deletion; see purchaseinvoice.h.
-#include "invoicing/purchaseinvoice.h"
+#include "invoicing/core/purchaseinvoice.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 
 // "CREDIT": goods back from a customer (series "CN", goods in, the party credited);
 // anything else is a debit note "DEBIT" (series "DN", goods out, the party debited).

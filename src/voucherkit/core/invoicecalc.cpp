@@ -1,5 +1,5 @@
 // Line amounts, charges, tax and bill totals of invoices; see invoicecalc.h.
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 
 #include "data/values.h"
 

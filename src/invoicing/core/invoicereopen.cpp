@@ -1,11 +1,11 @@
 // Reopening and deleting saved invoices; see invoicereopen.h.
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/invoicereopen.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 #include "platform/messages.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "invoicing/invoicecalc.h"
+#include "voucherkit/core/invoicecalc.h"
 
 // What differs between the vouchers of the family that save this way.
 struct InvoiceKind {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/recordset.h"
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 
 // The voucher and series type of a purchase invoice.
 inline const QString kPurchaseType = QStringLiteral("PURC");

@@ -1,12 +1,11 @@
 // Importing challans and orders into an invoice; see challanimport.h.
-#include "invoicing/challanimport.h"
+#include "invoicing/core/challanimport.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
-#include "ui/screentools.h"
 
 namespace {
 std::vector<ImportItem> Items(const Recordset& rs, bool orderLines) {

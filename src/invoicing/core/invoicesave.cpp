@@ -1,16 +1,16 @@
 // Validation and the save transaction of invoices; see invoicesave.h.
-#include "invoicing/invoicesave.h"
+#include "invoicing/core/invoicesave.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "invoicing/challanimport.h"
-#include "invoicing/invoiceposting.h"
-#include "invoicing/invoicereopen.h"
+#include "invoicing/core/challanimport.h"
+#include "invoicing/core/invoiceposting.h"
+#include "invoicing/core/invoicereopen.h"
 #include "platform/messages.h"
-#include "ui/screentools.h"
+#include "data/fieldchecks.h"
 
 namespace {
 const QString kCmdCust = QStringLiteral("CmdCust");

@@ -1,5 +1,5 @@
 // The ledger posting table of invoices and notes; see invoiceposting.h.
-#include "invoicing/invoiceposting.h"
+#include "invoicing/core/invoiceposting.h"
 
 #include <algorithm>
 

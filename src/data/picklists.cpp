@@ -1,0 +1,129 @@
+// The pick lists and their reading; see picklists.h.
+#include "data/picklists.h"
+
+#include <QStringList>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+
+namespace {
+
+QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A list of `from` ordered by name, showing the code or the name first (a name takes 40
+// characters, a code `codeWidth`) and the other after it.
+PickListQuery CodeOrNameList(const QString& from, const QString& key, const QString& code, int codeWidth,
+                             const QString& name, bool codeFirst) {
+  PickListQuery q;
+  q.from = from;
+  q.key = key;
+  q.first = codeFirst ? code : name;
+  q.firstWidth = codeFirst ? codeWidth : 40;
+  q.second = codeFirst ? name : code;
+  q.order = name;
+  return q;
+}
+
+PickListQuery AccountList(const QString& where, bool codeFirst) {
+  PickListQuery q = CodeOrNameList(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acode"), 15,
+                                   QStringLiteral("acname"), codeFirst);
+  q.where = where;
+  return q;
+}
+
+// A pick list of the lookups read whole, its display text made in SQL as PickText makes it:
+// the first column cut, trimmed and padded to its width, two blanks, the second column; then
+// the key, and `extra` (a column written in code) when one is named.
+Recordset readPickList(const PickListQuery& q, const QString& textName, const QString& keyName,
+                       const QString& extra = {}) {
+  const QString text = QStringLiteral("substr(trim(substr(ifnull(%1, ''), 1, %2)) || '%3', 1, %2) || '  ' || ifnull(%4, '')")
+                           .arg(q.first)
+                           .arg(q.firstWidth)
+                           .arg(QString(q.firstWidth, QLatin1Char(' ')), q.second);
+  QString sql = QStringLiteral("select %1 as %2, %3 as %4%5 from %6")
+                    .arg(text, textName, q.key, keyName, extra.isEmpty() ? QString() : QStringLiteral(", ") + extra, q.from);
+  if (!q.where.isEmpty()) sql += QStringLiteral(" where ") + q.where;
+  return gDb->openrset(sql + QStringLiteral(" order by %1, %2").arg(q.order, q.key), q.params);
+}
+
+}  // namespace
+
+QString PickText(const QString& first, int width, const QString& second) {
+  const QString shown = first.left(width).trimmed();
+  return shown.leftJustified(width, u' ') + QStringLiteral("  ") + second;
+}
+
+bool IsNamedAccountList(const QString& recType) {
+  static const QStringList named{QStringLiteral("CUST"), QStringLiteral("SUPP"), QStringLiteral("ACC"),
+                                 QStringLiteral("ALL")};
+  return named.contains(recType.toUpper());
+}
+
+PickListQuery AccountPickList(const QString& recType, bool codeFirst) {
+  const QString kind = recType.toUpper();
+  if (kind == u"CUST") return AccountList(QStringLiteral("grpid = 'BA025'"), codeFirst);
+  if (kind == u"SUPP") return AccountList(QStringLiteral("grpid = 'BL023'"), codeFirst);
+  if (kind == u"ACC")
+    return AccountList(QStringLiteral("grpid <> 'BA025' and grpid <> 'BL023'"), codeFirst);
+  if (kind == u"ALL") return AccountList(QStringLiteral("grpid = 'BA025' or grpid = 'BL023'"), codeFirst);
+  return AccountList(recType, codeFirst);
+}
+
+PickListQuery ProductPickList(bool codeFirst) {
+  return CodeOrNameList(QStringLiteral("Products"), QStringLiteral("Products.prodid"), QStringLiteral("Partno"), 30,
+                        QStringLiteral("Prodname"), codeFirst);
+}
+
+PickListQuery ProductGroupPickList(const QString& makeId, bool codeFirst) {
+  PickListQuery q = ProductPickList(codeFirst);
+  q.from = QStringLiteral("Products inner join make on Products.prodmake = make.makeid");
+  q.where = QStringLiteral("prodmake = ?");
+  q.params = {makeId};
+  q.order = QStringLiteral("Partno");
+  return q;
+}
+
+bool CodeFirstSetting(const QString& column, bool missingAsCode) {
+  const auto rows = QuietRows(QStringLiteral("select %1 from company").arg(column));
+  if (!rows || rows->rows.empty()) return missingAsCode;
+  return Text(rows->rows.front().value(0)) == u"C";
+}
+
+std::optional<SqlRows> QuietRows(const QString& sql, const SqlParams& params) {
+  if (!gDb || !gDb->connection()) return std::nullopt;
+  SqlRows rows;
+  if (!gDb->connection()->query(sql, params, rows).ok()) return std::nullopt;
+  return rows;
+}
+
+bool OpenAccountPickLists() {
+  const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
+  const auto accounts = [codeFirst](const char* kind) {
+    return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
+  };
+  // Customers and suppliers are read once, as the parties, and split by their group: each
+  // keeps the parties' order, which is the order its own query would give.
+  rsParties = readPickList(AccountPickList(QStringLiteral("ALL"), codeFirst), QStringLiteral("Name"),
+                           QStringLiteral("accid"), QStringLiteral("grpid"));
+  const auto ofGroup = [](const QString& grpid) {
+    const int column = rsParties.fieldIndex(QStringLiteral("grpid"));
+    return rsParties.filtered([&](const Recordset& rs, int row) {
+      return rs.at(row, column).toString().compare(grpid, Qt::CaseInsensitive) == 0;
+    });
+  };
+  rsCustomers = ofGroup(QStringLiteral("BA025"));
+  rsSuppliers = ofGroup(QStringLiteral("BL023"));
+  rsOtherAcc = accounts("ACC");
+  return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen();
+}
+
+bool OpenProductPickList() {
+  rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
+                            QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
+  return rsProducts.isOpen();
+}
+
+bool OpenPickLists() {
+  const bool accounts = OpenAccountPickLists();
+  return OpenProductPickList() && accounts;
+}
