@@ -257,7 +257,7 @@ std::string FormatFixedAscii(double value, int decimals) {
   const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
   *written.ptr = '\0';
   const char* sig = buf;  // d.dddddddddddddde+XX: the digit before the point, then 14 after it
-  const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+  const int exp10 = std::atoi(buf + 17);  // after "d." and 14 digits, the 'e'
   const int cut = exp10 + 1 + decimals;  // significant digits kept
   if (cut > 40) return toText(roundDecimal(value, decimals, Tie::AwayFromZero));
   auto sigDigit = [&](int i) { return i == 0 ? sig[0] : sig[i + 1]; };

@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <vector>
 
-#include "invoicing/billadjust.h"
-#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/core/invoicesave.h"
-#include "invoicing/invoicescreenkit.h"
+#include "invoicing/core/notekind.h"
 #include "ui/lookuphost.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 
 class DataCombo;
 class DateEdit;
@@ -29,7 +33,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class frmCrNote : public QWidget, public LookupHost, public invoicescreen::VoucherState {
+class frmCrNote : public QWidget, public LookupHost, public VoucherState {
   Q_OBJECT
  public:
   // `kind` is GblVType: "CREDIT" or "DEBIT".
@@ -122,13 +126,13 @@ class frmCrNote : public QWidget, public LookupHost, public invoicescreen::Vouch
   QTableWidget* dbgrdsale_ = nullptr;
   QWidget* branchBox_ = nullptr;
 
-  invoicescreen::LineEntry line_;
-  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
+  voucherkit::LineEntry line_;
+  voucherkit::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   NoteAdjustment adjust_;
   bool filling_ = false;  // figures or ticks being set by the program
-  invoicescreen::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
+  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
 // Registers "frmCrNote" with the screen registry.

@@ -17,22 +17,27 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "voucherkit/core/invoicecalc.h"
-#include "invoicing/invoicescreenkit.h"
-#include "invoicing/invoicewidgets.h"
+#include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/purchaseinvoice.h"
-#include "ui/buffergrid.h"
-#include "ui/masterkeys.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/buffergrid.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/lookupdialogs.h"
+#include "ui/masterkeys.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
+#include "voucherkit/voucherwidgets.h"
 
-using namespace invoicescreen;
-using namespace invoicewidgets;
+using namespace voucherkit;
+using namespace voucherwidgets;
 
 namespace {
 const QString kKeyHints =

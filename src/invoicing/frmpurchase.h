@@ -8,10 +8,14 @@
 #include <QWidget>
 #include <vector>
 
-#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/core/invoicesave.h"
-#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 
 class DataCombo;
 class DateEdit;
@@ -26,7 +30,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 
-class frmPurchase : public QWidget, public LookupHost, public invoicescreen::VoucherState {
+class frmPurchase : public QWidget, public LookupHost, public VoucherState {
   Q_OBJECT
  public:
   explicit frmPurchase(QWidget* parent = nullptr);
@@ -101,12 +105,12 @@ class frmPurchase : public QWidget, public LookupHost, public invoicescreen::Vou
   QTableWidget* dbgrdsale_ = nullptr;
   QWidget* branchBox_ = nullptr;
 
-  invoicescreen::LineEntry line_;
-  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
+  voucherkit::LineEntry line_;
+  voucherkit::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
-  invoicescreen::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
+  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
   bool activated_ = false;
 };
 

@@ -8,10 +8,14 @@
 #include <QWidget>
 #include <vector>
 
-#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/core/invoicesave.h"
-#include "invoicing/invoicescreenkit.h"
 #include "ui/lookuphost.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 
 class ChallanImportPanel;
 class DataCombo;
@@ -26,7 +30,7 @@ class QPushButton;
 class QTableWidget;
 class QToolBar;
 
-class frmSale : public QWidget, public LookupHost, public invoicescreen::VoucherState {
+class frmSale : public QWidget, public LookupHost, public VoucherState {
   Q_OBJECT
  public:
   explicit frmSale(QWidget* parent = nullptr);
@@ -71,7 +75,7 @@ class frmSale : public QWidget, public LookupHost, public invoicescreen::Voucher
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct LineRow : invoicescreen::LineRow {
+  struct LineRow : ::LineRow {
     int srno = 0;
     QString taxCode;
     QString narr1, narr2, narr3, extDesc2;  // edition fields: unit or model, box, serial, optical text
@@ -148,12 +152,12 @@ class frmSale : public QWidget, public LookupHost, public invoicescreen::Voucher
   QWidget* taxBox_ = nullptr;  // the line's tax code (edition TAX)
 
   // The line entry; txtprd(5) is the party's credit limit, txtprd(6) the box number.
-  invoicescreen::LineEntry line_;
-  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
+  voucherkit::LineEntry line_;
+  voucherkit::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
-  invoicescreen::BasicLineEditor<LineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
+  voucherkit::BasicLineEditor<LineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
 // Registers the invoicing screens under their form names.

@@ -10,14 +10,18 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/frmsale.h"
 #include "invoicing/core/invoicereopen.h"
-#include "invoicing/invoicescreenkit.h"
+#include "invoicing/frmsale.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 
-using invoicescreen::ShowStoredHeader;
+using voucherkit::ShowStoredHeader;
 
 namespace {
 void SetText(QLineEdit* box, const QString& text) {

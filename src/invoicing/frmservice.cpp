@@ -21,21 +21,25 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/core/invoicereopen.h"
-#include "invoicing/invoicescreenkit.h"
 #include "invoicing/serviceprint.h"
-#include "invoicing/invoicewidgets.h"
-#include "ui/buffergrid.h"
-#include "ui/masterkeys.h"
 #include "platform/messages.h"
+#include "ui/buffergrid.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/lookupdialogs.h"
+#include "ui/masterkeys.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
+#include "voucherkit/voucherwidgets.h"
 
-using namespace invoicescreen;
-using namespace invoicewidgets;
+using namespace voucherkit;
+using namespace voucherwidgets;
 
 namespace {
 const QString kKeyHints =

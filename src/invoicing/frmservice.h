@@ -10,11 +10,15 @@
 #include <array>
 #include <vector>
 
-#include "voucherkit/core/invoicecalc.h"
 #include "invoicing/core/invoicesave.h"
-#include "invoicing/invoicescreenkit.h"
 #include "invoicing/core/servicevoucher.h"
 #include "ui/lookuphost.h"
+#include "voucherkit/chargeentry.h"
+#include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
+#include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 
 class DataCombo;
 class DateEdit;
@@ -28,7 +32,7 @@ class QPushButton;
 class QTableWidget;
 class QToolBar;
 
-class frmSaleWI : public QWidget, public LookupHost, public invoicescreen::VoucherState {
+class frmSaleWI : public QWidget, public LookupHost, public VoucherState {
   Q_OBJECT
  public:
   // `vtype` is the kind ("SALEWI", "PURCWI", "CREDITWI", "DEBITWI"); it stays for the life of
@@ -92,7 +96,7 @@ class frmSaleWI : public QWidget, public LookupHost, public invoicescreen::Vouch
   QGroupBox* frame3_ = nullptr;
   QWidget* branchBox_ = nullptr;
 
-  invoicescreen::ChargeEntry charges_{ScreenTrnNo};
+  voucherkit::ChargeEntry charges_{ScreenTrnNo};
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
 };

@@ -4,16 +4,15 @@
 
 #include <QDir>
 
+#include "../masters/screentest.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicefixture.h"
-#include "invoicing/billadjust.h"
 #include "invoicing/core/invoiceposting.h"
 #include "invoicing/core/notekind.h"
 #include "invoicing/noteprint.h"
 #include "report/reportengine.h"
 #include "testenv.h"
-#include "../masters/screentest.h"
 
 namespace {
 double Sum(const std::vector<LedgerRow>& rows) {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "data/vouchers.h"
-#include "invoicing/billadjust.h"
 #include "invoicing/core/notekind.h"
 #include "saleentry.h"
 #include "ui/dateedit.h"

@@ -7,17 +7,17 @@
 #include <QDate>
 #include <QString>
 
+#include "voucherkit/core/billheader.h"
+
 // The stored header of an invoice, with the party's name, address and defaults.
-struct StoredInvoiceHeader {
+struct StoredInvoiceHeader : BillHeader {
   bool found = false;
-  QString billNo, party, partyName, addr1, addr2, addr3;
+  QString addr1, addr2, addr3;
   double creditLimit = 0;
   QString partyTransport, partyBanker;  // the party's own defaults (accmst Ref4, bnknm)
-  QDate trnDate, dueDate, grDate, chDate, ordDate;  // null when not stored
-  QDate recDate;                                    // goods received (purchases)
-  QString branch, salesAccount, particulars, salesman, grNo, chNo, ordNo, transport, banker;
+  QDate recDate;                        // goods received (purchases)
+  QString branch;
   bool roundOff = false;
-  double commPer = 0;
   double tax = 0;
   int invType = -1;  // -1 when none was chosen
   // Client editions' bill-header fields.

@@ -2,6 +2,7 @@
 #include "invoicing/core/invoicesave.h"
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
@@ -10,7 +11,6 @@
 #include "invoicing/core/invoiceposting.h"
 #include "invoicing/core/invoicereopen.h"
 #include "platform/messages.h"
-#include "data/fieldchecks.h"
 
 namespace {
 const QString kCmdCust = QStringLiteral("CmdCust");
@@ -63,6 +63,17 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
   }
   if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
+}
+
+InvoiceDocument NewDocument(const InvoiceKind& kind, const VoucherState& screen) {
+  InvoiceDocument doc;
+  doc.kind = kind;
+  doc.mode = screen.EntryMode;
+  doc.openVno = screen.OpenVno;
+  doc.openBillNo = screen.OpenBillNo;
+  doc.trnno = screen.ScreenTrnNo;
+  doc.seriesId = screen.SeriesId;
+  return doc;
 }
 
 QString StoredParticulars(const QString& text) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "voucherkit/core/billheader.h"
 #include "voucherkit/core/invoicecalc.h"
 
 // What differs between the vouchers of the family that save this way.
@@ -40,22 +41,18 @@ struct InvoiceKind {
   QString series() const { return seriesType.value_or(vtype); }
 };
 
-// One invoice as the screen holds it.
-struct InvoiceDocument {
+// One invoice as the screen holds it: the header every bill keeps, and what the save needs
+// besides.
+struct InvoiceDocument : BillHeader {
   InvoiceKind kind;
   QString mode = QStringLiteral("I");  // "I" new, "M" modify (the old voucher is replaced)
   long long openVno = 0;               // the voucher being modified
   QString openBillNo;                  // its bill number as loaded
   long long trnno = 0;                 // the screen's scratch rows
-  QString party, partyName;
   double creditLimit = 0;
-  QString salesAccount;
-  QString billNo, seriesId;
-  QDate trnDate, dueDate, grDate, chDate, ordDate;
+  QString seriesId;
   QDate recDate;  // goods received: salepur.recdate and the stock date of typed lines (trnDate when unset)
   QString branch;
-  QString salesman, grNo, chNo, ordNo, transport, banker, particulars;
-  double commPer = 0;
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
@@ -91,6 +88,10 @@ long long SaveInvoice(const InvoiceDocument& doc);
 // The rows after the header (used by SaveInvoice inside its transaction). Stops at the first
 // failure with gErrFlag raised.
 void SaveInvoiceRows(const InvoiceDocument& doc, long long vno);
+
+// A document of `kind` for the voucher a screen shows: its mode, the voucher it opened and
+// that voucher's bill number, its scratch rows and its series.
+InvoiceDocument NewDocument(const InvoiceKind& kind, const VoucherState& screen);
 
 // The invoice's description as stored: trimmed, without a trailing line break; a single blank
 // when there is none.

@@ -52,3 +52,8 @@ void CopyVoucherToTemp(long long vno, long long trnno) {
                               "on purotchrg.accid = accmst.accid where purotchrg.vno = ? order by purotchrg.srno"),
                {trnno, gMachine, vno});
 }
+
+QString NoteAdjustment::BillType(const QString& voucherType) {
+  return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SALE")
+                                                                                  : QStringLiteral("PURC");
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "data/settlements.h"
 #include "invoicing/core/invoicesave.h"
 
 // "CREDIT": goods back from a customer (series "CN", goods in, the party credited);
@@ -18,3 +19,16 @@ InvoiceKind NoteKind(const QString& voucherType);
 // workstation, for a screen that reopens it. Each line's amount is worked out as at entry
 // (LineAmount), so saving the voucher again unchanged writes the same figures.
 void CopyVoucherToTemp(long long vno, long long trnno);
+
+// A note set off against the party's open bills: sales bills for a credit note, purchase bills
+// for a debit note (opening bills for both).
+class NoteAdjustment : public BillSettlement {
+ public:
+  NoteAdjustment() : BillSettlement(QStringLiteral("note")) {}
+  // The bills a note of `voucherType` settles.
+  static QString BillType(const QString& voucherType);
+  // Lists the party's bills the note settles; see BillSettlement::list.
+  void list(const QString& voucherType, const QString& party, long long openVno) {
+    BillSettlement::list(BillType(voucherType), party, openVno);
+  }
+};

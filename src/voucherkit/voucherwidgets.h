@@ -1,4 +1,4 @@
-// Small widget makers the invoicing screens share: named boxes, captions and buttons, and the
+// Small widget makers the voucher screens share: named boxes, captions and buttons, and the
 // "#0.00 " figures of a totals panel.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "data/values.h"
 
-namespace invoicewidgets {
+namespace voucherwidgets {
 // "Text(3)": a control array entry's object name.
 inline QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -47,4 +47,4 @@ inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns)
 
 // A rate as the line boxes show it.
 inline QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }
-}  // namespace invoicewidgets
+}  // namespace voucherwidgets

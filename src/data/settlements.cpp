@@ -1,6 +1,7 @@
-// The adjustment of notes against open bills; see billadjust.h.
-#include "invoicing/billadjust.h"
+// Setting a voucher off against open bills; see settlements.h.
+#include "data/settlements.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "data/dclass.h"
@@ -9,14 +10,9 @@
 #include "data/vouchers.h"
 #include "platform/messages.h"
 
-QString NoteAdjustment::BillType(const QString& voucherType) {
-  return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SALE")
-                                                                                  : QStringLiteral("PURC");
-}
-
-void NoteAdjustment::list(const QString& voucherType, const QString& party, long long openVno) {
+void BillSettlement::list(const QString& billType, const QString& party, long long ownVno) {
   bills_.clear();
-  const Recordset rs = BillsRs(BillType(voucherType), party, openVno, BillTypes::Exact, BillRows::Open);
+  const Recordset rs = BillsRs(billType, party, ownVno, BillTypes::Exact, BillRows::Open);
   for (int r = 0; r < rs.recordCount(); ++r) {
     AdjustBill bill;
     bill.billNo = rs.at(r, "billno").toString();
@@ -28,16 +24,16 @@ void NoteAdjustment::list(const QString& voucherType, const QString& party, long
   }
 }
 
-void NoteAdjustment::reset(double noteAmount) {
+void BillSettlement::reset(double amount) {
   if (bills_.empty()) return;
   for (AdjustBill& bill : bills_) {
     bill.ticked = false;
     bill.taken = 0;
   }
-  left_ = noteAmount;
+  left_ = amount;
 }
 
-bool NoteAdjustment::tick(int row) {
+bool BillSettlement::tick(int row) {
   if (row < 0 || row >= static_cast<int>(bills_.size()) || bills_[row].ticked) return false;
   if (left_ <= 0) {
     MsgBox(kNothingToAdjust, MsgButtons::Ok);
@@ -50,7 +46,7 @@ bool NoteAdjustment::tick(int row) {
   return true;
 }
 
-void NoteAdjustment::untick(int row) {
+void BillSettlement::untick(int row) {
   if (row < 0 || row >= static_cast<int>(bills_.size()) || !bills_[row].ticked) return;
   AdjustBill& bill = bills_[row];
   left_ = Round(left_ + bill.taken, 2);
@@ -58,9 +54,9 @@ void NoteAdjustment::untick(int row) {
   bill.ticked = false;
 }
 
-void NoteAdjustment::load(long long openVno) {
+void BillSettlement::load(long long ownVno) {
   const Recordset rs =
-      gDb->openrset(QStringLiteral("select vno2, aamt from accrp where vno1 = ? order by SrNo"), {openVno});
+      gDb->openrset(QStringLiteral("select vno2, aamt from accrp where vno1 = ? order by SrNo"), {ownVno});
   for (int r = 0; r < rs.recordCount(); ++r) {
     const long long billVno = rs.at(r, "vno2").toLongLong();
     const double amount = Val(rs.at(r, "aamt"));
@@ -73,7 +69,7 @@ void NoteAdjustment::load(long long openVno) {
   }
 }
 
-QString NoteAdjustment::describe(const QString& description) const {
+QString BillSettlement::describe(const QString& description) const {
   if (bills_.empty()) return description;
   QStringList numbers;
   for (const AdjustBill& bill : bills_)
@@ -84,7 +80,7 @@ QString NoteAdjustment::describe(const QString& description) const {
                            : description + agst + numbers.join(QLatin1Char(','));
 }
 
-void NoteAdjustment::writeSettlements(long long noteVno, const QString& party) const {
+void BillSettlement::writeSettlements(long long vno, const QString& party) const {
   int srno = 0;
   for (const AdjustBill& bill : bills_) {
     if (!bill.ticked) continue;
@@ -94,14 +90,14 @@ void NoteAdjustment::writeSettlements(long long noteVno, const QString& party) c
     if (gErrFlag) return;
     if (Round(bill.taken - open, 2) > 0) {
       MsgBox(QStringLiteral("Bill ") + bill.billNo + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
-                 QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the note "
-                                "again."),
+                 QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the ") +
+                 voucherName_ + QStringLiteral(" again."),
              MsgButtons::Ok, MsgIcon::Information);
       gDb->RefuseSave();
       return;
     }
     gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
-               {noteVno, bill.vno, ++srno, bill.taken, party});
+               {vno, bill.vno, ++srno, bill.taken, party});
     if (gErrFlag) return;
   }
 }

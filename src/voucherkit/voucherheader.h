@@ -1,0 +1,77 @@
+// The header of a bill on its screen: the party, number, date, account, round-off and branch
+// controls, the "Details" frame, the series proposal, the profiles, and the fields every bill
+// stores read from or shown in those controls (voucherkit/core/billheader.h).
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "voucherkit/core/billheader.h"
+
+class DataCombo;
+class DateEdit;
+class LookupHost;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace voucherkit {
+
+// The party, number, date, account, round-off and branch controls every bill's header holds,
+// made in `box` under their screen names into the screen's members (the screen places them).
+// The number's series list dbcoSale starts hidden.
+struct HeaderSlots {
+  QPushButton*& cmdCust;
+  QLabel*& lblAcc;
+  QLabel*& lblAddr;
+  QLineEdit*& number;  // txtSale(0)
+  DataCombo*& series;  // dbcoSale
+  DateEdit*& date;     // DTPicker(0)
+  DataCombo*& account; // dbcsales(0)
+  QCheckBox*& chkRound;
+  QWidget*& branchBox;
+  DataCombo*& branch;  // DbBranch
+};
+void MakeHeaderControls(QWidget* box, const QString& partyCaption, const HeaderSlots& into);
+// The detail boxes of the "Details" frame: txtSale(1, 2, 4, 5, 6, 7, 9), DTPicker(1 ..
+// lastPicker) and the salesman dbcsales(4); returns its BACK button cmdback.
+QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker, int lastPicker,
+                                DataCombo*& salesman);
+// Rows 0 to 3 of a goods bill's "Details" grid `g` in `frame`: G.R., challan and order numbers
+// with their dates, transport, banker, commission %, salesman and due date. `grName` names
+// the G.R. caption for screens that recaption it.
+void LayoutGoodsDetails(QGridLayout* g, QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker,
+                        DataCombo* salesman, const QString& grName = {});
+// The bill's description follows its number: each change of `number` writes "Bill No. " and
+// the number into `description`.
+void DescribeByBillNo(QWidget* screen, QLineEdit* number, QLineEdit* description);
+// Typing into a box replaces what it showed: each of `boxes` selects its text when entered.
+void SelectAllOnEntry(QWidget* screen, const std::vector<QLineEdit*>& boxes);
+
+// The header and detail fields every bill stores, from the screen's controls of those names.
+void FillDocumentHeader(BillHeader& doc, const QLabel* lblAcc, const DataCombo* dbcSales,
+                        const DataCombo* dbcSalesman, QLineEdit* const (&txtSale)[34], DateEdit* const* dtPicker);
+
+// Shows the stored header `h` in the controls every bill's header holds: number, date, party,
+// account, details and salesman (a stored date that is missing leaves its picker as it was).
+// The address, branch and round-off stay the screen's own.
+void ShowStoredHeader(LookupHost& screen, const BillHeader& h, QLineEdit* const (&txtSale)[34],
+                      DateEdit* const* dtPicker, DataCombo* dbcSales, DataCombo* dbcSalesman);
+
+// The salesmen and (when branches are kept) the branches.
+void FillSalesmanAndBranch(DataCombo& salesman, DataCombo& branch);
+// Proposes the series' next number: one series fills it in; several show the series list
+// `choice` when `offerChoice`.
+void ProposeSeries(const QString& seriesType, QLineEdit* number, DataCombo* choice, QString& seriesId,
+                   bool offerChoice = true);
+// Picking a series from `choice` takes its number and hides the list.
+void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, QString& seriesId);
+// The profile of the party in the screen's lblAcc.
+void ShowPartyProfile(LookupHost& screen);
+// The profile of the product in lblProd for the party in lblAcc.
+void ShowProductProfile(LookupHost& screen);
+
+}  // namespace voucherkit

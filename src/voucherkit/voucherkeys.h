@@ -1,0 +1,52 @@
+// The keyboard of a voucher screen: the order Enter walks the voucher, the voucher toolbar
+// (New, Modify, Delete, Save, Print, Exit) with its function keys, the question before a
+// changed voucher is left, and Modify and Delete through the voucher list.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class MasterKeys;
+class QCloseEvent;
+class QToolBar;
+class QWidget;
+
+namespace voucherkit {
+
+class ChargeEntry;
+struct LineEntry;
+
+// The order Enter walks an invoice screen, as the bill is keyed: the `header` fields from the
+// party on, the line (product, its boxes and `lineExtras`, Add and Remove) when the screen
+// has one, the other charges, then `rest`: the tax and what Tab reaches after it (details,
+// profiles, imports), grids last so that passing them picks nothing.
+void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
+                      const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
+                      const std::vector<QWidget*>& rest);
+
+// The voucher toolbar (New, Modify, Delete, Save, Print, Exit) calling `onToolbar` by key.
+QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar);
+// The voucher keys (F2..F6, Esc) over the whole screen; any other key but Alt sets `dirty`.
+// Call once the screen is built.
+MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
+                             bool& dirty);
+// Asks before a changed voucher is closed, and accepts or refuses the close; true when the
+// screen closes (it is no longer dirty).
+bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
+// "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
+// list opens it again in that mode.
+void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);
+// The voucher toolbar's keys on an invoice screen: "Insert" starts a new voucher (`clear`,
+// then the focus on the party button `party`), "Modify" and "Delete" (after `beforeList`, when
+// given) reopen one from the voucher list, "Save" and "Print" call `save` with whether to
+// print, "Exit" closes the screen.
+struct VoucherToolbarSteps {
+  std::function<void()> clear;
+  std::function<void()> beforeList;
+  std::function<void(bool print)> save;
+};
+void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString& entryMode,
+                       const QString& voucherType, QWidget* party, const VoucherToolbarSteps& steps);
+
+}  // namespace voucherkit
