@@ -44,10 +44,17 @@ QVariant columnValue(sqlite3_stmt* stmt, int c) {
 class RecentTexts {
  public:
   const QString& text(const char* bytes, size_t size) {
-    for (Entry& e : entries_)
-      if (e.used && e.bytes.size() == size && std::memcmp(e.bytes.data(), bytes, size) == 0) return e.text;
-    Entry& e = entries_[next_];
+    // The text of the row above first (runs are the common case), then the others.
+    for (size_t k = 0, i = last_; k < kKept; ++k, i = (i + 1) % kKept) {
+      const Entry& e = entries_[i];
+      if (e.used && e.bytes.size() == size && (size == 0 || (e.bytes[0] == bytes[0] && std::memcmp(e.bytes.data(), bytes, size) == 0))) {
+        last_ = i;
+        return e.text;
+      }
+    }
+    last_ = next_;
     next_ = (next_ + 1) % kKept;
+    Entry& e = entries_[last_];
     e.bytes.assign(bytes, size);
     e.text = QString::fromUtf8(bytes, static_cast<qsizetype>(size));
     e.used = true;
@@ -62,7 +69,8 @@ class RecentTexts {
     QString text;
   };
   std::array<Entry, kKept> entries_;
-  size_t next_ = 0;
+  size_t next_ = 0;  // the entry a new text takes
+  size_t last_ = 0;  // the entry of the last text read
 };
 }  // namespace
 
@@ -277,6 +285,20 @@ SqlOutcome SqliteConnection::exec(const QString& sql, const SqlParams& params) {
   return out;
 }
 
+SqlOutcome SqliteConnection::describe(const QString& sql, std::vector<SqlColumnSource>& columns) {
+  columns.clear();
+  SqlOutcome out;
+  sqlite3_stmt* stmt = prepare(sql, out);
+  if (!stmt) return out;
+  auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
+  const int n = sqlite3_column_count(stmt);
+  for (int c = 0; c < n; ++c)
+    columns.push_back({text(sqlite3_column_decltype(stmt, c)), text(sqlite3_column_table_name(stmt, c)),
+                       text(sqlite3_column_origin_name(stmt, c))});
+  release(stmt);
+  return out;
+}
+
 SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, SqlRows& result) {
   result = SqlRows{};
   SqlOutcome out;
@@ -296,19 +318,19 @@ SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, 
     std::vector<RecentTexts> recent(n);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      QVariantList row(n);
-      QVariant* cells = row.data();
+      QVariantList row;
+      row.reserve(n);
       for (int c = 0; c < n; ++c) {
         switch (sqlite3_column_type(stmt, c)) {
-          case SQLITE_INTEGER: cells[c] = QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))); break;
-          case SQLITE_FLOAT: cells[c] = QVariant(sqlite3_column_double(stmt, c)); break;
+          case SQLITE_INTEGER: row.emplaceBack(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))); break;
+          case SQLITE_FLOAT: row.emplaceBack(sqlite3_column_double(stmt, c)); break;
           case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            cells[c] = QVariant(recent[c].text(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+            row.emplaceBack(recent[c].text(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
             break;
           }
-          case SQLITE_NULL: break;
-          default: cells[c] = columnValue(stmt, c); break;
+          case SQLITE_NULL: row.emplaceBack(); break;
+          default: row.emplaceBack(columnValue(stmt, c)); break;
         }
       }
       result.rows.push_back(std::move(row));
