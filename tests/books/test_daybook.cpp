@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "books/daybook.h"
+#include "app/appscreens.h"
+#include "books/core/daybook.h"
 #include "books/frmdbk.h"
 #include "reporttest.h"
 #include "ui/reportview.h"
-#include "app/appscreens.h"
 #include "ui/screenregistry.h"
 
 namespace {

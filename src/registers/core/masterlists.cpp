@@ -1,9 +1,9 @@
 // The master lists' rules; see masterlists.h.
-#include "registers/masterlists.h"
+#include "registers/core/masterlists.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "ui/reportrows.h"
+#include "ui/core/reportrows.h"
 
 namespace {
 
