@@ -377,3 +377,24 @@ bool Dclass::OpenSchema(const QString& table, const QString& column) {
   }
   return !rows.rows.empty() && rows.rows.front().front().toLongLong() > 0;
 }
+
+std::vector<SqlColumnSource> Dclass::describeQuery(const QString& sql) {
+  std::vector<SqlColumnSource> columns;
+  if (conn_ && !conn_->describe(sql, columns).ok()) columns.clear();
+  return columns;
+}
+
+QHash<QString, int> Dclass::widthNotes(const QString& table) {
+  QHash<QString, int> widths;
+  const QString definition =
+      scalar(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ? collate nocase"), {table})
+          .toString();
+  static const QRegularExpression note(QStringLiteral("^\\s*\"?(\\w+)\"?\\s[^\\n]*--\\s*width\\s+(\\d+)"),
+                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+  for (auto it = note.globalMatch(definition); it.hasNext();) {
+    const auto m = it.next();
+    widths.insert(m.captured(1).toLower(), m.captured(2).toInt());
+  }
+  return widths;
+}
+

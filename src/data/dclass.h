@@ -3,6 +3,7 @@
 // values in order), never spliced into the statement. Errors are reported through DbErr.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <set>
@@ -82,6 +83,13 @@ class Dclass {
   void Exdel(long long vno);
   // True when `table` has a column `column` (compared without regard to case).
   bool OpenSchema(const QString& table, const QString& column);
+  // Where each result column of a query comes from (declared type, table, table column),
+  // without running it; empty when the query does not prepare. Nothing is reported.
+  std::vector<SqlColumnSource> describeQuery(const QString& sql);
+  // The widths the file's definition of `table` notes against its text columns
+  // ("-- width n" after the column: SQLite keeps no width of its own), by lower-case name.
+  // A failed read is reported like any query's.
+  QHash<QString, int> widthNotes(const QString& table);
 
   QString Dpath() const { return path_; }
   QString Reppath() const;

@@ -285,6 +285,20 @@ SqlOutcome SqliteConnection::exec(const QString& sql, const SqlParams& params) {
   return out;
 }
 
+SqlOutcome SqliteConnection::describe(const QString& sql, std::vector<SqlColumnSource>& columns) {
+  columns.clear();
+  SqlOutcome out;
+  sqlite3_stmt* stmt = prepare(sql, out);
+  if (!stmt) return out;
+  auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
+  const int n = sqlite3_column_count(stmt);
+  for (int c = 0; c < n; ++c)
+    columns.push_back({text(sqlite3_column_decltype(stmt, c)), text(sqlite3_column_table_name(stmt, c)),
+                       text(sqlite3_column_origin_name(stmt, c))});
+  release(stmt);
+  return out;
+}
+
 SqlOutcome SqliteConnection::query(const QString& sql, const SqlParams& params, SqlRows& result) {
   result = SqlRows{};
   SqlOutcome out;

@@ -25,6 +25,14 @@ struct SqlOutcome {
   bool ok() const { return rc == 0; }
 };
 
+// Where a result column comes from: the declared type, table and column of a table column,
+// all "" for an expression.
+struct SqlColumnSource {
+  QString declaredType;
+  QString table;
+  QString column;
+};
+
 struct SqlRows {
   QStringList names;
   QStringList tables;   // origin table of each column, "" for expressions
@@ -46,6 +54,9 @@ class SqliteConnection {
   SqlOutcome query(const QString& sql, const SqlParams& params, SqlRows& out);
   // Several statements without parameters, for scripts such as the delivered schema.
   SqlOutcome execScript(const QString& sql);
+  // Where each result column of a query comes from, read from the prepared statement without
+  // running it.
+  SqlOutcome describe(const QString& sql, std::vector<SqlColumnSource>& out);
 
   bool inTransaction() const;
   QString path() const { return path_; }

@@ -43,18 +43,6 @@ bool MayLeave(bool dirty) {
   return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-OpeningScratch::OpeningScratch(QString table) : table_(std::move(table)), trnno_(gNextTrn++) {}
-
-void OpeningScratch::restart() { TempRows(trnno_, {table_}); }
-
-bool OpeningScratch::remove(long long rowid) {
-  SaveTransaction save(*gDb);
-  // The table name is this program's own, never typed by a user.
-  gDb->exsql(QStringLiteral("delete from %1 where rowid = ? and trnno = ? and partname = ?").arg(table_),
-             {rowid, trnno_, gMachine});
-  return save.commit();
-}
-
 QToolBar* AddOpeningToolbar(QWidget* screen, QVBoxLayout* layout, const SaveExitActions& actions) {
   QToolBar* toolbar = MakeKeyToolbar(screen, QStringLiteral("toolbar"),
                                      {{"Save", "Save"}, {"HELP", "HELP"}, {"Exit", "Exit"}}, SaveExitHandler(actions));

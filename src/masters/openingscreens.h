@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "masters/listscreenkit.h"
+#include "masters/openingscratch.h"
 
 class DataCombo;
 class DateEdit;
@@ -33,22 +34,6 @@ bool OpeningDateRefused(const QDate& date);
 // Leaving with unsaved changes asks "Do You Want To Exit Without Save"; true when the screen
 // may close.
 bool MayLeave(bool dirty);
-
-// The lines one opening screen is editing: rows of a scratch table under a transaction number
-// of its own and this workstation, so two screens (or two workstations) never mix lines.
-class OpeningScratch {
- public:
-  // Takes a transaction number of its own; `table` is the scratch table's name.
-  explicit OpeningScratch(QString table);
-  long long trnno() const { return trnno_; }
-  // Drops the lines and takes a new transaction number.
-  void restart();
-  bool remove(long long rowid);
-
- protected:
-  QString table_;
-  long long trnno_ = 0;
-};
 
 // The pieces both opening screens are built of. The toolbar (Save, Help, Exit) added on top of
 // `layout`: its buttons, F5 and Esc call `save` and `exit`.

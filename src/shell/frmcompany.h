@@ -9,8 +9,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
-#include <utility>
-#include <vector>
+
+#include "shell/companysettings.h"
 
 class DataCombo;
 class DateEdit;
@@ -22,21 +22,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
-
-// The settings the screen writes: column and value, in the order of the update.
-using CompanySettings = std::vector<std::pair<QString, QVariant>>;
-
-// The refusals of a save: a switch that may not change once vouchers or stock lines exist,
-// compared with the options read at company open. Empty when the save may go on.
-QStringList FrozenSwitchRefusals(bool branches, bool packings, bool multiUnit, bool kirana);
-// Writes the settings to the company row in one transaction; true when committed.
-bool SaveCompanySettings(const CompanySettings& settings);
-// The length limit of a text column of the company row (0 for a column that is not text).
-int CompanyColumnWidth(const QString& column);
-
-// The stored logo picture (empty when there is none), and writing it (empty clears it).
-QByteArray CompanyLogo();
-bool SaveCompanyLogo(const QByteArray& picture);
 
 class FrmComp : public QWidget {
   Q_OBJECT

@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
-#include <sqlite3.h>
 
 #include "data/dclass.h"
 #include "data/values.h"
@@ -281,47 +280,16 @@ void ReportView::setRecordset(const Recordset& rs) {
 std::vector<ReportColumnInfo> ReportView::describeColumns() const {
   const int n = recordset_.fieldCount();
   std::vector<ReportColumnInfo> info(n);
-  QStringList tables(n), origins(n);
-  bool described = false;  // a given recordset has no statement to ask
-  if (!givenRecordset_ && source_ && source_->connection() && !sql_.isEmpty()) {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql_.toUtf8();
-    if (sqlite3_prepare_v2(source_->connection()->handle(), text.constData(), static_cast<int>(text.size()),
-                           &stmt, nullptr) == SQLITE_OK &&
-        stmt && sqlite3_column_count(stmt) == n) {
-      described = true;
-      for (int c = 0; c < n; ++c) {
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        const char* table = sqlite3_column_table_name(stmt, c);
-        const char* origin = sqlite3_column_origin_name(stmt, c);
-        info[c].declaredType = declared ? QString::fromUtf8(declared) : QString();
-        tables[c] = table ? QString::fromUtf8(table) : QString();
-        origins[c] = origin ? QString::fromUtf8(origin) : QString();
-      }
-    }
-    sqlite3_finalize(stmt);
-  }
-  // The company file keeps each text column's width in a "-- width n" note of its table's
-  // definition; read each table's notes once.
+  std::vector<SqlColumnSource> sources;  // a given recordset has no statement to ask
+  if (!givenRecordset_ && source_ && source_->connection() && !sql_.isEmpty()) sources = source_->describeQuery(sql_);
+  const bool described = !sources.empty() && static_cast<int>(sources.size()) == n;
+  for (int c = 0; described && c < n; ++c) info[c].declaredType = sources[c].declaredType;
+  // The company file keeps each text column's width in a note of its table's definition;
+  // read each table's notes once.
   QHash<QString, QHash<QString, int>> widthsByTable;
   auto widthOf = [&](const QString& table, const QString& column) {
     const QString key = table.toLower();
-    if (!widthsByTable.contains(key)) {
-      QHash<QString, int> widths;
-      const QString definition =
-          source_->scalar(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ? "
-                                         "collate nocase"),
-                          {table})
-              .toString();
-      static const QRegularExpression note(
-          QStringLiteral("^\\s*\"?(\\w+)\"?\\s[^\\n]*--\\s*width\\s+(\\d+)"),
-          QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-      for (auto it = note.globalMatch(definition); it.hasNext();) {
-        const auto m = it.next();
-        widths.insert(m.captured(1).toLower(), m.captured(2).toInt());
-      }
-      widthsByTable.insert(key, widths);
-    }
+    if (!widthsByTable.contains(key)) widthsByTable.insert(key, source_->widthNotes(table));
     return widthsByTable.value(key).value(column.toLower(), 0);
   };
 
@@ -355,12 +323,12 @@ std::vector<ReportColumnInfo> ReportView::describeColumns() const {
       col.dateField = anyText && allDates;
       col.textual = anyText && !col.dateField;
       col.definedSize = col.textual && allFigures ? 255 : longest;
-    } else if (!col.declaredType.isEmpty() && !origins[c].isEmpty()) {
+    } else if (!col.declaredType.isEmpty() && !sources[c].column.isEmpty()) {
       if (isDoubleType(col.declaredType)) {
         col.numeric = true;
       } else if (isTextType(col.declaredType)) {
         col.definedSize = sizeInType(col.declaredType);
-        if (col.definedSize == 0 && source_) col.definedSize = widthOf(tables[c], origins[c]);
+        if (col.definedSize == 0 && source_) col.definedSize = widthOf(sources[c].table, sources[c].column);
         col.dateField = col.definedSize == 0 && anyValue && allDates;
         col.textual = !col.dateField;
       }

@@ -282,3 +282,20 @@ TEST_F(DclassTest, OpenSchemaAndFind) {
   EXPECT_TRUE(gDb->RstFfirst(rs, {{QStringLiteral("accid"), QStringLiteral("Land")}}));
   EXPECT_TRUE(messages().texts().isEmpty());
 }
+
+// Guards: a report grid laying out a column by the wrong table column, type or width (the
+// file's width notes), or taking an expression for a table column.
+TEST_F(DclassTest, DescribesQueryColumnsAndWidthNotes) {
+  const auto columns = gDb->describeQuery(QStringLiteral("select c.phone, upper(c.faxno) as f from company c"));
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_EQ(columns[0].table.toLower(), QStringLiteral("company"));
+  EXPECT_EQ(columns[0].column.toLower(), QStringLiteral("phone"));
+  EXPECT_TRUE(columns[0].declaredType.startsWith(QStringLiteral("TEXT")));
+  EXPECT_TRUE(columns[1].table.isEmpty() && columns[1].column.isEmpty() && columns[1].declaredType.isEmpty());
+  EXPECT_TRUE(gDb->describeQuery(QStringLiteral("select nosuchcolumn from company")).empty());
+  const QHash<QString, int> widths = gDb->widthNotes(QStringLiteral("COMPANY"));
+  EXPECT_EQ(widths.value(QStringLiteral("compid")), 6);
+  EXPECT_EQ(widths.value(QStringLiteral("phone")), 30);
+  EXPECT_TRUE(gDb->widthNotes(QStringLiteral("nosuchtable")).isEmpty());
+  EXPECT_TRUE(messages().texts().isEmpty());
+}
