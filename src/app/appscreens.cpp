@@ -14,6 +14,7 @@
 #include "vouchers/vouchersscreens.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
+#include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -25,6 +26,7 @@ void RegisterAllScreens() {
   registerProductScreens();
   registerAccountScreens();
   registerVoucherListScreens();
+  registerOpticalScreens();
   registerInvoicingScreens();
   registerNoteScreens();
   registerPurchaseScreens();
