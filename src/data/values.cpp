@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -253,14 +254,33 @@ std::string FormatFixedAscii(double value, int decimals) {
     return toText(roundDecimal(value, decimals, Tie::AwayFromZero));
   // roundDecimal's work for halves away from zero, in fixed buffers: report grids and queries
   // format every figure they list.
-  char buf[40];
-  const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
-  *written.ptr = '\0';
-  const char* sig = buf;  // d.dddddddddddddde+XX: the digit before the point, then 14 after it
-  const int exp10 = std::atoi(buf + 17);  // after "d." and 14 digits, the 'e'
+  // The value's 15 significant digits. A figure whose shortest exact form has at most 15 (an
+  // amount keyed or computed to the paisa) has those digits and zeros after them (a double
+  // holds 15 significant digits whole); the shortest form is much quicker to make.
+  char digits[16];
+  int exp10 = 0;
+  {
+    char buf[40];
+    const auto shortest = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+    *shortest.ptr = '\0';
+    int count = 0;
+    const char* p = buf;
+    for (; p < shortest.ptr && *p != 'e'; ++p)
+      if (*p != '.' && count < 16) digits[count++] = *p;
+    if (count <= 15 && p < shortest.ptr) {
+      std::fill(digits + count, digits + 15, '0');
+      exp10 = std::atoi(p + 1);
+    } else {
+      const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
+      *written.ptr = '\0';
+      digits[0] = buf[0];  // d.dddddddddddddde+XX: the digit before the point, then 14 after it
+      std::memcpy(digits + 1, buf + 2, 14);
+      exp10 = std::atoi(buf + 17);
+    }
+  }
   const int cut = exp10 + 1 + decimals;  // significant digits kept
   if (cut > 40) return toText(roundDecimal(value, decimals, Tie::AwayFromZero));
-  auto sigDigit = [&](int i) { return i == 0 ? sig[0] : sig[i + 1]; };
+  auto sigDigit = [&](int i) { return digits[i]; };
   char kept[48];
   int n = 0;
   bool up = false;

@@ -51,7 +51,7 @@ const QString kKeyHints =
 enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
 }  // namespace
 
-frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : QWidget(parent), GblVType(kind) {
+frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : BillScreen({}, parent), GblVType(kind) {
   setObjectName(QStringLiteral("frmCrNote"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
@@ -82,35 +82,25 @@ frmCrNote::~frmCrNote() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmCrNote::buildScreen() {
-  resize(820, 620);
-  auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
-  layout->addWidget(toolbar_);
+  QVBoxLayout* layout = startLayout(820, 620);
   layout->addWidget(buildHeader());
   // The note's details and its bills open over the line entry, leaving the screen's size.
   buildDetails();
   buildAdjustPanel();
-  QWidget* lineEntry = buildLineEntry();
-  layout->addWidget(lineEntry);
-  PlaceOverScreen(frame3_, lineEntry);
-  PlaceOverScreen(frame2_, lineEntry);
+  QWidget* lineEntry = buildLineEntry(QStringLiteral("Label10"));
   dbgrdsale_ = MakeLineGrid(this);
-  layout->addWidget(dbgrdsale_, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildCharges(), 3);
-  bottom->addWidget(buildTotals(), 2);
-  layout->addLayout(bottom, 1);
-  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+  QWidget* charges = buildCharges();
+  layoutBody(layout, lineEntry, {frame3_, frame2_}, dbgrdsale_, charges, buildTotals());
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.afterClear = [this] {
-    ItemTotal();
-    ComputeTotals();
+    itemTotal();
+    computeTotals();
     ResetAdjustments();
   };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
 
-  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+  watchKeys();
 
   // The lists drop down as the keyboard enters them, and boxes select what they hold.
   for (QComboBox* combo : {static_cast<QComboBox*>(dbcSales_), static_cast<QComboBox*>(dbcoSale_),
@@ -134,9 +124,7 @@ QWidget* frmCrNote::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  MakeHeaderControls(box, QStringLiteral("..."),
-                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
-                      branchBox_, dbBranch_});
+  makeHeaderControls(box, QStringLiteral("..."));
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
   auto* cmdSale = Button(QStringLiteral("&Sale Details"), box, QStringLiteral("CmdSale"));
   cmdAdjust_ = Button(QStringLiteral("Adjust"), box, QStringLiteral("cmdAdjust"));
@@ -169,7 +157,11 @@ QWidget* frmCrNote::buildHeader() {
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmCrNote::salesAccountChosen);
-  connect(chkRound_, &QCheckBox::toggled, this, &frmCrNote::roundToggled);
+  connect(chkRound_, &QCheckBox::toggled, this, [this] {
+    if (!lblGtot_[6] || filling_) return;
+    retax(totals_.tax);
+    ResetAdjustments();
+  });
   connect(cmdSale, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(true);
     txtSale_[1]->setFocus();
@@ -233,26 +225,15 @@ QWidget* frmCrNote::buildAdjustPanel() {
   return frame2_;
 }
 
-QWidget* frmCrNote::buildLineEntry() {
-  QWidget* box = line_.build(this, QStringLiteral("Label10"));
-  line_.connectTo(*this, ReelWeight,
-                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
-                   [this] { removeLine(); }});
-  return box;
-}
-
-QWidget* frmCrNote::buildCharges() {
-  charges_.changed = [this] { ComputeTotals(); ResetAdjustments(); };
-  QWidget* box = charges_.build(this, totals_, txtSale_);
-  return box;
-}
-
 QWidget* frmCrNote::buildTotals() {
   QWidget* box = BuildTotalsPanel(this,
                                   {{0, "Sale Amt."}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"}, {5, "O.Chg.A.T"},
                                    {6, "Bill Amt."}, {7, "Rounded Amt."}},
                                   lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, &frmCrNote::taxTyped);
+  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] {
+    retax(Val(txtSale_[3]->text()));
+    ResetAdjustments();
+  });
   return box;
 }
 
@@ -268,15 +249,6 @@ void frmCrNote::applyKind() {
   label12_->setText(QStringLiteral("Supplier Profile"));
 }
 
-void frmCrNote::applyCompanyOptions() {
-  branchBox_->setVisible(gBranchOn);
-  if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  line_.reelBox->setVisible(gMultiUnit);
-  line_.rateBox->setVisible(gKirana);
-  line_.packBox->setVisible(gPackOn);
-  dbgrdsale_->setColumnHidden(2, !gPackOn);
-}
-
 // --- Starting, reopening and deleting a note ------------------------------------------------
 
 void frmCrNote::StartVoucher() {
@@ -285,18 +257,8 @@ void frmCrNote::StartVoucher() {
 }
 
 void frmCrNote::NewTempRows() {
-  OpenBillNo.clear();
-  line_.cmbRate->setCurrentIndex(0);
-  ScreenTrnNo = gNextTrn++;
-  SetToday(this);
-  for (const char* table : {"tempprod", "tempochrg"})
-    gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
-               {gMachine, ScreenTrnNo});
+  startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
   lineEdit_.load();
-  charges_.load();
-  chkRound_->setChecked(false);
-  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
-  lblAddr_->clear();
 }
 
 void frmCrNote::FillVoucherCombos() {
@@ -320,13 +282,11 @@ bool frmCrNote::LoadInvoice() {
   const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
   if (!h.found) return false;
   OpenBillNo = h.billNo;
-  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  showHeader(h, h.branch, h.roundOff);
   // A note shows the address lines apart.
   QString address = h.addr1 + QLatin1Char(' ') + h.addr2;
   if (!h.addr3.isEmpty()) address += QLatin1Char(' ') + h.addr3;
   lblAddr_->setText(address.trimmed());
-  if (gBranchOn) dbBranch_->setBoundText(h.branch);
-  chkRound_->setChecked(h.roundOff);
   {
     SaveTransaction copy(*gDb);
     CopyVoucherToTemp(OpenVno, ScreenTrnNo);
@@ -334,9 +294,8 @@ bool frmCrNote::LoadInvoice() {
   }
   lineEdit_.load();
   charges_.load();
-  ItemTotal();
-  ChargeTotals();
-  ComputeTotals();
+  itemTotal();
+  computeTotals();
   adjust_.list(VoucherType, h.party, OpenVno);
   adjust_.setLeft(totals_.partyAmount());
   adjust_.load(OpenVno);
@@ -361,9 +320,7 @@ void frmCrNote::DeleteNote() {
                           MsgAnswer::Yes) {
     // The note, its rows and its settlements go together or not at all; the bills it
     // settled are open again afterwards.
-    SaveTransaction remove(*gDb);
-    gDb->Exdel(OpenVno);
-    if (remove.commit()) MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
+    DeleteBillVoucher(OpenVno, false);
   }
   resetScreen();
 }
@@ -374,15 +331,11 @@ void frmCrNote::resetScreen() {
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
   NewTempRows();
-  totals_ = InvoiceTotals{};
-  chargeSums_ = ChargeSums{};
-  ClearTotalFigures(lblGtot_);
+  clearTotals();
   adjust_.setLeft(0);
   FillVoucherCombos();
   cmdCust_->setFocus();
 }
-
-void frmCrNote::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
 
 void frmCrNote::onToolbar(const QString& key) {
   RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_,
@@ -421,22 +374,11 @@ void frmCrNote::ProductPicked() {
   line_.txtprd[1]->setText(RateText(DefaultRate(rateKind(), prodid, {}, {})));
 }
 
-void frmCrNote::packingChosen() { line_.packingChosen(rateKind()); }
-
 // --- Lines -------------------------------------------------------------------------------
 
-void frmCrNote::recomputeLineAmount() {
-  if (filling_) return;
-  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
-}
-
-bool frmCrNote::ValidateLine() {
-  // Goods coming back or going back need no stock check, for debit notes neither.
-  return line_.validate();
-}
-
 void frmCrNote::addLine() {
-  if (!ValidateLine()) return;
+  // Goods coming back or going back need no stock check, for debit notes neither.
+  if (!line_.validate()) return;
   const long long editedRowid = lineEdit_.editedRowid();
   line_.write(ScreenTrnNo, editedRowid, line_.lblProd->text(),
               NoQuote(line_.txtprd[4]->text()));
@@ -445,52 +387,11 @@ void frmCrNote::addLine() {
 
 void frmCrNote::removeLine() { lineEdit_.remove(); }
 
-// --- Charges -----------------------------------------------------------------------------
-
-void frmCrNote::addCharge() { charges_.addCharge(); }
-
-void frmCrNote::removeCharge() { charges_.removeCharge(); }
-
 // --- Totals ------------------------------------------------------------------------------
-
-void frmCrNote::ItemTotal() {
-  totals_.netSales = AsShown(TempTotal(ScreenTrnNo));
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-}
-
-void frmCrNote::ChargeTotals() {
-  chargeSums_ = charges_.sums();
-}
-
-void frmCrNote::ComputeTotals() {
-  ChargeTotals();
-  // A note is always taxed at the rate of the account chosen for it.
-  const double rate = AccountTaxRate(dbcSales_->BoundText());
-  totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
-  showTotals(true);
-}
-
-void frmCrNote::showTotals(bool showTax) {
-  ShowTotalFigures(lblGtot_, totals_);
-  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-}
-
-void frmCrNote::taxTyped() {
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
-  showTotals(false);
-  ResetAdjustments();
-}
-
-void frmCrNote::roundToggled() {
-  if (!lblGtot_[6] || filling_) return;
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, totals_.tax, chkRound_->isChecked());
-  showTotals(false);
-  ResetAdjustments();
-}
 
 void frmCrNote::salesAccountChosen() {
   if (dbcSales_->BoundText().isEmpty() || totals_.netSales <= 0) return;
-  ComputeTotals();
+  computeTotals();
   ResetAdjustments();
 }
 
@@ -538,14 +439,8 @@ void frmCrNote::billTicked(QTreeWidgetItem* item) {
 // --- Save and print ----------------------------------------------------------------------
 
 InvoiceDocument frmCrNote::document() {
-  InvoiceDocument doc;
-  doc.kind = NoteKind(VoucherType);
-  doc.mode = EntryMode;
-  doc.openVno = OpenVno;
-  doc.openBillNo = OpenBillNo;
-  doc.trnno = ScreenTrnNo;
-  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
-  doc.seriesId = SeriesId;
+  InvoiceDocument doc = NewDocument(NoteKind(VoucherType), *this);
+  fillHeader(doc);
   doc.branch = gBranchOn ? dbBranch_->BoundText() : gBrid;
   doc.totals = totals_;
   return doc;
@@ -554,11 +449,7 @@ InvoiceDocument frmCrNote::document() {
 void frmCrNote::save(bool print) {
   Dirty = true;
   InvoiceDocument doc = document();
-  if (const auto focus = ValidateInvoice(doc)) {
-    if (!focus->isEmpty())
-      if (auto* w = findChild<QWidget*>(*focus)) w->setFocus();
-    return;
-  }
+  if (refused(ValidateInvoice(doc))) return;
   // The description names the bills the note settles; it goes into the bill header and
   // every ledger line, and stays on the screen as the save left it.
   doc.particulars = adjust_.describe(doc.particulars);

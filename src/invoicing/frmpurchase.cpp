@@ -47,7 +47,7 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 
 }  // namespace
 
-frmPurchase::frmPurchase(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral("PURC")) {
+frmPurchase::frmPurchase(QWidget* parent) : BillScreen(QStringLiteral("PURC"), parent) {
   setObjectName(QStringLiteral("frmPurchase"));
   setWindowTitle(QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -73,35 +73,25 @@ frmPurchase::~frmPurchase() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmPurchase::buildScreen() {
-  resize(820, 600);
-  auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
-  layout->addWidget(toolbar_);
+  QVBoxLayout* layout = startLayout(820, 600);
   layout->addWidget(buildHeader());
   // The purchase details and the challans open over the line entry, leaving the screen's size.
   QWidget* details = buildDetails();
   QWidget* challans = buildChallans();
-  QWidget* lineEntry = buildLineEntry();
-  layout->addWidget(lineEntry);
-  PlaceOverScreen(details, lineEntry);
-  PlaceOverScreen(challans, lineEntry);
+  QWidget* lineEntry = buildLineEntry(QStringLiteral("Label11"));
   dbgrdsale_ = MakeLineGrid(this);
-  layout->addWidget(dbgrdsale_, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildCharges(), 3);
-  bottom->addWidget(buildTotals(), 2);
-  layout->addLayout(bottom, 1);
-  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+  QWidget* charges = buildCharges();
+  layoutBody(layout, lineEntry, {details, challans}, dbgrdsale_, charges, buildTotals());
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = false;
   lineEdit_.afterClear = [this] {
-    ItemTotal();
-    ComputeTotals();
+    itemTotal();
+    computeTotals();
   };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
-  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+  watchKeys();
 
   // Enter walks the bill as it is keyed: the supplier, the supplier's bill number and date,
   // the account, the line, the charges and the tax; the details, the challans and the
@@ -117,9 +107,7 @@ QWidget* frmPurchase::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  MakeHeaderControls(box, QStringLiteral("Supplier..."),
-                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
-                      branchBox_, dbBranch_});
+  makeHeaderControls(box, QStringLiteral("Supplier..."));
   auto* cmdPurch = Button(QStringLiteral("&Purchase Details"), box, QStringLiteral("CmdPurch"));
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Supplier Profile"), box, QStringLiteral("Command1"));
@@ -148,12 +136,10 @@ QWidget* frmPurchase::buildHeader() {
     if (dtPicker_[5]) dtPicker_[5]->setDate(date);
   });
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    if (!dbcSales_->BoundText().isEmpty() && totals_.netSales > 0) ComputeTotals();
+    if (!dbcSales_->BoundText().isEmpty() && totals_.netSales > 0) computeTotals();
   });
   connect(chkRound_, &QCheckBox::toggled, this, [this] {
-    if (!lblGtot_[6]) return;
-    totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, totals_.tax, chkRound_->isChecked());
-    showTotals(false);
+    if (lblGtot_[6]) retax(totals_.tax);
   });
   connect(cmdPurch, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(true);
@@ -209,40 +195,14 @@ QWidget* frmPurchase::buildChallans() {
   return frameChallan_;
 }
 
-QWidget* frmPurchase::buildLineEntry() {
-  QWidget* box = line_.build(this, QStringLiteral("Label11"));
-  line_.connectTo(*this, ReelWeight,
-                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
-                   [this] { removeLine(); }});
-  return box;
-}
-
-QWidget* frmPurchase::buildCharges() {
-  charges_.changed = [this] { ComputeTotals(); };
-  QWidget* box = charges_.build(this, totals_, txtSale_);
-  return box;
-}
-
 QWidget* frmPurchase::buildTotals() {
   // The tax is the box txtSale(3): the supplier's bill may state a tax other than the proposal.
   QWidget* box = BuildTotalsPanel(this,
                                   {{0, "Purchase Amt.", 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16}, {4, "Tax", 33},
                                    {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
                                   lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] {
-    totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
-    showTotals(false);
-  });
+  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
   return box;
-}
-
-void frmPurchase::applyCompanyOptions() {
-  branchBox_->setVisible(gBranchOn);
-  if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  line_.reelBox->setVisible(gMultiUnit);
-  line_.rateBox->setVisible(gKirana);
-  line_.packBox->setVisible(gPackOn);
-  dbgrdsale_->setColumnHidden(2, !gPackOn);
 }
 
 // --- Starting, loading and deleting a purchase ---------------------------------------------
@@ -254,25 +214,11 @@ void frmPurchase::StartVoucher() {
 }
 
 void frmPurchase::NewTempRows() {
-  OpenBillNo.clear();
-  line_.cmbRate->setCurrentIndex(0);
-  ScreenTrnNo = gNextTrn++;
   // The due date is the user's own: a new purchase keeps the one last chosen.
   const QDate due = dtPicker_[4]->date();
-  SetToday(this);
+  startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
   dtPicker_[4]->setDate(due);
-  {
-    SaveTransaction scratch(*gDb);
-    for (const char* table : {"tempprod", "tempochrg"})
-      gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
-                 {gMachine, ScreenTrnNo});
-    scratch.commit();
-  }
   lineEdit_.load();
-  charges_.load();
-  chkRound_->setChecked(false);
-  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
-  lblAddr_->clear();
   frameChallan_->setVisible(false);
 }
 
@@ -290,11 +236,9 @@ void frmPurchase::LoadInvoice() {
   if (!h.found) return;  // a voucher that no longer exists loads nothing
   filling_ = true;
   OpenBillNo = h.billNo;
-  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  showHeader(h, h.branch, h.roundOff);
   dtPicker_[5]->setDate(h.recDate.isValid() ? h.recDate : h.trnDate);
   lblAddr_->setText(h.addressText());
-  if (gBranchOn) dbBranch_->setBoundText(h.branch);
-  chkRound_->setChecked(h.roundOff);
   filling_ = false;
 
   {
@@ -304,11 +248,11 @@ void frmPurchase::LoadInvoice() {
   }
   lineEdit_.load();
   charges_.load();
-  ItemTotal();
-  ComputeTotals();
+  itemTotal();
+  computeTotals();
   // The tax the bill was saved with (it may have been typed from the supplier's bill), so
   // that saving the purchase again unchanged stores the same figures.
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, h.tax, chkRound_->isChecked());
+  retax(h.tax);
   showTotals(true);
 }
 
@@ -337,9 +281,7 @@ bool frmPurchase::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmPurchase::closeEvent(QCloseEvent* event) {
-  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("   "));
-}
+void frmPurchase::closed() { SetKeyHints(this, QStringLiteral("   ")); }
 
 // --- Toolbar -----------------------------------------------------------------------------
 
@@ -374,21 +316,10 @@ void frmPurchase::ProductPicked() {
   if (Round(rate, 3) != 0) line_.txtprd[1]->setText(RateText(rate));
 }
 
-void frmPurchase::packingChosen() { line_.packingChosen(QStringLiteral("Purc")); }
-
 // --- Lines -------------------------------------------------------------------------------
 
-void frmPurchase::recomputeLineAmount() {
-  if (filling_) return;
-  line_.txtprd[3]->setText(Fmt2(line_.typedAmount()));
-}
-
-bool frmPurchase::ValidateLine() {
-  return line_.validate();
-}
-
 void frmPurchase::addLine() {
-  if (!ValidateLine()) return;
+  if (!line_.validate()) return;
   const long long editedRowid = lineEdit_.editedRowid();
   const QString product = LineProductName(line_.lblProd->text());
   line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
@@ -427,59 +358,15 @@ void frmPurchase::importChallans() {
   }
   frameChallan_->setVisible(false);
   lineEdit_.load();
-  ItemTotal();
-  ComputeTotals();
-}
-
-// --- Charges -----------------------------------------------------------------------------
-
-void frmPurchase::addCharge() { charges_.addCharge(); }
-
-void frmPurchase::removeCharge() { charges_.removeCharge(); }
-
-// --- Totals ------------------------------------------------------------------------------
-
-void frmPurchase::ItemTotal() {
-  totals_.netSales = AsShown(Val(gDb->scalar(
-      QStringLiteral("select ifnull(sum(Total), 0) from tempprod where trnno = ? and partname = ?"),
-      {ScreenTrnNo, gMachine})));
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-}
-
-void frmPurchase::ChargeTotals() {
-  chargeSums_ = charges_.sums();
-}
-
-void frmPurchase::ComputeTotals() {
-  ChargeTotals();
-  const double rate = AccountTaxRate(dbcSales_->BoundText());
-  totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
-  showTotals(true);
-}
-
-void frmPurchase::showTotals(bool showTax) {
-  ShowTotalFigures(lblGtot_, totals_);
-  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-}
-
-void frmPurchase::clearTotals() {
-  totals_ = InvoiceTotals{};
-  chargeSums_ = ChargeSums{};
-  ClearTotalFigures(lblGtot_);
-  txtSale_[3]->clear();
+  itemTotal();
+  computeTotals();
 }
 
 // --- Save --------------------------------------------------------------------------------
 
 InvoiceDocument frmPurchase::document() const {
-  InvoiceDocument doc;
-  doc.kind = PurchaseKind();
-  doc.mode = EntryMode;
-  doc.openVno = OpenVno;
-  doc.openBillNo = OpenBillNo;
-  doc.trnno = ScreenTrnNo;
-  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
-  doc.seriesId = SeriesId;
+  InvoiceDocument doc = NewDocument(PurchaseKind(), *this);
+  fillHeader(doc);
   doc.recDate = dtPicker_[5]->date();
   doc.branch = dbBranch_->BoundText();
   doc.totals = totals_;
@@ -489,11 +376,7 @@ InvoiceDocument frmPurchase::document() const {
 void frmPurchase::save() {
   Dirty = true;
   const InvoiceDocument doc = document();
-  if (const auto focus = ValidateInvoice(doc)) {
-    const QString name = focus->isEmpty() ? QStringLiteral("txtSale(0)") : *focus;
-    if (auto* w = findChild<QWidget*>(name)) w->setFocus();
-    return;
-  }
+  if (refused(ValidateInvoice(doc), QStringLiteral("txtSale(0)"))) return;
   const long long vno = SaveInvoice(doc);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;

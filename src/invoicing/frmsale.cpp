@@ -55,7 +55,7 @@ constexpr int kBankerWidth = 40;
 
 }  // namespace
 
-frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral("SALE")) {
+frmSale::frmSale(QWidget* parent) : BillScreen(QStringLiteral("SALE"), parent) {
   setObjectName(QStringLiteral("frmSale"));
   setWindowTitle(QStringLiteral("Sales Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -68,7 +68,7 @@ frmSale::frmSale(QWidget* parent) : QWidget(parent), VoucherState(QStringLiteral
   lineEdit_.reset();
   FillVoucherCombos();
   ClearCtls(this);
-  applyCompanyOptions();
+  applySaleOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   cmbInvType_->setCurrentIndex(0);
   StartVoucher();
@@ -85,28 +85,18 @@ frmSale::~frmSale() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmSale::buildScreen() {
-  resize(1040, 680);
-  auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
-  layout->addWidget(toolbar_);
+  QVBoxLayout* layout = startLayout(1040, 680);
   layout->addWidget(buildHeader());
   layout->addWidget(buildImport());
   // The sale details and the consignee open over the line entry, leaving the screen's size.
   buildDetails();
   buildConsignee();
-  QWidget* lineEntry = buildLineEntry();
-  layout->addWidget(lineEntry);
-  PlaceOverScreen(frame3_, lineEntry);
-  PlaceOverScreen(frame4_, lineEntry);
+  QWidget* lineEntry = buildLines();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
-  layout->addWidget(dbgrdsale_, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildCharges(), 3);
-  bottom->addWidget(buildTotals(), 2);
-  layout->addLayout(bottom, 1);
-  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+  QWidget* charges = buildSaleCharges();
+  layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, buildTotals());
 
-  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+  watchKeys();
   std::vector<QLineEdit*> boxes;
   for (QLineEdit* box : findChildren<QLineEdit*>())
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
@@ -140,9 +130,7 @@ QWidget* frmSale::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  MakeHeaderControls(box, QStringLiteral("Customer..."),
-                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
-                      branchBox_, dbBranch_});
+  makeHeaderControls(box, QStringLiteral("Customer..."));
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
@@ -173,7 +161,9 @@ QWidget* frmSale::buildHeader() {
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, &frmSale::salesAccountChosen);
-  connect(chkRound_, &QCheckBox::toggled, this, &frmSale::roundToggled);
+  connect(chkRound_, &QCheckBox::toggled, this, [this] {
+    if (lblGtot_[6]) retax(totals_.tax);
+  });
   connect(cmdSale_, &QPushButton::clicked, this, [this] {
     cmdOther_->setVisible(false);
     frame3_->setVisible(true);
@@ -275,8 +265,8 @@ QWidget* frmSale::buildSwitches() {
   return row;
 }
 
-QWidget* frmSale::buildLineEntry() {
-  QGroupBox* box = line_.build(this, QStringLiteral("Label10"));
+QWidget* frmSale::buildLines() {
+  QGroupBox* box = buildLineEntry(QStringLiteral("Label10"));
   QGridLayout* g = line_.layout;
   lblQty_ = Caption({}, box, Indexed("lblsale", 2));
   taxBox_ = new QWidget(box);
@@ -343,21 +333,16 @@ QWidget* frmSale::buildLineEntry() {
   g->addWidget(extra, 3, 0, 1, 11);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
-
-  line_.connectTo(*this, ReelWeight,
-                  {[this] { recomputeLineAmount(); }, [this] { packingChosen(); }, [this] { addLine(); },
-                   [this] { removeLine(); }});
   return box;
 }
 
-QWidget* frmSale::buildCharges() {
-  charges_.changed = [this] { ComputeTotals(); };
+QWidget* frmSale::buildSaleCharges() {
   charges_.refuseBeforeTax = [this] {
     if (!Traits().itemWiseTax || charges_.beforeAfter->currentIndex() != 0) return false;
     MsgBox(QStringLiteral("Cannot Select Before Tax"), MsgButtons::Ok, MsgIcon::Information);
     return true;
   };
-  QGroupBox* box = charges_.build(this, totals_, txtSale_);
+  QGroupBox* box = buildCharges();
   cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
   charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
   connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
@@ -371,10 +356,10 @@ QWidget* frmSale::buildCharges() {
   };
   lineEdit_.afterClear = [this] {
     ItemTotal();
-    ComputeTotals();
+    computeTotals();
     importPanel_->setChecksEnabled(lineEdit_.lines().empty());  // an import starts a new invoice only
   };
-  lineEdit_.showExtras = [this](const LineRow& l) { showLineExtras(l); };
+  lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
   return box;
 }
@@ -384,17 +369,12 @@ QWidget* frmSale::buildTotals() {
                                   {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
                                    {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
                                   lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, &frmSale::taxTyped);
+  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
   return box;
 }
 
-void frmSale::applyCompanyOptions() {
-  branchBox_->setVisible(gBranchOn);
-  if (gBranchOn) dbBranch_->setBoundText(gBrid);
-  line_.reelBox->setVisible(gMultiUnit);
-  line_.rateBox->setVisible(gKirana);
-  line_.packBox->setVisible(gPackOn);
-  dbgrdsale_->setColumnHidden(2, !gPackOn);
+void frmSale::applySaleOptions() {
+  applyCompanyOptions();
   taxBox_->setVisible(Traits().itemWiseTax);
   dbgrdsale_->setColumnHidden(7, !gOptical);
   if (gOptical)
@@ -463,23 +443,13 @@ void frmSale::StartVoucher() {
 }
 
 void frmSale::NewTempRows() {
-  OpenBillNo.clear();
-  line_.cmbRate->setCurrentIndex(0);
-  ScreenTrnNo = gNextTrn++;
-  SetToday(this);
-  for (const char* table : {"tempprod", "tempochrg"})
-    gDb->exsql(QStringLiteral("delete from %1 where partname = ? and trnno = ?").arg(QLatin1String(table)),
-               {gMachine, ScreenTrnNo});
+  startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
   if (gOptical) ClearOpticalRows(ScreenTrnNo);
   // Remarks another invoice left under this number (an earlier run counted from 1 too) are
   // not this invoice's.
   if (Traits().lineRemarks) ClearDescLines(ScreenTrnNo);
   lineEdit_.load();
-  charges_.load();
-  chkRound_->setChecked(false);
   if (Traits().roundOffByDefault) chkRound_->setChecked(true);
-  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
-  lblAddr_->clear();
   importPanel_->setChecksEnabled(EntryMode == QLatin1String("I"));
   cmdOther_->setEnabled(EntryMode == QLatin1String("I"));  // default charges start a new invoice only
 }
@@ -515,8 +485,6 @@ bool frmSale::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmSale::closeEvent(QCloseEvent* event) { AcceptClose(event, Dirty, EntryMode); }
-
 // --- Toolbar -----------------------------------------------------------------------------
 
 void frmSale::onToolbar(const QString& key) {
@@ -534,13 +502,12 @@ void frmSale::HLP() {
 }
 
 void frmSale::PartyPicked(const QString& key) {
-  const Recordset rs =
-      gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt, Ref4, bnknm from accmst where accid = ?"), {key});
-  if (rs.isOpen() && !rs.empty()) {
-    line_.txtprd[5]->setText(NumberText(rs.number(QStringLiteral("cdamt"))));
+  const SaleParty party = ReadSaleParty(key);
+  if (party.found) {
+    line_.txtprd[5]->setText(NumberText(party.creditLimit));
     if (EntryMode == QLatin1String("I")) {
-      txtSale_[5]->setText(rs.text(QStringLiteral("Ref4")));
-      const QString banker = rs.text(QStringLiteral("bnknm"));
+      txtSale_[5]->setText(party.transport);
+      const QString& banker = party.banker;
       txtSale_[6]->setText(banker);
       txtSale_[12]->clear();
       // BRISEL documents go through two bankers' boxes: a name too long for the first
@@ -562,7 +529,7 @@ void frmSale::PRDHLP() {
 
 bool frmSale::productOnScreen(const QString& prodid) const {
   return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
-                     [&](const LineRow& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
+                     [&](const SaleLine& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
 }
 
 void frmSale::ProductPicked() {
@@ -577,10 +544,7 @@ void frmSale::ProductPicked() {
   if (Traits().itemWiseTax) {
     // Inter-state sales take the product's central-sales-tax code.
     const bool central = TaxAccountOf(dbcSales_->BoundText()).startsWith(QLatin1String("CST"), Qt::CaseInsensitive);
-    dbcTax_->setBoundText(gDb->scalar(central ? QStringLiteral("select TaxCodeCST from Products where prodid = ?")
-                                              : QStringLiteral("select TaxCode from Products where prodid = ?"),
-                                      {prodid})
-                              .toString());
+    dbcTax_->setBoundText(ProductTaxCode(prodid, central));
   }
   if (gPackOn) {
     line_.showPackings(prodid);  // the rate follows the packing chosen
@@ -591,36 +555,18 @@ void frmSale::ProductPicked() {
   // The edition defaults apply with packings as without.
   const EditionTraits& t = Traits();
   if (t.brisel) MakeDiscount();
-  if (t.lineUnits)
-    txtUm_->setText(gDb->scalar(QStringLiteral("select ifnull(Um, ' ') from Products where prodid = ?"), {prodid}).toString());
-  if (t.pevo)
-    line_.txtprd[4]->setText(
-        gDb->scalar(QStringLiteral("select ifnull(Partno, ' ') from Products where prodid = ?"), {prodid}).toString());
+  if (t.lineUnits) txtUm_->setText(ProductUnit(prodid));
+  if (t.pevo) line_.txtprd[4]->setText(ProductPartNo(prodid));
 }
 
 // BRISEL: the party's discount on the product's make, else the product's price and the
 // party's general discount.
 void frmSale::MakeDiscount() {
-  const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  const QString party = lookupTag(QStringLiteral("lblAcc"));
+  const SaleDiscount d = ReadSaleDiscount(lookupTag(QStringLiteral("lblProd")), lookupTag(QStringLiteral("lblAcc")));
   line_.txtprd[2]->clear();
-  const QString make = gDb->scalar(QStringLiteral("select prodmake from Products where prodid = ?"), {prodid}).toString();
-  if (!make.trimmed().isEmpty()) {
-    const Recordset rs = gDb->openrset(QStringLiteral("select rate, discount from dismst where accid = ? and prodid = ?"),
-                                       {party, make});
-    if (!rs.empty()) {
-      line_.txtprd[2]->setText(NumberText(rs.number(QStringLiteral("discount"))));
-      return;
-    }
-  }
-  line_.txtprd[1]->setText(RateText(
-      Val(gDb->scalar(QStringLiteral("select ifnull(Price, 0) from Products where prodid = ?"), {prodid}))));
-  if (line_.txtprd[2]->text().isEmpty())
-    line_.txtprd[2]->setText(NumberText(
-        Val(gDb->scalar(QStringLiteral("select ifnull(Rint, 0) from accmst where accid = ?"), {party}))));
+  if (!d.onMake) line_.txtprd[1]->setText(RateText(d.price));
+  line_.txtprd[2]->setText(NumberText(d.discount));
 }
-
-void frmSale::packingChosen() { line_.packingChosen(QStringLiteral("Sale")); }
 
 // --- Lines -------------------------------------------------------------------------------
 
@@ -679,74 +625,35 @@ bool frmSale::ValidateLine() {
 void frmSale::addLine() {
   if (!ValidateLine()) return;
   LineProdId.clear();
-  const int srno = NextTempLine(ScreenTrnNo);
-  const long long editedRowid = lineEdit_.editedRowid();
-  const QString product = LineProductName(line_.lblProd->text());
   // The optical trade keeps the description as its extended text; the editions keep their
   // own fields in the spare text columns.
   const QString desc = NoQuote(line_.txtprd[4]->text());
-  QString narr1, narr2, narr3;
-  if (Traits().lineUnits) narr1 = txtUm_->text().trimmed();
-  if (Traits().lineModelSerial) narr1 = txtModel_->text(), narr3 = txtSerial_->text();
-  if (gOptical) narr2 = line_.txtprd[6]->text();
-  const SqlParams values{lookupTag(QStringLiteral("lblProd")), product, Val(line_.txtprd[0]->text()),
-                         Val(line_.txtprd[1]->text()), Val(line_.txtprd[2]->text()), Val(line_.txtprd[3]->text()),
-                         line_.dbcPack->currentText(), line_.dbcPack->BoundText(), Val(line_.txtReel->text()),
-                         line_.cmbRate->currentIndex(), gOptical ? QString() : desc,
-                         Traits().itemWiseTax ? QVariant(dbcTax_->BoundText()) : QVariant(),
-                         gOptical ? label13_->text().toLongLong() : 0, narr1, narr2, narr3,
-                         gOptical ? (desc.isEmpty() ? QStringLiteral(" ") : desc) : QString(),
-                         Val(txtQtySM_->text())};
-  {
-    SaveTransaction save(*gDb);
-    if (editedRowid != 0) {
-      gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, "
-                                "Total = ?, catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ?, TaxCode = ?, "
-                                "VnoOpt = ?, Narr1 = ?, Narr2 = ?, Narr3 = ?, ExtDesc2 = ?, Qtypack = ? where rowid = ?"),
-                 SqlParams(values) << editedRowid);
-    } else {
-      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, catname, packid, "
-                                "mqty, taxrate, ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack, "
-                                "trnno, partname, srno, VnoCh, VnoOrd) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                 SqlParams(values) << ScreenTrnNo << gMachine << srno);
-    }
-    save.commit();
+  SaleLine l;
+  static_cast<LineRow&>(l) = line_.typed(LineProductName(line_.lblProd->text()), gOptical ? QString() : desc);
+  if (Traits().itemWiseTax) l.taxCode = dbcTax_->BoundText();
+  if (gOptical) {
+    l.vnoOpt = label13_->text().toLongLong();
+    l.narr2 = line_.txtprd[6]->text();
+    l.extDesc2 = desc.isEmpty() ? QStringLiteral(" ") : desc;
   }
+  if (Traits().lineUnits) l.narr1 = txtUm_->text().trimmed();
+  if (Traits().lineModelSerial) l.narr1 = txtModel_->text(), l.narr3 = txtSerial_->text();
+  l.qtyPack = Val(txtQtySM_->text());
+  WriteSaleLine(ScreenTrnNo, lineEdit_.editedRowid(), l);
   lineEdit_.clear();
 }
 
 void frmSale::removeLine() { lineEdit_.remove(); }
 
-std::vector<frmSale::LineRow> frmSale::readLines() const {
-  std::vector<LineRow> lines;
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, disc, Total, packid, catname, mqty, taxrate, "
-                     "ProdDesc, TaxCode, VnoOpt, Narr1, Narr2, Narr3, ExtDesc2, Qtypack from tempprod "
-                     "where trnno = ? and partname = ? order by srno"),
-      {ScreenTrnNo, gMachine});
+std::vector<SaleLine> frmSale::readLines() const {
+  std::vector<SaleLine> lines = ReadSaleLines(ScreenTrnNo);
   std::vector<QStringList> cells;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    LineRow l;
-    ReadLine(rs, l);
-    l.srno = rs.value(QStringLiteral("srno")).toInt();
-    l.taxCode = rs.text(QStringLiteral("TaxCode"));
-    l.vnoOpt = rs.value(QStringLiteral("VnoOpt")).toLongLong();
-    l.narr1 = rs.text(QStringLiteral("Narr1"));
-    l.narr2 = rs.text(QStringLiteral("Narr2"));
-    l.narr3 = rs.text(QStringLiteral("Narr3"));
-    l.extDesc2 = rs.text(QStringLiteral("ExtDesc2"));
-    l.qtyPack = rs.number(QStringLiteral("Qtypack"));
-    cells.push_back(LineCells(l) << l.narr2);
-    lines.push_back(l);
-  }
-  const QSignalBlocker quiet(dbgrdsale_);
-  FillBufferGrid(dbgrdsale_, cells);
-  AlignFigures(dbgrdsale_, {3, 4, 5, 6});
+  for (const SaleLine& l : lines) cells.push_back(LineCells(l) << l.narr2);
+  ShowLineCells(dbgrdsale_, cells);
   return lines;
 }
 
-void frmSale::showLineExtras(const LineRow& l) {
+void frmSale::showLineExtras(const SaleLine& l) {
   LineProdId = l.prodid;
   if (gOptical) {
     line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps its description as extended text
@@ -761,106 +668,47 @@ void frmSale::showLineExtras(const LineRow& l) {
     txtModel_->setText(l.narr1);
     txtSerial_->setText(l.narr3);
   }
-  if (Traits().itemWiseTax) dbcTax_->setBoundText(l.taxCode);
+  if (Traits().itemWiseTax) dbcTax_->setBoundText(l.taxCode.toString());
 }
 
 // --- Charges -----------------------------------------------------------------------------
 
-void frmSale::addCharge() { charges_.addCharge(); }
-
-void frmSale::removeCharge() { charges_.removeCharge(); }
-
 void frmSale::AddCharges() {
   if (!charges_.empty()) return;
-  const Recordset rs = gDb->openrset(QStringLiteral(
-      "select othermaster.accid, acname, amttype, atbt, percnt from othermaster "
-      "inner join accmst on othermaster.accid = accmst.accid where othermaster.typ = 'SALE' "
-      "order by othermaster.rowid"));
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    const double percent = Val(rs.at(r, "percnt"));
-    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, amttype, atbt, damount, amt, trnno, partname) "
-                              "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {rs.at(r, "accid"), rs.at(r, "acname"), rs.at(r, "amttype"), rs.at(r, "atbt"), percent,
-                PercentCharge(totals_.netSales, percent), ScreenTrnNo, gMachine});
-  }
+  AddDefaultSaleCharges(ScreenTrnNo, totals_.netSales);
   charges_.load();
-  ComputeTotals();
+  computeTotals();
   charges_.account->setFocus();
 }
 
 // --- Totals ------------------------------------------------------------------------------
 
-void frmSale::ItemTotal() {
-  const Recordset rs = gDb->openrset(QStringLiteral("select ifnull(sum(Total), 0) as Netsp, ifnull(sum(qty), 0) as qt "
-                                                    "from tempprod where trnno = ? and partname = ?"),
-                                     {ScreenTrnNo, gMachine});
-  totals_.netSales = AsShown(rs.number(QStringLiteral("Netsp")));
-  lblQty_->setText(NumberText(rs.number(QStringLiteral("qt"))));
-  lblGtot_[0]->setText(Figure(totals_.netSales));
-}
+void frmSale::ItemTotal() { lblQty_->setText(NumberText(itemTotal().qty)); }
 
-void frmSale::ChargeTotals() {
+bool frmSale::GetItemTax() const { return ItemWiseTaxFor(dbcSales_->BoundText()); }
+
+void frmSale::computeTotals() {
+  if (!ItemWiseTax) return BillScreen::computeTotals();
   chargeSums_ = charges_.sums();
-  lblGtot_[2]->setText(Figure(chargeSums_.beforeTax));
-  lblGtot_[5]->setText(Figure(chargeSums_.afterTax));
-}
-
-bool frmSale::GetItemTax() const {
-  const Recordset rs = gDb->openrset(QStringLiteral("select frm from accmst where accid = ?"), {dbcSales_->BoundText()});
-  return rs.empty() || rs.text(QStringLiteral("frm")).trimmed().isEmpty();
-}
-
-void frmSale::ComputeTotals() {
-  ChargeTotals();
-  if (ItemWiseTax) {
-    std::vector<TaxedLine> taxed;
-    const Recordset rs = gDb->openrset(
-        QStringLiteral("select Total, St from tempprod inner join accmst on tempprod.TaxCode = accmst.accid "
-                       "where partname = ? and trnno = ?"),
-        {gMachine, ScreenTrnNo});
-    for (int r = 0; r < rs.recordCount(); ++r) taxed.push_back({Val(rs.at(r, "Total")), Val(rs.at(r, "St"))});
-    totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, ::ItemWiseTax(taxed), chkRound_->isChecked());
-  } else {
-    const double rate = AccountTaxRate(dbcSales_->BoundText());
-    totals_ = ComputeInvoiceTotals(totals_.netSales, chargeSums_, rate, chkRound_->isChecked());
-  }
+  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, ::ItemWiseTax(ItemTaxedLines(ScreenTrnNo)),
+                                 chkRound_->isChecked());
   showTotals(true);
-}
-
-void frmSale::showTotals(bool showTax) {
-  ShowTotalFigures(lblGtot_, totals_);
-  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
-}
-
-void frmSale::taxTyped() {
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, Val(txtSale_[3]->text()), chkRound_->isChecked());
-  showTotals(false);
-}
-
-void frmSale::roundToggled() {
-  if (!lblGtot_[6]) return;
-  totals_ = InvoiceTotalsWithTax(totals_.netSales, chargeSums_, totals_.tax, chkRound_->isChecked());
-  showTotals(false);
 }
 
 void frmSale::salesAccountChosen() {
   if (dbcSales_->BoundText().isEmpty()) return;
   if (Traits().itemWiseTax) ItemWiseTax = GetItemTax();
-  if (totals_.netSales > 0) ComputeTotals();
+  if (totals_.netSales > 0) computeTotals();
 }
 
 // --- Save --------------------------------------------------------------------------------
 
 InvoiceDocument frmSale::document() const {
-  InvoiceDocument doc;
-  doc.kind.vtype = VoucherType;
-  doc.mode = EntryMode;
-  doc.openVno = OpenVno;
-  doc.openBillNo = OpenBillNo;
-  doc.trnno = ScreenTrnNo;
-  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
+  InvoiceKind kind;
+  kind.vtype = VoucherType;
+  InvoiceDocument doc = NewDocument(kind, *this);
+  fillHeader(doc);
   doc.creditLimit = Val(line_.txtprd[5]->text());
-  doc.seriesId = SeriesId;
   doc.branch = dbBranch_->BoundText();
   doc.invType = cmbInvType_->currentIndex();
   doc.itemWiseTax = Traits().itemWiseTax && GetItemTax();
@@ -884,11 +732,7 @@ void frmSale::save(bool print) {
   RoundOffDiff = totals_.roundOffDiff();
   Dirty = true;
   const InvoiceDocument doc = document();
-  if (const auto focus = ValidateInvoice(doc)) {
-    if (!focus->isEmpty())
-      if (auto* w = findChild<QWidget*>(*focus)) w->setFocus();
-    return;
-  }
+  if (refused(ValidateInvoice(doc))) return;
   const long long vno = SaveInvoice(doc);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;
@@ -908,9 +752,7 @@ void frmSale::afterSave() {
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
   NewTempRows();
-  totals_ = InvoiceTotals{};
-  chargeSums_ = ChargeSums{};
-  ClearTotalFigures(lblGtot_);  // the tax is a box, cleared with the others
+  clearTotals();
   lblQty_->clear();
   FillVoucherCombos();
   cmdCust_->setFocus();

@@ -11,7 +11,7 @@ QWidget* frmSale::buildImport() {
   importPanel_->onImported = [this] {
     lineEdit_.load();
     ItemTotal();
-    ComputeTotals();
+    computeTotals();
   };
   auto* box = new QWidget(this);
   auto* row = new QHBoxLayout(box);

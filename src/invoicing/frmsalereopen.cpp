@@ -70,7 +70,7 @@ void frmSale::LoadInvoice() {
   lineEdit_.load();
   charges_.load();
   ItemTotal();
-  ComputeTotals();  // the tax follows the sales account's current rate
+  computeTotals();  // the tax follows the sales account's current rate
 }
 
 void frmSale::RunDeletion() {

@@ -44,12 +44,10 @@ using namespace voucherwidgets;
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
-
-void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 }  // namespace
 
 frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
-    : QWidget(parent), kind_(ServiceKindOf(vtype).value_or(*ServiceKindOf(QStringLiteral("SALEWI")))) {
+    : BillScreen({}, parent), kind_(ServiceKindOf(vtype).value_or(*ServiceKindOf(QStringLiteral("SALEWI")))) {
   setObjectName(QStringLiteral("frmSaleWI"));
   setAttribute(Qt::WA_DeleteOnClose);
   GblVType = VoucherType = kind_.vtype;
@@ -62,8 +60,7 @@ frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
   OpenVno = EntryMode == QLatin1String("I") ? 0 : gSelVno;
   FillVoucherCombos();
   ClearCtls(this);
-  branchBox_->setVisible(gBranchOn);
-  if (gBranchOn) dbBranch_->setBoundText(gBrid);
+  applyCompanyOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   StartVoucher();
   if (EntryMode == QLatin1String("I")) FillVoucherCombos();  // propose the series' next number
@@ -79,23 +76,15 @@ frmSaleWI::~frmSaleWI() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmSaleWI::buildScreen() {
-  resize(800, 470);
-  auto* layout = new QVBoxLayout(this);
-  toolbar_ = MakeVoucherToolbar(this, [this](const QString& key) { onToolbar(key); });
-  layout->addWidget(toolbar_);
+  QVBoxLayout* layout = startLayout(800, 470);
   layout->addWidget(buildHeader());
   // The details open over the description, leaving the screen's size.
   QWidget* details = buildDetails();
   QWidget* description = buildDescription();
-  layout->addWidget(description);
-  PlaceOverScreen(details, description);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildCharges(), 3);
-  bottom->addWidget(buildTotals(), 2);
-  layout->addLayout(bottom, 1);
-  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+  QWidget* charges = buildCharges();
+  layoutBody(layout, description, {details}, nullptr, charges, buildTotals());
 
-  keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+  watchKeys();
 
   // Enter walks the voucher as it is keyed: the party, number, date, account and amount, the
   // description lines and the charges; the details and the profile follow for Tab.
@@ -111,9 +100,7 @@ QWidget* frmSaleWI::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   lblCustomer_ = Caption(QStringLiteral("Customer"), box, QStringLiteral("lblCustomer"));
-  MakeHeaderControls(box, QStringLiteral("..."),
-                     {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
-                      branchBox_, dbBranch_});
+  makeHeaderControls(box, QStringLiteral("..."));
   label1_ = Caption(QStringLiteral("Sales A/c"), box, QStringLiteral("Label1"));
   txtAmt_ = Box(box, QStringLiteral("txtAmt"));
   txtAmt_->setAlignment(Qt::AlignRight);
@@ -144,11 +131,11 @@ QWidget* frmSaleWI::buildHeader() {
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    if (totals_.netSales > 0) ComputeTotals();
+    if (totals_.netSales > 0) computeTotals();
   });
-  connect(txtAmt_, &QLineEdit::textChanged, this, [this] { ComputeTotals(); });
-  connect(txtAmt_, &QLineEdit::editingFinished, this, [this] { ComputeTotals(); });
-  connect(chkRound_, &QCheckBox::toggled, this, [this] { ComputeTotals(); });
+  connect(txtAmt_, &QLineEdit::textChanged, this, [this] { computeTotals(); });
+  connect(txtAmt_, &QLineEdit::editingFinished, this, [this] { computeTotals(); });
+  connect(chkRound_, &QCheckBox::toggled, this, [this] { computeTotals(); });
   connect(cmdSale_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(true);
     txtSale_[1]->setFocus();
@@ -189,12 +176,6 @@ QWidget* frmSaleWI::buildDetails() {
   return frame3_;
 }
 
-QWidget* frmSaleWI::buildCharges() {
-  charges_.changed = [this] { ComputeTotals(); };
-  QWidget* box = charges_.build(this, totals_, txtSale_);
-  return box;
-}
-
 QWidget* frmSaleWI::buildTotals() {
   // The tax follows the account's rate and is not typed here.
   return BuildTotalsPanel(this,
@@ -225,16 +206,7 @@ void frmSaleWI::StartVoucher() {
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
 }
 
-void frmSaleWI::NewTempRows() {
-  OpenBillNo.clear();
-  ScreenTrnNo = gNextTrn++;
-  SetToday(this);
-  gDb->exsql(QStringLiteral("delete from tempochrg where partname = ? and trnno = ?"), {gMachine, ScreenTrnNo});
-  charges_.load();
-  chkRound_->setChecked(false);
-  setLookupLabel(QStringLiteral("lblAcc"), {}, {});
-  lblAddr_->clear();
-}
+void frmSaleWI::NewTempRows() { startScratchRows({QStringLiteral("tempochrg")}); }
 
 void frmSaleWI::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
@@ -250,38 +222,22 @@ void frmSaleWI::LoadInvoice() {
   const StoredInvoiceHeader h = ReadInvoiceHeader(OpenVno);
   if (!h.found) return;  // a voucher no longer there loads nothing
   OpenBillNo = h.billNo;
-  ShowStoredHeader(*this, h, txtSale_, dtPicker_, dbcSales_, dbcSalesman_);
+  showHeader(h, h.branch, h.roundOff);
   lblAddr_->setText(h.addressText());
-  if (gBranchOn) dbBranch_->setBoundText(h.branch);
   // The amount and the description lines stand where an invoice has its lines.
-  const Recordset rs = gDb->openrset(QStringLiteral("select netsale, desc1, desc2, desc3, desc4 from salepur "
-                                                    "left join salepurdesc on salepur.vno = salepurdesc.vno "
-                                                    "where salepur.vno = ?"),
-                                     {OpenVno});
-  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(rs.text(QStringLiteral("desc%1").arg(i + 1)));
-  chkRound_->setChecked(h.roundOff);
-  gDb->exsql(QStringLiteral("insert into tempochrg (accid, amt, amttype, atbt, accname, trnno, damount, partname) "
-                            "select purotchrg.accid, purotchrg.amt, purotchrg.amttype, purotchrg.atbt, accmst.acname, "
-                            "?, purotchrg.disc, ? from purotchrg inner join accmst on purotchrg.accid = accmst.accid "
-                            "where purotchrg.vno = ? order by purotchrg.srno"),
-             {ScreenTrnNo, gMachine, OpenVno});
+  const ServiceBody body = ReadServiceBody(OpenVno);
+  for (int i = 0; i < 4; ++i) txtSale_[20 + i]->setText(body.lines[i]);
+  CopyInvoiceCharges(OpenVno, ScreenTrnNo);
   charges_.load();
-  txtAmt_->setText(Fmt2(rs.number(QStringLiteral("netsale"))));  // sets the net and the totals
-  ComputeTotals();
+  txtAmt_->setText(Fmt2(body.amount));  // sets the net and the totals
+  computeTotals();
 }
 
 // The voucher opened for deletion goes as a whole or not at all. A bill that receipts or
 // notes have settled stays while those settlements stand.
 void frmSaleWI::DeleteVoucher() {
-  if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
-    if (AdjAmt(OpenVno) != 0) {
-      Info(QStringLiteral("Payment received Against this Invoice, Modification not Possible"));
-    } else {
-      SaveTransaction del(*gDb);
-      gDb->Exdel(OpenVno);
-      if (del.commit()) Info(QStringLiteral("Deleted"));
-    }
-  }
+  if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+    DeleteBillVoucher(OpenVno, true);
   resetScreen();
   Dirty = false;
 }
@@ -293,9 +249,7 @@ bool frmSaleWI::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmSaleWI::closeEvent(QCloseEvent* event) {
-  if (AcceptClose(event, Dirty, EntryMode)) SetKeyHints(this, QStringLiteral("  "));
-}
+void frmSaleWI::closed() { SetKeyHints(this, QStringLiteral("  ")); }
 
 // --- Toolbar and party ---------------------------------------------------------------------
 
@@ -325,9 +279,7 @@ void frmSaleWI::HLP() {
   if (key.isEmpty()) return;
   if (gPharma && !SerType.isEmpty()) {
     // A party with a tax number is billed from the tax series, any other from the retail one.
-    const bool taxParty =
-        !gDb->scalar(QStringLiteral("select tinno from accmst where accid = ?"), {key}).toString().trimmed().isEmpty();
-    const SeriesProposal series = SetSeries(SerType, taxParty ? 1 : 2);
+    const SeriesProposal series = SetSeries(SerType, HasTaxNumber(key) ? 1 : 2);
     if (series.count == 1 || series.clear) {
       SeriesId = series.serId;
       txtSale_[0]->setText(series.number);
@@ -339,41 +291,23 @@ void frmSaleWI::HLP() {
 
 // --- Charges and totals ----------------------------------------------------------------------
 
-void frmSaleWI::addCharge() { charges_.addCharge(); }
-
-void frmSaleWI::removeCharge() { charges_.removeCharge(); }
-
 // The amount stands for the net of an invoice's lines; tax is at the account's rate.
-void frmSaleWI::ComputeTotals() {
+void frmSaleWI::computeTotals() {
   if (!lblGtot_[6]) return;
-  chargeSums_ = charges_.sums();
-  const double rate = AccountTaxRate(dbcSales_->BoundText());
-  totals_ = ComputeInvoiceTotals(AsShown(Val(txtAmt_->text())), chargeSums_, rate, chkRound_->isChecked());
-  showTotals();
+  totals_.netSales = AsShown(Val(txtAmt_->text()));
+  BillScreen::computeTotals();
 }
 
-void frmSaleWI::showTotals() {
+void frmSaleWI::showTotals(bool) {
   ShowTotalFigures(lblGtot_, totals_);
   lblGtot_[4]->setText(Figure(totals_.tax));
-}
-
-void frmSaleWI::clearTotals() {
-  totals_ = InvoiceTotals{};
-  chargeSums_ = ChargeSums{};
-  ClearTotalFigures(lblGtot_);
 }
 
 // --- Save --------------------------------------------------------------------------------
 
 InvoiceDocument frmSaleWI::document() const {
-  InvoiceDocument doc;
-  doc.kind = kind_.invoiceKind();
-  doc.mode = EntryMode;
-  doc.openVno = OpenVno;
-  doc.openBillNo = OpenBillNo;
-  doc.trnno = ScreenTrnNo;
-  FillDocumentHeader(doc, lblAcc_, dbcSales_, dbcSalesman_, txtSale_, dtPicker_);
-  doc.seriesId = SeriesId;
+  InvoiceDocument doc = NewDocument(kind_.invoiceKind(), *this);
+  fillHeader(doc);
   doc.branch = dbBranch_->BoundText();
   doc.descLines = std::array<QString, 4>{txtSale_[20]->text(), txtSale_[21]->text(), txtSale_[22]->text(),
                                          txtSale_[23]->text()};
@@ -383,13 +317,9 @@ InvoiceDocument frmSaleWI::document() const {
 
 bool frmSaleWI::save() {
   Dirty = true;
-  ComputeTotals();
+  computeTotals();
   const InvoiceDocument doc = document();
-  if (const auto focus = ValidateInvoice(doc)) {
-    if (!focus->isEmpty())
-      if (auto* w = findChild<QWidget*>(*focus)) w->setFocus();
-    return false;
-  }
+  if (refused(ValidateInvoice(doc))) return false;
   const long long vno = SaveInvoice(doc);
   if (vno == 0) return false;  // rolled back: everything stays as it was for another try
   SavedVno = vno;

@@ -5,8 +5,8 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "voucherkit/core/invoicecalc.h"
 #include "platform/messages.h"
+#include "voucherkit/core/invoicecalc.h"
 
 namespace {
 QDate StoredDate(const Recordset& rs, const char* column) {
@@ -170,6 +170,18 @@ bool DeleteInvoice(long long vno) {
   if (!gErrFlag) gDb->Exdel(vno);
   if (!gErrFlag) RemoveInvoiceExtras(vno);
   if (!save.commit()) return false;
+  MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
+  return true;
+}
+
+bool DeleteBillVoucher(long long vno, bool refuseSettled) {
+  if (refuseSettled && AdjAmt(vno) != 0) {
+    MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
+    return false;
+  }
+  SaveTransaction remove(*gDb);
+  gDb->Exdel(vno);
+  if (!remove.commit()) return false;
   MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
   return true;
 }

@@ -61,6 +61,12 @@ void ReturnChallanLines(long long vno);
 // optical rows. Part of a deletion's or modification's transaction.
 void RemoveInvoiceExtras(long long vno);
 
+// Deletes voucher `vno`, all its rows and the settlements it wrote, in one transaction (a
+// note, a service voucher); "Deleted" is shown only after the commit. With `refuseSettled` a
+// bill that receipts or notes have settled is refused with kSettledInvoice. Returns whether
+// it was deleted.
+bool DeleteBillVoucher(long long vno, bool refuseSettled);
+
 // Deletes a saved invoice in one transaction: the challan lines go back, then the voucher and
 // all its rows. An invoice that receipts or notes have settled is refused with a message.
 // "Deleted" is shown only after the commit. Returns whether it was deleted.

@@ -59,3 +59,18 @@ QString ServiceHeading(const QString& vtype, const QString& taxAccount) {
   if (Is(vtype, "DEBITWI")) return QStringLiteral("DEBIT NOTE WITHOUT INVENTORY");
   return {};
 }
+
+ServiceBody ReadServiceBody(long long vno) {
+  const Recordset rs = gDb->openrset(QStringLiteral("select netsale, desc1, desc2, desc3, desc4 from salepur "
+                                                    "left join salepurdesc on salepur.vno = salepurdesc.vno "
+                                                    "where salepur.vno = ?"),
+                                     {vno});
+  ServiceBody body;
+  body.amount = rs.number(QStringLiteral("netsale"));
+  for (int i = 0; i < 4; ++i) body.lines[i] = rs.text(QStringLiteral("desc%1").arg(i + 1));
+  return body;
+}
+
+bool HasTaxNumber(const QString& accid) {
+  return !gDb->scalar(QStringLiteral("select tinno from accmst where accid = ?"), {accid}).toString().trimmed().isEmpty();
+}

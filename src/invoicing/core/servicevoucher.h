@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "invoicing/core/invoicesave.h"
@@ -26,6 +27,18 @@ struct ServiceKind {
 
 // The kind of a voucher type, or nothing for a type that is not a service voucher.
 std::optional<ServiceKind> ServiceKindOf(const QString& vtype);
+
+// The amount and the four description lines a service voucher keeps where an invoice has its
+// lines.
+struct ServiceBody {
+  double amount = 0;
+  std::array<QString, 4> lines;
+};
+ServiceBody ReadServiceBody(long long vno);
+
+// Whether the party has a tax number: the pharmacy trade bills such a party from the tax
+// series, any other from the retail one.
+bool HasTaxNumber(const QString& accid);
 
 // The printed heading of a voucher of `vtype` whose account has the tax account `taxAccount`;
 // "" when the template's own heading stands.
