@@ -13,6 +13,7 @@
 #include "invoicing/frmservice.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
+#include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -24,6 +25,7 @@ void RegisterAllScreens() {
   registerProductScreens();
   registerAccountScreens();
   registerVoucherListScreens();
+  registerOpticalScreens();
   registerInvoicingScreens();
   registerNoteScreens();
   registerPurchaseScreens();

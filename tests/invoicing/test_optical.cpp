@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "invoicefixture.h"
-#include "invoicing/frmoptical.h"
+#include "voucherkit/frmoptical.h"
 #include "invoicing/frmsale.h"
 #include "invoicing/core/invoicesave.h"
-#include "invoicing/packingprint.h"
+#include "voucherkit/packingprint.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "testenv.h"

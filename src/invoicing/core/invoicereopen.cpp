@@ -7,6 +7,7 @@
 #include "data/vouchers.h"
 #include "platform/messages.h"
 #include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/core/opticalrows.h"
 
 namespace {
 QDate StoredDate(const Recordset& rs, const char* column) {
@@ -133,15 +134,6 @@ void CopyInvoiceRemarks(long long vno, long long trnno) {
              {trnno, gMachine, vno});
 }
 
-void GetSRBtchSL(long long trnno, long long vno) {
-  gDb->exsql(QStringLiteral("insert into tempoptical (prodid, SprName, Cylname, qty, sprid, cylid, partname, trnno) "
-                            "select prodid, groupname, categoryname, qty, sprid, cylid, ?, ? "
-                            "from (ProdOptical left join ProductGroup on ProdOptical.SprId = ProductGroup.GroupId) "
-                            "left join ProductCategory on ProdOptical.Cylid = ProductCategory.CatId "
-                            "where Vno = ?"),
-             {gMachine, trnno, vno});
-}
-
 void CopyInvoiceToTemp(long long vno, long long trnno) {
   CopyInvoiceLines(vno, trnno);
   if (!gErrFlag && gOptical) GetSRBtchSL(trnno, vno);
@@ -157,7 +149,7 @@ void ReturnChallanLines(long long vno) {
 
 void RemoveInvoiceExtras(long long vno) {
   gDb->exsql(QStringLiteral("delete from DocRemarks where Vno = ?"), {vno});
-  if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdOptical where Vno = ?"), {vno});
+  if (!gErrFlag) RemoveOpticalRows(vno);
 }
 
 bool DeleteInvoice(long long vno) {

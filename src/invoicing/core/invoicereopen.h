@@ -41,9 +41,6 @@ void CopyInvoiceLines(long long vno, long long trnno);
 void CopyInvoiceCharges(long long vno, long long trnno);
 // Copies the line remarks (edition TRELBA) of `vno` into TempDoc rows of `trnno`.
 void CopyInvoiceRemarks(long long vno, long long trnno);
-// Copies the optical rows of `vno` into tempoptical rows of `trnno` (optical trade).
-void GetSRBtchSL(long long trnno, long long vno);
-
 // All of the above, for the trades and editions in force.
 void CopyInvoiceToTemp(long long vno, long long trnno);
 

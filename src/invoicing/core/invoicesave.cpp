@@ -11,6 +11,7 @@
 #include "invoicing/core/invoiceposting.h"
 #include "invoicing/core/invoicereopen.h"
 #include "platform/messages.h"
+#include "voucherkit/core/opticalrows.h"
 
 namespace {
 const QString kCmdCust = QStringLiteral("CmdCust");
@@ -273,9 +274,7 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
     WriteStockLines(doc, vno, taxInCost ? AsShown(t.taxable + t.tax) : t.taxable);
   if (!gErrFlag && stock && extras && Traits().materialIssues) WriteMaterialIssues(doc, vno);
   if (!gErrFlag && stock && extras && gOptical)
-    gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
-                              "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
-               {vno, gMachine, doc.trnno});
+    StoreOpticalRows(vno, doc.trnno);
   if (!gErrFlag && doc.descLines)
     gDb->exsql(QStringLiteral("insert into SalepurDesc (vno, Desc1, Desc2, Desc3, Desc4) "
                               "values (?, ?, ?, ?, ?)"),

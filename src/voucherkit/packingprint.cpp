@@ -1,5 +1,5 @@
 // The packing print; see packingprint.h.
-#include "invoicing/packingprint.h"
+#include "voucherkit/packingprint.h"
 
 #include <QStringList>
 #include <array>

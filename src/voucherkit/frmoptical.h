@@ -11,19 +11,11 @@
 #include <QVariantMap>
 #include <vector>
 
+#include "voucherkit/core/opticalrows.h"
+
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
-
-// --- The rows, without the dialog --------------------------------------------------------
-
-// Adds to the caller's rows every lens pair of the product (proddets) that they do not hold
-// yet, with the power names and no quantity.
-void AddMissingPairs(const QString& product, long long trnno);
-// The total quantity of the product's pairs in the caller's rows (0 when none is typed).
-double OpticalTotal(const QString& product, long long trnno);
-// Removes the caller's rows, as a screen does when it starts a new voucher.
-void ClearOpticalRows(long long trnno);
 
 // --- The dialog ----------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
-// The optical details dialog and its rows; see frmoptical.h.
-#include "invoicing/frmoptical.h"
+// The optical details dialog; see frmoptical.h.
+#include "voucherkit/frmoptical.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -55,33 +55,6 @@ QLineEdit* CallerQtyBox(const QString& kind) {
 }
 
 }  // namespace
-
-// A pair counts as present when the caller's rows of the product hold that very sphere and
-// cylinder together: a reopened voucher keeps only the pairs it sold, and every other pair
-// of the product must come back to be entered.
-void AddMissingPairs(const QString& product, long long trnno) {
-  gDb->exsql(
-      QStringLiteral(
-          "insert into tempoptical (prodid, sprid, cylid, SprName, Cylname, trnno, partname) "
-          "select distinct d.prodid, d.prodidS, d.prodidC, g.GroupName, c.CategoryName, ?, ? "
-          "from proddets d left join ProductGroup g on g.GroupId = d.prodidS "
-          "left join ProductCategory c on c.CatId = d.prodidC "
-          "where d.prodid = ? and (ifnull(d.prodidS, '') <> '' or ifnull(d.prodidC, '') <> '') "
-          "and not exists (select 1 from tempoptical t where t.prodid = d.prodid and t.trnno = ? "
-          "and t.partname = ? and ifnull(t.sprid, '') = ifnull(d.prodidS, '') "
-          "and ifnull(t.cylid, '') = ifnull(d.prodidC, ''))"),
-      {trnno, gMachine, product, trnno, gMachine});
-}
-
-double OpticalTotal(const QString& product, long long trnno) {
-  return Val(gDb->scalar(QStringLiteral("select ifnull(sum(qty), 0) from tempoptical "
-                                        "where prodid = ? and partname = ? and trnno = ?"),
-                         {product, gMachine, trnno}));
-}
-
-void ClearOpticalRows(long long trnno) {
-  gDb->exsql(QStringLiteral("delete from tempoptical where trnno = ? and partname = ?"), {trnno, gMachine});
-}
 
 frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
     : QDialog(parent),

@@ -1,0 +1,52 @@
+// The lens-power pairs of a voucher's lines; see opticalrows.h.
+#include "voucherkit/core/opticalrows.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+
+// A pair counts as present when the caller's rows of the product hold that very sphere and
+// cylinder together: a reopened voucher keeps only the pairs it sold, and every other pair
+// of the product must come back to be entered.
+void AddMissingPairs(const QString& product, long long trnno) {
+  gDb->exsql(
+      QStringLiteral(
+          "insert into tempoptical (prodid, sprid, cylid, SprName, Cylname, trnno, partname) "
+          "select distinct d.prodid, d.prodidS, d.prodidC, g.GroupName, c.CategoryName, ?, ? "
+          "from proddets d left join ProductGroup g on g.GroupId = d.prodidS "
+          "left join ProductCategory c on c.CatId = d.prodidC "
+          "where d.prodid = ? and (ifnull(d.prodidS, '') <> '' or ifnull(d.prodidC, '') <> '') "
+          "and not exists (select 1 from tempoptical t where t.prodid = d.prodid and t.trnno = ? "
+          "and t.partname = ? and ifnull(t.sprid, '') = ifnull(d.prodidS, '') "
+          "and ifnull(t.cylid, '') = ifnull(d.prodidC, ''))"),
+      {trnno, gMachine, product, trnno, gMachine});
+}
+
+double OpticalTotal(const QString& product, long long trnno) {
+  return Val(gDb->scalar(QStringLiteral("select ifnull(sum(qty), 0) from tempoptical "
+                                        "where prodid = ? and partname = ? and trnno = ?"),
+                         {product, gMachine, trnno}));
+}
+
+void ClearOpticalRows(long long trnno) {
+  gDb->exsql(QStringLiteral("delete from tempoptical where trnno = ? and partname = ?"), {trnno, gMachine});
+}
+
+void GetSRBtchSL(long long trnno, long long vno) {
+  gDb->exsql(QStringLiteral("insert into tempoptical (prodid, SprName, Cylname, qty, sprid, cylid, partname, trnno) "
+                            "select prodid, groupname, categoryname, qty, sprid, cylid, ?, ? "
+                            "from (ProdOptical left join ProductGroup on ProdOptical.SprId = ProductGroup.GroupId) "
+                            "left join ProductCategory on ProdOptical.Cylid = ProductCategory.CatId "
+                            "where Vno = ?"),
+             {gMachine, trnno, vno});
+}
+
+void StoreOpticalRows(long long vno, long long trnno) {
+  gDb->exsql(QStringLiteral("insert into ProdOptical (Vno, srno, prodid, sprid, cylid, qty) select ?, 1, prodid, "
+                            "sprid, cylid, qty from tempoptical where partname = ? and trnno = ? and qty > 0"),
+             {vno, gMachine, trnno});
+}
+
+void RemoveOpticalRows(long long vno) {
+  gDb->exsql(QStringLiteral("delete from ProdOptical where Vno = ?"), {vno});
+}
