@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "app/appscreens.h"
 #include "books/core/daybook.h"
 #include "books/frmdbk.h"
 #include "reporttest.h"
