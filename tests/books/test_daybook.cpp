@@ -14,6 +14,7 @@
 #include "books/frmdbk.h"
 #include "reporttest.h"
 #include "ui/reportview.h"
+#include "app/appscreens.h"
 #include "ui/screenregistry.h"
 
 namespace {
