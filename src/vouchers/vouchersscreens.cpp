@@ -1,0 +1,7 @@
+// The registration of the voucher screens; see vouchersscreens.h.
+#include "vouchers/vouchersscreens.h"
+
+#include "ui/screenregistry.h"
+#include "vouchers/slipscreens.h"
+
+void registerVoucherScreens() { registerSlipScreens(); }
