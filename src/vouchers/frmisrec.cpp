@@ -66,7 +66,8 @@ void frmisrec::showProduct(const QString& key, const QString& name) {
 }
 QWidget* frmisrec::focusOnPick() const { return cmdProd_; }
 std::vector<QWidget*> frmisrec::partyFields() const { return {cmdCust_}; }
-std::vector<QWidget*> frmisrec::productFields() const { return {cmdProd_, command2_}; }
+std::vector<QWidget*> frmisrec::productFields() const { return {cmdProd_}; }
+std::vector<QWidget*> frmisrec::trailingFields() const { return {command2_}; }
 
 void frmisrec::HLP() {
   if (partyKey().isEmpty()) return;

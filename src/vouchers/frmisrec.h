@@ -30,6 +30,7 @@ class frmisrec : public SlipScreen {
   QWidget* focusOnPick() const override;
   std::vector<QWidget*> partyFields() const override;
   std::vector<QWidget*> productFields() const override;
+  std::vector<QWidget*> trailingFields() const override;
 
  private:
   QPushButton* cmdCust_ = nullptr;

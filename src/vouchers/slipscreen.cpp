@@ -258,8 +258,11 @@ void SlipScreen::chainKeys() {
   for (QWidget* w : productFields()) order.push_back(w);
   for (QWidget* w : std::initializer_list<QWidget*>{dbcPack_, txtrect_[0], txtrect_[1], txtReel_, txtDesc_,
                                                     dbcJobWork_, txtrect_[4], cmdetail_, cmdOther_, txtOther_,
-                                                    cmdiss_[0], cmdiss_[1], prnPacking_, grid_})
+                                                    cmdiss_[0], cmdiss_[1]})
     order.push_back(w);
+  for (QWidget* w : trailingFields()) order.push_back(w);
+  order.push_back(prnPacking_);
+  order.push_back(grid_);
   ChainTabOrder(order);
 }
 

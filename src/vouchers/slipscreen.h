@@ -76,6 +76,8 @@ class SlipScreen : public QWidget, public LookupHost {
   // The controls of the party and the product in the order Enter walks them.
   virtual std::vector<QWidget*> partyFields() const = 0;
   virtual std::vector<QWidget*> productFields() const = 0;
+  // Controls Tab reaches after the line's buttons (a profile, say), out of Enter's way.
+  virtual std::vector<QWidget*> trailingFields() const { return {}; }
 
   // A party was chosen: the slips it may answer are listed again.
   void partyChosen();

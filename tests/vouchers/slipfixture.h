@@ -37,7 +37,7 @@ inline SlipEntry Entry(const QString& vtype) {
   return entry;
 }
 
-inline SlipLine Line(const QString& prodid, double qty, double rate, const QString& jobNo = {},
+inline SlipLine Item(const QString& prodid, double qty, double rate, const QString& jobNo = {},
                      const QString& desc = {}) {
   SlipLine l;
   l.prodid = prodid;

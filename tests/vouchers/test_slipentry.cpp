@@ -50,7 +50,7 @@ TEST_F(SlipEntryTest, EachKindStoresItsTypeDirectionSeriesAndAnsweredSlip) {
   for (const char* answered : {"RECEIVE", "ISSUE", "RRECEIVE", "IISSUE"}) {
     SlipEntry e = Entry(answered);
     e.mode = "M";  // stored aside from the series
-    ASSERT_NE(Save(e, Header(QStringLiteral("A-") + answered, "CUST01"), {Line("P002", 1, 60)}), 0);
+    ASSERT_NE(Save(e, Header(QStringLiteral("A-") + answered, "CUST01"), {Item("P002", 1, 60)}), 0);
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vtype);
@@ -66,7 +66,7 @@ TEST_F(SlipEntryTest, EachKindStoresItsTypeDirectionSeriesAndAnsweredSlip) {
     ASSERT_EQ(series.count, 1);
     e.seriesId = series.serId;
     const QString answered = QString(c.answers).isEmpty() ? QString() : QStringLiteral("A-") + c.answers;
-    const long long vno = Save(e, Header(series.number, "CUST01"), {Line("P001", 5, 100, answered, "cut to size")});
+    const long long vno = Save(e, Header(series.number, "CUST01"), {Item("P001", 5, 100, answered, "cut to size")});
     ASSERT_NE(vno, 0);
     EXPECT_EQ(Text("select Vtype || '|' || BillNo || '|' || Accid || '|' || TrnDate || '|' || DueDate "
                    "from masvoucher where vno = ?", {vno}),
@@ -86,7 +86,7 @@ TEST_F(SlipEntryTest, EachKindStoresItsTypeDirectionSeriesAndAnsweredSlip) {
 TEST_F(SlipEntryTest, DuplicateSlipNumbersAreRefusedPerKind) {
   gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, partname) values ('RECEIPT', '12', '2024-03-01', 'X')");
   SlipEntry received = Entry("RRECEIVE");
-  ASSERT_NE(Save(received, Header("JR-1", "CUST01"), {Line("P002", 3, 60)}), 0);
+  ASSERT_NE(Save(received, Header("JR-1", "CUST01"), {Item("P002", 3, 60)}), 0);
   struct Case {
     const char* vtype;
     const char* number;
@@ -104,7 +104,7 @@ TEST_F(SlipEntryTest, DuplicateSlipNumbersAreRefusedPerKind) {
     const bool job = SlipKindOf(c.vtype)->jobRequired;
     const QString answered = job ? Listed(c.vtype, "CUST01").value(0) : QString();
     if (job) ASSERT_FALSE(answered.isEmpty());
-    e.WriteLine(Line("P001", 1, 100, answered), 0);
+    e.WriteLine(Item("P001", 1, 100, answered), 0);
     const auto refusal = e.ValidateSlip(Header(c.number, "CUST01"));
     EXPECT_EQ(!refusal.has_value(), c.accepted);
     if (refusal) {
@@ -123,7 +123,7 @@ TEST_F(SlipEntryTest, NumberTakenMeanwhileIsRefusedInsideTheSave) {
   Series("FI1", "IS/0050", "FI");
   SlipEntry e = Entry("ISSUE");
   e.seriesId = "FI1";
-  e.WriteLine(Line("P001", 2, 100), 0);
+  e.WriteLine(Item("P001", 2, 100), 0);
   ASSERT_FALSE(e.ValidateSlip(Header("IS/0050")));
   gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, partname) values ('ISSUE', 'IS/0050', '2024-03-15', 'PC2')");
   messages().clear();
@@ -145,7 +145,7 @@ TEST_F(SlipEntryTest, SeriesIsSharedByTheKindsOfOneDirection) {
   ASSERT_EQ(first.count, 1);
   EXPECT_EQ(first.number, "IS/0099");
   issue.seriesId = first.serId;
-  ASSERT_NE(Save(issue, Header(first.number), {Line("P001", 1, 100)}), 0);
+  ASSERT_NE(Save(issue, Header(first.number), {Item("P001", 1, 100)}), 0);
   EXPECT_EQ(SeriesNext("FI1"), "IS/0100");
   EXPECT_EQ(Entry("IISSUE").ProposeSeries().number, "IS/0100");
   EXPECT_EQ(Entry("RECEIVE").ProposeSeries().count, 0) << "receipts draw on FR, which has none";
@@ -163,11 +163,11 @@ TEST_F(SlipEntryTest, ModifyKeepsTheNumberTakesANewVoucherAndLeavesTheSeries) {
   Series("FR1", "RC/0010", "FR");
   SlipEntry e = Entry("RECEIVE");
   e.seriesId = "FR1";
-  const long long first = Save(e, Header("RC/0010", "SUPP01"), {Line("P001", 4, 100), Line("P002", 6, 60)});
+  const long long first = Save(e, Header("RC/0010", "SUPP01"), {Item("P001", 4, 100), Item("P002", 6, 60)});
   ASSERT_NE(first, 0);
   SlipEntry other = Entry("RECEIVE");
   other.seriesId = "FR1";
-  ASSERT_NE(Save(other, Header("RC/0011"), {Line("P002", 1, 60)}), 0);
+  ASSERT_NE(Save(other, Header("RC/0011"), {Item("P002", 1, 60)}), 0);
   ASSERT_EQ(SeriesNext("FR1"), "RC/0012");
 
   gMode = "M";
@@ -206,7 +206,7 @@ TEST_F(SlipEntryTest, LineNumbersKeepTheirGapsAfterARemoval) {
   // Another screen of the workstation holds lines of its own.
   gDb->exsql("insert into tempprod (trnno, partname, srno, prodid) values (999, 'TESTPC', 40, 'P002')");
   SlipEntry e = Entry("ISSUE");
-  for (double qty : {1.0, 2.0, 3.0}) e.WriteLine(Line("P001", qty, 100), 0);
+  for (double qty : {1.0, 2.0, 3.0}) e.WriteLine(Item("P001", qty, 100), 0);
   std::vector<SlipLine> lines = e.Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].srno, 1);
@@ -215,7 +215,7 @@ TEST_F(SlipEntryTest, LineNumbersKeepTheirGapsAfterARemoval) {
   edited.rate = 110;
   e.WriteLine(edited, edited.rowid);
   e.RemoveLine(lines[1].rowid);
-  e.WriteLine(Line("P002", 4, 60), 0);
+  e.WriteLine(Item("P002", 4, 60), 0);
   const long long vno = e.SaveStockMovement(Header("S1"));
   ASSERT_NE(vno, 0);
   EXPECT_EQ(Text("select group_concat(srno || ':' || prodid || ':' || rate, ',') from "
@@ -227,9 +227,9 @@ TEST_F(SlipEntryTest, LineNumbersKeepTheirGapsAfterARemoval) {
 // returning job slip must name one of the party's slips it answers.
 TEST_F(SlipEntryTest, LineChecks) {
   SlipEntry rrec = Entry("RRECEIVE");
-  ASSERT_NE(Save(rrec, Header("JR-1", "CUST01"), {Line("P001", 10, 100)}), 0);
+  ASSERT_NE(Save(rrec, Header("JR-1", "CUST01"), {Item("P001", 10, 100)}), 0);
   SlipEntry other = Entry("RRECEIVE");
-  ASSERT_NE(Save(other, Header("JR-2", "SUPP01"), {Line("P001", 10, 100)}), 0);
+  ASSERT_NE(Save(other, Header("JR-2", "SUPP01"), {Item("P001", 10, 100)}), 0);
   struct Case {
     const char* name;
     const char* vtype;
@@ -238,23 +238,23 @@ TEST_F(SlipEntryTest, LineChecks) {
     const char* message;  // "" accepted
     SlipField focus;
   };
-  SlipLine noProduct = Line("P001", 1, 1);
+  SlipLine noProduct = Item("P001", 1, 1);
   noProduct.prodid.clear();
-  SlipLine packed = Line("P001", 1, 100);
+  SlipLine packed = Item("P001", 1, 100);
   packed.packid = "PK1";
   const Case cases[] = {
       {"no product", "ISSUE", false, noProduct, "Enter Product ", SlipField::Product},
-      {"no packing", "ISSUE", true, Line("P001", 1, 100), "Select Packing ", SlipField::Packing},
+      {"no packing", "ISSUE", true, Item("P001", 1, 100), "Select Packing ", SlipField::Packing},
       {"packed", "ISSUE", true, packed, "", SlipField::None},
-      {"zero qty", "ISSUE", false, Line("P001", 0, 100), "Enter Qty/Rate !", SlipField::Rate},
-      {"zero rate", "RECEIVE", false, Line("P001", 2, 0), "Enter Qty/Rate !", SlipField::Rate},
-      {"negative", "ISSUE", false, Line("P001", -2, -5), "", SlipField::None},
-      {"material job no typed", "ISSUE", false, Line("P001", 1, 100, "ANY-9"), "", SlipField::None},
-      {"job without slip", "RISSUE", false, Line("P001", 1, 100), "Please specify Job#", SlipField::Rate},
-      {"job of another party", "RISSUE", false, Line("P001", 1, 100, "JR-2"), "Please specify Job#",
+      {"zero qty", "ISSUE", false, Item("P001", 0, 100), "Enter Qty/Rate !", SlipField::Rate},
+      {"zero rate", "RECEIVE", false, Item("P001", 2, 0), "Enter Qty/Rate !", SlipField::Rate},
+      {"negative", "ISSUE", false, Item("P001", -2, -5), "", SlipField::None},
+      {"material job no typed", "ISSUE", false, Item("P001", 1, 100, "ANY-9"), "", SlipField::None},
+      {"job without slip", "RISSUE", false, Item("P001", 1, 100), "Please specify Job#", SlipField::Rate},
+      {"job of another party", "RISSUE", false, Item("P001", 1, 100, "JR-2"), "Please specify Job#",
        SlipField::Rate},
-      {"job listed", "RISSUE", false, Line("P001", 1, 100, "jr-1"), "", SlipField::None},
-      {"issue answers no slip", "IRECEIVE", false, Line("P001", 1, 100, "JR-1"), "Please specify Job#",
+      {"job listed", "RISSUE", false, Item("P001", 1, 100, "jr-1"), "", SlipField::None},
+      {"issue answers no slip", "IRECEIVE", false, Item("P001", 1, 100, "JR-1"), "Please specify Job#",
        SlipField::Rate},
   };
   for (const Case& c : cases) {
@@ -297,7 +297,7 @@ TEST_F(SlipEntryTest, SlipChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.vtype) + " '" + c.party + "' '" + c.number + "'");
     SlipEntry e = Entry(c.vtype);
-    if (c.lines) e.WriteLine(Line("P001", 1, 100), 0);
+    if (c.lines) e.WriteLine(Item("P001", 1, 100), 0);
     const auto refusal = e.ValidateSlip(Header(c.number, c.party));
     if (QString(c.message).isEmpty()) {
       EXPECT_FALSE(refusal);
@@ -309,7 +309,7 @@ TEST_F(SlipEntryTest, SlipChecks) {
   }
   // A slip without a party is stored with an empty party and lists nothing to answer.
   SlipEntry e = Entry("ISSUE");
-  const long long vno = Save(e, Header("M1"), {Line("P001", 1, 100)});
+  const long long vno = Save(e, Header("M1"), {Item("P001", 1, 100)});
   ASSERT_NE(vno, 0);
   EXPECT_EQ(Text("select '[' || Accid || ']' from masvoucher where vno = ?", {vno}), "[]");
   EXPECT_TRUE(Listed("RECEIVE", "").isEmpty());
@@ -319,7 +319,7 @@ TEST_F(SlipEntryTest, SlipChecks) {
 // opened again, or saving the modified slip would silently drop its stock.
 TEST_F(SlipEntryTest, LineOfADeletedProductIsKeptOnModify) {
   SlipEntry e = Entry("ISSUE");
-  const long long vno = Save(e, Header("D1"), {Line("P001", 3, 100), Line("P002", 4, 60)});
+  const long long vno = Save(e, Header("D1"), {Item("P001", 3, 100), Item("P002", 4, 60)});
   ASSERT_NE(vno, 0);
   gDb->exsql("delete from Products where prodid = 'P002'");
   SlipEntry m = Entry("ISSUE");
@@ -353,7 +353,7 @@ TEST_F(SlipEntryTest, FailedSaveStoresNothingAndDeletionRemovesEverything) {
   Series("FI1", "IS/0001", "FI");
   SlipEntry e = Entry("ISSUE");
   e.seriesId = "FI1";
-  e.WriteLine(Line("P001", 1, 100), 0);
+  e.WriteLine(Item("P001", 1, 100), 0);
   BreakWrites("invstk");
   messages().clear();
   EXPECT_EQ(e.SaveStockMovement(Header("IS/0001")), 0);
@@ -382,7 +382,7 @@ TEST_F(SlipEntryTest, OpticalExtrasTravelWithMaterialSlips) {
   SlipEntry e = Entry("ISSUE");
   ASSERT_TRUE(e.extras().optical);
   EXPECT_FALSE(Entry("IISSUE").extras().optical);
-  SlipLine line = Line("P001", 5, 100);
+  SlipLine line = Item("P001", 5, 100);
   line.boxNo = "BX-7";
   line.orderNo = 31;
   e.WriteLine(line, 0);
@@ -418,7 +418,7 @@ TEST_F(SlipEntryTest, OpticalExtrasTravelWithMaterialSlips) {
 TEST_F(SlipEntryTest, HolbrinOtherInfoIsStored) {
   gEdition = "HOLBRIN";
   SlipEntry e = Entry("ISSUE");
-  SlipLine line = Line("P001", 2, 100, {}, "D'Souza's order");
+  SlipLine line = Item("P001", 2, 100, {}, "D'Souza's order");
   line.otherInfo = "Deliver before noon";
   e.WriteLine(line, 0);
   const long long vno = e.SaveStockMovement(Header("H1", "CUST01"));
