@@ -11,12 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
-#include "fiveyear.h"
 #include "data/picklists.h"
+#include "fiveyear.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/compaction.h"
 #include "shell/companyopen.h"
+#include "shell/core/compaction.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
 

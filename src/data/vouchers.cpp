@@ -329,6 +329,8 @@ int ColumnWidth(const QString& table, const QString& column) {
   return s.hasMatch() ? s.captured(1).toInt() : 0;
 }
 
+QString KeyLetter(const QString& name) { return name.left(1).toUpper(); }
+
 QString NextCode(const QString& letter, const QString& column, const QString& table, int width) {
   if (!IsName(table) || !IsName(column) || letter.isEmpty()) return {};
   const QString head = letter.left(1).toUpper();

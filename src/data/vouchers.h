@@ -144,6 +144,8 @@ int NextTempLine(long long trnno);
 // A new key "#" followed by one more than the highest running number among the keys that
 // begin with "#", zero-padded to fill the key column (accmst, Products: "#00001").
 QString NextId(const QString& column, const QString& table);
+// The first character of a name upper-cased, the letter new keys of that name start with.
+QString KeyLetter(const QString& name);
 // A new key made of the upper-cased `letter` and one more than the highest running number
 // among the keys beginning with that letter, zero-padded to fill the column ("C0001").
 // `width` 0 takes the column's defined width (6 when it has none). "" for an empty letter,

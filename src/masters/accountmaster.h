@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "masters/accountstore.h"
+#include "masters/core/accountstore.h"
 #include "ui/lookuphost.h"
 
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "masters/openingbalance.h"
+#include "masters/core/openingbalance.h"
 
 class DataCombo;
 class QComboBox;

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "masters/openingbills.h"
+#include "masters/core/openingbills.h"
 #include "masters/openingscreens.h"
 
 class DataCombo;

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "masters/ratelines.h"
+#include "masters/core/ratelines.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;

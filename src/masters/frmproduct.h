@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "masters/productpacking.h"
-#include "masters/productstore.h"
+#include "masters/core/productpacking.h"
+#include "masters/core/productstore.h"
 #include "ui/lookuphost.h"
 
 #include <QWidget>

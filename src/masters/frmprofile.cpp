@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "masters/partyprofile.h"
+#include "masters/core/partyprofile.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 

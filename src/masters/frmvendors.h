@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "masters/ratelines.h"
+#include "masters/core/ratelines.h"
 
 class DataCombo;
 class QLineEdit;

@@ -51,4 +51,3 @@ bool MayExitRecordMaster(const QString& mode) {
          MsgAnswer::Yes;
 }
 
-QString KeyLetter(const QString& name) { return name.left(1).toUpper(); }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/vouchers.h"
 #include "ui/buffergrid.h"
 #include "ui/masterkeys.h"
 #include "ui/screentools.h"
@@ -45,6 +46,3 @@ ButtonRow AddInsertDeleteButtons(QWidget* parent, QBoxLayout* layout, const QStr
 // Leaving a record master with changes asks "Do You Want To Exit Without Save ?" (or
 // "... Delete ?" in delete mode "D"); true when the user lets the screen close.
 bool MayExitRecordMaster(const QString& mode);
-
-// The first character of a name upper-cased, the letter new keys of that name start with.
-QString KeyLetter(const QString& name);

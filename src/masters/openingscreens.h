@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "masters/core/openingscratch.h"
 #include "masters/listscreenkit.h"
-#include "masters/openingscratch.h"
 
 class DataCombo;
 class DateEdit;

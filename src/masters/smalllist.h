@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "masters/smallliststore.h"
+#include "masters/core/smallliststore.h"
 
 class DataCombo;
 

@@ -3,7 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "ui/reportrows.h"
+#include "ui/core/reportrows.h"
 
 namespace {
 

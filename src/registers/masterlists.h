@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 // The kinds, numbered as the screen numbers them.
 enum MasterKind {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 // The grid columns of the query (1 is the first field).
 enum SerialColumn {

@@ -12,12 +12,12 @@
 #include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/colist.h"
-#include "shell/compaction.h"
+#include "shell/core/colist.h"
+#include "shell/core/compaction.h"
+#include "shell/core/upgrade.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
-#include "shell/upgrade.h"
 #include "ui/lookupdialogs.h"
 
 namespace {

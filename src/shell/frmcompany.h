@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/companysettings.h"
+#include "shell/core/companysettings.h"
 
 class DataCombo;
 class DateEdit;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
-#include "shell/loginout.h"
+#include "shell/core/loginout.h"
 #include "ui/screentools.h"
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
-#include "shell/colist.h"
 #include "shell/companyopen.h"
+#include "shell/core/colist.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 

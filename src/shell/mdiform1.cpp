@@ -26,7 +26,7 @@
 #include "data/globals.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "shell/colist.h"
+#include "shell/core/colist.h"
 #include "shell/menutable.h"
 #include "ui/screenframe.h"
 #include "ui/screenregistry.h"

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "ui/partyreports.h"
+#include "ui/core/partyreports.h"
 
 class DataCombo;
 class QPushButton;

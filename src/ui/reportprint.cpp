@@ -10,7 +10,7 @@
 #include "data/values.h"
 #include "report/reportengine.h"
 #include "ui/gridrows.h"
-#include "ui/reportrows.h"
+#include "ui/core/reportrows.h"
 #include "ui/screentools.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 class QAction;
 class QLineEdit;

@@ -19,7 +19,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "shell/companyopen.h"
-#include "shell/compaction.h"
+#include "shell/core/compaction.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
 #include "shell/startup.h"

@@ -6,7 +6,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/vouchers.h"
-#include "masters/accountstore.h"
+#include "masters/core/accountstore.h"
 #include "testenv.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "masters/accountstore.h"
+#include "masters/core/accountstore.h"
+#include "masters/core/openingbalance.h"
 #include "masters/frmaccounts.h"
 #include "masters/frmcustomer.h"
 #include "masters/frmopenbalbranch.h"
-#include "masters/openingbalance.h"
 #include "ui/datacombo.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "accounttest.h"
 #include "masters/accountscreens.h"
+#include "masters/core/partyprofile.h"
 #include "masters/frmprofile.h"
-#include "masters/partyprofile.h"
 #include "ui/screenregistry.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "oldcompany.h"
 #include "platform/environment.h"
 #include "shell/companyopen.h"
-#include "shell/compaction.h"
+#include "shell/core/compaction.h"
 #include "shell/frmlogin.h"
 #include "shell/frmopen.h"
 #include "shell/mdiform1.h"

@@ -14,7 +14,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "platform/messages.h"
-#include "shell/colist.h"
+#include "shell/core/colist.h"
 #include "shell/mdiform1.h"
 #include "shell/menutable.h"
 #include "shell/startup.h"

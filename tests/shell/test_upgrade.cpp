@@ -7,7 +7,7 @@
 #include "data/globals.h"
 #include "data/rates.h"
 #include "oldcompany.h"
-#include "shell/upgrade.h"
+#include "shell/core/upgrade.h"
 #include "testenv.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "data/globals.h"
 #include "data/passwords.h"
 #include "shell/adminscreens.h"
+#include "shell/core/loginout.h"
 #include "shell/frmchangepassword.h"
 #include "shell/frmuser.h"
-#include "shell/loginout.h"
+#include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
-#include "testenv.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "reporttest.h"
-#include "ui/reportrows.h"
-#include "ui/reportrules.h"
+#include "ui/core/reportrows.h"
+#include "ui/core/reportrules.h"
 #include "ui/reportscreen.h"
 #include "ui/reportview.h"
 

@@ -1,11 +1,10 @@
 // The small code lists and their rows; see smallliststore.h.
-#include "masters/smallliststore.h"
+#include "masters/core/smallliststore.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
-#include "masters/listscreenkit.h"  // KeyLetter
 
 const std::vector<SmallList>& SmallLists() {
   static const std::vector<SmallList> lists = {

@@ -4,7 +4,7 @@
 // without regard to case, numbers default to 0 where the schema says so), so that an
 // upgraded file behaves exactly like a new one. Only constant table and column names of the
 // step list below ever become SQL text; values are bound.
-#include "shell/upgrade.h"
+#include "shell/core/upgrade.h"
 
 #include <QVariant>
 #include <functional>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "masters/openingscratch.h"
+#include "masters/core/openingscratch.h"
 
 struct OpeningBillLine {
   long long rowid = 0;       // the line's scratch row (0: a new line)

@@ -1,5 +1,5 @@
 // A party's opening bills; see openingbills.h.
-#include "masters/openingbills.h"
+#include "masters/core/openingbills.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

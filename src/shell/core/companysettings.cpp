@@ -1,5 +1,5 @@
 // The company row's settings and logo; see companysettings.h.
-#include "shell/companysettings.h"
+#include "shell/core/companysettings.h"
 
 #include <QHash>
 

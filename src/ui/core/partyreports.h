@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 // Which parties to print: the one on the calling screen, all of them, or a range of names.
 enum class PartyRange { Selective, All, Alphabetical };

@@ -1,5 +1,5 @@
 // Opening vouchers of accounts; see openingbalance.h.
-#include "masters/openingbalance.h"
+#include "masters/core/openingbalance.h"
 
 #include <set>
 

@@ -1,11 +1,11 @@
 // A party's standing; see partyprofile.h.
-#include "masters/partyprofile.h"
+#include "masters/core/partyprofile.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
-#include "masters/accountstore.h"
+#include "masters/core/accountstore.h"
 
 std::optional<PartyProfile> ReadPartyProfile(const QString& accid) {
   const Recordset rs = gDb->openrset(

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "masters/openingbalance.h"
+#include "masters/core/openingbalance.h"
 
 // The columns a master screen writes, with their values, in the screen's order.
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;

@@ -1,5 +1,5 @@
 // Saving and deleting accounts; see accountstore.h.
-#include "masters/accountstore.h"
+#include "masters/core/accountstore.h"
 
 #include <QStringList>
 

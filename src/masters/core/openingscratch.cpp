@@ -1,5 +1,5 @@
 // Scratch lines of the opening screens; see openingscratch.h.
-#include "masters/openingscratch.h"
+#include "masters/core/openingscratch.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

@@ -1,5 +1,5 @@
 // The per-workstation report tables; see reportrows.h.
-#include "ui/reportrows.h"
+#include "ui/core/reportrows.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

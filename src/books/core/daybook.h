@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 enum class DayBookMode { DayBook, Journal, Contra };
 

@@ -1,5 +1,5 @@
 // The shared rules of the report screens; see reportrules.h.
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

@@ -1,5 +1,5 @@
 // Keyed rate lines edited in memory; see ratelines.h.
-#include "masters/ratelines.h"
+#include "masters/core/ratelines.h"
 
 int RateLines::find(const QString& key) const {
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i)

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "data/sqlite.h"
-#include "ui/reportrules.h"
+#include "ui/core/reportrules.h"
 
 class ReportRows {
  public:

@@ -1,5 +1,5 @@
 // Packing, composition and lens-pair lines of the product screen; see productpacking.h.
-#include "masters/productpacking.h"
+#include "masters/core/productpacking.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

@@ -1,5 +1,5 @@
 // The built-in company list; see colist.h.
-#include "shell/colist.h"
+#include "shell/core/colist.h"
 
 #include "data/globals.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "masters/productpacking.h"
+#include "masters/core/productpacking.h"
 
 // The columns of a Products row that the product master edits. The others (the pharmacy
 // trade's prices and schemes) are left as they are stored.

@@ -1,5 +1,5 @@
 // The login check and the login stamps; see loginout.h.
-#include "shell/loginout.h"
+#include "shell/core/loginout.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

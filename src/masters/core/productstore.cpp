@@ -1,5 +1,5 @@
 // Reading, saving and deleting products; see productstore.h.
-#include "masters/productstore.h"
+#include "masters/core/productstore.h"
 
 #include <QStringList>
 

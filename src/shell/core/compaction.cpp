@@ -1,5 +1,5 @@
 // The monthly validation; see compaction.h.
-#include "shell/compaction.h"
+#include "shell/core/compaction.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
 // The kinds of print-all run; see partyreports.h.
-#include "ui/partyreports.h"
+#include "ui/core/partyreports.h"
 
 namespace {
 BoundSql Accounts(const QString& condition) {
