@@ -16,7 +16,6 @@ class MoneyVoucherTest : public MoneyTest {
  protected:
   void SetUp() override {
     MoneyTest::SetUp();
-    Account(QStringLiteral("BANK01"), QStringLiteral("State Bank"), QStringLiteral("BA021"));
     s1 = bill(QStringLiteral("SALE"), QStringLiteral("S1"), QStringLiteral("CUST01"), 300);
     s2 = bill(QStringLiteral("SALEWI"), QStringLiteral("S2"), QStringLiteral("CUST01"), 400, QDate(2024, 3, 2));
     s3 = bill(QStringLiteral("SALE"), QStringLiteral("S3"), QStringLiteral("CUST02"), 250);
