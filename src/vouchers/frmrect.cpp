@@ -120,12 +120,18 @@ void frmrect::buildScreen() {
   keys_->onOtherKey = [this](int key) {
     if (key != Qt::Key_Alt) Dirty = true;
   };
+  // Enter in the lines grid picks the line for editing; in the bill list it moves on (Space
+  // ticks the bill).
+  bills_->setProperty("KeepsEnter", true);
   keys_->onKeptEnter = [this](QWidget* control) {
     if (control == grid_) editLine(SelectedGridRow(grid_));
+    if (control == bills_) NextCtl(bills_, this);
   };
   keys_->watchChildren();
-  ChainTabOrder({optCash_, optBank_, dbcBank_, dtpDate_, cmdAcc_, txtAmount_, dbcNarr_, txtNarr_, txtChq_, cmdAdd_,
-                 cmdRemove_, bills_, dbBranch_, grid_});
+  // As a line is keyed: the account, its amount, the bills it settles, then what it says.
+  ChainTabOrder({optCash_, optBank_, dbcBank_, dtpDate_, cmdAcc_, txtAmount_, bills_, dbcNarr_, txtNarr_, txtChq_,
+                 cmdAdd_, cmdRemove_, dbBranch_, grid_});
+  OnScreenReactivated(this, [this] { fillCombos(); });
   DropDownOnEntry(dbcBank_);
   DropDownOnEntry(dbcNarr_);
 }
