@@ -536,6 +536,10 @@ void ReportView::setCellForeColor(const QColor& colour) {
 }
 
 QColor ReportView::BackColor() const { return grid_->palette().color(QPalette::Base); }
+void ReportView::setCellForeColor(int row, int column, const QColor& colour) {
+  model_->setCellColours(row, column, model_->cellBack(row, column), colour);
+}
+
 void ReportView::setBackColor(const QColor& colour) {
   QPalette p = grid_->palette();
   p.setColor(QPalette::Base, colour);

@@ -15,7 +15,6 @@ using namespace voucherwidgets;
 
 frmJOB::frmJOB(const SlipKind& kind, QWidget* parent) : SlipScreen(kind, QStringLiteral("frmJOB"), parent) {
   setUp();
-  Jtype = kind.vtype.left(1);
 }
 
 void frmJOB::buildParty(QGridLayout* grid, int row) {

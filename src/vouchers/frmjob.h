@@ -12,8 +12,9 @@ class frmJOB : public SlipScreen {
  public:
   explicit frmJOB(const SlipKind& kind, QWidget* parent = nullptr);
 
-  // "R" for jobs received from parties, "I" for jobs issued to processors.
-  QString Jtype;
+  // "R" for jobs received from parties, "I" for jobs issued to processors: the first letter
+  // of the kind the screen keys, which follows the screen when it is opened on another kind.
+  QString Jtype() const { return kind().vtype.left(1); }
 
  protected:
   void buildParty(QGridLayout* grid, int row) override;

@@ -38,6 +38,7 @@ class SlipScreen : public QWidget, public LookupHost {
   bool Dirty = false;
 
   SlipEntry& entry() { return entry_; }
+  const SlipKind& kind() const { return entry_.kind(); }
   // Toolbar actions by key: "Insert", "Modify", "Delete", "Save", "Print", "Exit".
   void onToolbar(const QString& key);
 

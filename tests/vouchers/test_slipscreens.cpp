@@ -18,6 +18,7 @@
 #include "reporttest.h"
 #include "slipfixture.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screenregistry.h"
 #include "voucherkit/frmoptical.h"
 #include "vouchers/frmisrec.h"
@@ -259,7 +260,7 @@ TEST_F(SlipScreens, JobSlipAnswersItsPartysSlip) {
   ASSERT_NE(Save(received, Header("JR-1", "CUST01"), {Item("P001", 10, 100)}), 0);
   ASSERT_TRUE(open("frmJOB", "RRECEIVE"));
   EXPECT_FALSE(ctl("DbcJobWork")->isVisibleTo(screen));
-  EXPECT_EQ(static_cast<frmJOB*>(screen.data())->Jtype, "R");
+  EXPECT_EQ(static_cast<frmJOB*>(screen.data())->Jtype(), "R");
 
   ASSERT_TRUE(open("frmJOB", "RISSUE"));
   EXPECT_EQ(screen->windowTitle(), "Job Work - Issue Entry Screen");
@@ -289,6 +290,96 @@ TEST_F(SlipScreens, JobSlipAnswersItsPartysSlip) {
   EXPECT_TRUE(ctl("dbcsales")->hasFocus());
 }
 
+// The company's switches shape the line: reels ("Nugs" in the grocery trade) make the
+// quantity from the product's weight and are stored beside it; with packings a line needs one
+// and the packing's price replaces the rate, zero included; with branches the slip's branch
+// is stored. The next slip keeps the date and branch of the one before.
+TEST_F(SlipScreens, CompanySwitchesShapeTheLine) {
+  gMultiUnit = true;
+  gKirana = true;
+  gPackOn = true;
+  gBranchOn = true;
+  gBrid = "B1";
+  gDb->exsql("update Products set Weight = 2.5 where prodid = 'P001'");
+  gDb->exsql("insert into packing (packid, packname) values ('PK1', 'Bundle'), ('PK2', 'Loose')");
+  gDb->exsql("insert into ProdPack (prodid, packid, salepr, costpr) values ('P001', 'PK1', 1400, 1150), "
+             "('P001', 'PK2', 0, 0)");
+  gDb->exsql("insert into Branch (Brid, BrName) values ('B1', 'Main'), ('B2', 'Nashik')");
+  ASSERT_TRUE(open("frmisrec", "ISSUE"));
+  EXPECT_EQ(ctl<QLabel>("lblReel")->text(), "Nugs");
+  auto* branch = ctl<DataCombo>("DbBranch");
+  EXPECT_TRUE(branch->isVisibleTo(screen));
+  EXPECT_EQ(branch->BoundText(), "B1");
+  Choose(branch, "Nashik");
+  ctl<DateEdit>("Dtpiss")->setDate(QDate(2024, 3, 10));
+
+  pickProduct("P001", "Steel Rod");
+  Type(screen, "txtrect(1)", "99");
+  Type(screen, "txtReel", "4");
+  EXPECT_EQ(text("txtrect(0)"), "10") << "4 reels of 2.5";
+  press("cmdiss(0)", Qt::Key_Return);
+  EXPECT_EQ(messages().last(), "Select Packing ");
+  auto* packing = ctl<DataCombo>("DbcPack");
+  // The packing combo took the focus: entering it drops its list down.
+  EXPECT_TRUE(packing->hasFocus() || packing->view()->isVisible())
+      << QApplication::focusWidget()->objectName().toStdString();
+  packing->hidePopup();
+  Choose(packing, "Bundle");
+  EXPECT_EQ(text("txtrect(1)"), "1400.00");
+  Choose(packing, "Loose");
+  EXPECT_EQ(text("txtrect(1)"), "0.00") << "the packing's price replaces the rate even when it is zero";
+  press("cmdiss(0)", Qt::Key_Return);
+  EXPECT_EQ(messages().last(), "Enter Qty/Rate !");
+  Type(screen, "txtrect(1)", "5");
+  press("cmdiss(0)", Qt::Key_Return);
+  EXPECT_EQ(GridColumn(ctl<QTableWidget>("DBGridIss"), 1), QStringList({"Loose"}));
+  press("txtrect(0)", Qt::Key_F5);
+  const long long vno = lastVno();
+  EXPECT_EQ(gDb->scalar("select m.Brid || '|' || m.TrnDate || '|' || i.qty || '|' || i.qty_2 || '|' || i.packid || "
+                        "'|' || i.rate from masvoucher m join invstk i on i.vno = m.vno where m.vno = ?", {vno})
+                .toString(),
+            "B2|2024-03-10|10.0|4.0|PK2|5.0");
+  EXPECT_EQ(ctl<DateEdit>("Dtpiss")->date(), QDate(2024, 3, 10));
+  EXPECT_EQ(branch->BoundText(), "B2");
+
+  // A job slip's reels are always "Reel".
+  ASSERT_TRUE(open("frmJOB", "IISSUE"));
+  EXPECT_EQ(ctl<QLabel>("lblReel")->text(), "Reel");
+}
+
+// Edition HOLBRIN's "Other Info" panel opens over the line, its text goes with the line into
+// the grid and the stored slip, and BACK (or Esc) closes it without leaving the screen; a job
+// slip has no such panel.
+TEST_F(SlipScreens, HolbrinOtherInfoPanel) {
+  gEdition = "HOLBRIN";
+  ASSERT_TRUE(open("frmisrec", "RECEIVE"));
+  auto* other = ctl<QPushButton>("cmdOther");
+  ASSERT_TRUE(other->isVisibleTo(screen));
+  EXPECT_FALSE(ctl("Frame3")->isVisibleTo(screen));
+  pickParty("SUPP01", "Mehta Works", "Plot 4");
+  pickProduct("P002", "Copper Wire");
+  Type(screen, "txtrect(0)", "3");
+  other->click();
+  EXPECT_TRUE(ctl("Frame3")->isVisibleTo(screen));
+  EXPECT_FALSE(other->isVisibleTo(screen));
+  EXPECT_TRUE(ctl("txtSale(9)")->hasFocus());
+  Type(screen, "txtSale(9)", "Gate 2, before noon");
+  press("txtSale(9)", Qt::Key_Escape);
+  ASSERT_TRUE(screen && screen->isVisible()) << "Esc closes the panel, not the screen";
+  EXPECT_FALSE(ctl("Frame3")->isVisibleTo(screen));
+  other->click();
+  ctl<QPushButton>("cmdback")->click();
+  EXPECT_FALSE(ctl("Frame3")->isVisibleTo(screen));
+  EXPECT_TRUE(other->isVisibleTo(screen));
+  press("cmdiss(0)", Qt::Key_Return);
+  EXPECT_EQ(GridColumn(ctl<QTableWidget>("DBGridIss"), 6), QStringList({"Gate 2, before noon"}));
+  press("txtrect(0)", Qt::Key_F5);
+  EXPECT_EQ(gDb->scalar("select OtherInfo from invstk where vno = ?", {lastVno()}).toString(), "Gate 2, before noon");
+
+  ASSERT_TRUE(open("frmJOB", "RRECEIVE"));
+  EXPECT_FALSE(ctl("cmdOther")->isVisibleTo(screen));
+}
+
 // Opened again on another kind while open, the screen turns to that kind; a changed slip is
 // not dropped without the user's word.
 TEST_F(SlipScreens, OpenedAgainOnAnotherKind) {
@@ -306,6 +397,18 @@ TEST_F(SlipScreens, OpenedAgainOnAnotherKind) {
   EXPECT_EQ(text("txtrect(3)"), "RC/0001");
   EXPECT_EQ(ctl<QTableWidget>("DBGridIss")->rowCount(), 0);
   EXPECT_EQ(Count("select count(*) from tempprod where partname = 'TESTPC'"), 0) << "the left slip's lines go";
+
+  // The job screen follows its menu entries from kind to kind, its Jtype and its list of
+  // answered slips with it.
+  ASSERT_TRUE(open("frmJOB", "RRECEIVE"));
+  auto* job = static_cast<frmJOB*>(screen.data());
+  Screens().show("frmJOB", {{"Jtype", "I"}, {"GblVType", "IRECEIVE"}});
+  EXPECT_EQ(job->Jtype(), "I");
+  EXPECT_EQ(job->windowTitle(), "Job Work - Receive Entry Screen");
+  EXPECT_TRUE(ctl("DbcJobWork")->isVisibleTo(screen));
+  Screens().show("frmJOB", {{"Jtype", "I"}, {"GblVType", "IISSUE"}});
+  EXPECT_EQ(job->GblVType, "IISSUE");
+  EXPECT_FALSE(ctl("DbcJobWork")->isVisibleTo(screen));
 }
 
 }  // namespace
