@@ -76,6 +76,9 @@ frmProductN::frmProductN(QWidget* parent) : QWidget(parent) {
   auto* report = new QPushButton(QStringLiteral("Click For Report"), this);
   report->setObjectName(QStringLiteral("cmdReport"));
   report->setAutoDefault(true);
+  auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
+  exit->setObjectName(QStringLiteral("cmdExit"));
+  exit->setAutoDefault(true);
 
   auto* productRow = new QHBoxLayout;
   auto* productLabel = new QLabel(QStringLiteral("Product"), this);
@@ -89,10 +92,15 @@ frmProductN::frmProductN(QWidget* parent) : QWidget(parent) {
   layout->addLayout(productRow);
   layout->addLayout(lists, 1);
   layout->addWidget(types);
-  layout->addWidget(report, 0, Qt::AlignRight);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(report);
+  buttons->addWidget(exit);
+  layout->addLayout(buttons);
 
   connect(report, &QPushButton::clicked, this, &frmProductN::MakeReport);
-  ChainTabOrder({product_, spheres_, cylinders_, positive_, negative_, compound_, report});
+  connect(exit, &QPushButton::clicked, this, [this] { CloseScreen(this); });
+  ChainTabOrder({product_, spheres_, cylinders_, positive_, negative_, compound_, report, exit});
   InstallEnterAsTab(this);
   CloseOnEscape(this);
 }
