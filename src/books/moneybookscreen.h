@@ -19,6 +19,9 @@ class MoneyBookScreen : public ReportScreen {
 
   // The money account shown ("" until the bank book is given a bank).
   QString account() const { return accid_; }
+  // Reads the opening balance of the period and branch choice again (a new period or branch
+  // choice does it before the book is shown again).
+  void readOpening();
   // Lists the book of the account for the period and the branch choice.
   void ShowBook();
 
@@ -32,7 +35,6 @@ class MoneyBookScreen : public ReportScreen {
   void printBook(const QString& caption);
   // The opening balance of the period and branch choice (none: no line before the period).
   const std::optional<double>& opening() const { return opening_; }
-  void readOpening();
   // The caption with the period, as each book words it.
   virtual QString heading() const = 0;
   // Shows the view the book is in; the cash book also has its daily balance.

@@ -1,7 +1,9 @@
 // The registration of the registers' screens; see registersscreens.h.
 #include "registers/registersscreens.h"
 
+#include "registers/frmdvat.h"
 #include "registers/frmmasterrep.h"
+#include "registers/frmsaletax.h"
 #include "registers/frmserial.h"
 #include "registers/frmproductn.h"
 #include "registers/frmstkldgr.h"
@@ -9,6 +11,8 @@
 #include "registers/frmstkval.h"
 #include "registers/frmstockdaybook.h"
 #include "registers/frmuostock.h"
+#include "registers/frmvatbook.h"
+#include "registers/frmvatsumm.h"
 #include "ui/screenregistry.h"
 
 void registerRegistersScreens() {
@@ -22,4 +26,11 @@ void registerRegistersScreens() {
     return new frmUOStock(members.value(QStringLiteral("ReportForm")).toString());
   });
   Screens().add(QStringLiteral("frmProductN"), [](const QVariantMap&) -> QWidget* { return new frmProductN; });
+  Screens().add(QStringLiteral("frmVatBook"), [](const QVariantMap& members) -> QWidget* {
+    return new frmVatBook(members.value(QStringLiteral("Tp"), QStringLiteral("VAT")).toString());
+  });
+  Screens().add(QStringLiteral("frmDVAT30"), [](const QVariantMap&) -> QWidget* { return new frmDVAT(VatReturn::Dvat30); });
+  Screens().add(QStringLiteral("frmDVAT31"), [](const QVariantMap&) -> QWidget* { return new frmDVAT(VatReturn::Dvat31); });
+  Screens().add(QStringLiteral("frmVatSumm"), [](const QVariantMap&) -> QWidget* { return new frmVatSumm; });
+  Screens().add(QStringLiteral("frmSaleTax"), [](const QVariantMap&) -> QWidget* { return new frmSaleTax; });
 }
