@@ -11,6 +11,7 @@
 #include "invoicing/frmnote.h"
 #include "invoicing/frmpurchase.h"
 #include "invoicing/frmservice.h"
+#include "vouchers/vouchersscreens.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
 #include "voucherkit/frmoptical.h"
@@ -30,6 +31,7 @@ void RegisterAllScreens() {
   registerNoteScreens();
   registerPurchaseScreens();
   registerServiceScreens();
+  registerVoucherScreens();
   registerBooksScreens();
   registerRegistersScreens();
 }

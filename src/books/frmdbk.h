@@ -5,7 +5,7 @@
 // or grouped by voucher type ("daybookcat").
 #pragma once
 
-#include "books/daybook.h"
+#include "books/core/daybook.h"
 #include "ui/reportscreen.h"
 
 class QLabel;

@@ -76,9 +76,10 @@ void ResetGlobals();
 // on its SM quantity when one is given.
 enum class LinePricing { Quantity, Reels, SmQuantity };
 
-// What the edition changes in the program, decided from gEdition (and gPharma, which has its
-// own sales screen). Behaviour that has a meaning of its own is named by it; the changes an edition
-// made for one firm alone (captions, header fields, print formulas) hang on that edition's flag.
+// What the edition changes in the program, decided from gEdition (and gPharma, which has a
+// sales screen of its own). Behaviour that has a meaning of its own is named by it; the changes
+// an edition made for one firm alone (captions, header fields, print formulas) hang on that
+// edition's flag.
 struct EditionTraits {
   // TAX: every sales line carries its own tax account (the tax box on the line, `TaxCode` of
   // the stock lines, a product's own tax accounts), and the bill posts its tax by those codes.
@@ -100,6 +101,7 @@ struct EditionTraits {
   bool materialIssues = false;
   // TAX and ZOLVA: a new invoice starts with its round-off ticked.
   bool roundOffByDefault = false;
+  // ZOLVA prices sales lines on their reels, TRELBA on their SM quantity.
   LinePricing pricing = LinePricing::Quantity;
   // The edition's own invoice template ("" for the trade's or the standard one).
   QString invoiceTemplate;

@@ -1,4 +1,4 @@
-// Setting a voucher off against open bills; see settlements.h.
+// Bill-wise settlement; see settlements.h.
 #include "data/settlements.h"
 
 #include <QStringList>
@@ -6,21 +6,97 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "data/values.h"
-#include "data/vouchers.h"
 #include "platform/messages.h"
 
-void BillSettlement::list(const QString& billType, const QString& party, long long ownVno) {
+BillKinds BillKindsSettledBy(const QString& settlingVtype) {
+  const QString k = settlingVtype.toUpper();
+  if (k == u"CREDIT") return {QStringLiteral("SALE"), BillTypes::Exact};
+  if (k == u"DEBIT") return {QStringLiteral("PURC"), BillTypes::Exact};
+  if (k.startsWith(u"RECEIPT")) return {QStringLiteral("SALE"), BillTypes::Prefix};
+  return {QStringLiteral("PURC"), BillTypes::Prefix};
+}
+
+SettlementTexts EncodeSettlements(const std::vector<Settlement>& settlements) {
+  SettlementTexts texts;
+  for (const Settlement& s : settlements) {
+    texts.vnos += QString::number(s.billVno) + QLatin1Char(';');
+    texts.amounts += NumberText(Rupees(Paise(s.amount))) + QLatin1Char(';');
+  }
+  return texts;
+}
+
+std::vector<Settlement> DecodeSettlements(const QString& vnos, const QString& amounts) {
+  const QStringList bills = vnos.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  const QStringList figures = amounts.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  std::vector<Settlement> settlements;
+  for (qsizetype i = 0; i < std::min(bills.size(), figures.size()); ++i)
+    settlements.push_back({bills[i].trimmed().toLongLong(), Rupees(Paise(Val(figures[i])))});
+  return settlements;
+}
+
+std::vector<Settlement> StoredSettlements(long long vno1, const QString& party) {
+  const Recordset rs =
+      party.isEmpty()
+          ? gDb->openrset(QStringLiteral("select vno2, aamt from accrp where vno1 = ? order by srno, rowid"), {vno1})
+          : gDb->openrset(
+                QStringLiteral("select vno2, aamt from accrp where vno1 = ? and accid = ? order by srno, rowid"),
+                {vno1, party});
+  std::vector<Settlement> settlements;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    settlements.push_back({rs.at(r, "vno2").toLongLong(), Val(rs.at(r, "aamt"))});
+  return settlements;
+}
+
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party,
+                     const QString& voucherName) {
+  // Read again under the save's lock: another voucher may have settled the bill since it was
+  // listed, and a bill is never settled beyond its amount.
+  const double open = OpenAmount(s.billVno, party);
+  if (gErrFlag) return false;
+  if (Paise(s.amount) > Paise(open)) {
+    const QString billNo =
+        gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno}).toString();
+    MsgBox(QStringLiteral("Bill ") + billNo + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
+               QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the ") +
+               voucherName + QStringLiteral(" again."),
+           MsgButtons::Ok, MsgIcon::Information);
+    gDb->RefuseSave();
+    return false;
+  }
+  gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
+             {vno1, s.billVno, srno, Rupees(Paise(s.amount)), party});
+  return !gErrFlag;
+}
+
+bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
+                      int& srno, const QString& voucherName) {
+  for (const Settlement& s : settlements)
+    if (!WriteSettlement(vno1, ++srno, s, party, voucherName)) return false;
+  return true;
+}
+
+int NextSettlementSrno(long long vno1) {
+  return gDb->scalar(QStringLiteral("select ifnull(max(srno), 0) + 1 from accrp where vno1 = ?"), {vno1}).toInt();
+}
+
+void RemovePartySettlements(long long vno1, const QString& party) {
+  gDb->exsql(QStringLiteral("delete from accrp where vno1 = ? and accid = ?"), {vno1, party});
+}
+
+void BillSettlement::list(const BillKinds& kinds, const QString& party, long long ownVno) {
   bills_.clear();
-  const Recordset rs = BillsRs(billType, party, ownVno, BillTypes::Exact, BillRows::Open);
+  const Recordset rs = BillsRs(kinds.prefix, party, ownVno, kinds.types, BillRows::Open);
   for (int r = 0; r < rs.recordCount(); ++r) {
     AdjustBill bill;
     bill.billNo = rs.at(r, "billno").toString();
     bill.date = DateFromSql(rs.at(r, "TrnDate"));
     bill.amount = Val(rs.at(r, "bamt"));
-    bill.open = AsShown(bill.amount - Val(rs.at(r, "aamtbal"))) + Val(rs.at(r, "ownamt"));
+    const long long own = Paise(Val(rs.at(r, "ownamt")));
+    const long long open = Paise(bill.amount) - Paise(Val(rs.at(r, "aamtbal"))) + own;
+    bill.own = Rupees(own);
+    bill.open = Rupees(open);
     bill.vno = rs.at(r, "vno").toLongLong();
-    if (bill.open > 0) bills_.push_back(bill);
+    if (open > 0) bills_.push_back(bill);
   }
 }
 
@@ -29,44 +105,57 @@ void BillSettlement::reset(double amount) {
   for (AdjustBill& bill : bills_) {
     bill.ticked = false;
     bill.taken = 0;
+    bill.tickOrder = 0;
   }
-  left_ = amount;
+  setLeft(amount);
 }
 
 bool BillSettlement::tick(int row) {
   if (row < 0 || row >= static_cast<int>(bills_.size()) || bills_[row].ticked) return false;
-  if (left_ <= 0) {
-    MsgBox(kNothingToAdjust, MsgButtons::Ok);
+  if (Paise(left_) <= 0) {
+    MsgBox(nothingLeft_, MsgButtons::Ok);
     return false;
   }
   AdjustBill& bill = bills_[row];
-  bill.taken = bill.open >= left_ ? left_ : bill.open;
+  const long long taken = std::min(Paise(bill.open), Paise(left_));
+  bill.taken = Rupees(taken);
   bill.ticked = true;
-  left_ = Round(left_ - bill.taken, 2);
+  bill.tickOrder = ++ticks_;
+  left_ = Rupees(Paise(left_) - taken);
   return true;
 }
 
 void BillSettlement::untick(int row) {
   if (row < 0 || row >= static_cast<int>(bills_.size()) || !bills_[row].ticked) return;
   AdjustBill& bill = bills_[row];
-  left_ = Round(left_ + bill.taken, 2);
+  left_ = Rupees(Paise(left_) + Paise(bill.taken));
   bill.taken = 0;
   bill.ticked = false;
+  bill.tickOrder = 0;
 }
 
-void BillSettlement::load(long long ownVno) {
-  const Recordset rs =
-      gDb->openrset(QStringLiteral("select vno2, aamt from accrp where vno1 = ? order by SrNo"), {ownVno});
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    const long long billVno = rs.at(r, "vno2").toLongLong();
-    const double amount = Val(rs.at(r, "aamt"));
+void BillSettlement::apply(const std::vector<Settlement>& settlements) {
+  for (const Settlement& s : settlements) {
     for (AdjustBill& bill : bills_) {
-      if (bill.vno != billVno) continue;
+      if (bill.vno != s.billVno || bill.ticked) continue;
       bill.ticked = true;
-      bill.taken = amount;
-      left_ = Round(left_ - amount, 2);
+      bill.taken = Rupees(Paise(s.amount));
+      bill.tickOrder = ++ticks_;
+      left_ = Rupees(Paise(left_) - Paise(s.amount));
+      break;
     }
   }
+}
+
+std::vector<Settlement> BillSettlement::settlements() const {
+  std::vector<const AdjustBill*> ticked;
+  for (const AdjustBill& bill : bills_)
+    if (bill.ticked) ticked.push_back(&bill);
+  std::stable_sort(ticked.begin(), ticked.end(),
+                   [](const AdjustBill* a, const AdjustBill* b) { return a->tickOrder < b->tickOrder; });
+  std::vector<Settlement> out;
+  for (const AdjustBill* bill : ticked) out.push_back({bill->vno, bill->taken});
+  return out;
 }
 
 QString BillSettlement::describe(const QString& description) const {
@@ -81,23 +170,9 @@ QString BillSettlement::describe(const QString& description) const {
 }
 
 void BillSettlement::writeSettlements(long long vno, const QString& party) const {
+  std::vector<Settlement> inListOrder;
+  for (const AdjustBill& bill : bills_)
+    if (bill.ticked) inListOrder.push_back({bill.vno, bill.taken});
   int srno = 0;
-  for (const AdjustBill& bill : bills_) {
-    if (!bill.ticked) continue;
-    // Read again under the save's lock: another voucher may have settled the bill since the
-    // list was shown, and a bill is never settled beyond its amount.
-    const double open = OpenAmount(bill.vno, party);
-    if (gErrFlag) return;
-    if (Round(bill.taken - open, 2) > 0) {
-      MsgBox(QStringLiteral("Bill ") + bill.billNo + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
-                 QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the ") +
-                 voucherName_ + QStringLiteral(" again."),
-             MsgButtons::Ok, MsgIcon::Information);
-      gDb->RefuseSave();
-      return;
-    }
-    gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
-               {vno, bill.vno, ++srno, bill.taken, party});
-    if (gErrFlag) return;
-  }
+  WriteSettlements(vno, inListOrder, party, srno, voucherName_);
 }

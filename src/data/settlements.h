@@ -1,9 +1,40 @@
-// Setting a voucher off against the party's open bills (the bill-wise settlement queries of
-// vouchers.h): the settling screen lists the bills that still have something open, the user
-// ticks them, and the voucher's amount is given to the ticked bills in the order of ticking,
-// each at most its open amount. The save writes one settlement row (accrp) per ticked bill,
-// reading the bill's open amount again first, and names the bills in the voucher's
-// description. No widget: the screen shows bills() and forwards the user's ticks.
+// Bill-wise settlement: the one service through which every voucher that settles bills (party-
+// wise and invoice-wise receipts and payments, the bills adjustment, credit and debit notes)
+// lists a party's open bills, gives its amount to the bills the user ticks, keeps unsaved
+// settlements in its scratch rows and writes the settlement rows (accrp) when it is saved.
+// No widget: a screen shows bills() and forwards the user's ticks.
+//
+// A settlement row says that voucher vno1 settles amount aamt of bill vno2 of party accid; its
+// srno numbers it within vno1. Which bills a voucher settles (BillKinds):
+//   receipts ("RECEIPT", "RECEIPTM")    sales bills (types beginning "SALE") and opening bills
+//   payments ("PAYMENTS", "PAYMENTSM")  purchase bills (types beginning "PURC") and opening bills
+//   credit note / debit note            "SALE" / "PURC" exactly, and opening bills
+//   bills adjustment                    receipts: as receipts; payments: "PURC" exactly
+//
+// The open-bill rule (BillSettlement::list): bill amount = |debit - credit| of the bill's
+// ledger line for the party (a bill with two lines for the party is offered once per line);
+// settled = the settlements of the bill by vouchers that still exist (AdjAmt); balance = bill
+// amount - settled + what the voucher being modified settled itself (so that it offers again
+// what it took); a bill is offered when its balance is above zero; bills come in order of
+// date, then number. Every figure is compared in whole paise (Paise): a bill of 0.30 settled
+// by 0.10 and 0.20 is settled, and a residue of the arithmetic never offers a bill.
+//
+// A tick allots to the bill the smaller of its balance and the amount still free; an untick
+// gives its allotment back; an amount no bill takes stays on account with the voucher.
+//
+// Writers and their serial numbers (srno):
+//   party-wise receipts and payments  1, 2, ... across the voucher, lines in posting order,
+//                                     within a line in the order the bills were ticked
+//   invoice-wise receipts, payments   the srno of the party ledger line that pays the bill
+//   bills adjustment                  NextSettlementSrno(vno1), then counting on
+//   credit and debit notes            1, 2, ... in list order
+// Every writer goes through WriteSettlement, which reads the bill's balance again inside the
+// save, so that what another workstation settled meanwhile is never settled twice.
+//
+// Removals: deleting or modifying a voucher (Dclass::Exdel) removes the rows it wrote (vno1),
+// never those that settle it (vno2); a returned cheque removes its voucher's rows for the
+// cheque's party (RemovePartySettlements); a bill saved again under a new number takes its
+// settlements along (MoveSettlements, data/vouchers.h).
 #pragma once
 
 #include <QDate>
@@ -11,52 +42,115 @@
 #include <utility>
 #include <vector>
 
+#include "data/values.h"
+#include "data/vouchers.h"
+
+// Which bills a settling voucher settles: those whose voucher type begins with `prefix` (or,
+// with BillTypes::Exact, is `prefix`), and opening bills "OP.BILL".
+struct BillKinds {
+  QString prefix;
+  BillTypes types = BillTypes::Prefix;
+};
+// The bills a voucher of type `settlingVtype` settles (see the table above): receipts and
+// credit notes settle sales bills, payments and debit notes purchase bills.
+BillKinds BillKindsSettledBy(const QString& settlingVtype);
+
+// One settlement: bill `billVno` settled with `amount`.
+struct Settlement {
+  long long billVno = 0;
+  double amount = 0;
+  bool operator==(const Settlement&) const = default;
+};
+
+// The settlement lists of an unsaved line as its scratch row keeps them: the bills' voucher
+// numbers and the amounts, in the same order, each followed by ";" (bills 12 and 15 settled
+// with 500 and 250.5: "12;15;" and "500;250.5;"). Empty texts: no settlement.
+struct SettlementTexts {
+  QString vnos;
+  QString amounts;
+};
+SettlementTexts EncodeSettlements(const std::vector<Settlement>& settlements);
+// Reads the lists back; an entry without its partner in the other list is left out.
+std::vector<Settlement> DecodeSettlements(const QString& vnos, const QString& amounts);
+
+// The settlements voucher `vno1` wrote, in their serial order; with `party` only those of that
+// party (a receipt of several parties keeps each party's line with its own bills).
+std::vector<Settlement> StoredSettlements(long long vno1, const QString& party = {});
+
+// Writes one settlement row inside the running save. The bill's balance for `party` is read
+// again first: when it no longer covers `s.amount` (another voucher settled the bill since it
+// was listed) the user is told which bill, the save is refused (Dclass::RefuseSave) and false
+// comes back. `voucherName` is what the message calls the settling voucher ("receipt").
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party,
+                     const QString& voucherName);
+// Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
+// number used). Stops at the first refusal or error; false then.
+bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
+                      int& srno, const QString& voucherName);
+// The serial number of a settlement added later to voucher `vno1`: one more than its highest,
+// 1 when it has none.
+int NextSettlementSrno(long long vno1);
+// Removes the settlements voucher `vno1` made for `party` (a returned cheque of that party).
+void RemovePartySettlements(long long vno1, const QString& party);
+
 // One bill of the party as a settlement list shows it.
 struct AdjustBill {
   QString billNo;
   QDate date;
   double amount = 0;  // the bill amount
-  double open = 0;    // still open, plus what this voucher itself settled when saved before
-  double taken = 0;   // what this voucher settles against it (0 while unticked)
+  double open = 0;    // the balance: still open, plus what the voucher being modified settled
+  double own = 0;     // what the voucher being modified settled against it (0 for a new one)
+  double taken = 0;   // what this entry settles against it (0 while unticked)
   long long vno = 0;  // the bill's voucher
   bool ticked = false;
+  int tickOrder = 0;  // ticks are counted, so the settlements keep the order of ticking
 };
 
-// The text shown when a bill is ticked with nothing of the voucher left to give.
+// The text shown when a credit or debit note's bill is ticked with nothing of the note left.
 inline const QString kNothingToAdjust = QStringLiteral("No Amount to Adjust");
+// The same text of the receipts, payments and the bills adjustment.
+inline const QString kNoAmountToAdjust = QStringLiteral("No Amount To Adjust ");
 
+// The open bills of one party for one settling entry (a note, or one line of a receipt), and
+// the entry's amount given to the bills the user ticks.
 class BillSettlement {
  public:
-  // `voucherName` is what the messages call the settling voucher ("note").
-  explicit BillSettlement(QString voucherName) : voucherName_(std::move(voucherName)) {}
+  // `voucherName` is what the messages call the settling voucher ("note", "receipt");
+  // `nothingLeft` the message of a tick with nothing left to give.
+  explicit BillSettlement(QString voucherName, QString nothingLeft = kNothingToAdjust)
+      : voucherName_(std::move(voucherName)), nothingLeft_(std::move(nothingLeft)) {}
 
-  // Lists the party's bills of `billType` (a voucher type, opening bills always) with an open
-  // amount, in date order. `ownVno` is the settling voucher being reopened (0 for a new one):
-  // what it settled counts as open again. Nothing is ticked and left() stays as it was.
-  void list(const QString& billType, const QString& party, long long ownVno);
-  // A change of the voucher's amount: unticks every bill and gives the whole amount back. Does
+  // Lists the party's open bills of `kinds` by the open-bill rule. `ownVno` is the settling
+  // voucher being modified (0 for a new one): what it settled counts as open again. Nothing
+  // is ticked and left() stays as it was.
+  void list(const BillKinds& kinds, const QString& party, long long ownVno);
+  // A change of the entry's amount: unticks every bill and gives the whole amount back. Does
   // nothing while the list is empty.
   void reset(double amount);
-  // The user ticks bill `row`: it takes what is left of the voucher, at most its open amount.
-  // With nothing left shows "No Amount to Adjust" and the bill stays unticked (false).
+  // The user ticks bill `row`: it takes the smaller of its balance and what is left. With
+  // nothing left shows the nothing-left message and the bill stays unticked (false).
   bool tick(int row);
   // The user unticks bill `row`: its amount goes back to what is left.
   void untick(int row);
-  // A reopened voucher: ticks the bills it settled with the amounts it settled and takes them
-  // off left() (which the caller has set to the voucher's amount).
-  void load(long long ownVno);
+  // Ticks the listed bills of `settlements` with their amounts, in that order, and takes
+  // them off left() (which the caller has set to the entry's amount). Settlements of bills
+  // the list does not hold are passed over.
+  void apply(const std::vector<Settlement>& settlements);
+  // A reopened voucher: applies every settlement it stored.
+  void load(long long ownVno) { apply(StoredSettlements(ownVno)); }
+  // The ticked bills with their amounts, in the order they were ticked.
+  std::vector<Settlement> settlements() const;
 
   // The description as the save stores it: `description`, "  Agst Bill No. " and the ticked
   // bills' numbers separated by commas; unchanged when the list is empty.
   QString describe(const QString& description) const;
-  // Writes one settlement row per ticked bill for voucher `vno` of `party` (inside the save).
-  // A bill whose open amount, read again here, no longer covers what it takes (another
-  // voucher settled it meanwhile) refuses the save with a message.
+  // Writes one settlement row per ticked bill for voucher `vno` of `party`, numbered 1, 2, ...
+  // in list order (inside the save; see WriteSettlement).
   void writeSettlements(long long vno, const QString& party) const;
 
   const std::vector<AdjustBill>& bills() const { return bills_; }
   double left() const { return left_; }
-  void setLeft(double amount) { left_ = amount; }
+  void setLeft(double amount) { left_ = Rupees(Paise(amount)); }
   void clear() {
     bills_.clear();
     left_ = 0;
@@ -64,6 +158,8 @@ class BillSettlement {
 
  private:
   QString voucherName_;
+  QString nothingLeft_;
   std::vector<AdjustBill> bills_;
   double left_ = 0;
+  int ticks_ = 0;
 };

@@ -371,6 +371,11 @@ double AsShown(double value, int decimals) {
   return std::strtod(toText(roundDecimal(value, decimals, Tie::AwayFromZero)).c_str(), nullptr);
 }
 
+long long Paise(double amount) {
+  if (!std::isfinite(amount)) return 0;
+  return std::llround(AsShown(amount, 2) * 100.0);
+}
+
 QString NumberText(double value) {
   if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
   return QString::number(value, 'f', QLocale::FloatingPointShortest);

@@ -49,6 +49,11 @@ QString FormatPicture(double value, const QString& picture);
 int PlainPictureDecimals(const QString& picture);
 // A figure as the screen shows it, read back: totals and tax are used as displayed.
 double AsShown(double value, int decimals = 2);
+// Money in whole paise, as amounts are compared and added: the amount rounded to two places
+// as it is shown (halves away from zero), so 0.1 + 0.2 is 30 paise and a residue of 1e-13 is
+// none. Rupees gives the amount back.
+long long Paise(double amount);
+inline double Rupees(long long paise) { return static_cast<double>(paise) / 100.0; }
 // A stored figure put back into a box or a message: every digit it holds and no more, never
 // an exponent (12345.75 -> "12345.75", 40.0 -> "40", 0.0000001 -> "0.0000001"), so that the
 // box reads back as the very number that was stored.

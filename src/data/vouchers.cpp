@@ -361,6 +361,14 @@ QString NextId(const QString& column, const QString& table) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// A settlement counts while the voucher that made it exists: a row left behind by a voucher
+// that is gone settles nothing (AdjAmt reads settlements so too). Appended to a condition on
+// accrp a.
+const QString kLiveSettlement =
+    QStringLiteral(" and exists (select 1 from masvoucher v where v.vno = a.vno1)");
+}  // namespace
+
 Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno, BillTypes types, BillRows rows) {
   const QString typeTest = types == BillTypes::Exact
                                ? QStringLiteral("m.Vtype = ?")
@@ -372,7 +380,8 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno,
   const QString openTest =
       rows == BillRows::Open
           ? QStringLiteral(" and abs(l.Damount - l.Camount) - (select total(a.aamt) from accrp a"
-                           " where a.vno2 = l.vno and a.vno1 is not ?) >= 0.005")
+                           " where a.vno2 = l.vno and a.vno1 is not ?%1) >= 0.005")
+                .arg(kLiveSettlement)
           : QString();
   SqlParams params{ownVno, accid};
   if (rows == BillRows::Open) params << ownVno;
@@ -384,14 +393,14 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno,
           " select l.Accid as accid, abs(l.Damount - l.Camount) as bamt, m.BillNo as billno,"
           "  m.TrnDate as TrnDate, l.vno as vno, m.CurrName as CurrName, m.ConvRateI as ConvRateI,"
           "  m.ConvRateD as ConvRateD,"
-          "  (select total(a.aamt) from accrp a where a.vno2 = l.vno) as aamtbal,"
+          "  (select total(a.aamt) from accrp a where a.vno2 = l.vno%3) as aamtbal,"
           "  (select total(a.aamt) from accrp a where a.vno2 = l.vno and a.vno1 = ?) as ownamt"
           " from ldgr l inner join masvoucher m on m.vno = l.vno"
           " where l.Accid = ?%1 and (%2 or m.Vtype = 'OP.BILL')"
           " group by l.Accid, l.Damount, l.Camount, m.BillNo, m.TrnDate, l.vno, m.CurrName,"
           "  m.ConvRateI, m.ConvRateD) b"
           " order by b.TrnDate, b.billno")
-          .arg(openTest, typeTest),
+          .arg(openTest, typeTest, kLiveSettlement),
       params);
 }
 
@@ -403,7 +412,8 @@ double SettledAmount(long long billVno) {
 double OpenAmount(long long billVno, const QString& party) {
   return gDb
       ->scalar(QStringLiteral("select (select total(abs(Damount - Camount)) from ldgr where vno = ?1 and Accid = ?2)"
-                              " - (select total(aamt) from accrp where vno2 = ?1)"),
+                              " - (select total(a.aamt) from accrp a where a.vno2 = ?1%1)")
+                   .arg(kLiveSettlement),
                {billVno, party})
       .toDouble();
 }

@@ -167,8 +167,8 @@ enum class BillRows { All, Open };
 
 // The bills of a party, one row per party ledger line of a bill, by bill date then number:
 // accid, bamt (the bill amount: |debit - credit| of the line), billno, TrnDate, vno,
-// CurrName, ConvRateI, ConvRateD, aamtbal (everything settled against the bill, 0 when
-// nothing), ownamt (what voucher `ownVno` settled against it: a settling voucher being
+// CurrName, ConvRateI, ConvRateD, aamtbal (everything settled against the bill by vouchers
+// that still exist, 0 when nothing), ownamt (what voucher `ownVno` settled against it: a settling voucher being
 // modified offers that again; 0 for a new voucher) and openamt (bamt - aamtbal + ownamt).
 // With BillRows::Open the cost follows the party's lines through indexes, not its history of
 // settled bills through the voucher headers.
@@ -177,7 +177,7 @@ Recordset BillsRs(const QString& prefix, const QString& accid, long long ownVno 
 // Settled against bill `vno` by every settlement row, whichever voucher wrote it.
 double SettledAmount(long long billVno);
 // What is left to settle of bill `billVno` of `party`: its amount (the party's ledger lines of
-// the bill) less every settlement stored against it. A voucher that settles bills reads this
+// the bill) less every settlement stored against it by a voucher that still exists. A voucher that settles bills reads this
 // again inside its save, before each settlement row, so that what another workstation
 // settled meanwhile counts.
 double OpenAmount(long long billVno, const QString& party);

@@ -4,11 +4,11 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/billprint.h"
 #include "invoicing/handoff.h"
 #include "platform/messages.h"
 #include "report/reportengine.h"
 #include "ui/reportprint.h"
+#include "voucherkit/billprint.h"
 
 namespace {
 using billprint::CompanyListEntry;

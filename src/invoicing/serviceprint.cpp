@@ -4,9 +4,9 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "invoicing/billprint.h"
 #include "invoicing/core/servicevoucher.h"
 #include "report/reportengine.h"
+#include "voucherkit/billprint.h"
 
 using billprint::CompanyListEntry;
 using billprint::Number;

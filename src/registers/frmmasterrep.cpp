@@ -16,7 +16,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "platform/messages.h"
-#include "registers/masterlists.h"
+#include "registers/core/masterlists.h"
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportview.h"

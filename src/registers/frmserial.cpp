@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "registers/serialenquiry.h"
+#include "registers/core/serialenquiry.h"
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportview.h"

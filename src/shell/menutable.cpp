@@ -409,7 +409,10 @@ std::optional<ScreenTarget> ToolTarget(const QString& key) {
   if (k == "SUP") return open("frmcustomer", with("AccType", "BL023"));
   if (k == "PROD") return open("frmProductnew");
   if (k == "PURCH") return open(gPharma ? "frmPurchasePHARMA" : "frmPurchase");
-  if (k == "SALE") return open(Traits().caldern ? QStringLiteral("frmSale") : Traits().saleScreen);
+  if (k == "SALE") {
+    if (gPharma) return open("frmSalePHARMA");
+    return open(Traits().mirvel ? "frmSaleMirvel" : "frmSale");
+  }
   if (k == "RECEP") return open("frmrect", with("GblVType", "RECEIPT"));
   if (k == "PAY") return open("frmrect", with("GblVType", "PAYMENTS"));
   if (k == "JOUR") return open("frmJournal", with("TYP", "JOUR"));

@@ -9,8 +9,8 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "report/reportengine.h"
-#include "ui/gridrows.h"
 #include "ui/core/reportrows.h"
+#include "ui/gridrows.h"
 #include "ui/screentools.h"
 
 namespace {

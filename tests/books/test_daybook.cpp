@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "books/daybook.h"
+#include "books/core/daybook.h"
 #include "books/frmdbk.h"
 #include "reporttest.h"
 #include "ui/reportview.h"

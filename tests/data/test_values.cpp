@@ -17,6 +17,18 @@ TEST(Values, DisplayFormatRoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(AsShown(2.675), 2.68);
 }
 
+// Guards money compared in paise: sums of binary fractions and residues of the arithmetic must
+// come out as the whole paise a user sees, with the sign kept.
+TEST(Values, MoneyIsCountedInWholePaise) {
+  const struct { double amount; long long paise; } cases[] = {
+      {0.1 + 0.2, 30}, {0.3 - 0.1 - 0.2, 0}, {1e-13, 0}, {-1e-13, 0}, {2.675, 268}, {-2.675, -268},
+      {1000, 100000}, {250.5, 25050}, {0.005, 1}, {0.0049, 0}, {99999999.99, 9999999999},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Paise(c.amount), c.paise) << c.amount;
+  EXPECT_EQ(Paise(0.1 + 0.2), Paise(0.3));
+  EXPECT_EQ(Rupees(Paise(0.1 + 0.2)), 0.3);
+}
+
 // Guards the report pictures: optional and required digits, grouped thousands, decimals that
 // show only when they are not trailing zeros, and halves away from zero as the display rule.
 TEST(Values, ReportPicturesShowFiguresAsTheyRead) {

@@ -437,8 +437,8 @@ TEST_F(VouchersTest, KeysPastTheirWidthAreRefused) {
 }
 
 // Guards: a bill's open amount is its amount less everything settled against it, plus what
-// the voucher being modified settled itself; deleted settling vouchers still count there but
-// not in AdjAmt.
+// the voucher being modified settled itself; the rows of deleted settling vouchers count in
+// SettledAmount but not in AdjAmt.
 TEST_F(VouchersTest, BillsShowTheirOpenAmounts) {
   const QString party = QStringLiteral("CSALES");
   const long long inv = bill(QStringLiteral("SALE"), QStringLiteral("INV0002"), party, 1000, QDate(2024, 3, 2));

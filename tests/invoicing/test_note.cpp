@@ -168,8 +168,10 @@ TEST_F(NoteTest, NothingLeftAndBillKindsAndFullySettledBills) {
   const long long sale = Bill("SALE", "B300", "CUST01", 300);
   Bill("PURC", "P100", "CUST01", 100);
   const long long settled = Bill("SALE", "B050", "CUST01", 50);
-  gDb->exsql("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (999, ?, 1, 50, 'CUST01')", {settled});
-  gDb->exsql("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (999, ?, 2, 100, 'CUST01')", {sale});
+  gDb->exsql("insert into masvoucher (Vtype, partname) values ('RECEIPT', 'X')");
+  const long long receipt = gDb->lastInsertId();
+  gDb->exsql("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, 1, 50, 'CUST01')", {receipt, settled});
+  gDb->exsql("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, 2, 100, 'CUST01')", {receipt, sale});
 
   NoteAdjustment credit;
   credit.list("CREDIT", "CUST01", 0);

@@ -9,8 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "registers/core/masterlists.h"
 #include "registers/frmmasterrep.h"
-#include "registers/masterlists.h"
 #include "reporttest.h"
 #include "ui/datacombo.h"
 #include "ui/reportview.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "registers/core/serialenquiry.h"
 #include "registers/frmserial.h"
-#include "registers/serialenquiry.h"
 #include "reporttest.h"
 #include "ui/datacombo.h"
 #include "ui/reportview.h"

@@ -308,6 +308,7 @@ TEST_F(MainWindowTest, EntriesOpenTheirScreensWithMembersAndMode) {
       {"tool:SUP", "STD", false, "frmcustomer", {{"AccType", "BL023"}}, false, "I"},
       {"tool:PROD", "STD", true, "frmProductnew", {}, false, "I"},
       {"tool:SALE", "CALDERN", false, "frmSale", {}, false, "I"},
+      {"tool:SALE", "CALDERN", true, "frmSalePHARMA", {}, false, "I"},
       {"tool:SALE", "MIRVEL", false, "frmSaleMirvel", {}, false, "I"},
       {"tool:PURCH", "STD", true, "frmPurchasePHARMA", {}, false, "I"},
       {"tool:RECEV", "STD", true, "frmisrec", {{"GblVType", "RECEIVE"}}, false, "I"},

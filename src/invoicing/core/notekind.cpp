@@ -53,7 +53,3 @@ void CopyVoucherToTemp(long long vno, long long trnno) {
                {trnno, gMachine, vno});
 }
 
-QString NoteAdjustment::BillType(const QString& voucherType) {
-  return voucherType.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SALE")
-                                                                                  : QStringLiteral("PURC");
-}

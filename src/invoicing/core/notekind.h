@@ -25,10 +25,8 @@ void CopyVoucherToTemp(long long vno, long long trnno);
 class NoteAdjustment : public BillSettlement {
  public:
   NoteAdjustment() : BillSettlement(QStringLiteral("note")) {}
-  // The bills a note of `voucherType` settles.
-  static QString BillType(const QString& voucherType);
   // Lists the party's bills the note settles; see BillSettlement::list.
   void list(const QString& voucherType, const QString& party, long long openVno) {
-    BillSettlement::list(BillType(voucherType), party, openVno);
+    BillSettlement::list(BillKindsSettledBy(voucherType), party, openVno);
   }
 };

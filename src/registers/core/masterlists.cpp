@@ -1,5 +1,5 @@
 // The master lists' rules; see masterlists.h.
-#include "registers/masterlists.h"
+#include "registers/core/masterlists.h"
 
 #include "data/dclass.h"
 #include "data/globals.h"

@@ -1,5 +1,5 @@
-// What the printed bills of the invoicing family share (sales invoices, credit and debit
-// notes, service vouchers): the texts of formulas, the company block, the figures that make a
+// What every printed bill shares (sales invoices, credit and debit notes, service vouchers,
+// and the bills of the subsystems that print bills of their own): the texts of formulas, the company block, the figures that make a
 // bill's printed parts add up to its printed amount (round-off, tax name, the bill in words),
 // the item rows of its stock lines with their amounts as the bill holds them, its charge rows,
 // and the run of a bill template with its charge subreports. Everything is read from the

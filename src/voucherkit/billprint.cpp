@@ -1,15 +1,15 @@
 // What the printed bills share; see billprint.h.
-#include "invoicing/billprint.h"
+#include "voucherkit/billprint.h"
 
 #include <vector>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "voucherkit/core/invoicecalc.h"
 #include "report/amtinwords.h"
 #include "report/reportengine.h"
 #include "ui/reportprint.h"
+#include "voucherkit/core/invoicecalc.h"
 
 namespace billprint {
 

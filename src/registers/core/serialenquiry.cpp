@@ -1,5 +1,5 @@
 // The serial enquiry's query; see serialenquiry.h.
-#include "registers/serialenquiry.h"
+#include "registers/core/serialenquiry.h"
 
 BoundSql SerialQuery(const QString& serial, const QString& accid, const BoundSql& limits) {
   BoundSql query{QStringLiteral(

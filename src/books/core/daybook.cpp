@@ -1,5 +1,5 @@
 // The day book's rules; see daybook.h.
-#include "books/daybook.h"
+#include "books/core/daybook.h"
 
 
 QString DayBookWord(DayBookMode mode) {
