@@ -166,12 +166,13 @@ void FillAllStatements(const LedgerKindRules& kind, const QDate& from, const QDa
   const QStringList columns{QStringLiteral("BillDate"), QStringLiteral("Particulars"), QStringLiteral("accid"),
                             QStringLiteral("Day1"),     QStringLiteral("Day2"),        QStringLiteral("Day3"),
                             QStringLiteral("Acname"),   QStringLiteral("Amount"),      QStringLiteral("Vno"),
-                            QStringLiteral("address"),  QStringLiteral("AreaName")};
+                            QStringLiteral("address"),  QStringLiteral("AreaName"),    QStringLiteral("billno"),
+                            QStringLiteral("name")};
   // Each line of the period.
   rows.insertSelect(
       columns,
       {QStringLiteral("trndate, particulars, accid, debit, credit, day3, acname, 1, vno, address, ") +
-           BalanceTextSql(QStringLiteral("balance")),
+           BalanceTextSql(QStringLiteral("balance")) + QStringLiteral(", accid, ") + BalanceTextSql(QStringLiteral("day3")),
        {}},
       {QStringLiteral(" from (") + with.text +
            QStringLiteral("select p.*, a.acname, a.address, coalesce(o.amount, 0) as day3, round(coalesce(o.amount, 0) "
@@ -182,8 +183,10 @@ void FillAllStatements(const LedgerKindRules& kind, const QDate& from, const QDa
   // One row for each account without a line in the period, carrying its opening.
   rows.insertSelect(
       {QStringLiteral("BillDate"), QStringLiteral("Day3"), QStringLiteral("Acname"), QStringLiteral("Amount"),
-       QStringLiteral("address"), QStringLiteral("AreaName")},
-      {QStringLiteral("?, day3, acname, 1, address, ") + BalanceTextSql(QStringLiteral("day3")), {from}},
+       QStringLiteral("address"), QStringLiteral("AreaName"), QStringLiteral("billno"), QStringLiteral("name")},
+      {QStringLiteral("?, day3, acname, 1, address, ") + BalanceTextSql(QStringLiteral("day3")) +
+           QStringLiteral(", accid, ") + BalanceTextSql(QStringLiteral("day3")),
+       {from}},
       {QStringLiteral(" from (") + with.text +
            QStringLiteral("select a.*, coalesce(o.amount, 0) as day3 from accounts a left join opening o on o.accid = "
                           "a.accid where a.accid not in (select accid from period)) order by acname, accid"),
@@ -225,15 +228,16 @@ void FillCombinedLedger(const CombinedParties& parties, const QDate& from, const
   lines.append(QStringLiteral(") order by trndate, vno, srno"));
   rows.insertSelect({QStringLiteral("BillDate"), QStringLiteral("Particulars"), QStringLiteral("accid"),
                      QStringLiteral("Day1"), QStringLiteral("Day2"), QStringLiteral("Day3"), QStringLiteral("Acname"),
-                     QStringLiteral("Amount"), QStringLiteral("Vno"), QStringLiteral("AreaName")},
+                     QStringLiteral("Amount"), QStringLiteral("Vno"), QStringLiteral("AreaName"), QStringLiteral("name")},
                     {QStringLiteral("trndate, particulars, accid, debit, credit, ?, ?, 1, vno, ") +
                          BalanceTextSql(QStringLiteral("round(? + sum(debit - credit) over (order by trndate, vno, "
-                                                       "srno rows unbounded preceding), 2)")),
-                     {opening, parties.title, opening, opening}},
+                                                       "srno rows unbounded preceding), 2)")) +
+                         QStringLiteral(", ?"),
+                     {opening, parties.title, opening, opening, RunningBalanceText(opening)}},
                     lines);
   const BoundSql own = rows.own();
   if (gDb->scalar(QStringLiteral("select count(*) from TempRc where ") + own.text, own.params).toInt() == 0)
     rows.insert({QStringLiteral("BillDate"), QStringLiteral("Day3"), QStringLiteral("Acname"), QStringLiteral("Amount"),
-                 QStringLiteral("AreaName")},
-                {from, opening, parties.title, 1, RunningBalanceText(opening)});
+                 QStringLiteral("AreaName"), QStringLiteral("name")},
+                {from, opening, parties.title, 1, RunningBalanceText(opening), RunningBalanceText(opening)});
 }

@@ -62,7 +62,8 @@ QString ItemLinesSelection();
 // One block of rows per account of the kind that has any ledger line: each line of the period
 // (Particulars, accid, Day1, Day2, AreaName the running balance), or, without lines in the
 // period, one row; every row with BillDate, Acname the account's name, Day3 its opening
-// balance, Amount 1, Vno and address. With `itemLines`, the item lines follow.
+// balance (and name as shown, "1500.00 CR"), Amount 1, Vno, address and billno the account's
+// id (which keeps two accounts of one name apart). With `itemLines`, the item lines follow.
 void FillAllStatements(const LedgerKindRules& kind, const QDate& from, const QDate& to, const BoundSql& branch,
                        bool itemLines);
 // The selection after "{temprc.partname}='<workstation>": the statement rows, and for an
