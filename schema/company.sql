@@ -1162,20 +1162,32 @@ CREATE TABLE stkval (
   amount   REAL DEFAULT 0
 );
 
--- Lens-power stock statement: sphere columns and the matrix (shared by all
--- workstations; each run deletes all rows).
+-- Lens-power stock statement: the sphere columns and the matrix of this
+-- workstation's last statement.  The spheres come twenty to a block of columns:
+-- each row of the matrix is one cylinder of one block, with the block's sphere
+-- names in Head1 .. Head20 and their stock in Spr1 .. Spr20.
 CREATE TABLE Tempspr (
-  Field1 TEXT COLLATE NOCASE,  -- width 6
-  Field2 TEXT COLLATE NOCASE   -- width 20
+  partname TEXT COLLATE NOCASE,  -- width 30
+  Field1   TEXT COLLATE NOCASE,  -- width 6
+  Field2   TEXT COLLATE NOCASE   -- width 20
 );
 
 CREATE TABLE Tempst (
+  partname TEXT COLLATE NOCASE,  -- width 30
+  Block    INTEGER DEFAULT 1,
   Cylinder TEXT COLLATE NOCASE,  -- width 20
   Spr1  REAL DEFAULT 0, Spr2  REAL DEFAULT 0, Spr3  REAL DEFAULT 0, Spr4  REAL DEFAULT 0,
   Spr5  REAL DEFAULT 0, Spr6  REAL DEFAULT 0, Spr7  REAL DEFAULT 0, Spr8  REAL DEFAULT 0,
   Spr9  REAL DEFAULT 0, Spr10 REAL DEFAULT 0, Spr11 REAL DEFAULT 0, Spr12 REAL DEFAULT 0,
   Spr13 REAL DEFAULT 0, Spr14 REAL DEFAULT 0, Spr15 REAL DEFAULT 0, Spr16 REAL DEFAULT 0,
-  Spr17 REAL DEFAULT 0, Spr18 REAL DEFAULT 0, Spr19 REAL DEFAULT 0, Spr20 REAL DEFAULT 0
+  Spr17 REAL DEFAULT 0, Spr18 REAL DEFAULT 0, Spr19 REAL DEFAULT 0, Spr20 REAL DEFAULT 0,
+  Head1  TEXT COLLATE NOCASE, Head2  TEXT COLLATE NOCASE, Head3  TEXT COLLATE NOCASE,
+  Head4  TEXT COLLATE NOCASE, Head5  TEXT COLLATE NOCASE, Head6  TEXT COLLATE NOCASE,
+  Head7  TEXT COLLATE NOCASE, Head8  TEXT COLLATE NOCASE, Head9  TEXT COLLATE NOCASE,
+  Head10 TEXT COLLATE NOCASE, Head11 TEXT COLLATE NOCASE, Head12 TEXT COLLATE NOCASE,
+  Head13 TEXT COLLATE NOCASE, Head14 TEXT COLLATE NOCASE, Head15 TEXT COLLATE NOCASE,
+  Head16 TEXT COLLATE NOCASE, Head17 TEXT COLLATE NOCASE, Head18 TEXT COLLATE NOCASE,
+  Head19 TEXT COLLATE NOCASE, Head20 TEXT COLLATE NOCASE   -- width 20 each
 );
 
 -- Kept for older report templates; nothing writes it.

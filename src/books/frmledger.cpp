@@ -102,6 +102,7 @@ frmledger::frmledger(const QVariantMap& members, QWidget* parent)
 
   takeMembers(members);
   prepareKind();
+  showMemberAccount(members);
 }
 
 void frmledger::takeMembers(const QVariantMap& members) {
@@ -115,12 +116,23 @@ void frmledger::takeMembers(const QVariantMap& members) {
   take("gAccid", gAccid);
   take("pGrpcode", pGrpcode);
   take("gCurrency", gCurrency);
+  // A drill-down that names an account without a kind opens the ledger the account belongs to.
+  if (!members.contains(QStringLiteral("RepType")) && members.contains(QStringLiteral("gAccid"))) {
+    const QString own = RepTypeOfAccount(gAccid);
+    if (!own.isEmpty()) RepType = own;
+  }
+}
+
+void frmledger::showMemberAccount(const QVariantMap& members) {
+  if (members.contains(QStringLiteral("gAccid")) && !gAccid.isEmpty() && !LedgerAccountName(gAccid).isEmpty())
+    ShowAccount(gAccid);
 }
 
 void frmledger::reopen(const QVariantMap& members) {
   const QString before = RepType;
   takeMembers(members);
   if (RepType != before) prepareKind();
+  showMemberAccount(members);
 }
 
 void frmledger::SetDATA() {
@@ -348,7 +360,5 @@ void frmledger::toolPressed(const QString& key, const QString&) {
 frmledger* ShowStatementOf(const QString& accid) {
   const QString repType = RepTypeOfAccount(accid);
   if (repType.isEmpty()) return nullptr;
-  auto* screen = qobject_cast<frmledger*>(Screens().show(QStringLiteral("frmledger"), {{QStringLiteral("RepType"), repType}}));
-  if (screen) screen->ShowAccount(accid);
-  return screen;
+  return qobject_cast<frmledger*>(Screens().show(QStringLiteral("frmledger"), {{QStringLiteral("gAccid"), accid}}));
 }

@@ -7,9 +7,10 @@
 // statement, or, without a pick, offers the print-all dialog (one statement, every statement
 // of the kind, or a range of names); "Combine Ledger" prints several parties as one statement.
 //
-// Another screen opens the statement of one account with ShowStatementOf (a drill-down from a
-// trial balance or a balance sheet), or sets the members below through the screen registry
-// ({"RepType", "GL"}, {"gfrmprvs", ...}).
+// Another screen opens the statement of one account with ShowStatementOf, or sets the members
+// below through the screen registry ({"RepType", "GL"}, {"gfrmprvs", ...}); a drill-down that
+// names an account ({"gAccid", ...}, the trial balance's) shows that account's statement in
+// the ledger it belongs to.
 #pragma once
 
 #include <QVariantMap>
@@ -72,6 +73,8 @@ class frmledger : public ReportScreen, public LookupHost, public PartyReportHost
 
  private:
   void takeMembers(const QVariantMap& members);
+  // Shows the account the opener named in gAccid, as a pick does.
+  void showMemberAccount(const QVariantMap& members);
   // Captions the screen for RepType, sets the print-all kind and the toolbar, then lists the
   // kind's accounts and shows the first.
   void prepareKind();

@@ -103,9 +103,10 @@ int CompareDigits(QString a, QString b) {
 // ---------------------------------------------------------------------------------------------
 
 bool DocumentNumberTaken(const QString& number, const NumberRule& rule) {
+  const QString type = rule.exactType ? QStringLiteral("Vtype = ?") : QStringLiteral("substr(Vtype, 1, 4) = substr(?, 1, 4)");
   return gDb
-             ->scalar(QStringLiteral("select count(*) from masvoucher where BillNo = ? "
-                                     "and substr(Vtype, 1, 4) = substr(?, 1, 4) and (? = '' or Accid = ?)"),
+             ->scalar(QStringLiteral("select count(*) from masvoucher where BillNo = ? and %1 and (? = '' or Accid = ?)")
+                          .arg(type),
                       {number, rule.vtype, rule.party, rule.party})
              .toLongLong() > 0;
 }

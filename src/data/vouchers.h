@@ -24,12 +24,15 @@
 // ---------------------------------------------------------------------------------------------
 
 // Which stored documents a document's number may not repeat: those whose voucher type begins
-// with the same four letters as `vtype` ("SALE" and "SALEWI" bills share their numbers), of
-// every party, or, with `party` set, of that party alone (a supplier's own bill numbers).
+// with the same four letters as `vtype` ("SALE" and "SALEWI" bills share their numbers), or,
+// with `exactType`, whose type is `vtype` itself (a stock receipt "RECEIVE" shares nothing
+// with a receipt "RECEIPT"); of every party, or, with `party` set, of that party alone (a
+// supplier's own bill numbers).
 struct NumberRule {
   QString vtype;
   QString party;
   QString message = QStringLiteral("Duplicate Billno Entered");  // the refusal
+  bool exactType = false;
 };
 // True when a stored document already carries `number` under the rule.
 bool DocumentNumberTaken(const QString& number, const NumberRule& rule);

@@ -7,37 +7,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "masters/core/lenspowerstore.h"
+
 class DataCombo;
 class QLineEdit;
 class QToolBar;
-
-// What differs between the two screens.
-struct LensPowerMaster {
-  QString formName;  // "frmProdGroup", "frmProdCategory"
-  QString caption;
-  QString nameLabel;
-  QString table;
-  QString keyColumn;
-  QString nameColumn;
-  QString signColumn;
-  QString usedInColumn;  // the proddets column of a lens pair that holds the power
-  QString emptyNameMessage;
-  bool confirmDelete = false;
-};
-const LensPowerMaster& SpherePowers();
-const LensPowerMaster& CylinderPowers();
-
-struct LensPower {
-  QString key;  // empty: a new power
-  QString name;
-  QString sign;  // "Y" positive, "N" negative, as typed
-};
-std::optional<LensPower> LoadLensPower(const LensPowerMaster& master, const QString& key);
-// Saves in one transaction, a known power again under its own key. Returns the key, or
-// nothing when the save rolled back.
-std::optional<QString> SaveLensPower(const LensPowerMaster& master, const LensPower& power);
-// True while some product's lens pairs use the power.
-bool LensPowerInUse(const LensPowerMaster& master, const QString& key);
 
 // The sphere screen ("frmProdGroup") and the cylinder screen ("frmProdCategory").
 class LensPowerScreen : public QWidget {

@@ -24,17 +24,12 @@
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
 
-namespace {
-const QString kTable = QStringLiteral("tempochrg");
-}
-
 frmOpenBalBranch::frmOpenBalBranch(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmOpenBalBranch"));
   setWindowTitle(QStringLiteral("Opening Balance For Branch"));
   setModal(true);
   buildDialog();
-  TempRows(trnno_, {kTable});
-  deleteRows();
+  rows_.clear();
   side_->setCurrentIndex(0);
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("Acname"), QStringLiteral("Accid"), *accounts_, QString(),
             QStringLiteral(" order by acname asc"));
@@ -46,7 +41,7 @@ frmOpenBalBranch::frmOpenBalBranch(QWidget* parent) : QDialog(parent) {
 
 frmOpenBalBranch::~frmOpenBalBranch() {
   // Rows not saved are dropped with the dialog.
-  if (gDb && gDb->isOpen()) deleteRows();
+  if (gDb && gDb->isOpen()) rows_.clear();
 }
 
 void frmOpenBalBranch::buildDialog() {
@@ -111,8 +106,9 @@ void frmOpenBalBranch::buildDialog() {
     const QString chosen = accounts_->BoundText();
     if (chosen.isEmpty() || chosen == account_) return;
     account_ = chosen;
-    deleteRows();
-    loadAccountRows();
+    rows_.clear();
+    rows_.load(account_);
+    refreshGrid();
   });
 
   WatchMasterKeys(this, toolbar_, SaveExitKeys(), [this](const QString& key) { toolbarButton(key); });
@@ -122,53 +118,22 @@ void frmOpenBalBranch::buildDialog() {
 void frmOpenBalBranch::setAccount(const QString& accid) {
   account_ = accid;
   accounts_->setBoundText(accid);
-  deleteRows();
-  loadAccountRows();
-  branches_->setFocus();
-}
-
-void frmOpenBalBranch::deleteRows() {
-  gDb->exsql(QStringLiteral("delete from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
-}
-
-void frmOpenBalBranch::loadAccountRows() {
-  // Each opening voucher gives its branch's row. The line read is the voucher's "OPB001"
-  // line, whose sides are the account's crossed over, hence the crossed columns.
-  const Recordset vouchers = OpenBalRs(account_);
-  for (int row = 0; row < vouchers.recordCount(); ++row) {
-    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, camount, damount, trnno, partname)"
-                              " select Branch.Brid, Branch.BrName, ldgr.Damount, ldgr.Camount, ?, ?"
-                              " from Branch inner join (ldgr inner join masvoucher on ldgr.vno = masvoucher.vno)"
-                              " on Branch.Brid = masvoucher.Brid where ldgr.vno = ? and ldgr.accid <> ?"
-                              " order by ldgr.accid"),
-               {trnno_, gMachine, vouchers.at(row, QStringLiteral("VNO")), account_});
-  }
+  rows_.clear();
+  rows_.load(account_);
   refreshGrid();
-}
-
-std::vector<frmOpenBalBranch::StoredRow> frmOpenBalBranch::storedRows() const {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select srno, accid, accname, damount, camount from tempochrg"
-                     " where trnno = ? and partname = ? order by srno"),
-      {trnno_, gMachine});
-  std::vector<StoredRow> rows;
-  for (int r = 0; r < rs.recordCount(); ++r)
-    rows.push_back({rs.at(r, QStringLiteral("srno")).toLongLong(),
-                    {rs.at(r, QStringLiteral("accid")).toString(), rs.at(r, QStringLiteral("accname")).toString(),
-                     Val(rs.at(r, QStringLiteral("damount"))), Val(rs.at(r, QStringLiteral("camount")))}});
-  return rows;
+  branches_->setFocus();
 }
 
 std::vector<BranchOpening> frmOpenBalBranch::rows() const {
   std::vector<BranchOpening> openings;
-  for (const StoredRow& row : storedRows()) openings.push_back(row.opening);
+  for (const BranchOpeningRow& row : rows_.rows()) openings.push_back(row.opening);
   return openings;
 }
 
 void frmOpenBalBranch::refreshGrid() {
   gridRows_.clear();
   std::vector<QStringList> lines;
-  for (const StoredRow& row : storedRows()) {
+  for (const BranchOpeningRow& row : rows_.rows()) {
     gridRows_.push_back(row.srno);
     lines.push_back({row.opening.brname, Fmt2(row.opening.debit), Fmt2(row.opening.credit)});
   }
@@ -177,9 +142,9 @@ void frmOpenBalBranch::refreshGrid() {
 
 void frmOpenBalBranch::pickRow(int row) {
   if (row < 0 || row >= static_cast<int>(gridRows_.size())) return;
-  const std::vector<StoredRow> stored = storedRows();
+  const std::vector<BranchOpeningRow> stored = rows_.rows();
   const auto it = std::find_if(stored.begin(), stored.end(),
-                               [&](const StoredRow& s) { return s.srno == gridRows_[row]; });
+                               [&](const BranchOpeningRow& s) { return s.srno == gridRows_[row]; });
   if (it == stored.end()) return;
   filling_ = true;
   branches_->setBoundText(it->opening.brid);
@@ -193,8 +158,8 @@ void frmOpenBalBranch::pickRow(int row) {
 
 bool frmOpenBalBranch::addOrChangeRow() {
   const QString brid = branches_->BoundText();
-  const std::vector<StoredRow> stored = storedRows();
-  const bool entered = std::any_of(stored.begin(), stored.end(), [&](const StoredRow& s) {
+  const std::vector<BranchOpeningRow> stored = rows_.rows();
+  const bool entered = std::any_of(stored.begin(), stored.end(), [&](const BranchOpeningRow& s) {
     return s.opening.brid.compare(brid, Qt::CaseInsensitive) == 0;
   });
   auto refuse = [](const QString& text) {
@@ -211,17 +176,11 @@ bool frmOpenBalBranch::addOrChangeRow() {
   const double debit = side.startsWith(QLatin1Char('D')) ? amount : 0;
   const double credit = side.startsWith(QLatin1Char('C')) ? amount : 0;
   const QString brname = branches_->currentText();
-  if (lineEditing_) {
-    gDb->exsql(QStringLiteral("update tempochrg set accid = ?, accname = ?, damount = ?, camount = ?"
-                              " where srno = ? and trnno = ? and partname = ?"),
-               {brid, brname, debit, credit, lineBookmark_, trnno_, gMachine});
-  } else {
-    const QVariant lastSno = gDb->scalar(
-        QStringLiteral("select max(sno) from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
-    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, damount, camount, sno, trnno, partname)"
-                              " values (?, ?, ?, ?, ?, ?, ?)"),
-               {brid, brname, debit, credit, static_cast<long long>(Val(lastSno)) + 1, trnno_, gMachine});
-  }
+  const BranchOpening opening{brid, brname, debit, credit};
+  if (lineEditing_)
+    rows_.change(lineBookmark_, opening);
+  else
+    rows_.add(opening);
   refreshGrid();
   amount_->clear();
   filling_ = true;
@@ -234,15 +193,14 @@ bool frmOpenBalBranch::addOrChangeRow() {
 void frmOpenBalBranch::removeRow() {
   const int row = SelectedGridRow(grid_);
   if (row >= 0 && row < static_cast<int>(gridRows_.size()))
-    gDb->exsql(QStringLiteral("delete from tempochrg where srno = ? and trnno = ? and partname = ?"),
-               {gridRows_[row], trnno_, gMachine});
+    rows_.remove(gridRows_[row]);
   lineEditing_ = false;
   refreshGrid();
 }
 
 bool frmOpenBalBranch::save() {
   if (!SaveBranchOpenings(account_, rows())) return false;
-  deleteRows();
+  rows_.clear();
   accept();
   return true;
 }
@@ -253,6 +211,6 @@ void frmOpenBalBranch::toolbarButton(const QString& key) {
 }
 
 void frmOpenBalBranch::closeEvent(QCloseEvent* event) {
-  deleteRows();
+  rows_.clear();
   QDialog::closeEvent(event);
 }

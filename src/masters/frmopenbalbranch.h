@@ -24,7 +24,7 @@ class frmOpenBalBranch : public QDialog {
   // The account whose balances the dialog shows; its stored rows are loaded.
   void setAccount(const QString& accid);
   QString Account() const { return account_; }
-  long long screenTrnNo() const { return trnno_; }
+  long long screenTrnNo() const { return rows_.trnno(); }
 
   // The dialog's rows in their order.
   std::vector<BranchOpening> rows() const;
@@ -41,19 +41,12 @@ class frmOpenBalBranch : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct StoredRow {
-    long long srno;
-    BranchOpening opening;
-  };
   void buildDialog();
-  void loadAccountRows();
-  void deleteRows();
   void refreshGrid();
   void toolbarButton(const QString& key);
-  std::vector<StoredRow> storedRows() const;
 
   QString account_;
-  long long trnno_ = 0;
+  BranchOpeningScratch rows_;
   bool lineEditing_ = false;
   long long lineBookmark_ = 0;  // the picked row's srno
   bool filling_ = false;

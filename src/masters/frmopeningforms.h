@@ -15,37 +15,11 @@
 #include <QWidget>
 #include <vector>
 
+#include "masters/core/openingforms.h"
 #include "masters/openingscreens.h"
 
 class DataCombo;
 class DateEdit;
-
-struct OpeningFormLine {
-  long long rowid = 0;  // the line's scratch row (0: a new line)
-  QString billNo;
-  QDate date;
-  double amount = 0;
-  QString form;
-};
-
-// "OP.FORMI" for forms to issue, "OP.FORMR" for forms to receive.
-QString OpeningFormKind(bool issue);
-
-// A party's pending forms of one kind as the screen edits them: rows of TempForm under the
-// screen's transaction number and this workstation.
-class OpeningForms : public OpeningScratch {
- public:
-  OpeningForms();
-  // Replaces this workstation's lines with the party's stored forms of the kind.
-  void load(const QString& kind, const QString& party);
-  std::vector<OpeningFormLine> lines() const;
-  // Stores the line as a new row, or over the row of `line.rowid`: the bill number trimmed,
-  // the form name trimmed and followed by one blank.
-  bool put(const OpeningFormLine& line);
-  // Replaces the party's stored forms of the kind with the lines under a new header dated
-  // `headerDate`, removing the headers the replaced forms stood under. False when rolled back.
-  bool save(const QString& kind, const QString& party, const QDate& headerDate) const;
-};
 
 // The opening forms screen ("FrmoForm").
 class OpeningFormsScreen : public QWidget {

@@ -5,31 +5,9 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
-#include "data/globals.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/screentools.h"
-
-std::optional<QStringList> LoadTerms(const QString& kind) {
-  Recordset rs = gDb->openrset(
-      QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = ?"), {kind});
-  if (rs.empty()) return std::nullopt;
-  QStringList lines;
-  for (int i = 0; i < kTermLines; ++i) lines << rs.value(i).toString();
-  return lines;
-}
-
-bool SaveTerms(const QString& kind, const QStringList& lines) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from trmsconds where vtype = ?"), {kind});
-  SqlParams values{kind, QStringLiteral("1")};
-  for (int i = 0; i < kTermLines; ++i) values << (i < lines.size() ? lines[i] : QString());
-  gDb->exsql(QStringLiteral("insert into trmsconds (vtype, stype, trm1, trm2, trm3, trm4, trm5, trm6, trm7) "
-                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             values);
-  return save.commit();
-}
 
 TermsScreen::TermsScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTrmsAndConds"));
@@ -82,9 +60,7 @@ void TermsScreen::kindChanged(const QString& kind) {
     for (int i = 0; i < kTermLines; ++i) lines_[i]->setText(terms->value(i));
   if (mode_ != QLatin1String("D")) return;
   if (MsgBox(QStringLiteral("Are You Sure To Delete Record ?"), MsgButtons::OkCancel) == MsgAnswer::Ok) {
-    SaveTransaction deletion(*gDb);
-    gDb->exsql(QStringLiteral("delete from trmsconds where vtype = ?"), {kind});
-    if (deletion.commit())
+    if (DeleteTerms(kind))
       MsgBox(QStringLiteral("Record is Deleted"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Delete Module"));
   }
   emptyScreen();

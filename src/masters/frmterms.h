@@ -11,12 +11,7 @@
 #include <optional>
 #include <vector>
 
-constexpr int kTermLines = 7;
-
-// The seven lines stored for a kind, or nothing when the kind has no terms.
-std::optional<QStringList> LoadTerms(const QString& kind);
-// Replaces the kind's terms in one transaction; false when the save rolled back.
-bool SaveTerms(const QString& kind, const QStringList& lines);
+#include "masters/core/termsstore.h"
 
 // The terms screen ("frmTrmsAndConds").
 class TermsScreen : public QWidget {

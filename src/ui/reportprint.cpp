@@ -180,7 +180,7 @@ bool PrintReport(const ReportPrintJob& job) {
   for (const QString& f : job.formulas) cr.setFormula(slot++, f);
   if (job.contacts) CoContacts();
 
-  cr.setSelectionFormula(QStringLiteral("{temprc.partname}='") + gMachine + job.selectionTail);
+  cr.setSelectionFormula(QStringLiteral("{%1.partname}='").arg(job.selectionTable) + gMachine + job.selectionTail);
   const int subreports = cr.subreportCount();
   for (int i = 0; i < subreports; ++i) {
     cr.setSubreportToChange(cr.subreportName(i));

@@ -46,7 +46,10 @@ struct ReportPrintJob {
   QStringList formulas;            // the screen's own "name=value" texts, in slots 5, 6, ...
   bool contacts = false;           // also pass the contact numbers (CoContacts)
   bool displayOption = false;      // switched on right after the reset
-  // What follows "{temprc.partname}='<workstation>": a closing apostrophe, or one that
+  // The table the template reads, whose rows of this workstation are selected: TempRc, or the
+  // screen's own report table (stkdsmry, stkval, ...).
+  QString selectionTable = QStringLiteral("temprc");
+  // What follows "{<table>.partname}='<workstation>": a closing apostrophe, or one that
   // carries the screen's further conditions ("' and {TempRc.Amount}=1").
   QString selectionTail = QStringLiteral("'");
   // The selection of subreport 0, 1, ... of a template that has subreports.

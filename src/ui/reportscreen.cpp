@@ -94,19 +94,14 @@ void ReportScreen::setTools(const std::vector<Tool>& tools) {
   toolbar_->setObjectName(QStringLiteral("Toolbar1"));
   for (const Tool& spec : tools) {
     QAction* button = AddToolButton(toolbar_, spec.key, spec.caption);
-    if (spec.entries.empty()) {
+    if (spec.entries.empty() && !spec.dropDown) {
       connect(button, &QAction::triggered, this, [this, key = spec.key] { toolPressed(key, {}); });
       continue;
     }
     auto* menu = new QMenu(this);
     menu->setObjectName(spec.key + QStringLiteral("Menu"));
-    for (const ToolEntry& entry : spec.entries) {
-      QAction* item = menu->addAction(entry.caption);
-      item->setObjectName(entry.key);
-      item->setProperty("Key", entry.key);
-      connect(item, &QAction::triggered, this, [this, key = spec.key, e = entry.key] { toolPressed(key, e); });
-    }
     button->setMenu(menu);
+    setToolEntries(spec.key, spec.entries);
   }
   SetToolbar(toolbar_);
   for (QAction* button : toolbar_->actions())
@@ -114,6 +109,19 @@ void ReportScreen::setTools(const std::vector<Tool>& tools) {
       if (auto* widget = qobject_cast<QToolButton*>(toolbar_->widgetForAction(button)))
         widget->setPopupMode(QToolButton::InstantPopup);
   static_cast<QVBoxLayout*>(QWidget::layout())->insertWidget(0, toolbar_);
+}
+
+void ReportScreen::setToolEntries(const QString& key, const std::vector<ToolEntry>& entries) {
+  const QAction* button = tool(key);
+  QMenu* menu = button ? button->menu() : nullptr;
+  if (!menu) return;
+  menu->clear();
+  for (const ToolEntry& entry : entries) {
+    QAction* item = menu->addAction(entry.caption);
+    item->setObjectName(entry.key);
+    item->setProperty("Key", entry.key);
+    connect(item, &QAction::triggered, this, [this, key, e = entry.key] { toolPressed(key, e); });
+  }
 }
 
 QAction* ReportScreen::tool(const QString& key) const {

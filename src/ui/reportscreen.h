@@ -61,6 +61,7 @@ class ReportScreen : public QWidget {
     QString key;
     QString caption = {};                // empty: the standard image and tool tip only
     std::vector<ToolEntry> entries = {};  // a drop-down menu; the button itself then does nothing
+    bool dropDown = false;                // a drop-down menu whose entries come later (setToolEntries)
   };
 
   ReportView* grid() const { return grid_; }
@@ -76,6 +77,9 @@ class ReportScreen : public QWidget {
 
   // Builds the toolbar; call once, from the constructor.
   void setTools(const std::vector<Tool>& tools);
+  // Replaces the drop-down entries of a button that has a menu (entries read from the data,
+  // such as the bank book's banks).
+  void setToolEntries(const QString& key, const std::vector<ToolEntry>& entries);
   // A key that acts as a button (or one of its entries) while the button is enabled, or, with
   // KeyRule::Always, whether or not it is. An entry the screen has hidden still answers its key.
   // A key of a two-state button switches the button over, as a click does.

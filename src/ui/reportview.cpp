@@ -535,7 +535,17 @@ void ReportView::setCellForeColor(const QColor& colour) {
   model_->setCellColours(Row(), Col(), model_->cellBack(Row(), Col()), colour);
 }
 
+QColor ReportView::CellForeColor(int row, int column) const {
+  const QColor c = model_->cellFore(row, column);
+  return c.isValid() ? c : ForeColor();
+}
+
+void ReportView::setCellForeColor(int row, int column, const QColor& colour) {
+  model_->setCellColours(row, column, model_->cellBack(row, column), colour);
+}
+
 QColor ReportView::BackColor() const { return grid_->palette().color(QPalette::Base); }
+
 void ReportView::setBackColor(const QColor& colour) {
   QPalette p = grid_->palette();
   p.setColor(QPalette::Base, colour);

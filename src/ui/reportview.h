@@ -133,6 +133,9 @@ class ReportView : public QWidget, public GridRows {
   void setCellBackColor(const QColor& colour);
   QColor CellForeColor() const;
   void setCellForeColor(const QColor& colour);
+  // The text colour of one cell, without moving the cursor there.
+  QColor CellForeColor(int row, int column) const;
+  void setCellForeColor(int row, int column, const QColor& colour);
   QColor BackColor() const;
   void setBackColor(const QColor& colour);
   QColor ForeColor() const;

@@ -39,11 +39,15 @@ MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<v
   return keys;
 }
 
+bool MayLeave(bool dirty, const QString& entryMode) {
+  return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without ") +
+                              (entryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
+                              QStringLiteral(" ?"),
+                          MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
+}
+
 bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
-  if (dirty && MsgBox(QStringLiteral("Do You Want To Exit Without ") +
-                          (entryMode == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save")) +
-                          QStringLiteral(" ?"),
-                      MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No) {
+  if (!MayLeave(dirty, entryMode)) {
     event->ignore();
     return false;
   }

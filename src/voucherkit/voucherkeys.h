@@ -31,6 +31,9 @@ QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)
 // Call once the screen is built.
 MasterKeys* WatchVoucherKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString&)> onToolbar,
                              bool& dirty);
+// Whether a voucher may be left: unchanged, or the user answers Yes to "Do You Want To Exit
+// Without Save ?" ("Delete" in delete mode).
+bool MayLeave(bool dirty, const QString& entryMode);
 // Asks before a changed voucher is closed, and accepts or refuses the close; true when the
 // screen closes (it is no longer dirty).
 bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);

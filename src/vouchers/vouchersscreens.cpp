@@ -2,5 +2,6 @@
 #include "vouchers/vouchersscreens.h"
 
 #include "ui/screenregistry.h"
+#include "vouchers/slipscreens.h"
 
-void registerVoucherScreens() {}
+void registerVoucherScreens() { registerSlipScreens(); }

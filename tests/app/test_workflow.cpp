@@ -413,6 +413,71 @@ TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
   EXPECT_TRUE(UnbalancedVouchers().isEmpty()) << UnbalancedVouchers().join(' ').toStdString();
 }
 
+// Guards the stock slips from the menus: a material issue keyed with the keyboard keeps the
+// number the user typed when another screen was used in between, moves the stock out, and
+// gives its series the next number; a job entry opened while another screen left gMode in
+// modify mode still starts a new slip, proposes the number after the issue's (one series for
+// both) and stores the party's job issue.
+TEST_F(Workflow, StockSlipsKeyedFromTheMenus) {
+  startAndLogin();
+  createMasters();
+  menu({Qt::Key_V, Qt::Key_I});
+  QWidget* slip = activeScreen();
+  ASSERT_EQ(slip->objectName(), "frmisrec");
+  EXPECT_EQ(slip->windowTitle(), "Issue Entry Screen");
+  auto* number = slip->findChild<QLineEdit*>(QStringLiteral("txtrect(3)"));
+  number->setFocus();
+  number->selectAll();
+  type(QStringLiteral("MY-7"));
+  menu({Qt::Key_M, Qt::Key_P});  // another screen, and back
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen(), slip);
+  EXPECT_EQ(number->text(), "MY-7");
+  click(QStringLiteral("CmdProd"));
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != u"txtrect(0)"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtrect(0)");
+  type(QStringLiteral("12"));
+  for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != u"cmdiss(0)"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdiss(0)");
+  key(Qt::Key_Return);
+  key(Qt::Key_F5);
+  const long long issue = LastVoucher("ISSUE");
+  ASSERT_NE(issue, 0) << messages().texts().join('|').toStdString();
+  EXPECT_EQ(Scalar("select BillNo from masvoucher where vno = ?", {issue}).toString(), "MY-7");
+  EXPECT_EQ(Scalar("select qty || IssRec from invstk where vno = ?", {issue}).toString(), "12.0I");
+  EXPECT_EQ(number->text(), "MY-8");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+
+  gMode = "M";  // as a voucher list left without a choice leaves it
+  menu({Qt::Key_V, Qt::Key_J, Qt::Key_I});
+  QWidget* job = activeScreen();
+  ASSERT_EQ(job->objectName(), "frmJOB");
+  EXPECT_EQ(job->windowTitle(), "Job Work - Issue Entry Screen");
+  EXPECT_EQ(gMode, "I");
+  EXPECT_EQ(job->findChild<QLineEdit*>(QStringLiteral("txtrect(3)"))->text(), "MY-8");
+  click(QStringLiteral("dbcsales"));
+  type(QStringLiteral("Kiran"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "DBCboIss(0)");
+  type(QStringLiteral("Steel"));
+  key(Qt::Key_Return);
+  for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != u"txtrect(0)"; ++i) key(Qt::Key_Return);
+  type(QStringLiteral("20"));
+  for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != u"cmdiss(0)"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdiss(0)");
+  key(Qt::Key_Return);
+  key(Qt::Key_F5);
+  const long long jobIssue = LastVoucher("IISSUE");
+  ASSERT_NE(jobIssue, 0) << messages().texts().join('|').toStdString();
+  EXPECT_EQ(Scalar("select m.BillNo || '|' || a.AcName || '|' || i.qty || i.IssRec || '|' || i.rate "
+                   "from masvoucher m join accmst a on a.accid = m.Accid join invstk i on i.vno = m.vno "
+                   "where m.vno = ?", {jobIssue}).toString(),
+            "MY-8|Kiran Steels|20.0I|100.0");
+}
+
 // Guards the menus against the real screens: every entry whose screen is built must open
 // that screen, with its opener's kind, inside the workspace (or as a dialog above it), and
 // leave with Esc.
@@ -422,7 +487,9 @@ TEST_F(Workflow, EveryBuiltEntryOpensItsScreen) {
       {"mnumas(2)", "Customers"}, {"mnumas(3)", "Supplier"}, {"mnumisc(1)", "City"}, {"mnumisc(2)", "State"},
       {"mnumisc(9)", "Packing"}, {"mnusale(2)", "Service Charge Invoice"}, {"mnusale(4)", "Credit Note"},
       {"mnusale(5)", "Credit Note Without Inventory"}, {"mnupur(2)", "Service Charge Purchase"},
-      {"mnupur(4)", "Debit Note"}, {"mnupur(5)", "Debit Note Without Inventory"}};
+      {"mnupur(4)", "Debit Note"}, {"mnupur(5)", "Debit Note Without Inventory"},
+      {"mnuvou(7)", "Issue Entry Screen"}, {"mnuvou(8)", "Receive Entry Screen"},
+      {"mnujobentry(0)", "Job Work - Receive Entry Screen"}, {"mnujobentry(1)", "Job Work - Issue Entry Screen"}};
   startAndLogin();
   int opened = 0;
   for (const MenuItem& item : MenuItems()) {

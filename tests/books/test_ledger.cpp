@@ -312,7 +312,8 @@ TEST_F(Ledger, UpdatePartyInItsEdition) {
 }
 
 // Guards the openers: the menu's members choose the kind, the single instance takes another
-// kind when opened again, and ShowStatementOf opens the ledger an account belongs to on it.
+// kind when opened again, and ShowStatementOf or a drill-down naming an account opens the
+// ledger the account belongs to on it.
 TEST_F(Ledger, OpenersChooseTheKind) {
   Screens().reset();
   RegisterAllScreens();
@@ -331,6 +332,11 @@ TEST_F(Ledger, OpenersChooseTheKind) {
   EXPECT_EQ(Rows(screen).size(), 1);
   EXPECT_EQ(ShowStatementOf(kRao)->RepType, "SP");
   EXPECT_EQ(ShowStatementOf("NOSUCH"), nullptr);
+  // The trial balance's drill-down names only the account.
+  Screens().show("frmledger", {{"gAccid", kAnand}, {"gfrmprvs", "frmtrial"}});
+  EXPECT_EQ(screen->RepType, "CL");
+  EXPECT_EQ(screen->currentAccount(), kAnand);
+  EXPECT_EQ(Rows(screen).size(), 7);
   QTest::keyClick(screen, Qt::Key_Escape);
   QTRY_VERIFY(shown.isNull() || !shown->isVisible());
   Screens().reset();

@@ -5,6 +5,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "data/vouchers.h"
 
 namespace {
@@ -68,4 +69,57 @@ bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& 
     PostOpening(accid, row.credit > 0 ? -row.credit : row.debit);
   }
   return save.commit();
+}
+
+BranchOpeningScratch::BranchOpeningScratch() { TempRows(trnno_, {QStringLiteral("tempochrg")}); }
+
+void BranchOpeningScratch::clear() const {
+  gDb->exsql(QStringLiteral("delete from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
+}
+
+void BranchOpeningScratch::load(const QString& accid) const {
+  // The line read is the voucher's "OPB001" line, whose sides are the account's crossed
+  // over, hence the crossed columns.
+  const Recordset vouchers = OpenBalRs(accid);
+  for (int row = 0; row < vouchers.recordCount(); ++row) {
+    gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, camount, damount, trnno, partname)"
+                              " select Branch.Brid, Branch.BrName, ldgr.Damount, ldgr.Camount, ?, ?"
+                              " from Branch inner join (ldgr inner join masvoucher on ldgr.vno = masvoucher.vno)"
+                              " on Branch.Brid = masvoucher.Brid where ldgr.vno = ? and ldgr.accid <> ?"
+                              " order by ldgr.accid"),
+               {trnno_, gMachine, vouchers.at(row, QStringLiteral("VNO")), accid});
+  }
+}
+
+std::vector<BranchOpeningRow> BranchOpeningScratch::rows() const {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select srno, accid, accname, damount, camount from tempochrg"
+                     " where trnno = ? and partname = ? order by srno"),
+      {trnno_, gMachine});
+  std::vector<BranchOpeningRow> rows;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    rows.push_back({rs.at(r, QStringLiteral("srno")).toLongLong(),
+                    {rs.at(r, QStringLiteral("accid")).toString(), rs.at(r, QStringLiteral("accname")).toString(),
+                     Val(rs.at(r, QStringLiteral("damount"))), Val(rs.at(r, QStringLiteral("camount")))}});
+  return rows;
+}
+
+void BranchOpeningScratch::change(long long srno, const BranchOpening& opening) const {
+  gDb->exsql(QStringLiteral("update tempochrg set accid = ?, accname = ?, damount = ?, camount = ?"
+                            " where srno = ? and trnno = ? and partname = ?"),
+             {opening.brid, opening.brname, opening.debit, opening.credit, srno, trnno_, gMachine});
+}
+
+void BranchOpeningScratch::add(const BranchOpening& opening) const {
+  const QVariant lastSno = gDb->scalar(
+      QStringLiteral("select max(sno) from tempochrg where trnno = ? and partname = ?"), {trnno_, gMachine});
+  gDb->exsql(QStringLiteral("insert into tempochrg (accid, accname, damount, camount, sno, trnno, partname)"
+                            " values (?, ?, ?, ?, ?, ?, ?)"),
+             {opening.brid, opening.brname, opening.debit, opening.credit,
+              static_cast<long long>(Val(lastSno)) + 1, trnno_, gMachine});
+}
+
+void BranchOpeningScratch::remove(long long srno) const {
+  gDb->exsql(QStringLiteral("delete from tempochrg where srno = ? and trnno = ? and partname = ?"),
+             {srno, trnno_, gMachine});
 }

@@ -40,3 +40,29 @@ struct BranchOpening {
 // its row's branch, in one transaction. A branch left out loses its opening voucher. The
 // branch of new vouchers (gBrid) is the same afterwards. False when the save rolled back.
 bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& rows);
+
+// A branch's row as the branch dialog keys it.
+struct BranchOpeningRow {
+  long long srno = 0;
+  BranchOpening opening;
+};
+
+// The rows the branch dialog is keying: this workstation's rows of tempochrg under the
+// dialog's own transaction number, until the save replaces the account's opening vouchers.
+class BranchOpeningScratch {
+ public:
+  // Takes a transaction number of its own.
+  BranchOpeningScratch();
+  long long trnno() const { return trnno_; }
+  void clear() const;
+  // Adds a row for each of the account's stored opening vouchers, the branch it is stamped
+  // with and the voucher's balancing line's sides crossed over (the account's own sides).
+  void load(const QString& accid) const;
+  std::vector<BranchOpeningRow> rows() const;
+  void change(long long srno, const BranchOpening& opening) const;
+  void add(const BranchOpening& opening) const;
+  void remove(long long srno) const;
+
+ private:
+  long long trnno_ = 0;
+};

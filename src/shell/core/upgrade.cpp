@@ -208,6 +208,14 @@ std::vector<Step> standardSteps() {
   for (const char* field : {"Banker2", "freight", "weight", "PMark", "Carton", "Cases"})
     steps.push_back(column(trait(&EditionTraits::silvet), "salepur", field, kText, blank));
   steps.push_back(column(always, "company", "Greetings", kText, blank));
+  // The lens-power statement keeps each workstation's rows, in blocks of twenty spheres.
+  steps.push_back(column(always, "Tempspr", "partname", kText));
+  steps.push_back(column(always, "Tempst", "partname", kText));
+  steps.push_back(column(always, "Tempst", "Block", "INTEGER DEFAULT 1", 1));
+  for (const char* head : {"Head1", "Head2", "Head3", "Head4", "Head5", "Head6", "Head7", "Head8", "Head9", "Head10",
+                           "Head11", "Head12", "Head13", "Head14", "Head15", "Head16", "Head17", "Head18", "Head19",
+                           "Head20"})
+    steps.push_back(column(always, "Tempst", head, kText));
   steps.push_back(index("idx_masvoucher_date", "masvoucher (TrnDate)"));
   steps.push_back(index("idx_masvoucher_marked", "masvoucher (partname) where delmod is not 0"));
   steps.push_back(index("idx_ldgr_acc_vno", "ldgr (Accid, vno, Damount, Camount)"));

@@ -14,7 +14,8 @@ const QStringList& ReportRows::knownTables() {
   static const QStringList tables = {QStringLiteral("TempRc"),   QStringLiteral("TempMonths"),
                                      QStringLiteral("Tempsummary"), QStringLiteral("stkdsmry"),
                                      QStringLiteral("stkval"),   QStringLiteral("tempCurrencyRep"),
-                                     QStringLiteral("tempProd")};
+                                     QStringLiteral("tempProd"), QStringLiteral("Tempspr"),
+                                     QStringLiteral("Tempst")};
   return tables;
 }
 

@@ -23,7 +23,8 @@
 class ReportRows {
  public:
   // One of the per-workstation report tables: TempRc, TempMonths, Tempsummary, stkdsmry,
-  // stkval and tempCurrencyRep are keyed by the workstation (partname); tempProd, the stock
+  // stkval, tempCurrencyRep, Tempspr and Tempst are keyed by the workstation (partname);
+  // tempProd, the stock
   // screens' line buffer that some reports borrow, also by a transaction number of the
   // report's own (taken from gNextTrn), which must then be given.
   explicit ReportRows(const QString& table, long long trnno = 0);

@@ -87,3 +87,8 @@ DrCrCells SplitDrCr(double balance) {
   if (shown < 0) return {{}, Fmt2(-shown)};
   return {};
 }
+
+QString DrCrColumnsSql(const QString& balance, const QString& debitName, const QString& creditName) {
+  return QStringLiteral("case when round(%1, 2) > 0 then %1 end as [%2], case when round(%1, 2) < 0 then -(%1) end as [%3]")
+      .arg(balance, debitName, creditName);
+}

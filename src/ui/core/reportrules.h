@@ -72,3 +72,9 @@ struct DrCrCells {
   QString debit, credit;
 };
 DrCrCells SplitDrCr(double balance);
+// The same split made by a query, for a grid that shows its figures as they come: the two
+// select items "<debit> as Debit, <credit> as Credit" of a signed balance expression, each
+// null when the balance, to the paisa, does not belong in its column. The grid's "#0.00"
+// picture then shows what SplitDrCr gives.
+QString DrCrColumnsSql(const QString& balance, const QString& debitName = QStringLiteral("Debit"),
+                       const QString& creditName = QStringLiteral("Credit"));

@@ -1,0 +1,160 @@
+// The trial balance's rules; see trialbalance.h.
+#include "books/core/trialbalance.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "ui/core/reportrows.h"
+
+namespace {
+
+// A line's signed amount; an empty debit or credit counts as nothing.
+const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
+
+// One row per account that has lines: (accid, balance) as on `asOn`.
+BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QString& groupId, BalanceSource source) {
+  if (source == BalanceSource::KeptTotals) {
+    // The kept totals hold every line of an existing voucher; the lines of the vouchers dated
+    // after the date (or not dated, which no period holds) are taken off again.
+    BoundSql sql{QStringLiteral("select LedgerTotals.Accid as accid, "
+                                "LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) as balance "
+                                "from LedgerTotals left join (select ldgr.Accid as accid, sum(%1) as amount "
+                                "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                                "where masvoucher.TrnDate > ? or masvoucher.TrnDate is null group by ldgr.Accid) later "
+                                "on later.accid = LedgerTotals.Accid")
+                     .arg(kLineAmount),
+                 {asOn}};
+    if (!groupId.isEmpty())
+      sql.append(QStringLiteral(" where LedgerTotals.Accid in (select accid from accmst where grpid = ?)"), {groupId});
+    return sql;
+  }
+  // From the lines: the vouchers of the period up to the date, then their lines; for one group
+  // its accounts' lines, then their vouchers.
+  BoundSql sql{groupId.isEmpty()
+                   ? QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance "
+                                    "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno where ")
+                         .arg(kLineAmount)
+                   : QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance "
+                                    "from accmst cross join ldgr on ldgr.Accid = accmst.accid "
+                                    "cross join masvoucher on masvoucher.vno = ldgr.vno where accmst.grpid = ? and ")
+                         .arg(kLineAmount),
+               {}};
+  if (!groupId.isEmpty()) sql.params << groupId;
+  sql.append(UptoCondition(QStringLiteral("masvoucher.TrnDate"), asOn)).andWhere(branch);
+  return sql.append(QStringLiteral(" group by ldgr.Accid"));
+}
+
+struct ClassRecode {
+  const char* stored;
+  const char* printed;
+};
+constexpr ClassRecode kClassRecodes[] = {{"L", "B"}, {"I", "C"}};
+
+}  // namespace
+
+QString TrialViewWord(TrialView view) {
+  switch (view) {
+    case TrialView::Detailed: return QStringLiteral("DET");
+    case TrialView::Selective: return QStringLiteral("SELECTIVE");
+    case TrialView::Group: break;
+  }
+  return QStringLiteral("GROUP");
+}
+
+int TrialClassColumn(TrialView view) { return view == TrialView::Detailed ? kTrialGroupName + 1 : kTrialGroupName; }
+
+BalanceSource QuickerBalanceSource(const QDate& asOn, const BoundSql& branch) {
+  if (!branch.isEmpty()) return BalanceSource::Lines;
+  // The voucher numbers stand for the count of vouchers: reading the top one costs nothing.
+  const QVariant later = gDb->scalar(QStringLiteral("select count(*) from masvoucher where TrnDate > ?"), {asOn});
+  const QVariant all = gDb->scalar(QStringLiteral("select coalesce(max(vno), 0) from masvoucher"));
+  return later.toLongLong() * 2 < all.toLongLong() ? BalanceSource::KeptTotals : BalanceSource::Lines;
+}
+
+BoundSql TrialBalanceQuery(TrialView view, const QDate& asOn, const BoundSql& branch, const QString& groupId,
+                           BalanceSource source) {
+  const QString split = DrCrColumnsSql(QStringLiteral("balance"));
+  BoundSql query;
+  switch (view) {
+    case TrialView::Group:
+      query.append(QStringLiteral("select GID, Particulars, %1, ALIE from (select grpmst.grpid as GID, "
+                                  "grpmst.GrpName as Particulars, sum(b.balance) as balance, grpmst.ALIE as ALIE from (")
+                       .arg(split));
+      query.append(AccountBalances(asOn, branch, {}, source));
+      query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid "
+                                  "inner join grpmst on grpmst.grpid = accmst.GRPID "
+                                  "group by grpmst.grpid, grpmst.GrpName, grpmst.ALIE)"));
+      break;
+    case TrialView::Detailed:
+      query.append(QStringLiteral("select AccID, Particulars, %1, GrpName, ALIE from (select accmst.accid as AccID, "
+                                  "accmst.AcName as Particulars, b.balance as balance, grpmst.GrpName as GrpName, "
+                                  "grpmst.ALIE as ALIE from (")
+                       .arg(split));
+      query.append(AccountBalances(asOn, branch, {}, source));
+      query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid "
+                                  "inner join grpmst on grpmst.grpid = accmst.GRPID)"));
+      break;
+    case TrialView::Selective:
+      query.append(QStringLiteral("select GID, Particulars, %1, 'A' as ALIE from (select accmst.accid as GID, "
+                                  "accmst.AcName as Particulars, b.balance as balance from (")
+                       .arg(split));
+      query.append(AccountBalances(asOn, branch, groupId, source));
+      query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid where accmst.grpid = ?)"), {groupId});
+      break;
+  }
+  // Rows whose balance is nil to the paisa are left out, so no row shows both columns empty.
+  return query.append(QStringLiteral(" where round(balance, 2) <> 0 order by Particulars collate nocase, 1"));
+}
+
+std::vector<std::pair<int, QString>> TrialPictures() {
+  return {{kTrialDebit, QStringLiteral("#0.00")}, {kTrialCredit, QStringLiteral("#0.00")}};
+}
+
+QStringList TrialPeriodEntries(TrialType type) {
+  switch (type) {
+    case TrialType::Monthly:
+      return {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    case TrialType::Quarterly:
+      return {QStringLiteral("First "), QStringLiteral("Second"), QStringLiteral("Third "), QStringLiteral("Fourth")};
+    case TrialType::AsOn: break;
+  }
+  return {};
+}
+
+int TrialDefaultEntry(TrialType type, const QDate& to) {
+  if (!to.isValid()) return 0;
+  switch (type) {
+    case TrialType::Monthly: return to.month() - 1;
+    case TrialType::Quarterly: return (to.month() - 1) / 3;
+    case TrialType::AsOn: break;
+  }
+  return 0;
+}
+
+QDate TrialAsOnDate(TrialType type, int entry, const QDate& to) {
+  if (!to.isValid() || type == TrialType::AsOn) return to;
+  const int months = type == TrialType::Monthly ? 1 : 3;
+  const int count = type == TrialType::Monthly ? 12 : 4;
+  if (entry < 0 || entry >= count) return to;
+  const int firstMonth = entry * months + 1;
+  const int year = firstMonth <= to.month() ? to.year() : to.year() - 1;
+  return QDate(year, firstMonth, 1).addMonths(months).addDays(-1);
+}
+
+QString TrialPrintClass(const QString& classLetter) {
+  for (const ClassRecode& r : kClassRecodes)
+    if (classLetter.compare(QLatin1String(r.stored), Qt::CaseInsensitive) == 0) return QString::fromLatin1(r.printed);
+  return classLetter;
+}
+
+void RecodeTrialPrintRows(bool detailed) {
+  const BoundSql own = ReportRows(QStringLiteral("TempRc")).own();
+  for (const ClassRecode& r : kClassRecodes)
+    gDb->exsql(QStringLiteral("update TempRc set Billno = ? where Billno = ? and ") + own.text,
+               SqlParams{QString::fromLatin1(r.printed), QString::fromLatin1(r.stored)} + own.params);
+  if (detailed)
+    gDb->exsql(QStringLiteral("update TempRc set Statename = coalesce(Billno, '') || coalesce(Particulars, '') where ") +
+                   own.text,
+               own.params);
+}

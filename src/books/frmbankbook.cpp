@@ -1,0 +1,87 @@
+// The bank book; see frmbankbook.h.
+#include "books/frmbankbook.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
+#include "ui/screenframe.h"
+#include "ui/screentools.h"
+
+frmbankbook::frmbankbook(QWidget* parent)
+    : MoneyBookScreen(QStringLiteral("frmbankbook"), QStringLiteral("Bank  Book"), BookKind::Bank, parent) {
+  placeAtTopLeft(9900, 7020);
+  ShowBack(true);
+  SetReportPeriod(ReportPeriod::TenDays);
+  setTools({{QStringLiteral("OPTION"), {}, {}, true},
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("Mail")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
+  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
+  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
+  body()->addWidget(grid(), 1);
+  Add_menus();
+  setWindowTitle(heading());
+}
+
+QString frmbankbook::heading() const { return PeriodCaption(QStringLiteral("Bank Book(") + bankName_ + QStringLiteral(") ")); }
+
+void frmbankbook::Add_menus() {
+  const Recordset rs = gDb->openrset(QStringLiteral("select accid, acname from accmst where grpid = 'BA021' "
+                                                    "and accid <> ? order by acname, accid"),
+                                     {CashAccountId()});
+  std::vector<ToolEntry> banks;
+  for (int r = 0; r < rs.recordCount(); ++r) banks.push_back({rs.at(r, 0).toString(), rs.at(r, 1).toString()});
+  const auto same = [](const ToolEntry& a, const ToolEntry& b) { return a.key == b.key && a.caption == b.caption; };
+  // The menu may be open as the screen is activated: it is only replaced when it changed.
+  if (std::equal(banks.begin(), banks.end(), banks_.begin(), banks_.end(), same)) return;
+  banks_ = banks;
+  setToolEntries(QStringLiteral("OPTION"), banks_);
+}
+
+void frmbankbook::chooseBank(const QString& accid, const QString& name) {
+  accid_ = accid;
+  bankName_ = name;
+  setWindowTitle(heading());
+  readOpening();
+  ShowBook();
+}
+
+bool frmbankbook::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const QMdiSubWindow* frame = ScreenFrame(this);
+    if (!frame || !frame->isMinimized()) {
+      Add_menus();
+      setWindowTitle(heading());
+    }
+  }
+  return MoneyBookScreen::event(event);
+}
+
+void frmbankbook::toolPressed(const QString& key, const QString& entry) {
+  if (key == u"OPTION") {
+    const auto bank = std::find_if(banks_.begin(), banks_.end(), [&](const ToolEntry& b) { return b.key == entry; });
+    if (bank != banks_.end()) {
+      const ToolEntry chosen = *bank;
+      chooseBank(chosen.key, chosen.caption);
+    }
+  } else if (key == u"DATE") {
+    changePeriod();
+  } else if (key == u"BRANCH") {
+    changeBranch();
+  } else if (key == u"PRINT" || key == u"Mail") {
+    printBook(QStringLiteral("Bank Book        ") + bankName_);
+  } else if (key == u"EXIT") {
+    CloseScreen(this);
+  }
+}

@@ -1,0 +1,119 @@
+// The cash and bank books' common part; see moneybookscreen.h.
+#include "books/moneybookscreen.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "ui/core/reportrows.h"
+#include "ui/reportprint.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
+#include "ui/screentools.h"
+#include "ui/waitcursor.h"
+
+namespace {
+
+// The rows of a book's query as lines for the running balance.
+std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
+  std::vector<BookLine> lines;
+  lines.reserve(static_cast<size_t>(rows.recordCount()));
+  for (const QVariantList& row : rows.rows())
+    lines.push_back({row[c.date - 1].toString(), row[c.receipt - 1].toDouble(), row[c.paid - 1].toDouble()});
+  return lines;
+}
+
+}  // namespace
+
+MoneyBookScreen::MoneyBookScreen(const QString& formName, const QString& caption, BookKind kind, QWidget* parent)
+    : ReportScreen(formName, caption, parent), kind_(kind) {}
+
+void MoneyBookScreen::readOpening() { opening_ = BookOpening(accid_, gFromDate, BranchFilter()); }
+
+void MoneyBookScreen::ShowBook() {
+  if (accid_.isEmpty()) return;
+  WaitCursor wait;
+  const BookColumns c = BookColumnsOf(kind_);
+  const std::optional<BookOpeningRow> openingRow = GridOpeningRow(kind_, opening_, gFromDate);
+  GridSetup setup;
+  setup.visibleRows = 21;
+  setup.hidden = {c.vno, c.vno + 1};
+  setup.totals = {c.receipt, c.paid};
+  setup.pictures = BookPictures(kind_);
+  if (kind_ == BookKind::Bank)
+    setup.widths = {{c.name, 2100}, {c.particulars, 1500}, {c.receipt, 1200}, {c.paid, 1200}, {c.balance, 1200}};
+  else
+    setup.widths = {{c.particulars, 1900}, {c.balance, 1300}};
+  const BoundSql query = BookQuery(kind_, accid_, gFromDate, gToDate, BranchFilter(), openingRow);
+  if (!ShowReportQuery(*grid(), query, setup)) return;
+  // The bank book shows an opening balance only above lines of the period.
+  if (kind_ == BookKind::Bank && openingRow && grid()->dataRowCount() == 1) {
+    grid()->setGridVisible(false);
+    return;
+  }
+  showBalances(openingRow.has_value());
+}
+
+// Fills the Balance column: the balance on the last row of each date, negative ones in red.
+// The bank book's opening row stands apart above the lines: it shows no balance of its own
+// and its figure is no movement of the period, so the totals leave it out.
+void MoneyBookScreen::showBalances(bool openingRow) {
+  const BookColumns c = BookColumnsOf(kind_);
+  ReportView& g = *grid();
+  const Recordset& rows = g.recordset();
+  const std::vector<BookBalance> balances = BookBalances(LinesOf(rows, c));
+  const bool bankOpening = kind_ == BookKind::Bank && openingRow;
+  const QColor red(255, 0, 0);
+  for (size_t i = bankOpening ? 1 : 0; i < balances.size(); ++i) {
+    if (!balances[i].closesDate) continue;
+    const int row = static_cast<int>(i) + 1;
+    g.setTextMatrix(row, c.balance, Fmt2(balances[i].running));
+    if (balances[i].running < 0) g.setCellForeColor(row, c.balance, red);
+  }
+  g.setColAlignment(c.balance, Qt::AlignRight | Qt::AlignVCenter);
+  g.setCellAllignMent(1, c.receipt, Qt::AlignRight | Qt::AlignVCenter);
+  g.setCellAllignMent(1, c.paid, Qt::AlignRight | Qt::AlignVCenter);
+  if (bankOpening) {
+    g.setColumnTotal(c.receipt, g.ColumnTotal(c.receipt) - rows.at(0, c.receipt - 1).toDouble());
+    g.setColumnTotal(c.paid, g.ColumnTotal(c.paid) - rows.at(0, c.paid - 1).toDouble());
+  }
+}
+
+bool MoneyBookScreen::changePeriod() {
+  if (choosePeriod() != PeriodChoice::Changed) return false;
+  setWindowTitle(heading());
+  if (accid_.isEmpty()) return false;
+  readOpening();
+  showCurrentView();
+  return true;
+}
+
+void MoneyBookScreen::changeBranch() {
+  chooseBranch();
+  if (accid_.isEmpty()) return;
+  readOpening();
+  showCurrentView();
+}
+
+void MoneyBookScreen::printBook(const QString& caption) {
+  if (accid_.isEmpty() || !grid()->Visible()) return;
+  ReportPrintJob job;
+  job.templateFile = QStringLiteral("bank.rpt");
+  job.fillRows = [this] {
+    const BookColumns c = BookColumnsOf(kind_);
+    const BoundSql query = BookQuery(kind_, accid_, gFromDate, gToDate, BranchFilter(),
+                                     PrintOpeningRow(kind_, opening_, gFromDate));
+    const Recordset rows = gDb->openrset(query.text, query.params);
+    const std::vector<BookBalance> balances = BookBalances(LinesOf(rows, c));
+    const ReportRows temprc(QStringLiteral("TempRc"));
+    const QStringList columns = {"billdate", "acname", "particulars", "billno", "day1", "day2", "vno", "balance"};
+    for (int r = 0; r < rows.recordCount(); ++r) {
+      const QVariant cheque = c.cheque ? rows.at(r, c.cheque - 1) : QVariant(QString());
+      temprc.insert(columns, {rows.at(r, c.date - 1), rows.at(r, c.name - 1), rows.at(r, c.particulars - 1), cheque,
+                              rows.at(r, c.paid - 1), rows.at(r, c.receipt - 1), rows.at(r, c.vno - 1),
+                              balances[static_cast<size_t>(r)].running});
+    }
+  };
+  job.caption = caption;
+  job.period = PeriodCaption(QString());
+  PrintReport(job);
+}

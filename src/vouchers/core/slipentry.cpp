@@ -1,0 +1,215 @@
+// The entry of a stock slip; see slipentry.h.
+#include "vouchers/core/slipentry.h"
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/rates.h"
+#include "data/values.h"
+#include "voucherkit/core/opticalrows.h"
+
+namespace {
+
+// The series procedures read the mode from gMode; while the entry proposes or saves, the mode
+// they read is the entry's own, whatever another screen set meanwhile.
+class ModeScope {
+ public:
+  explicit ModeScope(const QString& mode) : was_(gMode) { gMode = mode; }
+  ~ModeScope() { gMode = was_; }
+  ModeScope(const ModeScope&) = delete;
+  ModeScope& operator=(const ModeScope&) = delete;
+
+ private:
+  QString was_;
+};
+
+// A slip's number may not repeat among the slips of its own kind: an issue and a receipt, or a
+// material issue and a job issue, may carry the same number.
+NumberRule SlipNumberRule(const SlipKind& kind) {
+  NumberRule rule{kind.vtype, {}, slipmsg::kDuplicate};
+  rule.exactType = true;
+  return rule;
+}
+
+SlipRefusal Refuse(const QString& message, SlipField focus) { return {message, focus}; }
+
+QString AddressText(const Recordset& rs) {
+  QString text = rs.text(QStringLiteral("adr1")) + rs.text(QStringLiteral("adr2"));
+  if (!rs.value(QStringLiteral("adr3")).isNull()) text += QLatin1Char(' ') + rs.text(QStringLiteral("adr3"));
+  return text;
+}
+
+}  // namespace
+
+SlipEntry::SlipEntry(SlipKind kind) : kind_(std::move(kind)), extras_(SlipExtrasFor(kind_)) {}
+
+void SlipEntry::NewSlip() {
+  openSlipNo.clear();
+  // The series chosen for the slip before is not this slip's: a number typed without choosing
+  // a series again moves no series on.
+  seriesId.clear();
+  TempRows(trnno, {QStringLiteral("tempprod")});
+  if (extras_.optical) ClearOpticalRows(trnno);
+}
+
+SeriesProposal SlipEntry::ProposeSeries() const {
+  const ModeScope scope(mode);
+  return SetSeries(kind_.seriesType);
+}
+
+QStringList SlipEntry::ListJobSlips(const QString& party) const {
+  if (party.isEmpty() || kind_.answers.isEmpty()) return {};
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select BillNo from masvoucher where Accid = ? and Vtype = ? order by vno"),
+      {party, kind_.answers});
+  QStringList numbers;
+  for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, "BillNo").toString();
+  return numbers;
+}
+
+double SlipEntry::ProposedRate(const QString& prodid, const QString& packid) const {
+  return DefaultRate(kind_.rateKind(), prodid, packid);
+}
+
+std::vector<SlipLine> SlipEntry::Lines() const {
+  std::vector<SlipLine> lines;
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, srno, prodid, PRODUCT, qty, rate, packid, catname, ProdDesc, jobno, mqty, "
+                     "VnoOpt, Narr2, OtherInfo from tempprod where trnno = ? and partname = ? order by srno, rowid"),
+      {trnno, gMachine});
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    SlipLine l;
+    l.rowid = rs.at(r, "rowid").toLongLong();
+    l.srno = rs.at(r, "srno").toInt();
+    l.prodid = rs.at(r, "prodid").toString();
+    l.product = rs.at(r, "PRODUCT").toString();
+    l.qty = Val(rs.at(r, "qty"));
+    l.rate = Val(rs.at(r, "rate"));
+    l.packid = rs.at(r, "packid").toString();
+    l.packing = rs.at(r, "catname").toString();
+    l.desc = rs.at(r, "ProdDesc").toString();
+    l.jobNo = rs.at(r, "jobno").toString();
+    l.reels = Val(rs.at(r, "mqty"));
+    l.orderNo = rs.at(r, "VnoOpt").toLongLong();
+    l.boxNo = rs.at(r, "Narr2").toString();
+    l.otherInfo = rs.at(r, "OtherInfo").toString();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+std::optional<SlipRefusal> SlipEntry::CheckLine(const SlipLine& line, const QString& party) const {
+  if (line.prodid.isEmpty() || line.product.trimmed().isEmpty())
+    return Refuse(slipmsg::kEnterProduct, SlipField::Product);
+  if (gPackOn && line.packid.isEmpty()) return Refuse(slipmsg::kSelectPacking, SlipField::Packing);
+  if (line.qty == 0 || line.rate == 0) return Refuse(slipmsg::kQtyRate, SlipField::Rate);
+  if (kind_.jobRequired && !ListJobSlips(party).contains(line.jobNo, Qt::CaseInsensitive))
+    return Refuse(slipmsg::kJobNo, SlipField::Rate);
+  return std::nullopt;
+}
+
+bool SlipEntry::WriteLine(const SlipLine& l, long long replaceRowid) {
+  const SqlParams values{l.prodid, l.product, l.qty, l.rate, l.packing, l.packid, l.jobNo, l.desc, l.reels,
+                         extras_.optical ? QVariant(l.orderNo) : QVariant(0),
+                         extras_.optical ? QVariant(l.boxNo) : QVariant(),
+                         extras_.otherInfo ? QVariant(l.otherInfo) : QVariant()};
+  SaveTransaction save(*gDb);
+  if (replaceRowid != 0) {
+    // An edited line keeps its number.
+    gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, catname = ?, "
+                              "packid = ?, jobno = ?, ProdDesc = ?, mqty = ?, VnoOpt = ?, Narr2 = ?, OtherInfo = ? "
+                              "where rowid = ? and trnno = ? and partname = ?"),
+               SqlParams(values) << replaceRowid << trnno << gMachine);
+  } else {
+    gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, catname, packid, jobno, ProdDesc, "
+                              "mqty, VnoOpt, Narr2, OtherInfo, srno, trnno, partname) "
+                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               SqlParams(values) << NextTempLine(trnno) << trnno << gMachine);
+  }
+  return save.commit();
+}
+
+bool SlipEntry::RemoveLine(long long rowid) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
+             {rowid, trnno, gMachine});
+  return save.commit();
+}
+
+std::optional<SlipRefusal> SlipEntry::ValidateSlip(const SlipHeader& h) const {
+  if (kind_.partyRequired && h.party.isEmpty()) return Refuse(slipmsg::kSelectParty, SlipField::Party);
+  if (h.slipNo.trimmed().isEmpty()) return Refuse(slipmsg::kSlipNo, SlipField::SlipNo);
+  if (Lines().empty()) return Refuse(slipmsg::kNoLines, SlipField::Product);
+  const int width = ColumnWidth(QStringLiteral("masvoucher"), QStringLiteral("BillNo"));
+  if (width > 0 && h.slipNo.size() > width)
+    return Refuse(QStringLiteral("The slip number may have at most %1 characters.").arg(width), SlipField::SlipNo);
+  // A modified slip that keeps its number is not tested against itself.
+  const bool renumbered = mode == QLatin1String("M") && h.slipNo.compare(openSlipNo, Qt::CaseInsensitive) != 0;
+  if ((mode == QLatin1String("I") || renumbered) && DocumentNumberTaken(h.slipNo, SlipNumberRule(kind_)))
+    return Refuse(slipmsg::kDuplicate, SlipField::SlipNo);
+  const ModeScope scope(mode);
+  if (!SeriesNumberFits(h.slipNo, seriesId, kind_.seriesType)) return Refuse({}, SlipField::SlipNo);
+  return std::nullopt;
+}
+
+long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
+  const ModeScope scope(mode);
+  SaveTransaction save(*gDb);
+  // A modified slip is stored again under a new voucher number; the old one goes first, in
+  // the same transaction, so that its number is free for it again.
+  const bool modifying = mode == QLatin1String("M") && openVno != 0;
+  if (modifying) gDb->Exdel(openVno);
+  if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
+  if (gBranchOn) gBrid = h.branch;
+  // The number is tested again under the save's lock: another workstation may have saved a
+  // slip under it since the check before the save.
+  const NumberRule unique = SlipNumberRule(kind_);
+  long long vno = 0;
+  if (!gErrFlag) vno = AddVoucher(kind_.vtype, h.slipNo, h.date, h.party, trnno, h.date, &unique);
+  if (!gErrFlag && vno != 0)
+    gDb->exsql(QStringLiteral("insert into invstk (srno, trndate, prodid, qty, rate, vno, ProdDesc, IssRec, packid, "
+                              "qty_2, JobNO, VnoOpt, Boxno, OtherInfo) "
+                              "select srno, ?, prodid, qty, rate, ?, ProdDesc, ?, packid, mqty, jobno, "
+                              "ifnull(VnoOpt, 0), Narr2, OtherInfo from tempprod where trnno = ? and partname = ? "
+                              "order by srno"),
+               {h.date, vno, kind_.issRec, trnno, gMachine});
+  if (!gErrFlag && vno != 0 && extras_.optical) StoreOpticalRows(vno, trnno);
+  if (!gErrFlag && vno != 0 && mode == QLatin1String("I")) IncSeries(h.slipNo, seriesId, kind_.seriesType);
+  if (!save.commit() || vno == 0) return 0;
+  savedVno = vno;
+  return vno;
+}
+
+std::optional<SlipHeader> SlipEntry::LoadSlip(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select m.TrnDate, m.BillNo, m.Accid, m.Brid, a.AcName, a.Adr1, a.Adr2, a.Adr3 "
+                     "from masvoucher m left join accmst a on m.Accid = a.accid where m.vno = ?"),
+      {vno});
+  if (rs.empty()) return std::nullopt;
+  SlipHeader h;
+  h.slipNo = rs.text(QStringLiteral("BillNo"));
+  h.date = DateFromSql(rs.value(QStringLiteral("TrnDate")));
+  h.party = rs.text(QStringLiteral("Accid")).trimmed();
+  h.partyName = rs.text(QStringLiteral("AcName"));
+  h.address = AddressText(rs);
+  h.branch = rs.text(QStringLiteral("Brid"));
+  openVno = vno;
+  openSlipNo = h.slipNo;
+  SaveTransaction load(*gDb);
+  gDb->exsql(QStringLiteral("insert into tempprod (vno, srno, Trndate, prodid, qty, rate, PRODUCT, packid, catname, "
+                            "ProdDesc, mqty, jobno, VnoOpt, Narr2, OtherInfo, trnno, partname) "
+                            "select i.vno, i.srno, i.trndate, i.prodid, i.qty, i.rate, ifnull(p.ProdName, i.prodid), "
+                            "i.packid, k.packname, i.ProdDesc, i.qty_2, i.JobNO, i.VnoOpt, i.Boxno, i.OtherInfo, ?, ? "
+                            "from invstk i left join Products p on p.prodid = i.prodid "
+                            "left join packing k on k.packid = i.packid where i.vno = ? order by i.srno"),
+             {trnno, gMachine, vno});
+  if (!gErrFlag && extras_.optical) GetSRBtchSL(trnno, vno);
+  load.commit();
+  return h;
+}
+
+bool SlipEntry::DeleteSlip() {
+  SaveTransaction del(*gDb);
+  gDb->Exdel(openVno);
+  if (!gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
+  return del.commit();
+}
