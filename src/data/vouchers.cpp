@@ -439,3 +439,22 @@ Recordset OpenBalRs(const QString& accid) {
                      " on a.accid = l.Accid where m.Vtype = 'OPENING' and a.accid = ?"),
       {accid});
 }
+
+std::vector<ClearanceMark> ReadClearanceMarks(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select Accid, clrdt, chqclr from ldgr where vno = ? and (ifnull(chqclr, 0) <> 0 or clrdt is not null)"
+                     " order by srno"),
+      {vno});
+  std::vector<ClearanceMark> marks;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    marks.push_back({rs.at(r, "Accid").toString(), rs.at(r, "clrdt"), Val(rs.at(r, "chqclr")) != 0});
+  return marks;
+}
+
+void RestoreClearanceMarks(const std::vector<ClearanceMark>& marks, long long vno) {
+  for (const ClearanceMark& m : marks) {
+    if (gErrFlag) return;
+    gDb->exsql(QStringLiteral("update ldgr set clrdt = ?, chqclr = ? where vno = ? and Accid = ?"),
+               {m.clrdt, m.cleared, vno, m.accid});
+  }
+}

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 #include "data/recordset.h"
@@ -192,3 +193,20 @@ void MoveSettlements(long long fromBill, long long toBill);
 // The opening-balance lines of an account: CurrName, ConvRateD, ConvRateI, VNO, camount,
 // damount, Brid.
 Recordset OpenBalRs(const QString& accid);
+
+// ---------------------------------------------------------------------------------------------
+// Bank clearance marks (ldgr.clrdt, ldgr.chqclr)
+// ---------------------------------------------------------------------------------------------
+
+// The clearance marks the bank reconciliation gave one ledger line of a voucher.
+struct ClearanceMark {
+  QString accid;
+  QVariant clrdt;
+  bool cleared = false;
+};
+// The marked lines of voucher `vno` (a date or a tick), by account.
+std::vector<ClearanceMark> ReadClearanceMarks(long long vno);
+// Gives the lines of voucher `vno` the marks read from the voucher it replaces, matched by
+// account: a voucher saved again under a new number stays as cleared as it was. Run inside the
+// save, after the lines are posted.
+void RestoreClearanceMarks(const std::vector<ClearanceMark>& marks, long long vno);

@@ -109,12 +109,17 @@ class Layouter {
         for (int l = levels - 1; l >= changed; --l)
           emitBand(groups[l].footer, s, i - 1, start[l], i);
       }
+      // A page begun from here shows this record in its page header.
+      pageRow_ = s.layout == &tpl_.main ? i : pageRow_;
       for (int l = changed; l < levels; ++l) {
         start[l] = i;
+        if (i > 0 && groups[l].newPage && y_ > pageBodyStart_ + 1e-6) {
+          finishPage();
+          startPage();
+        }
         // A group heading never ends a page alone: it needs room for its first record too.
         emitBand(groups[l].header, s, i, i, groupEnd(i, l), s.layout->detail.height);
       }
-      pageRow_ = s.layout == &tpl_.main ? i : pageRow_;
       emitBand(s.layout->detail, s, i, i, i + 1);
     }
     if (n > 0)

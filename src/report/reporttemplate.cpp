@@ -118,6 +118,7 @@ struct Reader {
       if (group.field.isEmpty()) bad(path, QStringLiteral("a group names no field"));
       group.header = band(go.value(QLatin1String("header")), font);
       group.footer = band(go.value(QLatin1String("footer")), font);
+      group.newPage = go.value(QLatin1String("newPage")).toBool();
       l.groups.push_back(std::move(group));
     }
     return l;

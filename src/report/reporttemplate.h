@@ -48,6 +48,7 @@ struct ReportBand {
 struct ReportGroup {
   QString field;  // column whose change starts a new group
   ReportBand header, footer;
+  bool newPage = false;  // each group after the first starts on a new page
 };
 
 // The body of a report or of one of its subreports.

@@ -2,6 +2,10 @@
 #include "vouchers/vouchersscreens.h"
 
 #include "ui/screenregistry.h"
+#include "vouchers/frmrect.h"
 #include "vouchers/slipscreens.h"
 
-void registerVoucherScreens() { registerSlipScreens(); }
+void registerVoucherScreens() {
+  registerSlipScreens();
+  registerMoneyVoucherScreens();
+}

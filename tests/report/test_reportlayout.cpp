@@ -117,6 +117,32 @@ TEST(ReportLayout, GroupHeadingMovesWithItsFirstRecord) {
   EXPECT_EQ(pageTexts(r.pages[1]), QStringList({"B", "B1", "Page 2 of 2"}));
 }
 
+// Guards a group that starts on a new page: each group after the first begins a page of its
+// own, and the page header of every page shows that page's group (column headings that change
+// from one set of columns to the next), also on a page the group runs on to.
+TEST(ReportLayout, GroupOnNewPageWithItsOwnPageHeader) {
+  ReportTemplate t = smallPages();
+  t.main.groups[0].newPage = true;
+  t.main.groups[0].header.elements.clear();
+  t.main.groups[0].header.height = 0;
+  t.main.pageHeader.height = 10;
+  t.main.pageHeader.elements.push_back(textElement(ReportElement::Kind::Field, "vtype"));
+  ReportRows rows;
+  rows.table = "temprc";
+  rows.columns = {"vtype", "billno"};
+  rows.rows = {{"A", "A1"}, {"A", "A2"}, {"B", "B1"}};
+  for (int i = 2; i <= 10; ++i) rows.rows.push_back({"B", QString("B%1").arg(i)});
+  ReportInput in;
+  in.tpl = &t;
+  in.rows = &rows;
+  const RenderedReport r = LayoutReport(in);
+  ASSERT_EQ(r.pages.size(), 3u);
+  EXPECT_EQ(pageTexts(r.pages[0]), QStringList({"A", "A1", "A2", "Page 1 of 3"}));
+  EXPECT_EQ(pageTexts(r.pages[1]),
+            QStringList({"B", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "Page 2 of 3"}));
+  EXPECT_EQ(pageTexts(r.pages[2]), QStringList({"B", "B9", "B10", "Page 3 of 3"}));
+}
+
 // Guards that a template naming a column the records lack is refused, not printed blank.
 TEST(ReportLayout, UnknownColumnIsAnError) {
   const ReportTemplate t = smallPages();

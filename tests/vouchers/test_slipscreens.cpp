@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
+#include "masters/frmproductprofile.h"
+#include "masters/productscreens.h"
 #include "reporttest.h"
 #include "slipfixture.h"
 #include "ui/datacombo.h"
@@ -153,6 +155,53 @@ TEST_F(SlipScreens, RefusalsPutTheFocusOnTheFieldToMend) {
   press("txtrect(0)", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Enter Product Detail ");
   EXPECT_TRUE(ctl("CmdProd")->hasFocus());
+}
+
+// With several series of its type the slip waits for a choice: the chosen series gives the
+// number and moves on at the save, and the next slip starts with no series chosen, so a
+// number typed by hand moves no series (not even the one the slip before used).
+TEST_F(SlipScreens, SeveralSeriesWaitForAChoice) {
+  gDb->exsql("insert into series (sername, vchrno, ser_id, sertype) values ('Works', 'WK/0007', 'FI2', 'FI')");
+  ASSERT_TRUE(open("frmisrec", "ISSUE"));
+  auto* series = ctl<DataCombo>("dbcoSale");
+  EXPECT_TRUE(text("txtrect(3)").isEmpty());
+  ASSERT_TRUE(series->isVisibleTo(screen));
+  Choose(series, "WK/0007");
+  EXPECT_EQ(text("txtrect(3)"), "WK/0007");
+  EXPECT_FALSE(series->isVisibleTo(screen));
+  pickProduct("P001", "Steel Rod");
+  typeLine("2");
+  press("txtrect(0)", Qt::Key_F5);
+  EXPECT_EQ(SeriesNext("FI2"), "WK/0008");
+  EXPECT_EQ(SeriesNext("FI1"), "IS/0099");
+
+  EXPECT_TRUE(text("txtrect(3)").isEmpty());
+  EXPECT_TRUE(series->isVisibleTo(screen));
+  Type(screen, "txtrect(3)", "HAND-1");
+  pickProduct("P001", "Steel Rod");
+  typeLine("1");
+  press("txtrect(0)", Qt::Key_F5);
+  EXPECT_EQ(Count("select count(*) from masvoucher where BillNo = 'HAND-1' and Vtype = 'ISSUE'"), 1);
+  EXPECT_EQ(SeriesNext("FI2"), "WK/0008");
+  EXPECT_EQ(SeriesNext("FI1"), "IS/0099");
+}
+
+// The profile button shows the line's product as the slip's party buys it; without a product
+// it says so instead of opening an empty profile.
+TEST_F(SlipScreens, ProductProfileOfTheLinesProductForTheParty) {
+  registerProductScreens();
+  ASSERT_TRUE(open("frmisrec", "ISSUE"));
+  ctl<QPushButton>("Command2")->click();
+  EXPECT_EQ(messages().last(), "Please select Product...");
+  EXPECT_FALSE(Screens().instance("frmProductprofile"));
+  pickParty("CUST01", "Ravi Traders", "Plot 4");
+  pickProduct("P002", "Copper Wire");
+  ctl<QPushButton>("Command2")->click();
+  auto* profile = qobject_cast<ProductProfileScreen*>(Screens().instance("frmProductprofile"));
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->ProductCode, "P002");
+  EXPECT_EQ(profile->PartyCode, "CUST01");
+  delete profile;
 }
 
 // F6 saves, then prints the slip and, in the optical trade with "Print Packing Detail"

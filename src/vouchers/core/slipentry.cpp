@@ -44,6 +44,9 @@ SlipEntry::SlipEntry(SlipKind kind) : kind_(std::move(kind)), extras_(SlipExtras
 
 void SlipEntry::NewSlip() {
   openSlipNo.clear();
+  // The series chosen for the slip before is not this slip's: a number typed without choosing
+  // a series again moves no series on.
+  seriesId.clear();
   TempRows(trnno, {QStringLiteral("tempprod")});
   if (extras_.optical) ClearOpticalRows(trnno);
 }

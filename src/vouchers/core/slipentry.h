@@ -74,7 +74,8 @@ class SlipEntry {
   QString seriesId;
   long long savedVno = 0;
 
-  // Starts an empty slip: the old scratch rows go and a new transaction number is taken.
+  // Starts an empty slip: the old scratch rows go, a new transaction number is taken and no
+  // series is chosen yet.
   void NewSlip();
   // The series' next number for a new slip (nothing outside new mode).
   SeriesProposal ProposeSeries() const;

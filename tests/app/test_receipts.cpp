@@ -1,0 +1,114 @@
+// A receipt keyed through the real program: the main window, the company opened through
+// selection and login, the receipt screen from the menu, a customer's line keyed and its bills
+// ticked with the keyboard, saved with F5 and a second one saved and printed with F6.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "programtest.h"
+#include "ui/lookupdialogs.h"
+
+namespace {
+
+QStringList Ledger(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select srno, Accid, Damount, Camount from ldgr where vno = ? order by srno"), {vno});
+  QStringList out;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    out << QStringLiteral("%1 %2 %3 %4")
+               .arg(rs.at(r, "srno").toString(), rs.at(r, "Accid").toString(), Fmt2(Val(rs.at(r, "Damount"))),
+                    Fmt2(Val(rs.at(r, "Camount"))));
+  return out;
+}
+QStringList Settled(long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select a.srno, m.BillNo, a.aamt from accrp a join masvoucher m on m.vno = a.vno2"
+                     " where a.vno1 = ? order by a.srno"),
+      {vno});
+  QStringList out;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    out << rs.at(r, "srno").toString() + " " + rs.at(r, "BillNo").toString() + " " + Fmt2(Val(rs.at(r, "aamt")));
+  return out;
+}
+long long LastReceipt() {
+  return gDb->scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'RECEIPT'"))
+      .toLongLong();
+}
+
+class Receipts : public ProgramTest {
+ protected:
+  // Two sales bills of Ravi Traders, made in the company file.
+  static void billsOfRavi() {
+    gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values ('CUST01', 'Ravi Traders', 'BA025')"));
+    for (const auto& [no, amount] : {std::pair{"R/1", 200.0}, std::pair{"R/2", 400.0}}) {
+      const long long vno = AddVoucher(QStringLiteral("SALE"), QLatin1String(no), QDate(2024, 3, 1),
+                                       QStringLiteral("CUST01"), 1);
+      PostLdgr(QStringLiteral("CUST01"), amount, false, false, 1, QDate(2024, 3, 1), vno);
+    }
+  }
+  // From the account button: the customer through the lookup, the amount, Enter into the bill
+  // list, Space on the bills to tick (Down between them), Enter on to Add.
+  void keyLine(const QString& amount, int ticks) {
+    ASSERT_EQ(focusName(), "cmdAcc");
+    key(Qt::Key_Return);
+    lookup(CustHelp(), QStringLiteral("Ravi"));
+    ASSERT_EQ(focusName(), "txtAmount");
+    type(amount);
+    key(Qt::Key_Return);
+    ASSERT_EQ(focusName(), "lstBills");
+    for (int i = 0; i < ticks; ++i) {
+      if (i > 0) key(Qt::Key_Down);
+      key(Qt::Key_Space);
+    }
+    for (int i = 0; i < 6 && focusName() != u"cmdAdd"; ++i) key(Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdAdd");
+    key(Qt::Key_Return);
+  }
+};
+
+}  // namespace
+
+// Guards the road of a receipt: the menu must open the screen, the keyboard alone must key a
+// line, tick bills, save and print, and the company file must hold exactly the voucher keyed.
+TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
+  startAndLogin();
+  billsOfRavi();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+  ASSERT_EQ(activeScreen()->objectName(), "frmrect");
+  key(Qt::Key_F2);
+  keyLine(QStringLiteral("500"), 2);
+  EXPECT_EQ(box("txtTotal"), "500.00");
+  messages().clear();
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long first = LastReceipt();
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(Ledger(first), (QStringList{"1 CUST01 0.00 500.00", "3 CASHAC 500.00 0.00"}));
+  EXPECT_EQ(Settled(first), (QStringList{"1 R/1 200.00", "2 R/2 300.00"}));
+
+  // The rest of R/2, saved and printed with F6.
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Voucher.pdf");
+  QFile::remove(pdf);
+  keyLine(QStringLiteral("150"), 1);
+  key(Qt::Key_F6);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long second = LastReceipt();
+  ASSERT_GT(second, first);
+  EXPECT_EQ(Settled(second), QStringList{"1 R/2 100.00"});
+  EXPECT_EQ(Paise(OpenAmount(gDb->scalar("select vno from masvoucher where BillNo = 'R/2'").toLongLong(),
+                             QStringLiteral("CUST01"))),
+            0);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = testenv::pdfText(pdf).simplified();
+  for (const char* expected : {"Cash Voucher", "Ravi Traders", "Cash", "15/03/2024", "150.00"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+}
