@@ -181,7 +181,9 @@ void frmproduction::reopen(const QVariantMap&) {
 }
 
 void frmproduction::StartVoucher() {
+  filling_ = true;  // emptying the product box is no choice of the user's
   ClearCtls(this);
+  filling_ = false;
   FillProductionCombos();
   list_.clear();
   listedFor_.clear();
@@ -241,16 +243,23 @@ void frmproduction::setMode(const QString& mode) {
 
 void frmproduction::showComponents() {
   filling_ = true;
-  const int current = lstview_->indexOfTopLevelItem(lstview_->currentItem());
-  lstview_->clear();
-  for (const ProductionComponent& c : list_.items()) {
-    auto* item = new QTreeWidgetItem(lstview_, {c.name, c.qty, c.actQty, c.reqQty, c.pid});
-    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-    item->setCheckState(kName, c.ticked ? Qt::Checked : Qt::Unchecked);
-    for (int col : {kQty, kActQty, kReqQty}) item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+  // Items are written over in place while their number stays (a tick arrives from an item
+  // that must not be deleted under it); a list of another length is made afresh.
+  if (lstview_->topLevelItemCount() != list_.count()) {
+    lstview_->clear();
+    for (int i = 0; i < list_.count(); ++i) {
+      auto* item = new QTreeWidgetItem(lstview_);
+      item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+      for (int col : {kQty, kActQty, kReqQty}) item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    }
   }
-  if (current >= 0 && current < lstview_->topLevelItemCount())
-    lstview_->setCurrentItem(lstview_->topLevelItem(current));
+  for (int i = 0; i < list_.count(); ++i) {
+    const ProductionComponent& c = list_.at(i);
+    QTreeWidgetItem* item = lstview_->topLevelItem(i);
+    const QString texts[] = {c.name, c.qty, c.actQty, c.reqQty, c.pid};
+    for (int col = 0; col < kColumns; ++col) item->setText(col, texts[col]);
+    item->setCheckState(kName, c.ticked ? Qt::Checked : Qt::Unchecked);
+  }
   filling_ = false;
 }
 
@@ -273,7 +282,7 @@ void frmproduction::itemTicked(QTreeWidgetItem* item) {
   list_.Tick(row, ticked, txtrect_[3]->text());
   Dirty = true;
   showComponents();
-  lstview_->setCurrentItem(lstview_->topLevelItem(row));
+  lstview_->setCurrentItem(item);
 }
 
 // The actual quantity keyed for the ticked component is the quantity it issues.
