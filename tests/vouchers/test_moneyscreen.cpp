@@ -175,6 +175,9 @@ TEST_F(MoneyScreen, LinePickedFromTheGridIsEditedInPlace) {
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_EQ(text("txtAmount"), "300.00");
   EXPECT_EQ(text("txtAdj"), "0.00");
+  // Entering the amount selects it: the new figure replaces the old one as it is typed.
+  ctl<QLineEdit>("txtAmount")->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ctl<QLineEdit>("txtAmount")->selectedText() == "300.00"; }));
   EXPECT_EQ(listed(), (QStringList{"B1 200.00 0", "B2 400.00 300.00+", "B3 50.00 0"}));
   pick("CUST01", "Ravi Traders");  // the same account again is fine while the line is edited
   EXPECT_FALSE(messages().saw(" Account already Entered "));
@@ -332,4 +335,41 @@ TEST_F(MoneyScreen, PrintsFollowOnlyACommittedSave) {
   EXPECT_TRUE(Printed("Voucher").contains("Bank Voucher"));
   const long long vno = lastVoucher("PAYMENTS");
   EXPECT_EQ(ledger(vno), (QStringList{"1 SUPP01 60.00 0.00 0 |", "3 BANK01 0.00 60.00 0 |"}));
+}
+
+// Guards the screen chosen again while open: the other kind must not keep the first kind's
+// voucher type (a payment saved as a receipt), unsaved lines are not dropped without asking,
+// and a voucher chosen from the list is loaded into the open screen.
+TEST_F(MoneyScreen, ChosenAgainWhileOpenTakesTheNewKind) {
+  openScreen("RECEIPT");
+  pick("CUST01", "Ravi Traders");
+  Type(screen, "txtAmount", "40");
+  add();
+  screen->Dirty = true;
+  messages().answer(MsgAnswer::No);
+  gMode = "I";
+  EXPECT_EQ(Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}}), screen.data());
+  EXPECT_EQ(messages().last(), "Do You Want To Exit Without Save ?");
+  EXPECT_EQ(screen->GblVType, "RECEIPT");
+  EXPECT_EQ(gridRows(), QStringList{"CUST01 40.00 "});
+  messages().answer(MsgAnswer::Yes);
+  Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}});
+  EXPECT_EQ(screen->GblVType, "PAYMENTS");
+  EXPECT_EQ(screen->windowTitle(), "Payment Entry");
+  EXPECT_FALSE(ToolbarButton(ctl<QToolBar>("toolbar"), "Print")->menu()->findChild<QAction*>("Receipt")->isVisible());
+  EXPECT_TRUE(gridRows().isEmpty());
+  pick("SUPP01", "Kiran Steels");
+  Type(screen, "txtAmount", "70");
+  add();
+  press(Qt::Key_F5);
+  const long long payment = lastVoucher("PAYMENTS");
+  ASSERT_GT(payment, 0);
+  EXPECT_EQ(ledger(payment).first(), "1 SUPP01 70.00 0.00 0 |");
+
+  gMode = "M";
+  gSelVno = payment;
+  Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}});
+  EXPECT_EQ(screen->EntryMode, "M");
+  EXPECT_EQ(screen->OpenVno, payment);
+  EXPECT_EQ(gridRows(), QStringList{"SUPP01 70.00 "});
 }
