@@ -4,6 +4,7 @@
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
 #include "books/frmdbk.h"
+#include "books/frmledger.h"
 #include "books/frmtrial.h"
 #include "ui/screenregistry.h"
 
@@ -21,6 +22,7 @@ void TakeDrillDown(MoneyBookScreen& book, const QVariantMap& members) {
 
 void registerBooksScreens() {
   Screens().add(QStringLiteral("frmdbk"), [](const QVariantMap&) -> QWidget* { return new frmdbk; });
+  Screens().add(QStringLiteral("frmledger"), [](const QVariantMap& members) -> QWidget* { return new frmledger(members); });
   Screens().add(QStringLiteral("frmtrial"), [](const QVariantMap&) -> QWidget* { return new frmtrial; });
   Screens().add(QStringLiteral("frmcashbook"), [](const QVariantMap& members) -> QWidget* {
     auto* book = new frmcashbook;

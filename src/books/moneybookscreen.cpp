@@ -27,7 +27,10 @@ std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
 MoneyBookScreen::MoneyBookScreen(const QString& formName, const QString& caption, BookKind kind, QWidget* parent)
     : ReportScreen(formName, caption, parent), kind_(kind) {}
 
-void MoneyBookScreen::readOpening() { opening_ = BookOpening(accid_, gFromDate, BranchFilter()); }
+void MoneyBookScreen::readOpening() {
+  const BoundSql branch = BranchFilter();
+  opening_ = BookOpening(accid_, gFromDate, branch, QuickerBalanceSource(gFromDate.addDays(-1), branch));
+}
 
 void MoneyBookScreen::ShowBook() {
   if (accid_.isEmpty()) return;

@@ -224,7 +224,7 @@ void AccountMasterScreen::HLP() {
 }
 
 void AccountMasterScreen::LoadAccount(const QString& accid) {
-  const Recordset row = gDb->openrset(QStringLiteral("Select * from Accmst where accid = ?"), {accid});
+  const Recordset row = AccountRow(accid);
   showPicker(false);
   if (row.empty()) return;
   const QString key = row.text(QStringLiteral("accid"));

@@ -14,26 +14,8 @@
 #include <QWidget>
 #include <vector>
 
-struct LetterKind {
-  QString code;  // TypeOfText: "INVC", "QUOT", "PREM" ...
-  QString caption;
-  QStringList fields;  // subtype = position in this list
-};
-// The kind a code names; an unknown code has no caption and no fields.
-LetterKind LetterKindFor(const QString& code);
+#include "masters/core/letterstore.h"
 
-struct LetterLine {
-  int no = 0;  // srno, from 1
-  QString text;
-};
-constexpr int kLetterLineWidth = 120;
-
-std::vector<LetterLine> LoadLetterLines(const QString& kind, int subtype);
-// Replaces the field's stored lines in one transaction (no lines: the field has none any
-// more). False when the save rolled back.
-bool SaveLetterLines(const QString& kind, int subtype, const std::vector<LetterLine>& lines);
-// Removes one line and numbers the rest 1, 2, 3 ... in their order.
-void RemoveLetterLine(std::vector<LetterLine>& lines, int index);
 
 // The letter-texts screen ("frmUDFText"); its lines are edited in a buffer of its own.
 class LetterTextsScreen : public QWidget {

@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "masters/frmproduct.h"
@@ -22,45 +21,6 @@
 #include "ui/datacombo.h"
 #include "ui/lookupdialogs.h"
 #include "ui/screentools.h"
-
-namespace {
-
-// What the key column of a party's rows names in this edition: its table, key and name.
-struct KeyKind {
-  QString table, key, name, keyCaption, duplicateMessage;
-};
-KeyKind RateKeyKind() {
-  if (Traits().groupRates) return {"GroupRate", "Rateid", "GroupName", "Group Rate", "Group Name Already Entered"};
-  if (Traits().brisel) return {"make", "makeid", "makeName", "Book Catg.", "Book Category Already Entered"};
-  return {"products", "prodid", "prodname", "Product", "Product Name Already Entered"};
-}
-}  // namespace
-
-std::vector<RateLine> LoadPartyRates(const QString& accid) {
-  const KeyKind kind = RateKeyKind();
-  std::vector<RateLine> lines;
-  Recordset rs = gDb->openrset(QStringLiteral("select dismst.prodid, %1.%2 as keyname, Rate, discount from dismst "
-                                              "inner join %1 on dismst.prodid = %1.%3 where dismst.accid = ? "
-                                              "order by dismst.rowid")
-                                   .arg(kind.table, kind.name, kind.key),
-                               {accid});
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-    lines.push_back({rs.text("prodid"), rs.text("keyname"), rs.number("Rate"), rs.number("discount")});
-  return lines;
-}
-
-bool SavePartyRates(const QString& accid, const RateLines& lines) {
-  SaveTransaction save(*gDb);
-  // Only the rows this screen keeps, those with a product key: the pharmacy trade keeps the
-  // party's discount per manufacturer in the same table, without one.
-  gDb->exsql(QStringLiteral("delete from dismst where accid = ? and trim(ifnull(prodid, '')) <> ''"), {accid});
-  for (const RateLine& line : lines.lines()) {
-    if (gErrFlag) break;
-    gDb->exsql(QStringLiteral("insert into dismst (accid, prodid, Rate, discount) values (?, ?, ?, ?)"),
-               {accid, line.key, line.rate, line.discount});
-  }
-  return save.commit();
-}
 
 PartyRatesScreen::PartyRatesScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmproductwiseRate"));
@@ -72,7 +32,7 @@ PartyRatesScreen::PartyRatesScreen(QWidget* parent) : QWidget(parent) {
   clearScreen();
   if (keyList_) {
     auto fill = [this] {
-      const KeyKind kind = RateKeyKind();
+      const PartyRateKey kind = PartyRateKeyKind();
       FillCombo(kind.table, kind.key, kind.name, *keyList_, {}, QStringLiteral("order by ") + kind.name);
     };
     fill();
@@ -100,7 +60,7 @@ void PartyRatesScreen::buildScreen() {
     return row;
   };
   form->addRow(QStringLiteral("Party"), pickRow(lblAcc_, cmdCust_, "lblAcc", "CmdCust"));
-  const KeyKind kind = RateKeyKind();
+  const PartyRateKey kind = PartyRateKeyKind();
   auto* productRow = pickRow(lblProd_, cmdProd_, "lblProd", "CmdProd");
   if (Traits().brisel || Traits().groupRates) {
     // A make or a rate group is chosen from its list instead of the product lookup.
@@ -191,7 +151,7 @@ void PartyRatesScreen::onGridSelection() {
 void PartyRatesScreen::addOrChange() {
   const QString key = lookupTag(QStringLiteral("lblProd"));
   if (editing_ < 0 && !key.isEmpty() && lines_.find(key) >= 0) {
-    MsgBox(RateKeyKind().duplicateMessage);
+    MsgBox(PartyRateKeyKind().duplicateMessage);
     return;
   }
   if (key.isEmpty()) {

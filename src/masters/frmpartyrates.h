@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "masters/core/ratelines.h"
+#include "masters/core/ratestore.h"
 #include "ui/lookuphost.h"
 
 class DataCombo;
@@ -16,12 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolBar;
-
-// The party's stored rows with the names of their keys (rows whose key no longer exists are
-// left out, and so dropped at the next save).
-std::vector<RateLine> LoadPartyRates(const QString& accid);
-// Replaces the party's rows by `lines` in one transaction. False when it rolled back.
-bool SavePartyRates(const QString& accid, const RateLines& lines);
 
 // The party-wise rate screen ("frmproductwiseRate").
 class PartyRatesScreen : public QWidget, public LookupHost {

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"

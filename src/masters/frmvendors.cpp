@@ -9,35 +9,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "masters/listscreenkit.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
-
-std::vector<RateLine> LoadVendors(const QString& prodid) {
-  std::vector<RateLine> lines;
-  Recordset rs = gDb->openrset(QStringLiteral("select Product_Details.accid, acname, rate from Product_Details "
-                                              "inner join accmst on Product_Details.accid = accmst.accid "
-                                              "where prodid = ? order by Product_Details.rowid"),
-                               {prodid});
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-    lines.push_back({rs.text("accid"), rs.text("acname"), rs.number("rate"), 0});
-  return lines;
-}
-
-bool SaveVendors(const QString& prodid, const RateLines& lines) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from Product_Details where prodid = ?"), {prodid});
-  for (const RateLine& line : lines.lines()) {
-    if (gErrFlag) break;
-    gDb->exsql(QStringLiteral("insert into Product_Details (prodid, accid, rate) values (?, ?, ?)"),
-               {prodid, line.key.left(6), line.rate});
-  }
-  return save.commit();
-}
 
 VendorsScreen::VendorsScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmVendors"));

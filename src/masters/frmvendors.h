@@ -6,18 +6,12 @@
 #include <QString>
 #include <QWidget>
 
-#include "masters/core/ratelines.h"
+#include "masters/core/ratestore.h"
 
 class DataCombo;
 class QLineEdit;
 class QTableWidget;
 class QToolBar;
-
-// The stored vendors of a product with their names (vendors whose account no longer exists
-// are left out).
-std::vector<RateLine> LoadVendors(const QString& prodid);
-// Replaces the product's vendors by `lines` in one transaction. False when it rolled back.
-bool SaveVendors(const QString& prodid, const RateLines& lines);
 
 // The vendor screen ("frmVendors").
 class VendorsScreen : public QWidget {

@@ -25,20 +25,6 @@ void registerOpeningScreens() {
   screens.add(QStringLiteral("FrmoForm"), [](const QVariantMap&) -> QWidget* { return new OpeningFormsScreen; });
 }
 
-QDate FinancialYearStart() {
-  Recordset rs = gDb->openrset(QStringLiteral("select ffryr from company"));
-  if (rs.eof()) return Today();
-  const QDate start = DateFromSql(rs.value(QStringLiteral("ffryr")));
-  return start.isValid() ? start : Today();
-}
-
-bool OpeningDateRefused(const QDate& date) {
-  const QDate start = FinancialYearStart();
-  if (date < start) return false;
-  MsgBox(QStringLiteral("Invoice Date should be less then ") + ShowDate(start), MsgButtons::Ok, MsgIcon::Information);
-  return true;
-}
-
 bool MayLeave(bool dirty) {
   return !dirty || MsgBox(QStringLiteral("Do You Want To Exit Without Save"), MsgButtons::YesNo) == MsgAnswer::Yes;
 }

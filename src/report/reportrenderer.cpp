@@ -87,6 +87,17 @@ class Layouter {
     std::vector<int> keyCol(levels), start(levels, 0);
     for (int l = 0; l < levels; ++l) keyCol[l] = rows.column(groups[l].field);
     auto key = [&](int row, int level) { return rows.rows[row].at(keyCol[level]); };
+    // The detail's child band closes each run of records sharing its field (and their groups).
+    const ReportBand* child = s.layout->detail.child.empty() ? nullptr : &s.layout->detail.child.front();
+    const int childCol = child ? rows.column(s.layout->detail.childField) : -1;
+    auto runEndsAt = [&](int row) {
+      if (row + 1 >= n) return true;
+      if (childCol >= 0 && !sameKey(rows.rows[row + 1].at(childCol), rows.rows[row].at(childCol))) return true;
+      for (int l = 0; l < levels; ++l)
+        if (!sameKey(key(row + 1, l), key(row, l))) return true;
+      return false;
+    };
+    int runStart = 0;
     auto groupEnd = [&](int from, int level) {
       int j = from + 1;
       while (j < n) {
@@ -121,6 +132,10 @@ class Layouter {
         emitBand(groups[l].header, s, i, i, groupEnd(i, l), s.layout->detail.height);
       }
       emitBand(s.layout->detail, s, i, i, i + 1);
+      if (child && runEndsAt(i)) {
+        emitBand(*child, s, i, runStart, i + 1);
+        runStart = i + 1;
+      }
     }
     if (n > 0)
       for (int l = levels - 1; l >= 0; --l) emitBand(groups[l].footer, s, n - 1, start[l], n);

@@ -94,6 +94,12 @@ struct Reader {
       b.elements.push_back(element(e.toObject(), font));
     b.when = o.value(QLatin1String("when")).toString().trimmed();
     for (const QJsonValue& m : o.value(QLatin1String("more")).toArray()) b.more.push_back(band(m, font));
+    if (o.contains(QLatin1String("child"))) {
+      const QJsonObject child = o.value(QLatin1String("child")).toObject();
+      b.childField = columnOf(child.value(QLatin1String("field")).toString());
+      if (b.childField.isEmpty()) bad(path, QStringLiteral("a child band names no field"));
+      b.child.push_back(band(child, font));
+    }
     return b;
   }
 
@@ -111,6 +117,8 @@ struct Reader {
     l.detail = band(bands.value(QLatin1String("detail")), font);
     l.reportFooter = band(bands.value(QLatin1String("reportFooter")), font);
     l.pageFooter = band(bands.value(QLatin1String("pageFooter")), font);
+    for (const ReportBand* b : {&l.reportHeader, &l.pageHeader, &l.reportFooter, &l.pageFooter})
+      if (!b->child.empty()) bad(path, QStringLiteral("only the detail band has a child band"));
     for (const QJsonValue& g : o.value(QLatin1String("groups")).toArray()) {
       const QJsonObject go = g.toObject();
       ReportGroup group;
@@ -150,6 +158,8 @@ void collectFields(const ReportBand& band, QStringList& out) {
          e.kind == ReportElement::Kind::Count) && !e.name.isEmpty())
       out << e.name;
   for (const ReportBand& m : band.more) collectFields(m, out);
+  if (!band.childField.isEmpty()) out << band.childField;
+  for (const ReportBand& c : band.child) collectFields(c, out);
 }
 
 }  // namespace
@@ -210,6 +220,7 @@ ReportTemplate LoadTemplate(const QString& path) {
           }))
         bad(path, QStringLiteral("there is no subreport \"%1\"").arg(e.name));
     for (const ReportBand& m : band.more) check(m);
+    for (const ReportBand& c : band.child) check(c);
   };
   for (const ReportLayout* l : [&] {
          std::vector<const ReportLayout*> all{&t.main};

@@ -42,6 +42,12 @@ struct ReportBand {
   // Bands that follow this one where it flows (after its subreports), each with its own
   // condition.
   std::vector<ReportBand> more;
+  // The detail band's child (at most one band): printed once below each run of consecutive
+  // records that hold the same value of `childField`, so that what belongs to a whole voucher
+  // (its item lines, through a subreport linked on the voucher) prints once however many rows
+  // the voucher has. A run also ends where a group ends.
+  QString childField;
+  std::vector<ReportBand> child;
   bool empty() const { return height <= 0 && elements.empty() && more.empty(); }
 };
 

@@ -136,8 +136,8 @@ QAction* ReportScreen::toolEntry(const QString& key, const QString& entry) const
   return nullptr;
 }
 
-void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry) {
-  keys_.push_back({key, toolKey, entry});
+void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry, KeyRule rule) {
+  keys_.push_back({key, toolKey, entry, rule});
 }
 
 void ReportScreen::setKeyList(const QString& text) { SetKeyHints(this, text); }
@@ -150,8 +150,17 @@ void ReportScreen::placeAtTopLeft(int widthTwips, int heightTwips) {
 bool ReportScreen::runKey(int key) {
   for (const KeyBinding& binding : keys_) {
     if (binding.key != key) continue;
-    const QAction* button = tool(binding.tool);
-    if (!button || !button->isEnabled()) return false;
+    QAction* button = tool(binding.tool);
+    if (!button) return false;
+    if (binding.rule == KeyRule::Always) {
+      toolPressed(binding.tool, binding.entry);
+      return true;
+    }
+    if (!button->isEnabled()) return false;
+    if (button->isCheckable() && binding.entry.isEmpty()) {
+      button->trigger();  // switches it over and reports the press
+      return true;
+    }
     if (!binding.entry.isEmpty()) {
       // A hidden entry is disabled by Qt; the screen hid it, it did not switch it off.
       const QAction* item = toolEntry(binding.tool, binding.entry);

@@ -80,9 +80,11 @@ class ReportScreen : public QWidget {
   // Replaces the drop-down entries of a button that has a menu (entries read from the data,
   // such as the bank book's banks).
   void setToolEntries(const QString& key, const std::vector<ToolEntry>& entries);
-  // A key that acts as a button (or one of its entries) while the button is enabled. An entry
-  // the screen has hidden still answers its key.
-  void bindKey(int key, const QString& tool, const QString& entry = {});
+  // A key that acts as a button (or one of its entries) while the button is enabled, or, with
+  // KeyRule::Always, whether or not it is. An entry the screen has hidden still answers its key.
+  // A key of a two-state button switches the button over, as a click does.
+  enum class KeyRule { WhileEnabled, Always };
+  void bindKey(int key, const QString& tool, const QString& entry = {}, KeyRule rule = KeyRule::WhileEnabled);
   // The key list shown in the status line while the screen is active.
   void setKeyList(const QString& text);
   // Places the screen at the workspace's top left at its design size.
@@ -106,6 +108,7 @@ class ReportScreen : public QWidget {
   struct KeyBinding {
     int key;
     QString tool, entry;
+    KeyRule rule;
   };
   bool runKey(int key);
 

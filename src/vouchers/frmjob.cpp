@@ -56,6 +56,7 @@ void frmJOB::PartyPicked() {
 void frmJOB::buildProduct(QGridLayout* grid) {
   product_ = new DataCombo(grid->parentWidget());
   product_->setObjectName(QStringLiteral("DBCboIss(0)"));
+  product_->setMinimumWidth(220);
   grid->addWidget(product_, 1, 0, 1, 2);
   connect(product_, &DataCombo::boundTextChanged, this, [this] { productChosen(); });
 }

@@ -12,6 +12,7 @@
 #include "books/core/cashbook.h"
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
+#include "data/values.h"
 #include "reporttest.h"
 #include "ui/reportview.h"
 #include "ui/screenregistry.h"
@@ -218,6 +219,15 @@ TEST_F(MoneyBooks, OpeningRowsFollowTheLinesBeforeThePeriod) {
   EXPECT_EQ(BookOpening("BANK01", kFrom, {}), 0.0);
   EXPECT_EQ(BookOpening("BANK02", kFrom, {}), std::nullopt);
   EXPECT_EQ(BookOpening("CASHAC", kFrom, {}), 5500.0);
+  // Both sources of an opening agree, to the paisa and on whether there is one.
+  const auto paise = [](std::optional<double> v) { return v ? std::optional<long long>(Paise(*v)) : std::nullopt; };
+  for (const char* accid : {"CASHAC", "BANK01", "BANK02", "#C1", "TDSPAY"}) {
+    for (const QDate& from : {QDate(2024, 3, 1), QDate(2024, 3, 2), kFrom, kTo, kTo.addDays(2)}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(accid, from.toString(Qt::ISODate)).toStdString());
+      EXPECT_EQ(paise(BookOpening(accid, from, {}, BalanceSource::Lines)),
+                paise(BookOpening(accid, from, {}, BalanceSource::KeptTotals)));
+    }
+  }
   gBrList = "B2;";
   gBrCond = "(masvoucher.brid = 'B2')";
   EXPECT_EQ(BookOpening("CASHAC", kFrom, BranchFilter()), std::nullopt);

@@ -5,8 +5,16 @@
 #include <array>
 #include <optional>
 
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
 #include "registers/core/stockvaluation.h"
+#include "registers/frmstkval.h"
 #include "stocktest.h"
+#include "ui/datacombo.h"
+#include "ui/reportview.h"
 
 namespace {
 
@@ -178,6 +186,60 @@ TEST_F(StockValuation, ReplacesOnlyThisWorkstationsRows) {
   EXPECT_FALSE(ValueStock(ValuationMethod::Fifo, {2024, 3, 31}, {}));
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   EXPECT_DOUBLE_EQ(Valued("P1")->amount, 50);
+}
+
+// Guards the value analysis screen: FIFO as it opens, as on today, a method chosen from the
+// drop-down valuing again, the category and make narrowing the grid with its totals, "ALL"
+// clearing them, and the print covering the rows on show under its own heading.
+TEST_F(StockValuation, ValueAnalysisShowsAndPrintsTheNarrowedRows) {
+  gDb->exsql("insert into Make (makeid, makename) values ('M1', 'Acme'), ('M2', 'Zenith')");
+  Product("P1", "Bolt", 0, "R", "M1");
+  Product("P2", "Nut", 0, "F", "M1");
+  Product("P3", "Washer", 0, "F", "M2");
+  Move("PURC", "1", {2024, 3, 1}, {"P1", "R", 10, 5});
+  Move("PURC", "2", {2024, 3, 2}, {"P1", "R", 10, 6});
+  Move("SALE", "3", {2024, 3, 3}, {"P1", "I", 12, 9});
+  Move("PURC", "4", {2024, 3, 1}, {"P2", "R", 2, 50});
+  Move("PURC", "5", {2024, 3, 1}, {"P3", "R", 1, 7});
+  Move("PURC", "6", {2024, 3, 16}, {"P3", "R", 100, 7});  // after today: not counted
+
+  frmStkVal screen;
+  screen.show();
+  EXPECT_EQ(screen.windowTitle(), "Qantity Analysis  As On 15/03/2024");
+  const ReportView& grid = *screen.grid();
+  ASSERT_TRUE(grid.gridShown());
+  EXPECT_EQ(Column(grid, kValueProduct), (QStringList{"Bolt", "Nut", "Washer"}));
+  EXPECT_EQ(Column(grid, kValuePrice), (QStringList{"6.00", "50.00", "7.00"}));
+  EXPECT_DOUBLE_EQ(grid.ColumnTotal(kValueAmount), 48 + 100 + 7);
+
+  screen.toolEntry("ALL", "LIFO")->trigger();
+  EXPECT_EQ(screen.method(), ValuationMethod::Lifo);
+  EXPECT_EQ(Column(grid, kValuePrice).first(), "5.00");
+
+  auto* category = screen.findChild<QComboBox*>("cmbCategory");
+  category->setCurrentText("Finished Goods");
+  emit category->activated(1);
+  EXPECT_EQ(Column(grid, kValueProduct), (QStringList{"Nut", "Washer"}));
+  auto* make = screen.findChild<DataCombo*>("DbGroup");
+  make->setBoundText("M2");
+  emit make->activated(make->currentIndex());
+  EXPECT_EQ(Column(grid, kValueProduct), (QStringList{"Washer"}));
+
+  QTest::keyClick(&screen, Qt::Key_F3);
+  const QString text = Printed("ValueAnalysis");
+  for (const char* expected : {"Quantity Analysis As On 15/03/2024", "Washer 1.00 7.00 7.00"})
+    EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("Nut"));
+  EXPECT_FALSE(text.contains("Bolt"));
+
+  category->setCurrentText("Raw Material");
+  emit category->activated(0);
+  EXPECT_FALSE(grid.gridShown());
+  EXPECT_TRUE(screen.findChild<QLabel*>("lblNoRecords")->isVisibleTo(&screen));
+
+  screen.tool("ALL")->trigger();
+  EXPECT_EQ(Column(grid, kValueProduct), (QStringList{"Bolt", "Nut", "Washer"}));
+  EXPECT_EQ(screen.method(), ValuationMethod::Lifo);
 }
 
 }  // namespace

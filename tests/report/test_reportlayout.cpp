@@ -1,6 +1,8 @@
 // Laying reports out into pages: page breaks, group headings, page numbers and value formats.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "report/reporterror.h"
 #include "report/reportrenderer.h"
 #include "report/reporttemplate.h"
@@ -115,6 +117,61 @@ TEST(ReportLayout, GroupHeadingMovesWithItsFirstRecord) {
   EXPECT_EQ(pageTexts(r.pages[0]),
             QStringList({"A", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "Page 1 of 2"}));
   EXPECT_EQ(pageTexts(r.pages[1]), QStringList({"B", "B1", "Page 2 of 2"}));
+}
+
+// Guards the detail's child band: it prints once below the last row of each run of rows of
+// one voucher (a voucher with two rows gets its item lines once, under its second row), a run
+// ends where its group ends even when the voucher goes on, and its subreport is linked to the
+// run's last row.
+TEST(ReportLayout, ChildBandOncePerRunOfRows) {
+  ReportTemplate t;
+  t.pageSize = QSizeF(100, 200);
+  t.margins = QMarginsF(0, 0, 0, 0);
+  t.main.table = "temprc";
+  ReportGroup account;
+  account.field = "acname";
+  account.header.height = 10;
+  account.header.elements.push_back(textElement(ReportElement::Kind::Field, "acname"));
+  t.main.groups.push_back(account);
+  t.main.detail.height = 10;
+  t.main.detail.elements.push_back(textElement(ReportElement::Kind::Field, "particulars"));
+  ReportLayout items;
+  items.name = "Items";
+  items.table = "temprc";
+  items.detail.height = 10;
+  items.detail.elements.push_back(textElement(ReportElement::Kind::Field, "particulars"));
+  t.subreports.push_back(items);
+  ReportBand child;
+  child.height = 0;
+  ReportElement sub = textElement(ReportElement::Kind::Subreport, "Items");
+  sub.rect = QRectF(0, 0, 50, 0);
+  child.elements.push_back(sub);
+  t.main.detail.childField = "vno";
+  t.main.detail.child.push_back(child);
+
+  ReportRows rows;
+  rows.table = "temprc";
+  rows.columns = {"acname", "vno", "particulars"};
+  rows.rows = {{"Anand", 7, "Bill 7 part 1"}, {"Anand", 7, "Bill 7 part 2"}, {"Anand", 8, "Receipt 8"},
+               {"Bose", 8, "Receipt 8 share"}};
+  std::vector<int> linkedRows;
+  std::map<int, ReportRows> itemRows;
+  for (int vno : {7, 8}) {
+    itemRows[vno].table = "temprc";
+    itemRows[vno].columns = {"particulars"};
+  }
+  itemRows[7].rows = {{"Bolt x 5"}, {"Nut x 5"}};
+  ReportInput in;
+  in.tpl = &t;
+  in.rows = &rows;
+  in.subreportRows = [&](const ReportLayout&, const ReportRows& parent, int row) -> const ReportRows& {
+    linkedRows.push_back(row);
+    return itemRows[parent.rows[row].at(1).toInt()];
+  };
+  const RenderedReport r = LayoutReport(in);
+  EXPECT_EQ(pageTexts(r.pages.at(0)), QStringList({"Anand", "Bill 7 part 1", "Bill 7 part 2", "Bolt x 5", "Nut x 5",
+                                                    "Receipt 8", "Bose", "Receipt 8 share"}));
+  EXPECT_EQ(linkedRows, (std::vector<int>{1, 2, 3}));
 }
 
 // Guards a group that starts on a new page: each group after the first begins a page of its

@@ -18,14 +18,27 @@ BookColumns BookColumnsOf(BookKind kind) {
   return {1, 2, 3, 0, 4, 5, 6, 7};
 }
 
-std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch) {
-  BoundSql sql{QStringLiteral("select count(*), sum(%1) from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno "
-                              "where ldgr.Accid = ? and ")
-                   .arg(kLineAmount),
-               {accid}};
-  sql.append(BeforeCondition(QStringLiteral("masvoucher.TrnDate"), from)).andWhere(branch);
+std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch,
+                                  BalanceSource source) {
+  BoundSql sql;
+  if (source == BalanceSource::KeptTotals && branch.isEmpty()) {
+    // The account's kept total and count of lines, less those of the vouchers dated on or
+    // after the date (or not dated, which no period holds).
+    sql = {QStringLiteral("select LedgerTotals.Lines - later.n, LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) "
+                          "from LedgerTotals cross join (select count(*) as n, sum(%1) as amount "
+                          "from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno where ldgr.Accid = ? "
+                          "and (masvoucher.TrnDate >= ? or masvoucher.TrnDate is null)) later where LedgerTotals.Accid = ?")
+               .arg(kLineAmount),
+           {accid, from, accid}};
+  } else {
+    sql = {QStringLiteral("select count(*), sum(%1) from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno "
+                          "where ldgr.Accid = ? and ")
+               .arg(kLineAmount),
+           {accid}};
+    sql.append(BeforeCondition(QStringLiteral("masvoucher.TrnDate"), from)).andWhere(branch);
+  }
   const Recordset rs = gDb->openrset(sql.text, sql.params);
-  if (rs.empty() || rs.at(0, 0).toLongLong() == 0) return std::nullopt;
+  if (rs.empty() || rs.at(0, 0).toLongLong() <= 0) return std::nullopt;
   return rs.at(0, 1).toDouble();
 }
 
@@ -64,9 +77,10 @@ BoundSql BookQuery(BookKind kind, const QString& accid, const QDate& from, const
                               "inner join accmst on accmst.accid = ldgr.Accid where ")
                    .arg(cheque));
   query.append(PeriodCondition(QStringLiteral("masvoucher.TrnDate"), from, to));
-  // The vouchers that moved the money account, as the saved queries list them.
-  query.andWhere(bank ? BoundSql{QStringLiteral("masvoucher.vno in (select vno from qBankBook where ACCID = ?)"), {accid}}
-                      : BoundSql{QStringLiteral("masvoucher.vno in (select vno from qCashBook)"), {}});
+  // The vouchers that moved the money account (what the saved views qCashBook and qBankBook
+  // list for the cash account and each bank), read from the account's own lines: without the
+  // views' "distinct", which would sort every such voucher of every year first.
+  query.andWhere({QStringLiteral("masvoucher.vno in (select vno from ldgr where Accid = ?)"), {accid}});
   query.andWhere(branch);
   query.andWhere({QStringLiteral("ldgr.Accid <> ?"), {accid}});
   query.andWhere({QStringLiteral("round(%1, 2) <> 0").arg(kLineAmount), {}});

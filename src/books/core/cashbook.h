@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "books/core/trialbalance.h"
 #include "ui/core/reportrules.h"
 
 enum class BookKind { Cash, Bank };
@@ -35,8 +36,10 @@ struct BookColumns {
 BookColumns BookColumnsOf(BookKind kind);
 
 // Debits less credits of the account's lines of the vouchers dated before `from`, of the
-// branches `branch` names; none when there is no such line.
-std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch);
+// branches `branch` names; none when there is no such line. `source` says where the figure
+// is read from (both give the same; QuickerBalanceSource of the day before `from` picks).
+std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch,
+                                  BalanceSource source = BalanceSource::Lines);
 
 // The opening row of a book, when it has one.
 struct BookOpeningRow {

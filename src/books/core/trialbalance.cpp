@@ -15,16 +15,19 @@ BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QStrin
   if (source == BalanceSource::KeptTotals) {
     // The kept totals hold every line of an existing voucher; the lines of the vouchers dated
     // after the date (or not dated, which no period holds) are taken off again.
+    // The later vouchers are found by date, whatever the view: at the year's end there are
+    // none. For one group only its accounts' lines of them count.
     BoundSql sql{QStringLiteral("select LedgerTotals.Accid as accid, "
                                 "LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) as balance "
                                 "from LedgerTotals left join (select ldgr.Accid as accid, sum(%1) as amount "
                                 "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                                "where masvoucher.TrnDate > ? or masvoucher.TrnDate is null group by ldgr.Accid) later "
-                                "on later.accid = LedgerTotals.Accid")
+                                "where (masvoucher.TrnDate > ? or masvoucher.TrnDate is null)")
                      .arg(kLineAmount),
                  {asOn}};
-    if (!groupId.isEmpty())
-      sql.append(QStringLiteral(" where LedgerTotals.Accid in (select accid from accmst where grpid = ?)"), {groupId});
+    const QString ofGroup = QStringLiteral("Accid in (select accid from accmst where grpid = ?)");
+    if (!groupId.isEmpty()) sql.append(QStringLiteral(" and ldgr.") + ofGroup, {groupId});
+    sql.append(QStringLiteral(" group by ldgr.Accid) later on later.accid = LedgerTotals.Accid"));
+    if (!groupId.isEmpty()) sql.append(QStringLiteral(" where LedgerTotals.") + ofGroup, {groupId});
     return sql;
   }
   // From the lines: the vouchers of the period up to the date, then their lines; for one group

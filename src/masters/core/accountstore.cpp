@@ -78,3 +78,7 @@ QString PlainNumber(double value) {
   }
   return text;
 }
+
+Recordset AccountRow(const QString& accid) {
+  return gDb->openrset(QStringLiteral("select * from Accmst where accid = ?"), {accid});
+}

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/recordset.h"
 #include "masters/core/openingbalance.h"
 
 // The columns a master screen writes, with their values, in the screen's order.
@@ -20,6 +21,9 @@ using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 // transaction. Returns the key, or nothing when the save rolled back (already reported).
 std::optional<QString> SaveAccountRow(const QString& modifiedKey, const ColumnValues& columns,
                                       const std::optional<OpeningEntry>& opening);
+
+// The stored row of an account (every column), empty when there is none.
+Recordset AccountRow(const QString& accid);
 
 enum class AccountDeletion { Deleted, InUse, Failed };
 // Deletes an account that no ledger line names, in one transaction; an account with ledger

@@ -3,7 +3,10 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "data/vouchers.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
 
 OpeningScratch::OpeningScratch(QString table) : table_(std::move(table)), trnno_(gNextTrn++) {}
 
@@ -15,4 +18,18 @@ bool OpeningScratch::remove(long long rowid) {
   gDb->exsql(QStringLiteral("delete from %1 where rowid = ? and trnno = ? and partname = ?").arg(table_),
              {rowid, trnno_, gMachine});
   return save.commit();
+}
+
+QDate FinancialYearStart() {
+  Recordset rs = gDb->openrset(QStringLiteral("select ffryr from company"));
+  if (rs.eof()) return Today();
+  const QDate start = DateFromSql(rs.value(QStringLiteral("ffryr")));
+  return start.isValid() ? start : Today();
+}
+
+bool OpeningDateRefused(const QDate& date) {
+  const QDate start = FinancialYearStart();
+  if (date < start) return false;
+  MsgBox(QStringLiteral("Invoice Date should be less then ") + ShowDate(start), MsgButtons::Ok, MsgIcon::Information);
+  return true;
 }

@@ -1,6 +1,8 @@
-// The scratch lines of an opening-entry screen, kept apart per screen and workstation.
+// The scratch lines of an opening-entry screen, kept apart per screen and workstation, and
+// the date rule every opening document keeps.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The lines one opening screen is editing: rows of a scratch table under a transaction number
@@ -18,3 +20,9 @@ class OpeningScratch {
   QString table_;
   long long trnno_ = 0;
 };
+
+// The first day of the company's financial year; today when the company row holds none.
+QDate FinancialYearStart();
+// Opening documents belong to earlier years: a date on or after the year start is refused
+// with "Invoice Date should be less then <year start>". True when refused.
+bool OpeningDateRefused(const QDate& date);

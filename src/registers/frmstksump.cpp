@@ -1,0 +1,124 @@
+// The stock summary; see frmstksump.h.
+#include "registers/frmstksump.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "data/globals.h"
+#include "registers/stockcontrols.h"
+#include "ui/datacombo.h"
+#include "ui/reportprint.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
+#include "ui/screentools.h"
+#include "ui/waitcursor.h"
+
+frmStkSumP::frmStkSumP(QWidget* parent)
+    : ReportScreen(QStringLiteral("frmStkSumP"), QStringLiteral("Stock Summary "), parent) {
+  placeAtTopLeft(11935, 7020);
+  ShowBack(false);
+  SetReportPeriod(ReportPeriod::TenDays);
+  setTools({{QStringLiteral("ALL")},
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("Mail")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
+  setKeyList(QStringLiteral("F2-Date   F3-Print   Esc-Exit"));
+
+  category_ = MakeChoiceBox(this, QStringLiteral("cmbCategory"), CategoryItems());
+  brand_ = MakeBrandList(this, QStringLiteral("DbBrand"));
+  make_ = MakeMakeList(this, QStringLiteral("DbGroup"));
+  excise_ = MakeExciseBox(this, &exciseLabel_);
+  unit_ = new UnitFrame(this);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(CaptionFor(QStringLiteral("Category"), category_, this));
+  row->addWidget(category_);
+  row->addWidget(CaptionFor(QStringLiteral("Brand"), brand_, this));
+  row->addWidget(brand_);
+  row->addWidget(CaptionFor(QStringLiteral("Group"), make_, this));
+  row->addWidget(make_);
+  row->addWidget(exciseLabel_);
+  row->addWidget(excise_);
+  row->addWidget(unit_);
+  row->addStretch();
+  body()->addLayout(row);
+  body()->addWidget(grid(), 1);
+
+  for (QComboBox* box : {category_, static_cast<QComboBox*>(brand_), static_cast<QComboBox*>(make_), excise_})
+    connect(box, &QComboBox::activated, this, &frmStkSumP::ShowSummary);
+  connect(unit_, &UnitFrame::chosen, this, &frmStkSumP::ShowSummary);
+  InstallEnterAsTab(this);
+  ShowSummary();
+}
+
+StockSummaryChoice frmStkSumP::choice() const {
+  StockSummaryChoice c;
+  c.from = gFromDate;
+  c.to = gToDate;
+  c.unit = unit_->unit();
+  c.excise = ExciseOf(*excise_);
+  c.category = CategoryLetter(category_->currentText());
+  c.brand = brand_->BoundText();
+  c.make = make_->BoundText();
+  c.packings = gPackOn;
+  return c;
+}
+
+void frmStkSumP::ShowSummary() {
+  WaitCursor wait;
+  const StockSummaryChoice c = choice();
+  setWindowTitle(PeriodCaption(StockSummaryHeading(c.excise)));
+  if (!FillStockSummary(c)) return;
+  const StockSummaryLayout columns = SummaryLayout(c.packings);
+  GridSetup setup;
+  setup.visibleRows = 21;
+  setup.hidden = {kSummaryProdid};
+  setup.widths = {{kSummaryProduct, 3500}};
+  if (c.packings) setup.widths.push_back({kSummaryPacking, 1500});
+  for (int column : {columns.openingColumn, columns.receiptsColumn, columns.issuedColumn, columns.balanceColumn}) {
+    setup.widths.push_back({column, 1700});
+    setup.pictures.push_back({column, QStringLiteral("#0.00")});
+  }
+  setup.totals = {columns.receiptsColumn, columns.issuedColumn, columns.balanceColumn};
+  ShowReportQuery(*grid(), StockSummaryDisplay(c.packings), setup);
+}
+
+void frmStkSumP::clearNarrowing() {
+  category_->setCurrentIndex(-1);
+  brand_->setBoundText({});
+  make_->setBoundText({});
+  excise_->setCurrentIndex(-1);
+}
+
+void frmStkSumP::printSummary() {
+  ReportPrintJob job;
+  job.templateFile = QStringLiteral("StockSummary.rpt");
+  job.fillRows = [c = choice()] { FillStockSummary(c); };
+  job.caption = windowTitle();
+  job.period = PeriodCaption(QString());
+  job.selectionTable = QStringLiteral("stkdsmry");
+  PrintReport(job);
+}
+
+void frmStkSumP::toolPressed(const QString& key, const QString&) {
+  if (key == u"ALL") {
+    clearNarrowing();
+    ShowSummary();
+  } else if (key == u"DATE") {
+    if (choosePeriod() == PeriodChoice::Cancelled) return;
+    ShowSummary();
+  } else if (key == u"BRANCH") {
+    chooseBranch();
+    ShowSummary();
+  } else if (key == u"PRINT" || key == u"Mail") {
+    printSummary();
+  } else if (key == u"EXIT") {
+    CloseScreen(this);
+  }
+}
