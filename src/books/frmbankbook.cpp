@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <algorithm>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -15,21 +14,8 @@
 
 frmbankbook::frmbankbook(QWidget* parent)
     : MoneyBookScreen(QStringLiteral("frmbankbook"), QStringLiteral("Bank  Book"), BookKind::Bank, parent) {
-  placeAtTopLeft(9900, 7020);
-  ShowBack(true);
-  SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("OPTION"), {}, {}, true},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
-  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
-  body()->addWidget(grid(), 1);
+  setUpBook(9900, {QStringLiteral("OPTION"), {}, {}, true},
+            QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
   Add_menus();
   setWindowTitle(heading());
 }
@@ -75,13 +61,9 @@ void frmbankbook::toolPressed(const QString& key, const QString& entry) {
       const ToolEntry chosen = *bank;
       chooseBank(chosen.key, chosen.caption);
     }
-  } else if (key == u"DATE") {
-    changePeriod();
-  } else if (key == u"BRANCH") {
-    changeBranch();
   } else if (key == u"PRINT" || key == u"Mail") {
     printBook(QStringLiteral("Bank Book        ") + bankName_);
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
+  } else {
+    bookToolPressed(key);
   }
 }
