@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -35,6 +34,7 @@
 #include "ui/screentools.h"
 #include "voucherkit/chargeentry.h"
 #include "voucherkit/lineentry.h"
+#include "voucherkit/settlementlist.h"
 #include "voucherkit/totalspanel.h"
 #include "voucherkit/voucherheader.h"
 #include "voucherkit/voucherkeys.h"
@@ -46,9 +46,6 @@ using namespace voucherwidgets;
 namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
-
-// Columns of the adjustment list; the sub-items keep the positions the adjustment reads.
-enum AdjustColumn { kBillNo, kBillDate, kBillAmount, kOpen, kTaken, kBillVno };
 }  // namespace
 
 frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : BillScreen({}, parent), GblVType(kind) {
@@ -208,19 +205,17 @@ QWidget* frmCrNote::buildAdjustPanel() {
   frame2_ = new QGroupBox(QStringLiteral("Sale Details"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   auto* v = new QVBoxLayout(frame2_);
-  lstview_ = new QTreeWidget(frame2_);
+  lstview_ = new SettlementList(adjust_,
+                                {QStringLiteral("Bill No."), QStringLiteral("Date"), QStringLiteral("Bill Amount"),
+                                 QStringLiteral("Open"), QStringLiteral("Adjusted"), QStringLiteral("Voucher")},
+                                frame2_, true);
   lstview_->setObjectName(QStringLiteral("lstview"));
-  lstview_->setRootIsDecorated(false);
-  lstview_->setHeaderLabels({QStringLiteral("Bill No."), QStringLiteral("Date"), QStringLiteral("Bill Amount"),
-                             QStringLiteral("Open"), QStringLiteral("Adjusted"), QStringLiteral("Voucher")});
-  lstview_->setColumnHidden(kBillVno, true);
+  // The note's amount is always there to allot: with nothing left the service says so.
+  lstview_->setAllotting(true);
   auto* cmdBack2 = Button(QStringLiteral("BACK"), frame2_, QStringLiteral("cmdBack2"));
   v->addWidget(lstview_);
   v->addWidget(cmdBack2, 0, Qt::AlignRight);
   frame2_->setVisible(false);
-  connect(lstview_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-    if (column == kBillNo && !filling_) billTicked(item);
-  });
   connect(cmdBack2, &QPushButton::clicked, this, [this] { frame2_->setVisible(false); });
   return frame2_;
 }
@@ -402,39 +397,7 @@ void frmCrNote::ResetAdjustments() {
   showAdjustList();
 }
 
-void frmCrNote::showAdjustList() {
-  filling_ = true;
-  // Rows are rebuilt only when the bills changed; a tick updates them in place, since the
-  // row whose box was clicked is still in use while its change is being reported.
-  const auto& bills = adjust_.bills();
-  if (lstview_->topLevelItemCount() != static_cast<int>(bills.size())) {
-    lstview_->clear();
-    for (size_t i = 0; i < bills.size(); ++i) {
-      auto* item = new QTreeWidgetItem(lstview_);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    }
-  }
-  for (int row = 0; row < static_cast<int>(bills.size()); ++row) {
-    QTreeWidgetItem* item = lstview_->topLevelItem(row);
-    item->setText(kBillNo, bills[row].billNo);
-    item->setText(kBillDate, ShowDate(bills[row].date));
-    item->setText(kBillAmount, NumberText(Round(bills[row].amount, 2)));
-    item->setText(kOpen, Fmt2(bills[row].open));
-    item->setText(kBillVno, QString::number(bills[row].vno));
-    item->setText(kTaken, bills[row].ticked ? Fmt2(bills[row].taken) : QStringLiteral("0"));
-    item->setCheckState(kBillNo, bills[row].ticked ? Qt::Checked : Qt::Unchecked);
-  }
-  filling_ = false;
-}
-
-void frmCrNote::billTicked(QTreeWidgetItem* item) {
-  const int row = lstview_->indexOfTopLevelItem(item);
-  if (item->checkState(kBillNo) == Qt::Checked)
-    adjust_.tick(row);
-  else
-    adjust_.untick(row);
-  showAdjustList();
-}
+void frmCrNote::showAdjustList() { lstview_->refresh(); }
 
 // --- Save and print ----------------------------------------------------------------------
 

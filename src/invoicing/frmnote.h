@@ -13,11 +13,13 @@
 #include "invoicing/core/notekind.h"
 #include "voucherkit/billscreen.h"
 
+namespace voucherkit {
+class SettlementList;
+}
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmCrNote : public BillScreen {
   Q_OBJECT
@@ -70,7 +72,6 @@ class frmCrNote : public BillScreen {
 
   void ResetAdjustments();
   void showAdjustList();
-  void billTicked(QTreeWidgetItem* item);
 
   InvoiceDocument document();
   void save(bool print);
@@ -78,7 +79,7 @@ class frmCrNote : public BillScreen {
   QPushButton* cmdAdjust_ = nullptr;
   QLabel *lblCustomer_ = nullptr, *lblInvoice_ = nullptr, *label1_ = nullptr, *label12_ = nullptr;
   QGroupBox* frame2_ = nullptr;
-  QTreeWidget* lstview_ = nullptr;
+  voucherkit::SettlementList* lstview_ = nullptr;
 
   NoteAdjustment adjust_;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};

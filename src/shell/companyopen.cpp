@@ -15,6 +15,7 @@
 #include "shell/core/colist.h"
 #include "shell/core/compaction.h"
 #include "shell/core/upgrade.h"
+#include "shell/core/workstation.h"
 #include "shell/frmlogin.h"
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
@@ -42,27 +43,6 @@ QLockFile::LockError takeCompanyLock(const QString& dbPath) {
 const QString kReadOnlyFile = QStringLiteral(
     "The company file cannot be written: the file or its folder is read-only. Make it writable, then open the "
     "company again.");
-
-// This workstation's leftovers of an earlier run: unsaved lines and charges, print rows,
-// unsaved voucher headers ("TEMP") and edit marks. Other workstations' rows stay.
-bool clearLeftovers() {
-  QStringList tables{QStringLiteral("Tempprod"), QStringLiteral("Tempochrg"),
-                     QStringLiteral("TempAccrp"), QStringLiteral("Temprpt")};
-  if (gOptical) tables << QStringLiteral("TempOptical");
-  // Line remarks of unsaved invoices; a file the upgrade has not yet given the table has none.
-  if (Traits().lineRemarks && gDb->OpenSchema(QStringLiteral("TempDoc"), QStringLiteral("Partname")))
-    tables << QStringLiteral("TempDoc");
-  return RunOpenStep([&] {
-    // "+partname" keeps SQLite off the workstation index, which holds every voucher this
-    // workstation ever saved: the unsaved headers are found by their type, the edit marks by
-    // the index of marked rows (and only marked rows are written, not every header again).
-    return ClearTemp(tables) &&
-           OpenStepSql(QStringLiteral("delete from masvoucher where vtype = 'TEMP' and +partname = ?"),
-                       {gMachine}) &&
-           OpenStepSql(QStringLiteral("update masvoucher set delmod = 0 where +partname = ? and delmod is not 0"),
-                       {gMachine});
-  });
-}
 
 // What keeps an opened file from serving as this company's file, for the user; "" when nothing.
 QString companyFileFault(Dclass& db) {
@@ -151,7 +131,7 @@ bool OpenCompany(int coIdx) {
   if (!OpenPickLists()) return notOpened(previousCaption);
   GetMachine();
   gNextTrn = 1;
-  if (!clearLeftovers()) return notOpened(previousCaption);
+  if (!ClearLeftovers()) return notOpened(previousCaption);
   if (!(gPharma ? UpgradePharmaSchema() : UpgradeSchema())) return notOpened(previousCaption);
 
   // The menus open only now, so that a failed step above leaves no half-open program.
@@ -163,26 +143,4 @@ void CloseCompany() {
   gDb.reset();
   rsParties = rsCustomers = rsSuppliers = rsOtherAcc = rsProducts = Recordset();
   companyLock().reset();
-}
-
-bool LoadCoFlags() {
-  gBrid = QStringLiteral(" ");
-  gBranchOn = gPackOn = gMultiUnit = gKirana = gInvStk = gCrInv = false;
-  const Recordset co = gDb->openrset(
-      QStringLiteral("select BranchYN, PackYn, MultiUnitYn, KiranaYn, Invstk, Crinv from company"));
-  if (!co.isOpen()) return false;
-  if (co.empty()) return true;
-  const auto flag = [&co](const char* column) { return co.number(QLatin1String(column)) != 0; };
-  gBranchOn = flag("BranchYN");
-  gPackOn = flag("PackYn");
-  gInvStk = flag("Invstk");
-  gCrInv = flag("Crinv");
-  gMultiUnit = flag("MultiUnitYn");
-  gKirana = flag("KiranaYn");
-  if (gBranchOn) {
-    const Recordset branches = gDb->openrset(QStringLiteral("select Brid from branch"));
-    if (!branches.isOpen()) return false;
-    if (!branches.empty()) gBrid = branches.text(QStringLiteral("Brid"));
-  }
-  return true;
 }

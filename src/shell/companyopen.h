@@ -3,6 +3,8 @@
 // company per run.
 #pragma once
 
+#include "shell/core/workstation.h"
+
 // Opens company-list entry `coIdx`: the main window (MainForm(), when there is one) takes the
 // company's name in its caption and, once the whole sequence has succeeded, its company-open
 // menus. True when the company is open and the user logged in. A missing or damaged file, a
@@ -12,7 +14,3 @@
 bool OpenCompany(int coIdx);
 // Closes the open company and lets another copy of the program on this computer open it.
 void CloseCompany();
-
-// The company options (gBranchOn, gPackOn, gMultiUnit, gKirana, gInvStk, gCrInv) and the
-// branch of new vouchers (gBrid). False when the options could not be read.
-bool LoadCoFlags();

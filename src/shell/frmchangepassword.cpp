@@ -7,23 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "data/dclass.h"
 #include "data/globals.h"
-#include "data/passwords.h"
 #include "platform/messages.h"
 #include "ui/screentools.h"
-
-bool PasswordMatches(const QString& stored, const QString& typed) {
-  if (VerifyPassword(stored, typed) || VerifyPassword(stored, typed.trimmed())) return true;
-  return !IsPasswordHash(stored) && !stored.isEmpty() && stored.trimmed() == typed.trimmed();
-}
-
-bool StorePassword(const QString& userId, const QString& password) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("update users set Password = ? where userid = ?"),
-             {HashPassword(password), userId});
-  return save.commit();
-}
 
 FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmPassword"));
@@ -60,8 +46,7 @@ void FrmPassword::OkClicked() {
     MsgBox(QStringLiteral("Enter Required Text for Password."), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
-  const QVariant stored =
-      gDb->scalar(QStringLiteral("select Password from users where userid = ?"), {gUserId});
+  const QVariant stored = StoredPassword(gUserId);
   if (stored.isNull() || !PasswordMatches(stored.toString(), existing) || fresh != confirm) {
     MsgBox(QStringLiteral("Either Password is Wrong or New Passwords Do Not Match."), MsgButtons::Ok,
            MsgIcon::Information);

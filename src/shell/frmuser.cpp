@@ -55,42 +55,6 @@ QWidget* accessRights(QWidget* parent) {
 
 }  // namespace
 
-bool UserIdExists(const QString& id) {
-  return !gDb->scalar(QStringLiteral("select UserId from users where userid = ?"), {id}).isNull();
-}
-
-bool AddUser(const QString& id, const QString& name, const QString& password) {
-  SaveTransaction save(*gDb);
-  const QString today = SqlDate(Today());
-  gDb->exsql(QStringLiteral("insert into users (UserId, UserName, Password, lastlogin, lastlogout) "
-                            "values (?, ?, ?, ?, ?)"),
-             {id, name, HashPassword(password), today, today});
-  return save.commit();
-}
-
-bool ChangeUser(const QString& oldId, const QString& id, const QString& name,
-                const QString& password) {
-  SaveTransaction save(*gDb);
-  if (password.isEmpty())
-    gDb->exsql(QStringLiteral("update users set UserId = ?, UserName = ? where userid = ?"),
-               {id, name, oldId});
-  else
-    gDb->exsql(QStringLiteral("update users set UserId = ?, UserName = ?, Password = ? "
-                              "where userid = ?"),
-               {id, name, HashPassword(password), oldId});
-  return save.commit();
-}
-
-QString ShowStamp(const QVariant& stored) {
-  const QString text = stored.toString().trimmed();
-  if (text.size() > 10) {
-    const QDateTime stamp = QDateTime::fromString(text.left(19).replace(QLatin1Char('T'), QLatin1Char(' ')),
-                                                  QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (stamp.isValid()) return stamp.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  }
-  return ShowSqlDate(stored);
-}
-
 FrmUser::FrmUser(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmUser"));
   setWindowTitle(QStringLiteral("User Manager"));
@@ -175,7 +139,7 @@ void FrmUser::keyPressEvent(QKeyEvent* event) {
 
 void FrmUser::userChosen(const QString& id) {
   if (id.isEmpty()) return;
-  const Recordset rs = gDb->openrset(QStringLiteral("select * from users where userid = ?"), {id});
+  const Recordset rs = UserRow(id);
   if (rs.empty()) return;
   chosenId_ = rs.text(QStringLiteral("UserId"));
   text_[0]->setText(chosenId_);

@@ -6,20 +6,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/core/userstore.h"
+
 class DataCombo;
 class QLineEdit;
 class QTabWidget;
-
-// True when a user with this id exists (ids compare without regard to letter case).
-bool UserIdExists(const QString& id);
-// Adds a user stamped with today's date as last login and logout; true when committed.
-bool AddUser(const QString& id, const QString& name, const QString& password);
-// Changes a user's id and name, and his password unless `password` is empty; true when
-// committed.
-bool ChangeUser(const QString& oldId, const QString& id, const QString& name,
-                const QString& password);
-// A stored login stamp as the screens show it: "dd/mm/yyyy", with the time when it has one.
-QString ShowStamp(const QVariant& stored);
 
 class FrmUser : public QWidget {
   Q_OBJECT

@@ -27,6 +27,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "shell/core/colist.h"
+#include "shell/core/companysettings.h"
 #include "shell/menutable.h"
 #include "ui/screenframe.h"
 #include "ui/screenregistry.h"
@@ -326,7 +327,7 @@ void MDIForm1::EnableMenus(bool enabled) {
 
 void MDIForm1::ExciseMenus() {
   bool excise = false;
-  if (gDb) excise = gDb->scalar(QStringLiteral("select texcapp from company ")).toInt() != 0;
+  if (gDb) excise = CompanyKeysExcise();
   for (const char* entry : {"mnusale(3)", "mnusale(6)", "mnupur(3)", "mnupur(6)", "Mnuop(2)"})
     setShown(entry, excise);
 }

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
@@ -44,12 +43,9 @@ void frmJOB::showParty(const SlipHeader& h) {
 }
 
 void frmJOB::PartyPicked() {
-  const Recordset rs = gDb->openrset(QStringLiteral("select adr1, adr2, adr3 from Accmst where accid = ?"),
-                                     {dbcsales_->BoundText()});
-  if (rs.empty()) return;
-  QString address = rs.text(QStringLiteral("adr1")) + rs.text(QStringLiteral("adr2"));
-  if (!rs.value(QStringLiteral("adr3")).isNull()) address += QLatin1Char(' ') + rs.text(QStringLiteral("adr3"));
-  address_->setText(address);
+  const std::optional<QString> address = SlipEntry::PartyAddress(dbcsales_->BoundText());
+  if (!address) return;
+  address_->setText(*address);
   Dirty = true;
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,17 +48,32 @@ QString keyHints(bool receipt) {
 
 bool isReceipt(const QString& voucherType) { return MoneySideOf(voucherType) == MoneySide::Receipt; }
 
+QString voucherTypeOf(const QString& kind) {
+  return kind.compare(QLatin1String("PAYMENTS"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PAYMENTS")
+                                                                           : QStringLiteral("RECEIPT");
+}
+
 }  // namespace
 
 frmrect::frmrect(const QString& kind, QWidget* parent)
-    : QWidget(parent),
-      GblVType(kind.toUpper() == u"PAYMENTS" ? QStringLiteral("PAYMENTS") : QStringLiteral("RECEIPT")),
-      settle_(isReceipt(GblVType) ? QStringLiteral("receipt") : QStringLiteral("payment"), kNoAmountToAdjust) {
+    : QWidget(parent), GblVType(voucherTypeOf(kind)), settle_(QStringLiteral("receipt"), kNoAmountToAdjust) {
   setObjectName(QStringLiteral("frmrect"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(isReceipt(GblVType) ? QStringLiteral("Receipt Entry") : QStringLiteral("Payment Entry"));
   buildScreen();
   ShowBack(true);
+  applyKind();
+  start();
+}
+
+void frmrect::applyKind() {
+  const bool receipt = isReceipt(GblVType);
+  setWindowTitle(receipt ? QStringLiteral("Receipt Entry") : QStringLiteral("Payment Entry"));
+  receiptEntry_->setVisible(receipt);
+  settle_ = BillSettlement(receipt ? QStringLiteral("receipt") : QStringLiteral("payment"), kNoAmountToAdjust);
+  SetKeyHints(this, keyHints(receipt));
+}
+
+void frmrect::start() {
   OpenVno = gSelVno;
   gSelVno = 0;
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
@@ -66,11 +82,28 @@ frmrect::frmrect(const QString& kind, QWidget* parent)
   SetInvDet();
   if (EntryMode != u"I") loadVoucher();
   Dirty = EntryMode == u"M" || EntryMode == u"D";
-  SetKeyHints(this, keyHints(isReceipt(GblVType)));
-  // Opened from the voucher list for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") RunWhenShown(this, [this] {
+  // Opened for deletion: the question comes as soon as the voucher is up.
+  if (EntryMode == u"D") whenUp([this] {
     if (EntryMode == u"D") deleteVoucher();
   });
+}
+
+void frmrect::reopen(const QVariantMap& members) {
+  const QString kind = voucherTypeOf(members.value(QStringLiteral("GblVType"), GblVType).toString());
+  const bool opensVoucher = gMode == u"M" || gMode == u"D";
+  // The same kind asked for again: the screen goes on with what it shows.
+  if (kind == GblVType && !opensVoucher) return;
+  if (!voucherkit::MayLeave(Dirty, EntryMode)) return;
+  GblVType = kind;
+  applyKind();
+  start();
+}
+
+void frmrect::whenUp(std::function<void()> step) {
+  if (isVisible())
+    QTimer::singleShot(0, this, std::move(step));
+  else
+    RunWhenShown(this, std::move(step));
 }
 
 frmrect::~frmrect() = default;
@@ -87,7 +120,6 @@ void frmrect::buildScreen() {
   voucherEntry->setObjectName(QStringLiteral("Voucher"));
   receiptEntry_ = menu->addAction(QStringLiteral("Receipt"));
   receiptEntry_->setObjectName(QStringLiteral("Receipt"));
-  receiptEntry_->setVisible(isReceipt(GblVType));
   connect(voucherEntry, &QAction::triggered, this, [this] { onToolbar(QStringLiteral("Print")); });
   connect(receiptEntry_, &QAction::triggered, this, [this] { onToolbar(QStringLiteral("Receipt")); });
   QAction* print = ToolbarButton(toolbar_, QStringLiteral("Print"));
@@ -438,7 +470,7 @@ void frmrect::loadVoucher() {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
     SetInvDet();
-    RunWhenShown(this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
+    whenUp([lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
     return;
   }
   const MoneyVoucherHeader h = ReadMoneyVoucherHeader(OpenVno);

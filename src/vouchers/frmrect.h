@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 #include "data/settlements.h"
 #include "ui/lookuphost.h"
@@ -52,10 +54,20 @@ class frmrect : public QWidget, public LookupHost {
   const BillSettlement& settlement() const { return settle_; }
   void onToolbar(const QString& key);
 
+ public slots:
+  // Chosen again from a menu or the voucher list while open: the other kind starts afresh
+  // (after asking, when the voucher shown has changed), and a voucher chosen for change or
+  // deletion is loaded.
+  void reopen(const QVariantMap& members);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void applyKind();
+  void start();
+  // Runs `step` once the screen is up (at once, after the events in hand, when it is).
+  void whenUp(std::function<void()> step);
   void buildScreen();
   QWidget* buildTop();
   QWidget* buildLineEntry();

@@ -1,15 +1,11 @@
 // The print of a stock slip; see slipprint.h.
 #include "vouchers/slipprint.h"
 
-#include "data/dclass.h"
-#include "data/globals.h"
 #include "ui/reportprint.h"
 #include "vouchers/core/slipprintrows.h"
 
 bool PrintSlip(long long vno, const SlipKind& kind) {
-  const QString party =
-      gDb->scalar(QStringLiteral("select Accid from masvoucher where vno = ?"), {vno}).toString().trimmed();
-  const SlipPrint print = SlipPrintFor(kind, party);
+  const SlipPrint print = SlipPrintOf(kind, vno);
   ReportPrintJob job;
   job.templateFile = print.templateFile;
   job.caption = print.caption;

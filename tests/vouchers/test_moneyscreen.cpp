@@ -333,3 +333,40 @@ TEST_F(MoneyScreen, PrintsFollowOnlyACommittedSave) {
   const long long vno = lastVoucher("PAYMENTS");
   EXPECT_EQ(ledger(vno), (QStringList{"1 SUPP01 60.00 0.00 0 |", "3 BANK01 0.00 60.00 0 |"}));
 }
+
+// Guards the screen chosen again while open: the other kind must not keep the first kind's
+// voucher type (a payment saved as a receipt), unsaved lines are not dropped without asking,
+// and a voucher chosen from the list is loaded into the open screen.
+TEST_F(MoneyScreen, ChosenAgainWhileOpenTakesTheNewKind) {
+  openScreen("RECEIPT");
+  pick("CUST01", "Ravi Traders");
+  Type(screen, "txtAmount", "40");
+  add();
+  screen->Dirty = true;
+  messages().answer(MsgAnswer::No);
+  gMode = "I";
+  EXPECT_EQ(Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}}), screen.data());
+  EXPECT_EQ(messages().last(), "Do You Want To Exit Without Save ?");
+  EXPECT_EQ(screen->GblVType, "RECEIPT");
+  EXPECT_EQ(gridRows(), QStringList{"CUST01 40.00 "});
+  messages().answer(MsgAnswer::Yes);
+  Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}});
+  EXPECT_EQ(screen->GblVType, "PAYMENTS");
+  EXPECT_EQ(screen->windowTitle(), "Payment Entry");
+  EXPECT_FALSE(ToolbarButton(ctl<QToolBar>("toolbar"), "Print")->menu()->findChild<QAction*>("Receipt")->isVisible());
+  EXPECT_TRUE(gridRows().isEmpty());
+  pick("SUPP01", "Kiran Steels");
+  Type(screen, "txtAmount", "70");
+  add();
+  press(Qt::Key_F5);
+  const long long payment = lastVoucher("PAYMENTS");
+  ASSERT_GT(payment, 0);
+  EXPECT_EQ(ledger(payment).first(), "1 SUPP01 70.00 0.00 0 |");
+
+  gMode = "M";
+  gSelVno = payment;
+  Screens().show(QStringLiteral("frmrect"), {{"GblVType", "PAYMENTS"}});
+  EXPECT_EQ(screen->EntryMode, "M");
+  EXPECT_EQ(screen->OpenVno, payment);
+  EXPECT_EQ(gridRows(), QStringList{"SUPP01 70.00 "});
+}

@@ -79,3 +79,7 @@ bool SaveCompanyLogo(const QByteArray& picture) {
 }
 
 Recordset CompanyRow() { return gDb->openrset(QStringLiteral("Select * from Company")); }
+
+bool CompanyKeysExcise() {
+  return gDb->scalar(QStringLiteral("select texcapp from company ")).toInt() != 0;
+}

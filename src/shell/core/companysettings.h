@@ -28,3 +28,6 @@ QByteArray CompanyLogo();
 bool SaveCompanyLogo(const QByteArray& picture);
 // The company row as it is stored (every column).
 Recordset CompanyRow();
+
+// True when the company keys central excise (its excise invoices and registers show).
+bool CompanyKeysExcise();

@@ -66,6 +66,13 @@ QStringList SlipEntry::ListJobSlips(const QString& party) const {
   return numbers;
 }
 
+std::optional<QString> SlipEntry::PartyAddress(const QString& party) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select adr1, adr2, adr3 from Accmst where accid = ?"), {party});
+  if (rs.empty()) return std::nullopt;
+  return AddressText(rs);
+}
+
 double SlipEntry::ProposedRate(const QString& prodid, const QString& packid) const {
   return DefaultRate(kind_.rateKind(), prodid, packid);
 }

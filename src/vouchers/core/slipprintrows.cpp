@@ -38,6 +38,12 @@ SlipPrint SlipPrintFor(const SlipKind& kind, const QString& party) {
   return print;
 }
 
+SlipPrint SlipPrintOf(const SlipKind& kind, long long vno) {
+  const QString party =
+      gDb->scalar(QStringLiteral("select Accid from masvoucher where vno = ?"), {vno}).toString().trimmed();
+  return SlipPrintFor(kind, party);
+}
+
 void FillSlipRows(long long vno, SlipRows rows) {
   gDb->exsql(QStringLiteral("delete from temprc where partname = ?"), {gMachine});
   QString columns = QStringLiteral("billno, billdate, day1, day2, particulars, acname, areaid");

@@ -28,6 +28,8 @@ struct SlipPrint {
 // block (when packings are off); job slips always print the standard templates. With packings
 // on the packing template is used.
 SlipPrint SlipPrintFor(const SlipKind& kind, const QString& party);
+// The same for stored slip `vno`, whose party is read from it.
+SlipPrint SlipPrintOf(const SlipKind& kind, long long vno);
 
 // Copies the lines of slip `vno` into this workstation's TempRc rows as `rows` says, after
 // removing the workstation's earlier rows. Part of the print's one fill transaction.
