@@ -42,6 +42,8 @@ frmcombPrty::frmcombPrty(QWidget* parent) : QDialog(parent) {
 
 void frmcombPrty::showModal(QWidget* parent) {
   frmcombPrty dialog(parent);
+  // At the left edge of the statement, below its toolbar and account line (1600 twips).
+  if (parent) dialog.move(parent->mapToGlobal(QPoint(0, 1600 / 15)));
   dialog.exec();
 }
 

@@ -1,7 +1,6 @@
 // The stock summary; see frmstksump.h.
 #include "registers/frmstksump.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,19 +15,10 @@
 #include "ui/waitcursor.h"
 
 frmStkSumP::frmStkSumP(QWidget* parent)
-    : ReportScreen(QStringLiteral("frmStkSumP"), QStringLiteral("Stock Summary "), parent) {
+    : StockReportScreen(QStringLiteral("frmStkSumP"), QStringLiteral("Stock Summary "), {QStringLiteral("ALL")}, parent) {
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("ALL")},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date   F3-Print   Esc-Exit"));
 
   category_ = MakeChoiceBox(this, QStringLiteral("cmbCategory"), CategoryItems());
   brand_ = MakeBrandList(this, QStringLiteral("DbBrand"));
@@ -89,14 +79,15 @@ void frmStkSumP::ShowSummary() {
   ShowReportQuery(*grid(), StockSummaryDisplay(c.packings), setup);
 }
 
-void frmStkSumP::clearNarrowing() {
+void frmStkSumP::firstTool(const QString&) {
   category_->setCurrentIndex(-1);
   brand_->setBoundText({});
   make_->setBoundText({});
   excise_->setCurrentIndex(-1);
+  ShowSummary();
 }
 
-void frmStkSumP::printSummary() {
+void frmStkSumP::print() {
   ReportPrintJob job;
   job.templateFile = QStringLiteral("StockSummary.rpt");
   job.fillRows = [c = choice()] { FillStockSummary(c); };
@@ -104,21 +95,4 @@ void frmStkSumP::printSummary() {
   job.period = PeriodCaption(QString());
   job.selectionTable = QStringLiteral("stkdsmry");
   PrintReport(job);
-}
-
-void frmStkSumP::toolPressed(const QString& key, const QString&) {
-  if (key == u"ALL") {
-    clearNarrowing();
-    ShowSummary();
-  } else if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowSummary();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowSummary();
-  } else if (key == u"PRINT" || key == u"Mail") {
-    printSummary();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
 }

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "registers/core/stocksummary.h"
-#include "ui/reportscreen.h"
+#include "registers/stockreportscreen.h"
 
 class DataCombo;
 class QComboBox;
 class QLabel;
 class UnitFrame;
 
-class frmStkSumP : public ReportScreen {
+class frmStkSumP : public StockReportScreen {
   Q_OBJECT
 
  public:
@@ -22,12 +22,13 @@ class frmStkSumP : public ReportScreen {
   void ShowSummary();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  // "ALL" clears the category, brand, make and excise choices.
+  void firstTool(const QString& entry) override;
+  void rebuild() override { ShowSummary(); }
+  void print() override;
 
  private:
   StockSummaryChoice choice() const;
-  void clearNarrowing();
-  void printSummary();
 
   QComboBox* category_;
   DataCombo* brand_;

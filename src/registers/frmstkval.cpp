@@ -22,26 +22,23 @@ namespace {
 const QString kSelectGroup = QStringLiteral("Select Group");
 
 QString Caption() { return QStringLiteral("Qantity Analysis  As On ") + ShowDate(gToDate); }
+
+std::vector<ReportScreen::ToolEntry> MethodEntries() {
+  std::vector<ReportScreen::ToolEntry> methods;
+  for (const ValuationEntry& e : ValuationEntries()) methods.push_back({e.key, e.caption});
+  return methods;
+}
 }  // namespace
 
-frmStkVal::frmStkVal(QWidget* parent) : ReportScreen(QStringLiteral("frmStkVal"), QStringLiteral("Qantity Analysis  As On "), parent) {
+frmStkVal::frmStkVal(QWidget* parent)
+    : StockReportScreen(QStringLiteral("frmStkVal"), QStringLiteral("Qantity Analysis  As On "), {QStringLiteral("ALL"), {}, MethodEntries()},
+                        parent) {
   placeAtTopLeft(10320, 5685);
   ShowBack(false);
-  std::vector<ToolEntry> methods;
-  for (const ValuationEntry& e : ValuationEntries()) methods.push_back({e.key, e.caption});
-  setTools({{QStringLiteral("ALL"), {}, methods},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("EXIT")}});
   // The button itself clears the narrowing; its arrow offers the methods.
   if (auto* all = qobject_cast<QToolButton*>(toolbar()->widgetForAction(tool(QStringLiteral("ALL")))))
     all->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(tool(QStringLiteral("ALL")), &QAction::triggered, this, [this] { toolPressed(QStringLiteral("ALL"), {}); });
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date   F3-Print   Esc-Exit"));
+  connect(tool(QStringLiteral("ALL")), &QAction::triggered, this, [this] { firstTool({}); });
 
   category_ = MakeChoiceBox(this, QStringLiteral("cmbCategory"), CategoryItems());
   make_ = MakeMakeList(this, QStringLiteral("DbGroup"));
@@ -91,7 +88,7 @@ void frmStkVal::ShowRows() {
   noRecords_->setVisible(!shown);
 }
 
-void frmStkVal::printRows() {
+void frmStkVal::print() {
   ReportPrintJob job;
   job.templateFile = QStringLiteral("ValueAnalysis.Rpt");
   job.fillRows = [method = method_, to = gToDate, branch = BranchFilter()] { ValueStock(method, to, branch); };
@@ -101,24 +98,12 @@ void frmStkVal::printRows() {
   PrintReport(job);
 }
 
-void frmStkVal::toolPressed(const QString& key, const QString& entry) {
-  if (key == u"ALL") {
-    if (entry.isEmpty()) {
-      category_->setCurrentIndex(-1);
-      make_->setBoundText({});
-    }
-    for (const ValuationEntry& e : ValuationEntries())
-      if (e.key == entry) method_ = e.method;
-    RunMethod();
-  } else if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    RunMethod();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    RunMethod();
-  } else if (key == u"PRINT" || key == u"Mail") {
-    printRows();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
+void frmStkVal::firstTool(const QString& entry) {
+  if (entry.isEmpty()) {
+    category_->setCurrentIndex(-1);
+    make_->setBoundText({});
   }
+  for (const ValuationEntry& e : ValuationEntries())
+    if (e.key == entry) method_ = e.method;
+  RunMethod();
 }

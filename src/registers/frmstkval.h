@@ -5,13 +5,13 @@
 #pragma once
 
 #include "registers/core/stockvaluation.h"
-#include "ui/reportscreen.h"
+#include "registers/stockreportscreen.h"
 
 class DataCombo;
 class QComboBox;
 class QLabel;
 
-class frmStkVal : public ReportScreen {
+class frmStkVal : public StockReportScreen {
   Q_OBJECT
 
  public:
@@ -24,11 +24,13 @@ class frmStkVal : public ReportScreen {
   void ShowRows();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  // "ALL" clears the category and make and values again; an entry values by its method.
+  void firstTool(const QString& entry) override;
+  void rebuild() override { RunMethod(); }
+  void print() override;
 
  private:
   QString make() const;
-  void printRows();
 
   ValuationMethod method_ = ValuationMethod::Fifo;
   QComboBox* category_;

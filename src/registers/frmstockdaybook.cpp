@@ -17,22 +17,15 @@
 #include "ui/waitcursor.h"
 
 frmStockDayBook::frmStockDayBook(QWidget* parent)
-    : ReportScreen(QStringLiteral("frmStockDayBook"), QStringLiteral("Stock Day Book "), parent) {
+    : StockReportScreen(QStringLiteral("frmStockDayBook"), QStringLiteral("Stock Day Book "),
+                        {QStringLiteral("OPTION"),
+                         {},
+                         {{QStringLiteral("All"), QStringLiteral("All")},
+                          {QStringLiteral("RECEIPT"), QStringLiteral("Receipt")},
+                          {QStringLiteral("ISSUE"), QStringLiteral("Issue")},
+                          {QStringLiteral("COMBINE"), QStringLiteral("Combined")}}},
+                        parent) {
   placeAtTopLeft(11920, 7100);
-  setTools({{QStringLiteral("OPTION"),
-             {},
-             {{QStringLiteral("All"), QStringLiteral("All")},
-              {QStringLiteral("RECEIPT"), QStringLiteral("Receipt")},
-              {QStringLiteral("ISSUE"), QStringLiteral("Issue")},
-              {QStringLiteral("COMBINE"), QStringLiteral("Combined")}}},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date   F3-Print   Esc-Exit"));
 
   category_ = MakeChoiceBox(this, QStringLiteral("cmbCategory"), CategoryItems());
   make_ = MakeMakeList(this, QStringLiteral("DbGroup"));
@@ -95,7 +88,7 @@ void frmStockDayBook::ShowDailyStock() {
   tool(QStringLiteral("PRINT"))->setEnabled(shown);
 }
 
-void frmStockDayBook::printDailyStock() {
+void frmStockDayBook::print() {
   const DailyStockLayout layout = DailyStockColumns(mode_, gPackOn);
   ReportPrintJob job;
   const bool combined = mode_ == DailyStockMode::Combined;
@@ -108,29 +101,17 @@ void frmStockDayBook::printDailyStock() {
   PrintReport(job);
 }
 
-void frmStockDayBook::toolPressed(const QString& key, const QString& entry) {
-  if (key == u"OPTION") {
-    if (entry == u"All") {
-      category_->setCurrentIndex(-1);
-      make_->setBoundText({});
-      party_->setBoundText({});
-      ShowDailyStock();
-    } else if (entry == u"RECEIPT") {
-      chooseMode(DailyStockMode::Receipt);
-    } else if (entry == u"ISSUE") {
-      chooseMode(DailyStockMode::Issue);
-    } else if (entry == u"COMBINE") {
-      chooseMode(DailyStockMode::Combined);
-    }
-  } else if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
+void frmStockDayBook::firstTool(const QString& entry) {
+  if (entry == u"RECEIPT") {
+    chooseMode(DailyStockMode::Receipt);
+  } else if (entry == u"ISSUE") {
+    chooseMode(DailyStockMode::Issue);
+  } else if (entry == u"COMBINE") {
+    chooseMode(DailyStockMode::Combined);
+  } else if (entry == u"All") {
+    category_->setCurrentIndex(-1);
+    make_->setBoundText({});
+    party_->setBoundText({});
     ShowDailyStock();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowDailyStock();
-  } else if ((key == u"PRINT" || key == u"Mail") && tool(QStringLiteral("PRINT"))->isEnabled()) {
-    printDailyStock();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
   }
 }

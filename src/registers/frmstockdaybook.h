@@ -4,13 +4,13 @@
 #pragma once
 
 #include "registers/core/stocksummary.h"
-#include "ui/reportscreen.h"
+#include "registers/stockreportscreen.h"
 
 class DataCombo;
 class QComboBox;
 class QLabel;
 
-class frmStockDayBook : public ReportScreen {
+class frmStockDayBook : public StockReportScreen {
   Q_OBJECT
 
  public:
@@ -21,11 +21,13 @@ class frmStockDayBook : public ReportScreen {
   void ShowDailyStock();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  // "Option": "All" clears the category, make and party; the others choose the mode.
+  void firstTool(const QString& entry) override;
+  void rebuild() override { ShowDailyStock(); }
+  void print() override;
 
  private:
   void chooseMode(DailyStockMode mode);
-  void printDailyStock();
 
   DailyStockMode mode_ = DailyStockMode::Receipt;
   QComboBox* category_;

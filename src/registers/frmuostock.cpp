@@ -17,22 +17,15 @@
 #include "ui/waitcursor.h"
 
 frmUOStock::frmUOStock(const QString& reportForm, QWidget* parent)
-    : ReportScreen(QStringLiteral("frmUOStock"), StockLevelTitle(StockLevelOf(reportForm)), parent) {
+    : StockReportScreen(QStringLiteral("frmUOStock"), StockLevelTitle(StockLevelOf(reportForm)),
+                        {QStringLiteral("OPTION"),
+                         {},
+                         {{QStringLiteral("All"), QStringLiteral("All")},
+                          {QStringLiteral("Group"), QStringLiteral("Group")},
+                          {QStringLiteral("Brand"), QStringLiteral("Brand")}}},
+                        parent) {
   placeAtTopLeft(8950, 5600);
   ShowBack(false);
-  setTools({{QStringLiteral("OPTION"),
-             {},
-             {{QStringLiteral("All"), QStringLiteral("All")},
-              {QStringLiteral("Group"), QStringLiteral("Group")},
-              {QStringLiteral("Brand"), QStringLiteral("Brand")}}},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date   F3-Print   Esc-Exit"));
 
   select_ = new DataCombo(this);
   select_->setObjectName(QStringLiteral("DbSelect"));
@@ -114,7 +107,7 @@ void frmUOStock::ShowStock() {
   tool(QStringLiteral("PRINT"))->setEnabled(shown);
 }
 
-void frmUOStock::printList() {
+void frmUOStock::print() {
   const int first = gPackOn ? 3 : 2;
   const bool levels = report_ != StockLevelReport::Negative;
   ReportPrintJob job;
@@ -134,20 +127,8 @@ void frmUOStock::printList() {
   PrintReport(job);
 }
 
-void frmUOStock::toolPressed(const QString& key, const QString& entry) {
-  if (key == u"OPTION") {
-    if (entry == u"Group") narrowTo(StockLevelNarrowing::Make);
-    else if (entry == u"Brand") narrowTo(StockLevelNarrowing::Brand);
-    else narrowTo(StockLevelNarrowing::All);
-  } else if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowStock();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowStock();
-  } else if ((key == u"PRINT" || key == u"Mail") && tool(QStringLiteral("PRINT"))->isEnabled()) {
-    printList();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
+void frmUOStock::firstTool(const QString& entry) {
+  if (entry == u"Group") narrowTo(StockLevelNarrowing::Make);
+  else if (entry == u"Brand") narrowTo(StockLevelNarrowing::Brand);
+  else narrowTo(StockLevelNarrowing::All);
 }

@@ -8,12 +8,12 @@
 #include <QVariantMap>
 
 #include "registers/core/stocklevels.h"
-#include "ui/reportscreen.h"
+#include "registers/stockreportscreen.h"
 
 class DataCombo;
 class QLabel;
 
-class frmUOStock : public ReportScreen {
+class frmUOStock : public StockReportScreen {
   Q_OBJECT
 
  public:
@@ -28,12 +28,14 @@ class frmUOStock : public ReportScreen {
   void reopen(const QVariantMap& members);
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  // "Option": "All", "Group" (a make) or "Brand".
+  void firstTool(const QString& entry) override;
+  void rebuild() override { ShowStock(); }
+  void print() override;
 
  private:
   void takeReport(const QString& reportForm);
   void narrowTo(StockLevelNarrowing narrowing);
-  void printList();
 
   StockLevelReport report_ = StockLevelReport::Negative;
   StockLevelNarrowing narrowing_ = StockLevelNarrowing::All;

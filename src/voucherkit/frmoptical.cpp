@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "ui/screenregistry.h"
@@ -100,19 +99,16 @@ frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
 
 void frmoptical::load() {
   AddMissingPairs(Product, Transaction);
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select rowid, sprid, cylid, SprName, Cylname, qty from tempoptical "
-                     "where prodid = ? and trnno = ? and partname = ? order by rowid"),
-      {Product, Transaction, gMachine});
+  const std::vector<OpticalPair> pairs = OpticalPairs(Product, Transaction);
   const QSignalBlocker quiet(grid_);
-  grid_->setRowCount(rs.recordCount());
+  grid_->setRowCount(static_cast<int>(pairs.size()));
   rowIds_.clear();
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    rowIds_.push_back(rs.at(r, "rowid").toLongLong());
-    const QVariant qty = rs.at(r, "qty");
-    const QString texts[kColumns] = {rs.at(r, "SprName").toString(), rs.at(r, "Cylname").toString(),
-                                     qty.isNull() ? QString() : QtyText(Val(qty)), rs.at(r, "sprid").toString(),
-                                     rs.at(r, "cylid").toString()};
+  for (int r = 0; r < static_cast<int>(pairs.size()); ++r) {
+    const OpticalPair& pair = pairs[r];
+    rowIds_.push_back(pair.rowid);
+    const QString texts[kColumns] = {pair.sphereName, pair.cylinderName,
+                                     pair.qty.isNull() ? QString() : QtyText(Val(pair.qty)), pair.sphereId,
+                                     pair.cylinderId};
     for (int c = 0; c < kColumns; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       if (c != kQty) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -120,14 +116,14 @@ void frmoptical::load() {
       grid_->setItem(r, c, item);
     }
   }
-  if (rs.recordCount() > 0) grid_->setCurrentCell(0, kQty);
+  if (!pairs.empty()) grid_->setCurrentCell(0, kQty);
 }
 
 void frmoptical::qtyTyped(QTableWidgetItem* item) {
   if (item->column() != kQty || item->row() >= static_cast<int>(rowIds_.size())) return;
   const QString typed = item->text().trimmed();
   const QVariant qty = typed.isEmpty() ? QVariant() : QVariant(Val(typed));
-  gDb->exsql(QStringLiteral("update tempoptical set qty = ? where rowid = ?"), {qty, rowIds_[item->row()]});
+  SetOpticalQty(rowIds_[item->row()], qty);
   const QSignalBlocker quiet(grid_);
   item->setText(qty.isNull() ? QString() : QtyText(qty.toDouble()));  // the figure as stored
 }

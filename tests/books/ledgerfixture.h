@@ -4,9 +4,15 @@
 // with stock lines whose party stands on two of its lines, and two branches.
 #pragma once
 
+#include <QApplication>
 #include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
+#include "books/frmledger.h"
 #include "reporttest.h"
+#include "ui/datacombo.h"
 
 class LedgerTest : public ReportTest {
  protected:
@@ -94,4 +100,25 @@ class LedgerTest : public ReportTest {
   }
 
   long long sale = 0;
+
+  // The statement of account of a kind ("GL", "CL", "SP"), shown.
+  static frmledger* open(const QString& repType) {
+    auto* screen = new frmledger({{"RepType", repType}});
+    screen->show();
+    QApplication::processEvents();
+    return screen;
+  }
+  // Answers the print-all dialog that Print shows without a picked account: option 0
+  // "Selective", 1 "All", 2 "Alphabetical" with the texts of its two name boxes; then OK.
+  static void answerPrintAll(int option, const QString& from = "A", const QString& to = "Z") {
+    QTimer::singleShot(0, [=] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_EQ(dialog->objectName(), "frmAllReports");
+      dialog->findChild<QRadioButton*>(QString("Opt(%1)").arg(option))->click();
+      dialog->findChild<DataCombo*>("dbcombo(0)")->setEditText(from);
+      dialog->findChild<DataCombo*>("dbcombo(1)")->setEditText(to);
+      dialog->findChild<QPushButton*>("Command(0)")->click();
+    });
+  }
 };

@@ -26,12 +26,6 @@ namespace {
 
 class Ledger : public LedgerTest {
  protected:
-  static frmledger* open(const QString& repType) {
-    auto* screen = new frmledger({{"RepType", repType}});
-    screen->show();
-    QApplication::processEvents();
-    return screen;
-  }
   static void key(frmledger* screen, int k) { QTest::keyClick(screen, static_cast<Qt::Key>(k)); }
   static QString label(const frmledger* screen, const char* name) { return screen->findChild<QLabel*>(name)->text(); }
   static bool enabled(const frmledger* screen, const char* tool) { return screen->tool(tool)->isEnabled(); }
@@ -65,21 +59,6 @@ class Ledger : public LedgerTest {
       dialog->findChild<QPushButton*>("cmddate(0)")->click();
     });
     key(screen, Qt::Key_F4);
-  }
-
- public:
-  // Answers the print-all dialog that Print shows without a picked account: option 0
-  // "Selective", 1 "All", 2 "Alphabetical" with the two name boxes' texts; then OK.
-  static void answerPrintAll(int option, const QString& from = "A", const QString& to = "Z") {
-    QTimer::singleShot(0, [=] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      ASSERT_EQ(dialog->objectName(), "frmAllReports");
-      dialog->findChild<QRadioButton*>(QString("Opt(%1)").arg(option))->click();
-      dialog->findChild<DataCombo*>("dbcombo(0)")->setEditText(from);
-      dialog->findChild<DataCombo*>("dbcombo(1)")->setEditText(to);
-      dialog->findChild<QPushButton*>("Command(0)")->click();
-    });
   }
 };
 

@@ -23,12 +23,6 @@ const QDate kFrom(2024, 3, 5), kTo(2024, 3, 15);
 
 class LedgerPrint : public LedgerTest {
  protected:
-  static frmledger* open(const QString& repType) {
-    auto* screen = new frmledger({{"RepType", repType}});
-    screen->show();
-    QApplication::processEvents();
-    return screen;
-  }
   // This workstation's report rows of one kind (Amount 1: statement rows, 0: item lines) as
   // "column|column|..." texts, in the order written.
   static QStringList Rows(const QString& columns, int amount = 1) {
@@ -44,19 +38,6 @@ class LedgerPrint : public LedgerTest {
     QStringList rows;
     for (int r = 0; r < rs.recordCount(); ++r) rows << rs.at(r, 0).toString();
     return rows;
-  }
-  // Answers the print-all dialog: option 0 "Selective", 1 "All", 2 "Alphabetical" with the texts
-  // of its two name boxes; then OK.
-  static void answerPrintAll(int option, const QString& from = "A", const QString& to = "Z") {
-    QTimer::singleShot(0, [=] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      ASSERT_EQ(dialog->objectName(), "frmAllReports");
-      dialog->findChild<QRadioButton*>(QString("Opt(%1)").arg(option))->click();
-      dialog->findChild<DataCombo*>("dbcombo(0)")->setEditText(from);
-      dialog->findChild<DataCombo*>("dbcombo(1)")->setEditText(to);
-      dialog->findChild<QPushButton*>("Command(0)")->click();
-    });
   }
   static int Count(const QString& text, const QString& part) { return text.count(part); }
 };

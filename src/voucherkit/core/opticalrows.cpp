@@ -50,3 +50,19 @@ void StoreOpticalRows(long long vno, long long trnno) {
 void RemoveOpticalRows(long long vno) {
   gDb->exsql(QStringLiteral("delete from ProdOptical where Vno = ?"), {vno});
 }
+
+std::vector<OpticalPair> OpticalPairs(const QString& product, long long trnno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid, sprid, cylid, SprName, Cylname, qty from tempoptical "
+                     "where prodid = ? and trnno = ? and partname = ? order by rowid"),
+      {product, trnno, gMachine});
+  std::vector<OpticalPair> pairs;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    pairs.push_back({rs.at(r, "rowid").toLongLong(), rs.at(r, "sprid").toString(), rs.at(r, "cylid").toString(),
+                     rs.at(r, "SprName").toString(), rs.at(r, "Cylname").toString(), rs.at(r, "qty")});
+  return pairs;
+}
+
+void SetOpticalQty(long long rowid, const QVariant& qty) {
+  gDb->exsql(QStringLiteral("update tempoptical set qty = ? where rowid = ?"), {qty, rowid});
+}

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <vector>
 
 // Adds to the caller's rows every lens pair of the product (proddets) that they do not hold
 // yet, with the power names and no quantity.
@@ -21,3 +23,15 @@ void GetSRBtchSL(long long trnno, long long vno);
 void StoreOpticalRows(long long vno, long long trnno);
 // Removes the stored pairs of voucher `vno` (inside the save or deletion that removes it).
 void RemoveOpticalRows(long long vno);
+
+// One of the caller's pairs of a product as the details dialog shows it.
+struct OpticalPair {
+  long long rowid = 0;
+  QString sphereId, cylinderId;
+  QString sphereName, cylinderName;
+  QVariant qty;  // null until a quantity is typed
+};
+// The caller's pairs of the product, in the order they were added.
+std::vector<OpticalPair> OpticalPairs(const QString& product, long long trnno);
+// Stores the typed quantity of pair `rowid` (null: none typed).
+void SetOpticalQty(long long rowid, const QVariant& qty);
