@@ -62,8 +62,9 @@ frmProductN::frmProductN(QWidget* parent) : QWidget(parent) {
   product_->setBoundText({});
   spheres_ = PowerList(QStringLiteral("lstSphere"),
                        QStringLiteral("select GroupId, GroupName from ProductGroup order by GroupName, GroupId"), this);
-  cylinders_ = PowerList(QStringLiteral("lstCylinder"),
-                         QStringLiteral("select CatId, CategoryName from ProductCategory order by CategoryName, CatId"), this);
+  cylinders_ = PowerList(
+      QStringLiteral("lstCylinder"),
+      QStringLiteral("select CatId, CategoryName from ProductCategory order by CategoryName, CatId"), this);
   auto* types = new QGroupBox(QStringLiteral("Power"), this);
   positive_ = new QRadioButton(QStringLiteral("+ve"), types);
   positive_->setObjectName(QStringLiteral("optType(0)"));

@@ -15,7 +15,8 @@
 #include "ui/waitcursor.h"
 
 frmStkSumP::frmStkSumP(QWidget* parent)
-    : StockReportScreen(QStringLiteral("frmStkSumP"), QStringLiteral("Stock Summary "), {QStringLiteral("ALL")}, parent) {
+    : StockReportScreen(QStringLiteral("frmStkSumP"), QStringLiteral("Stock Summary "), {QStringLiteral("ALL")},
+                        parent) {
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);

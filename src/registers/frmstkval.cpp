@@ -31,8 +31,8 @@ std::vector<ReportScreen::ToolEntry> MethodEntries() {
 }  // namespace
 
 frmStkVal::frmStkVal(QWidget* parent)
-    : StockReportScreen(QStringLiteral("frmStkVal"), QStringLiteral("Qantity Analysis  As On "), {QStringLiteral("ALL"), {}, MethodEntries()},
-                        parent) {
+    : StockReportScreen(QStringLiteral("frmStkVal"), QStringLiteral("Qantity Analysis  As On "),
+                        {QStringLiteral("ALL"), {}, MethodEntries()}, parent) {
   placeAtTopLeft(10320, 5685);
   ShowBack(false);
   // The button itself clears the narrowing; its arrow offers the methods.

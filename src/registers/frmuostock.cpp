@@ -114,7 +114,8 @@ void frmUOStock::print() {
   job.templateFile = levels ? QStringLiteral("ngstock.rpt") : QStringLiteral("Negativestock.rpt");
   job.fillRows = [this, first, levels] {
     if (levels)
-      GridToTempRc(*grid(), {QStringLiteral("Acname"), QStringLiteral("day1"), QStringLiteral("day2"), QStringLiteral("day3")},
+      GridToTempRc(*grid(),
+                   {QStringLiteral("Acname"), QStringLiteral("day1"), QStringLiteral("day2"), QStringLiteral("day3")},
                    {1, first, first + 1, first + 2}, TextCopy::AsShown);
     else
       GridToTempRc(*grid(), {QStringLiteral("Acname"), QStringLiteral("day1")}, {1, first}, TextCopy::AsShown);

@@ -20,7 +20,7 @@
 #include "ui/screentools.h"
 
 frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
-    : ReportScreen(QStringLiteral("frmVatBook"), QStringLiteral("Vat Book"), parent), tp_(tp), book_(TaxBookOf(tp)) {
+    : TaxReportScreen(QStringLiteral("frmVatBook"), QStringLiteral("Vat Book"), parent), tp_(tp), book_(TaxBookOf(tp)) {
   placeAtTopLeft(11935, 7200);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
@@ -231,16 +231,3 @@ void frmVatBook::PrintVatBook() {
   PrintReport(job);
 }
 
-void frmVatBook::toolPressed(const QString& key, const QString&) {
-  if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowVatBook();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowVatBook();
-  } else if (key == u"PRINT") {
-    PrintVatBook();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}

@@ -2,11 +2,13 @@
 // "#0.00 " figures of a totals panel.
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTableWidget>
+#include <QTimer>
 #include <initializer_list>
 
 #include "data/values.h"
@@ -44,6 +46,22 @@ inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns)
     for (int column : columns)
       if (QTableWidgetItem* item = grid->item(row, column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
+
+// Entering a box selects its text, so that what is typed replaces it.
+class SelectOnEntry : public QObject {
+ public:
+  explicit SelectOnEntry(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // After the box has placed its cursor for the click or key that brought the focus.
+    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+};
 
 // A rate as the line boxes show it.
 inline QString RateText(double rate) { return QString::number(Round(rate, 3), 'f', 2); }

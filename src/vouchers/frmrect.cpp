@@ -166,6 +166,7 @@ void frmrect::buildScreen() {
   OnScreenReactivated(this, [this] { fillCombos(); });
   DropDownOnEntry(dbcBank_);
   DropDownOnEntry(dbcNarr_);
+  for (QLineEdit* box : {txtAmount_, txtNarr_, txtChq_}) new SelectOnEntry(box);  // owned by the box
 }
 
 QWidget* frmrect::buildTop() {

@@ -18,8 +18,8 @@ class LensPowerStatement : public StockTest {
   void SetUp() override {
     StockTest::SetUp();
     gOptical = true;
-    gDb->exsql("insert into ProductGroup (GroupId, GroupName, Typ) values ('S1', '+1.00', 'Y'), ('S2', '+2.00', 'Y'), "
-               "('S3', '-1.00', 'N'), ('S4', '+3.00', 'Y')");
+    gDb->exsql("insert into ProductGroup (GroupId, GroupName, Typ) values ('S1', '+1.00', 'Y'), "
+               "('S2', '+2.00', 'Y'), ('S3', '-1.00', 'N'), ('S4', '+3.00', 'Y')");
     gDb->exsql("insert into ProductCategory (CatId, CategoryName, TYP) values ('C1', '-0.50', 'N'), ('C2', '+0.50', 'Y')");
     Product("P4", "Lens");
     Product("P5", "Lens Two");
@@ -80,7 +80,8 @@ TEST_F(LensPowerStatement, MatrixOfTheChosenPowers) {
 TEST_F(LensPowerStatement, ManySpheresInBlocksOfThisWorkstation) {
   gDb->exsql("insert into Tempst (partname, Block, Cylinder, Spr1) values ('OTHERPC', 1, 'x', 9)");
   LensStatement statement;
-  for (int i = 1; i <= 25; ++i) statement.spheres.push_back({QString::number(i), QStringLiteral("S%1").arg(i, 2, 10, QChar('0'))});
+  for (int i = 1; i <= 25; ++i)
+    statement.spheres.push_back({QString::number(i), QStringLiteral("S%1").arg(i, 2, 10, QChar('0'))});
   LensStatement::Row row{"C", {}};
   for (int i = 1; i <= 25; ++i) row.stock.push_back(i);
   statement.rows.push_back(row);

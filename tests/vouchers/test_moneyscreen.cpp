@@ -175,6 +175,9 @@ TEST_F(MoneyScreen, LinePickedFromTheGridIsEditedInPlace) {
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_EQ(text("txtAmount"), "300.00");
   EXPECT_EQ(text("txtAdj"), "0.00");
+  // Entering the amount selects it: the new figure replaces the old one as it is typed.
+  ctl<QLineEdit>("txtAmount")->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ctl<QLineEdit>("txtAmount")->selectedText() == "300.00"; }));
   EXPECT_EQ(listed(), (QStringList{"B1 200.00 0", "B2 400.00 300.00+", "B3 50.00 0"}));
   pick("CUST01", "Ravi Traders");  // the same account again is fine while the line is edited
   EXPECT_FALSE(messages().saw(" Account already Entered "));
