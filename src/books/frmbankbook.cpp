@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <QMdiSubWindow>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
@@ -23,11 +22,8 @@ frmbankbook::frmbankbook(QWidget* parent)
 QString frmbankbook::heading() const { return PeriodCaption(QStringLiteral("Bank Book(") + bankName_ + QStringLiteral(") ")); }
 
 void frmbankbook::Add_menus() {
-  const Recordset rs = gDb->openrset(QStringLiteral("select accid, acname from accmst where grpid = 'BA021' "
-                                                    "and accid <> ? order by acname, accid"),
-                                     {CashAccountId()});
   std::vector<ToolEntry> banks;
-  for (int r = 0; r < rs.recordCount(); ++r) banks.push_back({rs.at(r, 0).toString(), rs.at(r, 1).toString()});
+  for (const auto& [accid, name] : BookBanks()) banks.push_back({accid, name});
   const auto same = [](const ToolEntry& a, const ToolEntry& b) { return a.key == b.key && a.caption == b.caption; };
   // The menu may be open as the screen is activated: it is only replaced when it changed.
   if (std::equal(banks.begin(), banks.end(), banks_.begin(), banks_.end(), same)) return;
