@@ -92,11 +92,11 @@ frmledger::frmledger(const QVariantMap& members, QWidget* parent)
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, kind_.pickerType); });
   connect(check1_, &QCheckBox::clicked, this, [this] { SetCrie(); });
   connect(chkUpdate_, &QCheckBox::toggled, this, [this](bool ticked) {
-    if (ticked) updateParty();
+    if (ticked) LedgerUpdateParty();
   });
   connect(chkMonthly_, &QCheckBox::toggled, this, [this] { showCurrentView(); });
-  connect(grid(), &ReportView::Click, this, &frmledger::showVoucherItems);
-  connect(grid(), &ReportView::DblClick, this, &frmledger::showVoucherItems);
+  connect(grid(), &ReportView::Click, this, &frmledger::ShowVoucherItems);
+  connect(grid(), &ReportView::DblClick, this, &frmledger::ShowVoucherItems);
   ChainTabOrder({cmdCust_, check1_, chkDetails_, chkUpdate_, grid()});
   InstallEnterAsTab(this);
 
@@ -256,7 +256,7 @@ void frmledger::summaryPressed() {
   chkMonthly_->setChecked(down);
 }
 
-void frmledger::showVoucherItems() {
+void frmledger::ShowVoucherItems() {
   productView_->setGridVisible(false);
   if (chkMonthly_->isChecked() || !grid()->gridShown()) return;  // month rows name no voucher
   const int row = grid()->Row();
@@ -270,7 +270,7 @@ void frmledger::showVoucherItems() {
   ShowReportQuery(*productView_, VoucherItemsQuery(vno), setup);
 }
 
-void frmledger::updateParty() {
+void frmledger::LedgerUpdateParty() {
   const QString name = accid_.isEmpty() ? QString() : LedgerAccountName(accid_);
   if (!name.isEmpty() &&
       MsgBox(QStringLiteral("Party updation will permanently delete records of ") + name +

@@ -83,8 +83,8 @@ class frmledger : public ReportScreen, public LookupHost, public PartyReportHost
   void showCurrentView();
   void move(int step);
   void summaryPressed();
-  void showVoucherItems();
-  void updateParty();
+  void ShowVoucherItems();
+  void LedgerUpdateParty();
   void print();
 
   LedgerKindRules kind_;

@@ -4,6 +4,8 @@
 #include "ui/screenregistry.h"
 #include "vouchers/frmisrec.h"
 #include "vouchers/frmjob.h"
+#include "vouchers/frmjobwork.h"
+#include "vouchers/frmproduction.h"
 
 namespace {
 // The kind an opener names, when it is one of the screen's family; else the family's first.
@@ -19,4 +21,10 @@ void registerSlipScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmisrec(KindFor(members, false)); });
   Screens().add(QStringLiteral("frmJOB"),
                 [](const QVariantMap& members) -> QWidget* { return new frmJOB(KindFor(members, true)); });
+  Screens().add(QStringLiteral("frmproduction"), [](const QVariantMap&) -> QWidget* { return new frmproduction; });
+  Screens().add(QStringLiteral("frmjobwork"), [](const QVariantMap& members) -> QWidget* {
+    auto* screen = new frmjobwork;
+    screen->reopen(members);
+    return screen;
+  });
 }

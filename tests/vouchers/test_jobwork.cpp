@@ -1,0 +1,145 @@
+// The job-work report: a party's job slips of one direction paired line by line with the
+// returns that answer them, the period and the party kept to, and its print from the screen
+// driven with the keyboard, on a real company file.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../masters/screentest.h"
+#include "platform/environment.h"
+#include "reporttest.h"
+#include "slipfixture.h"
+#include "ui/datacombo.h"
+#include "ui/screenregistry.h"
+#include "vouchers/core/jobworkreport.h"
+#include "vouchers/frmjobwork.h"
+#include "vouchers/slipscreens.h"
+
+namespace {
+
+struct JobLine {
+  const char* prodid;
+  double qty;
+  const char* jobNo = "";
+};
+
+class JobWorkTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    slipfixture::Product("P1", "Grey Cloth", 0, 0, "Mtr");
+    slipfixture::Product("P2", "Yarn", 0, 0, "Kg");
+    slipfixture::Product("P3", "Thread", 0, 0, "Kg");
+    slipfixture::Party("JP1", "Karan Dyeing");
+    slipfixture::Party("JP2", "Sita Processors", "BL023");
+  }
+  void TearDown() override {
+    setClock({});
+    Screens().reset();
+    ReportTest::TearDown();
+  }
+  // A stored job slip; returns its voucher number.
+  static long long Slip(const QString& vtype, const QString& billNo, const QDate& date, const QString& party,
+                        std::initializer_list<JobLine> lines) {
+    const long long vno = Voucher(vtype, billNo, date, party);
+    int srno = 0;
+    for (const JobLine& l : lines)
+      gDb->exsql("insert into invstk (vno, srno, prodid, qty, trndate, IssRec, JobNO) values (?, ?, ?, ?, ?, ?, ?)",
+                 {vno, ++srno, l.prodid, l.qty, date, vtype.endsWith("ISSUE") ? "I" : "R", l.jobNo});
+    return vno;
+  }
+  // This workstation's report rows, in the order written: the movement line (voucher:line,
+  // product, quantity, slip, date) | its return (voucher:line, slip, date, product, quantity).
+  static QStringList Rows() {
+    const Recordset rs = gDb->openrset(
+        "select vno, srno, acname, day1, billno, billdate, day8, day9, chno, trndate, areaname, day2 from temprc "
+        "where partname = ? order by rowid",
+        {gMachine});
+    QStringList rows;
+    const auto t = [&](int r, const char* c) { return rs.at(r, c).toString(); };
+    for (int r = 0; r < rs.recordCount(); ++r) {
+      QString row = QStringLiteral("%1:%2 %3 %4 %5 %6").arg(t(r, "vno"), t(r, "srno"), t(r, "acname"), t(r, "day1"),
+                                                              t(r, "billno"), t(r, "billdate"));
+      if (rs.at(r, "day8").toLongLong() != 0)
+        row += QStringLiteral(" | %1:%2 %3 %4 %5 %6")
+                   .arg(t(r, "day8"), t(r, "day9"), t(r, "chno"), t(r, "trndate"), t(r, "areaname"), t(r, "day2"));
+      rows << row.simplified();
+    }
+    return rows;
+  }
+};
+
+// A slip of three lines answered by one return slip of two: both returns must stand under the
+// first line (one on its row, one on a row of its own) and the other lines show none; a
+// return dated after the period, another party's return and the other direction stay out.
+TEST_F(JobWorkTest, ReturnsStandUnderTheFirstLineOfTheirSlip) {
+  const long long j1 = Slip("RRECEIVE", "J1", QDate(2024, 3, 1), "JP1", {{"P1", 100}, {"P2", 50}, {"P3", 20}});
+  const long long r1 = Slip("RISSUE", "R1", QDate(2024, 3, 10), "JP1", {{"P1", 60, "J1"}, {"P2", 30, "J1"}});
+  Slip("RISSUE", "R2", QDate(2024, 4, 2), "JP1", {{"P3", 20, "J1"}});   // after the period
+  Slip("RISSUE", "R3", QDate(2024, 3, 12), "JP2", {{"P3", 5, "J1"}});   // another party's
+  const long long given = Slip("IISSUE", "J1", QDate(2024, 3, 2), "JP1", {{"P2", 7}});
+  const QString m = QString::number(j1), r = QString::number(r1);
+  BuildJobWorkReport("JP1", "R", QDate(2024, 3, 1), QDate(2024, 3, 31));
+  EXPECT_EQ(Rows(), QStringList({
+                        m + ":1 Grey Cloth 100 J1 2024-03-01 | " + r + ":1 R1 2024-03-10 Grey Cloth 60",
+                        m + ":1 0 J1 2024-03-01 | " + r + ":2 R1 2024-03-10 30",
+                        m + ":2 Yarn 50 J1 2024-03-01",
+                        m + ":3 Thread 20 J1 2024-03-01",
+                    }));
+  BuildJobWorkReport("JP1", "R", QDate(2024, 3, 1), QDate(2024, 3, 9));
+  EXPECT_EQ(Rows().size(), 3) << "a return after the period end is left out";
+  BuildJobWorkReport("JP1", "I", QDate(2024, 3, 1), QDate(2024, 3, 31));
+  EXPECT_EQ(Rows(), QStringList({QString::number(given) + ":1 Yarn 7 J1 2024-03-02"}));
+  BuildJobWorkReport("", "R", QDate(2024, 3, 1), QDate(2024, 3, 31));
+  EXPECT_TRUE(Rows().isEmpty()) << "without a party the old rows go and none come";
+}
+
+// Return slips whose lines answer two slips must show under each the lines that answer it,
+// each once: a return line may be left out only when that very voucher and line is shown,
+// not when its voucher and its line number each turn up in other pairs.
+TEST_F(JobWorkTest, ReturnSlipsAnsweringTwoSlipsShowEachLineOnce) {
+  const long long j1 = Slip("IISSUE", "J1", QDate(2024, 3, 1), "JP2", {{"P1", 10}});
+  const long long j2 = Slip("IISSUE", "J2", QDate(2024, 3, 2), "JP2", {{"P2", 20}});
+  const long long a = Slip("IRECEIVE", "A", QDate(2024, 3, 5), "JP2", {{"P1", 4, "J1"}, {"P2", 8, "J2"}});
+  const long long b = Slip("IRECEIVE", "B", QDate(2024, 3, 6), "JP2", {{"P2", 9, "J2"}, {"P1", 5, "J1"}});
+  const auto n = [](long long v) { return QString::number(v); };
+  BuildJobWorkReport("JP2", "I", QDate(2024, 3, 1), QDate(2024, 3, 31));
+  EXPECT_EQ(Rows(), QStringList({
+                        n(j1) + ":1 Grey Cloth 10 J1 2024-03-01 | " + n(a) + ":1 A 2024-03-05 Grey Cloth 4",
+                        n(j1) + ":1 0 J1 2024-03-01 | " + n(b) + ":2 B 2024-03-06 5",
+                        n(j2) + ":1 Yarn 20 J2 2024-03-02 | " + n(a) + ":2 A 2024-03-05 Yarn 8",
+                        n(j2) + ":1 0 J2 2024-03-02 | " + n(b) + ":1 B 2024-03-06 9",
+                    }));
+}
+
+// The print must carry the chosen party, its period and the pairs; without a party nothing
+// is printed. The menu's two entries open the one screen on their direction.
+TEST_F(JobWorkTest, PrintFromTheScreen) {
+  setClock([] { return QDateTime(QDate(2024, 3, 31), QTime(10, 0)); });
+  Slip("RRECEIVE", "J1", QDate(2024, 3, 1), "JP1", {{"P1", 100}, {"P2", 50}});
+  Slip("RISSUE", "R1", QDate(2024, 3, 10), "JP1", {{"P1", 60, "J1"}});
+  registerSlipScreens();
+  auto* screen = qobject_cast<frmjobwork*>(Screens().show("frmjobwork", {{"Jtype", "I"}}));
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->Jtype, "I");
+  Screens().show("frmjobwork", {{"Jtype", "R"}});
+  EXPECT_EQ(screen->Jtype, "R") << "the open screen takes the other entry's direction";
+  EXPECT_EQ(screen->windowTitle(), "Job Report From 31/03/2023 To 31/03/2024");
+  QApplication::setActiveWindow(screen);
+  auto* party = Ctl<DataCombo>(screen, "DbcboIss");
+
+  messages().clear();
+  QTest::keyClick(party, Qt::Key_F6);
+  EXPECT_TRUE(messages().saw("Please Select Party First"));
+  EXPECT_TRUE(Printed("JobWork").isEmpty());
+
+  party->setBoundText("JP1");
+  QTest::keyClick(party, Qt::Key_F6);
+  const QString printed = Printed("JobWork");
+  for (const char* text : {"Anand & D'Souza Traders", "Karan Dyeing", "From 31/03/2023 To 31/03/2024",
+                           "J1 01/03/2024 Grey Cloth 100.000 R1 10/03/2024 Grey Cloth 60.000",
+                           "J1 01/03/2024 Yarn 50.000"})
+    EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
+}
+
+}  // namespace
