@@ -50,8 +50,10 @@ class frmVatBook : public TaxReportScreen {
 
  private:
   void chooseKind(VatBookKind kind);
+  // "All": no filter, the lists hidden, the whole book shown.
   void showAll();
-  void showSelective();
+  void clearFilters();
+  void showFilters(bool shown);
   bool byTaxCode() const;
   VatBookFilter filter() const;
   void fillTaxCodeFigures();
