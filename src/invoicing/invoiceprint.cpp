@@ -209,8 +209,7 @@ QString ChallanNosText(long long vno) {
 
 void SetCompanyFormulas() {
   ReportEngine& cr = Cr();
-  billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QStringLiteral(", ") + CompanyListEntry(gCoAddr1) +
-                                        QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
+  billprint::SetCompanyFormulas(cr, billprint::CompanyAddress(QStringLiteral(", ")));
   if (Traits().brisel) {
     const Recordset co = gDb->openrset(QStringLiteral("select Greetings from company"));
     if (!co.empty()) cr.setFormula(568, Quoted(QStringLiteral("Greetings"), co.text(QStringLiteral("Greetings"))));

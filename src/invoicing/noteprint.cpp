@@ -8,7 +8,6 @@
 #include "report/reportengine.h"
 #include "voucherkit/billprint.h"
 
-using billprint::CompanyListEntry;
 using billprint::Number;
 using billprint::Quoted;
 
@@ -36,8 +35,7 @@ bool FillNoteReportRows(long long vno) {
 void SetNoteFormulas(long long vno, const QString& voucherType) {
   ReportEngine& cr = Cr();
   cr.reset();
-  billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QLatin1Char(' ') + CompanyListEntry(gCoAddr1) +
-                                        QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
+  billprint::SetCompanyFormulas(cr, billprint::CompanyAddress());
   const Recordset party = gDb->openrset(
       QStringLiteral("select accmst.acname, accmst.adr1, accmst.adr2, accmst.adr3, accmst.tinno, accmst.cstno, "
                      "salepur.billno, salepur.trndate, salepur.grno, salepur.grdate, salepur.chno, salepur.chdate, "

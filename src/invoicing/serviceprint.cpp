@@ -8,7 +8,6 @@
 #include "report/reportengine.h"
 #include "voucherkit/billprint.h"
 
-using billprint::CompanyListEntry;
 using billprint::Number;
 using billprint::Quoted;
 
@@ -22,8 +21,7 @@ bool FillServiceReportRows(long long vno) {
 void SetServiceFormulas(long long vno) {
   ReportEngine& cr = Cr();
   cr.reset();
-  billprint::SetCompanyFormulas(cr, CompanyListEntry(gCoAddr) + QLatin1Char(' ') + CompanyListEntry(gCoAddr1) +
-                                        QLatin1Char(' ') + CompanyListEntry(gCoAddr2));
+  billprint::SetCompanyFormulas(cr, billprint::CompanyAddress());
   // The party block. A voucher without description row still prints its party.
   const Recordset party = gDb->openrset(
       QStringLiteral("select accmst.acname, accmst.adr1, accmst.adr2, accmst.adr3, accmst.tinno, accmst.cstno, "

@@ -12,7 +12,7 @@
 #include "ui/screentools.h"
 
 frmDVAT::frmDVAT(VatReturn form, QWidget* parent)
-    : ReportScreen(form == VatReturn::Dvat30 ? QStringLiteral("frmDVAT30") : QStringLiteral("frmDVAT31"),
+    : TaxReportScreen(form == VatReturn::Dvat30 ? QStringLiteral("frmDVAT30") : QStringLiteral("frmDVAT31"),
                    VatReturnHeading(form), parent),
       form_(form) {
   placeAtTopLeft(11935, 7020);
@@ -53,16 +53,3 @@ void frmDVAT::PrintVatBook() {
   PrintReport(job);
 }
 
-void frmDVAT::toolPressed(const QString& key, const QString&) {
-  if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowVatBook();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowVatBook();
-  } else if (key == u"PRINT") {
-    PrintVatBook();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}

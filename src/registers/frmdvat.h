@@ -5,9 +5,9 @@
 #pragma once
 
 #include "registers/core/vatreturns.h"
-#include "ui/reportscreen.h"
+#include "registers/taxreportscreen.h"
 
-class frmDVAT : public ReportScreen {
+class frmDVAT : public TaxReportScreen {
   Q_OBJECT
 
  public:
@@ -20,7 +20,8 @@ class frmDVAT : public ReportScreen {
   void PrintVatBook();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  void refresh() override { ShowVatBook(); }
+  void print() override { PrintVatBook(); }
 
  private:
   VatReturn form_;

@@ -34,7 +34,7 @@ QGroupBox* OptionFrame(const QString& title, const QString& name, const QStringL
 
 }  // namespace
 
-frmSaleTax::frmSaleTax(QWidget* parent) : ReportScreen(QStringLiteral("frmSaleTax"), kCaption, parent) {
+frmSaleTax::frmSaleTax(QWidget* parent) : TaxReportScreen(QStringLiteral("frmSaleTax"), kCaption, parent) {
   placeAtTopLeft(9270, 5700);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
@@ -130,16 +130,3 @@ void frmSaleTax::PrintRegister() {
   PrintReport(job);
 }
 
-void frmSaleTax::toolPressed(const QString& key, const QString&) {
-  if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowSummary();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowSummary();
-  } else if (key == u"PRINT" || key == u"Mail") {
-    PrintRegister();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}

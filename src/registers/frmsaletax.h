@@ -6,11 +6,11 @@
 #pragma once
 
 #include "registers/core/salestaxregister.h"
-#include "ui/reportscreen.h"
+#include "registers/taxreportscreen.h"
 
 class QRadioButton;
 
-class frmSaleTax : public ReportScreen {
+class frmSaleTax : public TaxReportScreen {
   Q_OBJECT
 
  public:
@@ -27,7 +27,8 @@ class frmSaleTax : public ReportScreen {
   void PrintRegister();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  void refresh() override { ShowSummary(); }
+  void print() override { PrintRegister(); }
 
  private:
   QRadioButton* kindOpt_[3];

@@ -20,7 +20,7 @@
 #include "ui/screentools.h"
 
 frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
-    : ReportScreen(QStringLiteral("frmVatBook"), QStringLiteral("Vat Book"), parent), tp_(tp), book_(TaxBookOf(tp)) {
+    : TaxReportScreen(QStringLiteral("frmVatBook"), QStringLiteral("Vat Book"), parent), tp_(tp), book_(TaxBookOf(tp)) {
   placeAtTopLeft(11935, 7200);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
@@ -81,7 +81,7 @@ frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
   body()->addWidget(grid(), 1);
 
   connect(allOpt_, &QRadioButton::clicked, this, &frmVatBook::showAll);
-  connect(selectiveOpt_, &QRadioButton::clicked, this, &frmVatBook::showSelective);
+  connect(selectiveOpt_, &QRadioButton::clicked, this, [this] { showFilters(true); });
   for (DataCombo* list : {party_, type_})
     connect(list, &DataCombo::boundTextChanged, this, [this](const QString& key) {
       if (!key.isEmpty()) ShowVatBook();
@@ -135,29 +135,26 @@ void frmVatBook::FillVatCombos() {
 
 void frmVatBook::chooseKind(VatBookKind kind) {
   kind_ = kind;
-  {
-    const QSignalBlocker quietParty(party_), quietType(type_);
-    party_->setBoundText({});
-    type_->setBoundText({});
-  }
+  clearFilters();
   FillVatCombos();
   ShowVatBook();
 }
 
-void frmVatBook::showAll() {
-  {
-    const QSignalBlocker quietParty(party_), quietType(type_);
-    party_->setBoundText({});
-    type_->setBoundText({});
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{partyLabel_, party_, partyAll_, typeLabel_, type_, typeAll_})
-    w->hide();
-  ShowVatBook();
+void frmVatBook::clearFilters() {
+  const QSignalBlocker quietParty(party_), quietType(type_);
+  party_->setBoundText({});
+  type_->setBoundText({});
 }
 
-void frmVatBook::showSelective() {
+void frmVatBook::showFilters(bool shown) {
   for (QWidget* w : std::initializer_list<QWidget*>{partyLabel_, party_, partyAll_, typeLabel_, type_, typeAll_})
-    w->show();
+    w->setVisible(shown);
+}
+
+void frmVatBook::showAll() {
+  clearFilters();
+  showFilters(false);
+  ShowVatBook();
 }
 
 void frmVatBook::ShowVatBook() {
@@ -231,16 +228,3 @@ void frmVatBook::PrintVatBook() {
   PrintReport(job);
 }
 
-void frmVatBook::toolPressed(const QString& key, const QString&) {
-  if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowVatBook();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowVatBook();
-  } else if (key == u"PRINT") {
-    PrintVatBook();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "registers/core/vatbook.h"
-#include "ui/reportscreen.h"
+#include "registers/taxreportscreen.h"
 
 class DataCombo;
 class QGroupBox;
@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class frmVatBook : public ReportScreen {
+class frmVatBook : public TaxReportScreen {
   Q_OBJECT
   Q_PROPERTY(QString Tp READ tp WRITE setTp)
 
@@ -45,12 +45,15 @@ class frmVatBook : public ReportScreen {
   void reopen(const QVariantMap& members);
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  void refresh() override { ShowVatBook(); }
+  void print() override { PrintVatBook(); }
 
  private:
   void chooseKind(VatBookKind kind);
+  // "All": no filter, the lists hidden, the whole book shown.
   void showAll();
-  void showSelective();
+  void clearFilters();
+  void showFilters(bool shown);
   bool byTaxCode() const;
   VatBookFilter filter() const;
   void fillTaxCodeFigures();

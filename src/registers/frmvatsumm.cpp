@@ -15,7 +15,7 @@
 #include "ui/screentools.h"
 
 frmVatSumm::frmVatSumm(QWidget* parent)
-    : ReportScreen(QStringLiteral("frmVatSumm"), QStringLiteral("Vat Summary"), parent), input_(new ReportView(this)) {
+    : TaxReportScreen(QStringLiteral("frmVatSumm"), QStringLiteral("Vat Summary"), parent), input_(new ReportView(this)) {
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
@@ -71,16 +71,3 @@ void frmVatSumm::PrintSummary() {
   PrintReport(job);
 }
 
-void frmVatSumm::toolPressed(const QString& key, const QString&) {
-  if (key == u"DATE") {
-    if (choosePeriod() == PeriodChoice::Cancelled) return;
-    ShowSummary();
-  } else if (key == u"BRANCH") {
-    chooseBranch();
-    ShowSummary();
-  } else if (key == u"PRINT") {
-    PrintSummary();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}

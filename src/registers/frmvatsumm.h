@@ -3,12 +3,12 @@
 // and the net VAT (input tax less output tax), printed through "VATsummary".
 #pragma once
 
-#include "ui/reportscreen.h"
+#include "registers/taxreportscreen.h"
 
 class QLabel;
 class ReportView;
 
-class frmVatSumm : public ReportScreen {
+class frmVatSumm : public TaxReportScreen {
   Q_OBJECT
 
  public:
@@ -23,7 +23,8 @@ class frmVatSumm : public ReportScreen {
   void PrintSummary();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  void refresh() override { ShowSummary(); }
+  void print() override { PrintSummary(); }
 
  private:
   ReportView* input_;

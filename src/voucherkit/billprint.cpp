@@ -37,6 +37,11 @@ void SetCompanyFormulas(ReportEngine& cr, const QString& address) {
   for (int i = 0; i < 6; ++i) cr.setFormula(3 + i, Quoted(QLatin1String(names[i]), co.text(QLatin1String(columns[i]))));
 }
 
+QString CompanyAddress(const QString& firstJoin) {
+  return CompanyListEntry(gCoAddr) + firstJoin + CompanyListEntry(gCoAddr1) + QLatin1Char(' ') +
+         CompanyListEntry(gCoAddr2);
+}
+
 StoredBillFigures ReadBillFigures(long long vno) {
   StoredBillFigures f;
   const Recordset bill = gDb->openrset(

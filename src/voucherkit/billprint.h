@@ -30,6 +30,9 @@ QString CompanyListEntry(const QStringList& list);
 // list; when the company row exists "Phone", "FaxNo", "Email", "WebSite", "TinNo" (the TIN,
 // kept in lstno) and "CstNo" (the CST number, cstno).
 void SetCompanyFormulas(ReportEngine& cr, const QString& address);
+// The open company's three address entries of the company list, the first two joined by
+// `firstJoin`, the last by a blank.
+QString CompanyAddress(const QString& firstJoin = QStringLiteral(" "));
 
 // What a stored bill holds beyond its parts: the tax account's name and the round-off, the
 // rounded bill less the bill its parts make (0 when the bill is not rounded).

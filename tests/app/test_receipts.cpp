@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "data/vouchers.h"
 #include "programtest.h"
 #include "ui/lookupdialogs.h"
+#include "vouchers/frmrect.h"
 
 namespace {
 
@@ -109,6 +111,38 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   const QString text = testenv::pdfText(pdf).simplified();
   for (const char* expected : {"Cash Voucher", "Ravi Traders", "Cash", "15/03/2024", "150.00"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+
+  // F3: the voucher list; OK brings a receipt back for change, F5 saves it unchanged.
+  key(Qt::Key_F3);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+  QTest::mouseClick(activeScreen()->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::LeftButton);
+  ASSERT_TRUE(settle());
+  auto* screen = qobject_cast<frmrect*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->EntryMode, "M");
+  const long long reopened = screen->OpenVno;
+  const QStringList reopenedSettled = Settled(reopened), reopenedLedger = Ledger(reopened);
+  ASSERT_TRUE(reopened == first || reopened == second);
+  messages().clear();
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long saved = LastReceipt();
+  EXPECT_GT(saved, second);
+  EXPECT_EQ(Settled(saved), reopenedSettled);
+  EXPECT_EQ(Ledger(saved), reopenedLedger);
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where vno = ?", {reopened}).toLongLong(), 0);
+
+  // F4: the list again; OK asks, Yes deletes, and its bills are open again.
+  key(Qt::Key_F4);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+  messages().answer(MsgAnswer::Yes);
+  QTest::mouseClick(activeScreen()->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([this] { return messages().saw(QStringLiteral("Deleted")); }))
+      << messages().texts().join('|').toStdString();
+  EXPECT_TRUE(messages().saw(QStringLiteral("Are You Sure to Delete")));
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'RECEIPT'").toLongLong(), 1);
   key(Qt::Key_Escape);
   ASSERT_TRUE(settle());
 }

@@ -8,6 +8,7 @@
 
 #include "data/globals.h"
 #include "reporttest.h"
+#include "ui/reportview.h"
 
 class TaxBillsTest : public ReportTest {
  protected:
@@ -48,6 +49,16 @@ class TaxBillsTest : public ReportTest {
     return vno;
   }
 
+  // Each row of a grid, its cells joined by "|".
+  static QStringList Rows(const ReportView& g) {
+    QStringList rows;
+    for (int r = 1; r <= g.dataRowCount(); ++r) {
+      QStringList cells;
+      for (int c = 1; c < g.COLS(); ++c) cells << g.TextMatrix(r, c);
+      rows << cells.join('|');
+    }
+    return rows;
+  }
   static QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };

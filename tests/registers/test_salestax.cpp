@@ -44,12 +44,6 @@ class SalesTaxRegister : public TaxBillsTest {
                   .arg(rs.at(r, 2).toDouble()).arg(rs.at(r, 3).toDouble());
     return rows.join(';');
   }
-  static QStringList Rows(const ReportView& g) {
-    QStringList rows;
-    for (int r = 1; r <= g.dataRowCount(); ++r)
-      rows << QStringList{g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3)}.join('|');
-    return rows;
-  }
   long long sale = 0, central = 0, purchase = 0;
 };
 

@@ -30,16 +30,6 @@ class VatReturns : public TaxBillsTest {
     Bill("SALE", "S-2", k9Mar, "#C2", "SC", 300, 6);
     Bill("SALE", "S-0", QDate(2024, 3, 1), "#C1", "SV", 999, 99);  // before the period
   }
-  // Each row of a grid, its cells joined by "|".
-  static QStringList Rows(const ReportView& g) {
-    QStringList rows;
-    for (int r = 1; r <= g.dataRowCount(); ++r) {
-      QStringList cells;
-      for (int c = 1; c < g.COLS(); ++c) cells << g.TextMatrix(r, c);
-      rows << cells.join('|');
-    }
-    return rows;
-  }
 };
 
 // Guards the purchase form: its columns, local and central figures by class, date and bill

@@ -50,11 +50,14 @@ std::vector<std::pair<QString, QString>> Figures(VatReturn form) {
   return f;
 }
 
-QString Kinds(VatReturn form) {
-  return form == VatReturn::Dvat30
-             ? QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'PURC' or substr(masvoucher.vtype, 1, 5) = 'DEBIT')")
-             : QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'SALE' or substr(masvoucher.vtype, 1, 6) = 'CREDIT')");
+// The bills of one side, with their notes: sales and credit notes, or purchases and debit notes.
+QString SideKinds(VatSide side) {
+  return side == VatSide::Output
+             ? QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'SALE' or substr(masvoucher.vtype, 1, 6) = 'CREDIT')")
+             : QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'PURC' or substr(masvoucher.vtype, 1, 5) = 'DEBIT')");
 }
+
+QString Kinds(VatReturn form) { return SideKinds(form == VatReturn::Dvat30 ? VatSide::Input : VatSide::Output); }
 
 BoundSql ReturnFromWhere(VatReturn form, const QDate& from, const QDate& to, const BoundSql& branch) {
   BoundSql sql{QStringLiteral(" from masvoucher inner join salepur on masvoucher.vno = salepur.vno "
@@ -103,12 +106,6 @@ void WriteVatReturnRows(VatReturn form, const QDate& from, const QDate& to, cons
 }
 
 namespace {
-
-QString SideKinds(VatSide side) {
-  return side == VatSide::Output
-             ? QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'SALE' or substr(masvoucher.vtype, 1, 6) = 'CREDIT')")
-             : QStringLiteral("(substr(masvoucher.vtype, 1, 4) = 'PURC' or substr(masvoucher.vtype, 1, 5) = 'DEBIT')");
-}
 
 // A figure of a bill with its side's sign: notes count against their side.
 QString Signed(VatSide side, const QString& column) {
