@@ -19,6 +19,7 @@
 #include "ui/dateedit.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "ui/voucherlist.h"
 #include "vouchers/frmproduction.h"
 #include "vouchers/slipscreens.h"
 
@@ -160,9 +161,19 @@ TEST_F(ProductionScreen, ReopenedToViewModifyAndDelete) {
   const long long first = keyed("P/1", "10");
   ASSERT_NE(first, 0);
 
+  // F3 leaves for the list of productions in modify mode; the list opens the chosen one here.
+  Screens().clearRequests();
+  key("txtrect(2)", Qt::Key_F3);
+  ASSERT_FALSE(Screens().requests().empty());
+  EXPECT_EQ(Screens().requests().back().name, "frmEditDisplay");
+  EXPECT_EQ(Screens().requests().back().members.value("Vtype").toString(), "PROD");
+  EXPECT_EQ(Screens().requests().back().mode, "M");
+  QTRY_VERIFY(!screen);
   gMode = "V";
   gSelVno = first;
-  ASSERT_TRUE(open());
+  ShowVoucher("PROD");
+  screen = qobject_cast<frmproduction*>(Screens().instance("frmproduction"));
+  ASSERT_TRUE(screen);
   EXPECT_EQ(text("txtrect(2)"), "P/1");
   EXPECT_EQ(ctl<DataCombo>("dbcboprd(0)")->currentText(), "Gear Box");
   EXPECT_EQ(text("txtrect(1)"), "10");
