@@ -265,6 +265,16 @@ TEST_F(BalanceSheet, PrintsInTwoColumnsAndTheAnnexure) {
   EXPECT_TRUE(Printed("BalanceSheetA").isEmpty());
 }
 
+// Wrong: a print whose rows could not be written prints anyway (an earlier run's rows, or none).
+TEST_F(BalanceSheet, FailedFillPrintsNothing) {
+  frmBalance* screen = open();
+  gDb->exsql("create temp trigger refuse_rows before insert on TempRc begin select raise(abort, 'refused'); end");
+  screen->tool("PRINT")->trigger();
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_TRUE(Printed("BalanceSheet").isEmpty());
+  EXPECT_EQ(gDb->scalar("select count(*) from TempRc where partname = 'TESTPC'").toInt(), 0);
+}
+
 // Wrong: an account's drill-down opens a ledger of the wrong kind or the wrong book.
 TEST_F(BalanceSheet, NextFormByGroup) {
   struct Case {
