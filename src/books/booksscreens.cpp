@@ -1,10 +1,12 @@
 // The registration of the account books' screens; see booksscreens.h.
 #include "books/booksscreens.h"
 
+#include "books/frmbalance.h"
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
 #include "books/frmdbk.h"
 #include "books/frmledger.h"
+#include "books/frmtradepl.h"
 #include "books/frmtrial.h"
 #include "ui/screenregistry.h"
 
@@ -24,6 +26,8 @@ void registerBooksScreens() {
   Screens().add(QStringLiteral("frmdbk"), [](const QVariantMap&) -> QWidget* { return new frmdbk; });
   Screens().add(QStringLiteral("frmledger"), [](const QVariantMap& members) -> QWidget* { return new frmledger(members); });
   Screens().add(QStringLiteral("frmtrial"), [](const QVariantMap&) -> QWidget* { return new frmtrial; });
+  Screens().add(QStringLiteral("frmBalance"), [](const QVariantMap&) -> QWidget* { return new frmBalance; });
+  Screens().add(QStringLiteral("frmTradePL"), [](const QVariantMap&) -> QWidget* { return new frmTradePL; });
   Screens().add(QStringLiteral("frmcashbook"), [](const QVariantMap& members) -> QWidget* {
     auto* book = new frmcashbook;
     TakeDrillDown(*book, members);

@@ -1,11 +1,14 @@
 // The registration of the registers' screens; see registersscreens.h.
 #include "registers/registersscreens.h"
 
+#include "registers/billbookscreen.h"
 #include "registers/frmdvat.h"
+#include "registers/frminvsalereg.h"
 #include "registers/frmmasterrep.h"
 #include "registers/frmsaletax.h"
 #include "registers/frmserial.h"
 #include "registers/frmproductn.h"
+#include "registers/frmsalesmancomm.h"
 #include "registers/frmstkldgr.h"
 #include "registers/frmstksump.h"
 #include "registers/frmstkval.h"
@@ -33,4 +36,12 @@ void registerRegistersScreens() {
   Screens().add(QStringLiteral("frmDVAT31"), [](const QVariantMap&) -> QWidget* { return new frmDVAT(VatReturn::Dvat31); });
   Screens().add(QStringLiteral("frmVatSumm"), [](const QVariantMap&) -> QWidget* { return new frmVatSumm; });
   Screens().add(QStringLiteral("frmSaleTax"), [](const QVariantMap&) -> QWidget* { return new frmSaleTax; });
+  Screens().add(QStringLiteral("frmsalebook"), [](const QVariantMap&) -> QWidget* { return new frmsalebook; });
+  Screens().add(QStringLiteral("frmpurchasebook"), [](const QVariantMap& members) -> QWidget* {
+    return new frmpurchasebook(members.value(QStringLiteral("Vtype"), QStringLiteral("PURC")).toString());
+  });
+  Screens().add(QStringLiteral("frmInvSaleReg"), [](const QVariantMap& members) -> QWidget* {
+    return new frmInvSaleReg(members.value(QStringLiteral("GblVType"), QStringLiteral("SALE")).toString());
+  });
+  Screens().add(QStringLiteral("frmSalesManComm"), [](const QVariantMap&) -> QWidget* { return new frmSalesManComm; });
 }
