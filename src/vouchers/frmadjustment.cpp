@@ -97,6 +97,9 @@ void frmAdjustment::buildScreen() {
     ShowAccountLookup(*this, QStringLiteral(" (grpid ='BA025' or grpid = 'BL023') "), false);
   });
   ChainTabOrder({cmdAcc_, optReceipts_, optPayments_, amounts_, bills_});
+  // No function keys of its own; Enter moves on and Esc leaves, as on every screen.
+  InstallEnterAsTab(this);
+  CloseOnEscape(this);
 }
 
 void frmAdjustment::DcInit() {
