@@ -14,6 +14,7 @@
 
 #include "app/appscreens.h"
 #include "books/core/trialbalance.h"
+#include "books/frmledger.h"
 #include "books/frmtrial.h"
 #include "data/values.h"
 #include "reporttest.h"
@@ -286,6 +287,8 @@ TEST_F(TrialBalance, MonthAndQuarterChooseTheAsOnDate) {
 // Guards the drill-down: a group's row opens the selective view of that group, an account's
 // row the statement of that account, and the window stays as it was.
 TEST_F(TrialBalance, RowOpensItsGroupOrItsStatement) {
+  Screens().reset();
+  RegisterAllScreens();
   frmtrial* screen = open();
   Screens().clearRequests();
   screen->grid()->grid()->setFocus();
@@ -301,7 +304,11 @@ TEST_F(TrialBalance, RowOpensItsGroupOrItsStatement) {
   ASSERT_FALSE(Screens().requests().empty());
   EXPECT_EQ(Screens().requests().back().name, "frmledger");
   EXPECT_EQ(Screens().requests().back().members.value("gAccid").toString(), "CASHAC");
+  auto* ledger = qobject_cast<frmledger*>(Screens().instance("frmledger"));
+  ASSERT_NE(ledger, nullptr);
+  EXPECT_EQ(ledger->currentAccount(), "CASHAC");
   EXPECT_FALSE(screen->isMinimized());
+  Screens().reset();
 }
 
 // Guards both prints: the view's rows and totals, the as-on date, the company, the class
