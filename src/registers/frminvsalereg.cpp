@@ -128,9 +128,9 @@ void frmInvSaleReg::showTotals() {
   for (int r = 1; r <= g.dataRowCount(); ++r)
     if (products[r - 1] != lines[r - 1].product) g.setTextMatrix(r, kRegProduct, products[r - 1]);
   totals_ = BillTotals(lines);
-  g.setColumnTotal(kRegBillAmount, totals_.billAmount);
-  g.setColumnTotal(kRegTax, totals_.tax);
-  g.setColumnTotal(kRegQty, totals_.qty);
+  g.setColumnTotalText(kRegBillAmount, Fmt2(totals_.billAmount));
+  g.setColumnTotalText(kRegTax, Fmt2(totals_.tax));
+  g.setColumnTotalText(kRegQty, Fmt2(totals_.qty));
 }
 
 void frmInvSaleReg::PrintRegister() {
