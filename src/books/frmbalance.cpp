@@ -148,7 +148,9 @@ frmBalance::frmBalance(QWidget* parent) : ReportScreen(QStringLiteral("frmBalanc
   BalanceSheetCompute();
 }
 
-frmBalance::~frmBalance() { ReportRows(QStringLiteral("tempProd"), trnno_).clear(); }
+frmBalance::~frmBalance() {
+  if (gDb) ReportRows(QStringLiteral("tempProd"), trnno_).clear();  // the company may be closed already
+}
 
 void frmBalance::BalanceSheetCompute() {
   WaitCursor wait;
