@@ -140,11 +140,12 @@ void frmReceivedNew::buildScreen() {
   txtInvoice_->setProperty("KeepsEnter", true);
   keys_->onKeptEnter = [this](QWidget* control) {
     if (control == grid_) pickRow(SelectedGridRow(grid_));
-    if (control == txtInvoice_) {
-      findBill();
-      if (txtInvoice_->text().trimmed().isEmpty()) return;  // refused: the number is typed again
-      txtReceived_->setFocus();
-    }
+    if (control != txtInvoice_) return;
+    // Enter on an empty number moves on (to the remarks and the save); a refused number is
+    // cleared for typing again.
+    if (txtInvoice_->text().trimmed().isEmpty()) return NextCtl(txtInvoice_, this);
+    findBill();
+    if (!txtInvoice_->text().trimmed().isEmpty()) txtReceived_->setFocus();
   };
   keys_->watchChildren();
   ChainTabOrder({dbcBank_, dtpDate_, txtInvoice_, txtReceived_, txtRemarks_, cmdInsert_, cmdDelete_, grid_});
