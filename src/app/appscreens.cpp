@@ -14,6 +14,7 @@
 #include "vouchers/vouchersscreens.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
+#include "excise/excisescreens.h"
 #include "receivables/receivablesscreens.h"
 #include "voucherkit/frmoptical.h"
 
@@ -36,4 +37,5 @@ void RegisterAllScreens() {
   registerBooksScreens();
   registerRegistersScreens();
   registerReceivablesScreens();
+  registerExciseScreens();
 }
