@@ -75,6 +75,17 @@ double ChallanEntry::PackingRate(const QString& prodid, const QString& packid) c
   return DefaultRate(kind_.rateKind, prodid, packid);
 }
 
+std::optional<QString> ChallanEntry::ProposedTaxCode(const QString& prodid, const QString& salesType) {
+  const Recordset product =
+      gDb->openrset(QStringLiteral("select TaxCode, TaxCodeCST from Products where prodid = ?"), {prodid});
+  if (product.empty()) return std::nullopt;
+  const QString stcd =
+      gDb->scalar(QStringLiteral("select STCD from Accmst where accid = ?"), {salesType}).toString();
+  // Case-sensitive on purpose: only the central tax accounts are written in capitals.
+  return stcd.startsWith(QLatin1String("CST")) ? product.text(QStringLiteral("TaxCodeCST"))
+                                               : product.text(QStringLiteral("TaxCode"));
+}
+
 std::vector<ChallanLine> ChallanEntry::Lines() const {
   std::vector<ChallanLine> lines;
   const Recordset rs = gDb->openrset(

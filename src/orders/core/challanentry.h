@@ -95,6 +95,10 @@ class ChallanEntry {
   // Zero or less proposes nothing (0).
   double ProposedRate(const QString& prodid, const QString& party) const;
   double PackingRate(const QString& prodid, const QString& packid) const;
+  // Edition with item-wise tax: the tax code a product proposes under sales type `salesType`,
+  // its CST code when the sales type's tax account begins with "CST"; nothing for an unknown
+  // product.
+  static std::optional<QString> ProposedTaxCode(const QString& prodid, const QString& salesType);
 
   std::vector<ChallanLine> Lines() const;
   // The first check a line fails; nothing when it may be written. `salesType` is the sales type
