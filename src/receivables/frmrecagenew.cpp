@@ -187,7 +187,7 @@ void frmrecAgeNew::SetGrid() {
 }
 
 void frmrecAgeNew::PrintReport() {
-  if (partyId().isEmpty() || !grid()->isVisible()) return;
+  if (partyId().isEmpty() || !grid()->gridShown()) return;
   const PartyInfo party = ReadParty(partyId());
   const QString phone = party.phone.isEmpty() ? QString() : QStringLiteral("   Phone# : ") + party.phone;
   SlotFormulas f;
@@ -239,7 +239,7 @@ void frmrecAgeNew::toolPressed(const QString& key, const QString&) {
   } else if (key == u"NEXT") {
     move(1);
   } else if (key == u"PRINT" || key == u"Mail") {
-    if (!grid()->isVisible()) return;
+    if (!grid()->gridShown()) return;
     gRepKind = QStringLiteral("RECAGENEW");
     frmAllReports::showModal(*this, this);
   } else if (key == u"EXIT") {

@@ -279,7 +279,8 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
 }
 
 // Guards the contra entry: only the bank accounts are offered (never cash), the voucher is
-// saved as "CONTRA", and F6 saves and prints it as a journal voucher.
+// saved as "CONTRA", F6 saves and prints it as a journal voucher; saved again under a new
+// number it keeps the bank reconciliation's clearance marks.
 TEST_F(JournalScreen, ContraTakesBanksAndPrintsAfterTheSave) {
   openScreen("CONTRA");
   EXPECT_EQ(screen->windowTitle(), "CONTRA ENTRY");
@@ -297,4 +298,16 @@ TEST_F(JournalScreen, ContraTakesBanksAndPrintsAfterTheSave) {
   EXPECT_TRUE(printed.contains("Journal Voucher")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("State Bank")) << printed.toStdString();
   EXPECT_TRUE(gridRows().isEmpty());
+
+  gDb->exsql(QStringLiteral("update ldgr set chqclr = -1, clrdt = '2024-03-20' where vno = ? and Accid = 'BANK01'"),
+             {vno});
+  openScreen("CONTRA", "M", vno);
+  EXPECT_EQ(gridRows(), (QStringList{"BANK01 5000.00 0.00", "BANK02 0.00 5000.00"}));
+  press(Qt::Key_F5);
+  const long long again = lastVoucher("CONTRA");
+  ASSERT_GT(again, vno);
+  EXPECT_EQ(count("select count(*) from ldgr where vno = ? and Accid = 'BANK01' and chqclr <> 0"
+                  " and clrdt = '2024-03-20'",
+                  {again}),
+            1);
 }

@@ -130,7 +130,7 @@ BoundSql AgeBucketSql(const QString& age, const QString& amount, const AgeingPer
   const QString when = bucket == 5 ? QStringLiteral("%1 > ?").arg(age) : QStringLiteral("%1 > ? and %1 <= ?").arg(age);
   SqlParams params{bucket == 1 ? 0 : p[bucket - 2]};
   if (bucket < 5) params.push_back(p[bucket - 1]);
-  return {QStringLiteral("(case when %1 then %2 else 0 end)").arg(when, amount), params};
+  return {QStringLiteral("(case when %1 then %2 else 0.0 end)").arg(when, amount), params};
 }
 
 QString ReminderText(int subtype) {

@@ -106,7 +106,11 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
     gDb->RefuseSave();
     return 0;
   }
-  if (s.openVno != 0) gDb->Exdel(s.openVno);
+  std::vector<ClearanceMark> marks;
+  if (s.openVno != 0) {
+    marks = ReadClearanceMarks(s.openVno);
+    gDb->Exdel(s.openVno);
+  }
   if (gBranchOn) gBrid = s.branch;
   const long long vno = gErrFlag ? 0 : AddVoucher(s.voucherType, {}, s.date, {}, s.trnno);
   for (size_t k = 0; k < lines.size() && !gErrFlag; ++k) {
@@ -115,6 +119,7 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
     PostLdgr(line.accid, amount, false, false, static_cast<int>(k + 1), s.date, vno, line.narration, {}, {},
              line.slcode);
   }
+  if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
 }
 

@@ -78,7 +78,8 @@ struct JournalVoucherSave {
   QString branch;  // the branch chosen on the screen (with branches in use)
 };
 // Saves the voucher of scratch rows `trnno` in one transaction: the voucher being modified is
-// removed first (with the settlements it made), then the header and the lines. The balance is
+// removed first (with the settlements it made), then the header and the lines; the bank
+// clearance marks of the replaced voucher's lines go to the new ones. The balance is
 // checked again inside it. Returns the new voucher's number, or 0 when nothing was saved (the
 // reason was shown).
 long long SaveJournalVoucher(const JournalVoucherSave& save);
