@@ -20,6 +20,11 @@ class ChallanEntryTest : public CompanyTest {
     Party("CUST01", "Ravi Traders");
     Party("SUPP01", "Mehta Works", "BL023");
   }
+  void TearDown() override {
+    gEdition = "STD";
+    gPackOn = false;
+    CompanyTest::TearDown();
+  }
   static QString Text(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params).toString(); }
 };
 
@@ -170,6 +175,55 @@ TEST_F(ChallanEntryTest, TakenOverChallanCannotBeDeletedOrModified) {
   EXPECT_TRUE(ok.DeleteChallan());
   for (const char* table : {"masvoucher", "salepur", "invstk"})
     EXPECT_EQ(Count(QString("select count(*) from %1 where vno = ?").arg(table), {pending}), 0) << table;
+}
+
+// A delivery note must propose the party's own rate (else the sale price) and a purchase
+// challan the cost price; with a packing the packing's price, without the party's rate.
+TEST_F(ChallanEntryTest, RateProposalsPerKindAndPacking) {
+  gDb->exsql("insert into dismst (accid, prodid, Rate) values ('CUST01', 'P001', 111)");
+  gDb->exsql("insert into ProdPack (prodid, packid, salepr, costpr) values ('P001', 'PK1', 1300, 1050)");
+  struct Case {
+    const char* vtype;
+    const char* party;
+    double plain;
+    double packed;
+  };
+  for (const Case& c : {Case{"CHALLAN", "CUST01", 111, 1300}, Case{"CHALLAN", "CUST02", 120, 1300},
+                        Case{"PURCHAL", "SUPP01", 100, 1050}}) {
+    SCOPED_TRACE(std::string(c.vtype) + " " + c.party);
+    const ChallanEntry e = Entry(c.vtype);
+    EXPECT_EQ(e.ProposedRate("P001", c.party), c.plain);
+    gPackOn = true;
+    EXPECT_EQ(e.PackingRate("P001", "PK1"), c.packed);
+    gPackOn = false;
+  }
+}
+
+// In the edition with item-wise tax a line needs its tax code and the challan's sales type, a
+// product proposes its CST code under a "CST" sales type, and the "Del AT" text (one blank when
+// left empty) goes on every line.
+TEST_F(ChallanEntryTest, TaxEditionChecksCodesAndStoresDelAt) {
+  gEdition = "TAX";
+  gDb->exsql("update Products set TaxCode = 'VAT5', TaxCodeCST = 'CST2' where prodid = 'P001'");
+  gDb->exsql("insert into accmst (accid, AcName, grpid, stcd) values ('SL1', 'Local Sales', 'TI01', 'VAT'), "
+             "('SL2', 'Central Sales', 'TI01', 'CSTX'), ('SL3', 'Odd Sales', 'TI01', 'cst')");
+  ChallanEntry e = Entry("CHALLAN");
+  ChallanLine line = Item("P001", 2, 10);
+  EXPECT_EQ(e.CheckLine(line, "SL1")->message, "Tax Code not entered ");
+  line.taxCode = "VAT5";
+  EXPECT_EQ(e.CheckLine(line, "")->message, "Select Sales Type ");
+  EXPECT_FALSE(e.CheckLine(line, "SL1"));
+  EXPECT_EQ(ChallanEntry::ProposedTaxCode("P001", "SL1"), QString("VAT5"));
+  EXPECT_EQ(ChallanEntry::ProposedTaxCode("P001", "SL2"), QString("CST2"));
+  EXPECT_EQ(ChallanEntry::ProposedTaxCode("P001", "SL3"), QString("VAT5")) << "only capitals mark a CST account";
+  EXPECT_FALSE(ChallanEntry::ProposedTaxCode("NOPE", "SL2"));
+
+  e.WriteLine(line, 0);
+  e.WriteLine(line, 0);
+  const long long vno = e.SaveStockMovement(Header("X-1", "CUST01"));
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Text("select group_concat(TaxCode || '[' || ExtDesc2 || ']', ',') from invstk where vno = ?", {vno}),
+            "VAT5[ ],VAT5[ ]");
 }
 
 }  // namespace
