@@ -3,6 +3,7 @@
 
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
+#include "receivables/frmreconcilations.h"
 #include "ui/screenregistry.h"
 
 void registerReceivablesScreens() {
@@ -10,4 +11,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmReceivablenew(members); });
   Screens().add(QStringLiteral("frmrecAgeNew"),
                 [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
+  Screens().add(QStringLiteral("frmReconcilations"),
+                [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
 }
