@@ -16,6 +16,7 @@
 #include "registers/registersscreens.h"
 #include "excise/excisescreens.h"
 #include "receivables/receivablesscreens.h"
+#include "orders/ordersscreens.h"
 #include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -37,5 +38,6 @@ void RegisterAllScreens() {
   registerBooksScreens();
   registerRegistersScreens();
   registerReceivablesScreens();
+  registerOrdersScreens();
   registerExciseScreens();
 }

@@ -1,6 +1,7 @@
 // The registration of the receivable and payable screens; see receivablesscreens.h.
 #include "receivables/receivablesscreens.h"
 
+#include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
 #include "receivables/frmreconcilations.h"
@@ -13,4 +14,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
   Screens().add(QStringLiteral("frmReconcilations"),
                 [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
+  Screens().add(QStringLiteral("frmForms"),
+                [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
 }
