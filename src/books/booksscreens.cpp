@@ -4,6 +4,7 @@
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
 #include "books/frmdbk.h"
+#include "books/frmexpanalysis.h"
 #include "books/frmledger.h"
 #include "books/frmtrial.h"
 #include "ui/screenregistry.h"
@@ -24,6 +25,10 @@ void registerBooksScreens() {
   Screens().add(QStringLiteral("frmdbk"), [](const QVariantMap&) -> QWidget* { return new frmdbk; });
   Screens().add(QStringLiteral("frmledger"), [](const QVariantMap& members) -> QWidget* { return new frmledger(members); });
   Screens().add(QStringLiteral("frmtrial"), [](const QVariantMap&) -> QWidget* { return new frmtrial; });
+  Screens().add(QStringLiteral("frmExpAnalysis"), [](const QVariantMap&) -> QWidget* { return new frmExpAnalysis; });
+  Screens().add(QStringLiteral("frmGraphs"), [](const QVariantMap& members) -> QWidget* {
+    return new frmGraphs(members.value(QStringLiteral("Vtyp")).toString());
+  });
   Screens().add(QStringLiteral("frmcashbook"), [](const QVariantMap& members) -> QWidget* {
     auto* book = new frmcashbook;
     TakeDrillDown(*book, members);

@@ -14,6 +14,7 @@
 #include "ui/reportscreen.h"
 
 class DataCombo;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
@@ -26,6 +27,8 @@ class frmtrial : public ReportScreen {
 
   TrialView view() const { return view_; }
   TrialType type() const { return type_; }
+  // Whether Monthly and Quarterly show their tables of movements ("Tabular").
+  bool tabular() const;
   // The date the balances shown are taken on.
   QDate asOnDate() const;
 
@@ -42,6 +45,9 @@ class frmtrial : public ReportScreen {
   void chooseView(TrialView view);
   void chooseType(TrialType type);
   void printTrial();
+  // The table of movements by month or quarter, credits marked "Cr".
+  void showTable(const QString& group);
+  void chooseTabular();
   void openStatement(const QString& accid);
 
   TrialView view_ = TrialView::Group;
@@ -49,5 +55,6 @@ class frmtrial : public ReportScreen {
   QRadioButton* opt_[3];
   QGroupBox* frame_;
   QComboBox* combo_;
+  QCheckBox* check_;
   DataCombo* groups_;
 };
