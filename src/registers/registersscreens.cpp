@@ -2,6 +2,8 @@
 #include "registers/registersscreens.h"
 
 #include "registers/frmdvat.h"
+#include "registers/frmitemparty.h"
+#include "registers/frmitemwise.h"
 #include "registers/frmmasterrep.h"
 #include "registers/frmsaletax.h"
 #include "registers/frmserial.h"
@@ -33,4 +35,11 @@ void registerRegistersScreens() {
   Screens().add(QStringLiteral("frmDVAT31"), [](const QVariantMap&) -> QWidget* { return new frmDVAT(VatReturn::Dvat31); });
   Screens().add(QStringLiteral("frmVatSumm"), [](const QVariantMap&) -> QWidget* { return new frmVatSumm; });
   Screens().add(QStringLiteral("frmSaleTax"), [](const QVariantMap&) -> QWidget* { return new frmSaleTax; });
+  Screens().add(QStringLiteral("frmitemwise"), [](const QVariantMap& members) -> QWidget* {
+    return new frmitemwise(members.value(QStringLiteral("GblVType")).toString());
+  });
+  Screens().add(QStringLiteral("frmPartywise"), [](const QVariantMap& members) -> QWidget* {
+    return new frmPartywise(members.value(QStringLiteral("GblVType")).toString());
+  });
+  Screens().add(QStringLiteral("frmItemParty"), [](const QVariantMap&) -> QWidget* { return new frmItemParty; });
 }
