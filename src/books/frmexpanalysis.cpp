@@ -9,7 +9,6 @@
 
 #include "data/globals.h"
 #include "data/values.h"
-#include "ui/core/reportrows.h"
 #include "ui/datacombo.h"
 #include "ui/monthchart.h"
 #include "ui/reportprint.h"
@@ -72,6 +71,7 @@ frmExpAnalysis::frmExpAnalysis(QWidget* parent)
 }
 
 void frmExpAnalysis::ShowMonths() {
+  placeAtTopLeft(11980, 5300);
   summary_ = false;
   chart_->hide();
   grid()->show();
@@ -82,6 +82,7 @@ void frmExpAnalysis::ShowMonths() {
 }
 
 void frmExpAnalysis::ShowSummary() {
+  placeAtTopLeft(8700, 5000);
   summary_ = true;
   chart_->hide();
   grid()->show();
@@ -115,6 +116,7 @@ void frmExpAnalysis::refresh() {
 
 void frmExpAnalysis::showGraph() {
   if (summary_) ShowMonths();  // the chart draws the month table
+  placeAtTopLeft(9500, 5800);
   setWindowTitle(QStringLiteral("Graphical View Of Data"));
   chart_->showColumns(*grid(), kFirstMonth, kLastMonth, mode_.chartTitle);
   grid()->hide();
@@ -135,18 +137,7 @@ void frmExpAnalysis::printAnalysis() {
     // The month table shown: a TempMonths row per account.
     job.templateFile = QStringLiteral("Expenses.rpt");
     job.selectionTable = QStringLiteral("TempMonths");
-    job.fillRows = [this] {
-      const ReportRows rows(QStringLiteral("TempMonths"));
-      rows.clear();
-      if (!grid()->Visible()) return;
-      QStringList columns{QStringLiteral("acname")};
-      columns << TempMonthsColumns(CrossSpan::Months);
-      for (int r = 1; r <= grid()->dataRowCount(); ++r) {
-        SqlParams values{grid()->TextMatrix(r, 1)};
-        for (int c = kFirstMonth; c <= kLastMonth; ++c) values << Val(grid()->TextMatrix(r, c));
-        rows.insert(columns, values);
-      }
-    };
+    job.fillRows = [this] { GridToTempMonths(*grid(), CrossSpan::Months); };
   }
   PrintReport(job);
 }

@@ -16,7 +16,6 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
-#include "ui/core/reportrows.h"
 #include "ui/datacombo.h"
 #include "ui/monthchart.h"
 #include "ui/reportprint.h"
@@ -295,18 +294,7 @@ void SalesAnalysisScreen::printAnalysis() {
                   QLatin1Char(' ') + (quantity_->isChecked() ? QStringLiteral("Quantity") : QString());
     job.templateFile = s == CrossSpan::Quarters ? QStringLiteral("QuarterlyRep.rpt") : QStringLiteral("MonthlyRep.rpt");
     job.selectionTable = QStringLiteral("Tempmonths");
-    job.fillRows = [this, s] {
-      const ReportRows rows(QStringLiteral("TempMonths"));
-      rows.clear();
-      if (!grid()->Visible()) return;
-      QStringList columns{QStringLiteral("acname")};
-      columns << TempMonthsColumns(s);
-      for (int r = 1; r <= grid()->dataRowCount(); ++r) {
-        SqlParams values{grid()->TextMatrix(r, kName)};
-        for (int c = 2; c < columns.size() + 1; ++c) values << Val(grid()->TextMatrix(r, c));
-        rows.insert(columns, values);
-      }
-    };
+    job.fillRows = [this, s] { GridToTempMonths(*grid(), s); };
   } else if (side_ == AnalysisSide::Product) {
     job.caption = caption_ + QLatin1Char(' ');
     job.templateFile = QStringLiteral("SAproductWise.rpt");

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "data/values.h"
+#include "ui/core/reportrows.h"
 #include "ui/core/crosstab.h"
 #include "ui/reportview.h"
 
@@ -28,6 +29,19 @@ std::vector<std::vector<double>> GridFigures(const ReportView& grid, int first, 
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+void GridToTempMonths(const ReportView& grid, CrossSpan span) {
+  const ReportRows rows(QStringLiteral("TempMonths"));
+  rows.clear();
+  if (!grid.Visible()) return;
+  QStringList columns{QStringLiteral("acname")};
+  columns << TempMonthsColumns(span);
+  for (int r = 1; r <= grid.dataRowCount(); ++r) {
+    SqlParams values{grid.TextMatrix(r, 1)};
+    for (int c = 2; c <= columns.size(); ++c) values << Val(grid.TextMatrix(r, c));
+    rows.insert(columns, values);
+  }
 }
 
 void MonthChart::showColumns(const ReportView& grid, int first, int last, const QString& title) {

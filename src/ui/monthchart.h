@@ -8,6 +8,8 @@
 #include <QtCharts/QChartView>
 #include <vector>
 
+#include "ui/core/crosstab.h"
+
 class ReportView;
 
 class MonthChart : public QChartView {
@@ -33,3 +35,8 @@ class MonthChart : public QChartView {
 
 // The figures of grid columns first..last over its data rows (a cell that is no figure is 0).
 std::vector<std::vector<double>> GridFigures(const ReportView& grid, int first, int last);
+// Replaces this workstation's TempMonths rows by the rows of a month or quarter table: column
+// 1 the name (as shown), columns 2 onwards the months "Jan" .. "Dec" or the quarters, into the
+// TempMonths columns of the same month or into "apr" .. "jul". A hidden grid writes no row.
+// Runs inside a print's fill.
+void GridToTempMonths(const ReportView& grid, CrossSpan span);
