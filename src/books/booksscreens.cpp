@@ -1,11 +1,13 @@
 // The registration of the account books' screens; see booksscreens.h.
 #include "books/booksscreens.h"
 
+#include "books/frmbalance.h"
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
 #include "books/frmdbk.h"
 #include "books/frmexpanalysis.h"
 #include "books/frmledger.h"
+#include "books/frmtradepl.h"
 #include "books/frmtrial.h"
 #include "ui/screenregistry.h"
 
@@ -29,6 +31,8 @@ void registerBooksScreens() {
   Screens().add(QStringLiteral("frmGraphs"), [](const QVariantMap& members) -> QWidget* {
     return new frmGraphs(members.value(QStringLiteral("Vtyp")).toString());
   });
+  Screens().add(QStringLiteral("frmBalance"), [](const QVariantMap&) -> QWidget* { return new frmBalance; });
+  Screens().add(QStringLiteral("frmTradePL"), [](const QVariantMap&) -> QWidget* { return new frmTradePL; });
   Screens().add(QStringLiteral("frmcashbook"), [](const QVariantMap& members) -> QWidget* {
     auto* book = new frmcashbook;
     TakeDrillDown(*book, members);

@@ -4,9 +4,7 @@
 #include <QEvent>
 #include <algorithm>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
@@ -15,21 +13,8 @@
 
 frmbankbook::frmbankbook(QWidget* parent)
     : MoneyBookScreen(QStringLiteral("frmbankbook"), QStringLiteral("Bank  Book"), BookKind::Bank, parent) {
-  placeAtTopLeft(9900, 7020);
-  ShowBack(true);
-  SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("OPTION"), {}, {}, true},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
-  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
-  body()->addWidget(grid(), 1);
+  setUpBook(9900, {QStringLiteral("OPTION"), {}, {}, true},
+            QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
   Add_menus();
   setWindowTitle(heading());
 }
@@ -37,11 +22,8 @@ frmbankbook::frmbankbook(QWidget* parent)
 QString frmbankbook::heading() const { return PeriodCaption(QStringLiteral("Bank Book(") + bankName_ + QStringLiteral(") ")); }
 
 void frmbankbook::Add_menus() {
-  const Recordset rs = gDb->openrset(QStringLiteral("select accid, acname from accmst where grpid = 'BA021' "
-                                                    "and accid <> ? order by acname, accid"),
-                                     {CashAccountId()});
   std::vector<ToolEntry> banks;
-  for (int r = 0; r < rs.recordCount(); ++r) banks.push_back({rs.at(r, 0).toString(), rs.at(r, 1).toString()});
+  for (const auto& [accid, name] : BookBanks()) banks.push_back({accid, name});
   const auto same = [](const ToolEntry& a, const ToolEntry& b) { return a.key == b.key && a.caption == b.caption; };
   // The menu may be open as the screen is activated: it is only replaced when it changed.
   if (std::equal(banks.begin(), banks.end(), banks_.begin(), banks_.end(), same)) return;
@@ -75,13 +57,9 @@ void frmbankbook::toolPressed(const QString& key, const QString& entry) {
       const ToolEntry chosen = *bank;
       chooseBank(chosen.key, chosen.caption);
     }
-  } else if (key == u"DATE") {
-    changePeriod();
-  } else if (key == u"BRANCH") {
-    changeBranch();
   } else if (key == u"PRINT" || key == u"Mail") {
     printBook(QStringLiteral("Bank Book        ") + bankName_);
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
+  } else {
+    bookToolPressed(key);
   }
 }

@@ -1,8 +1,6 @@
 // The cash book; see frmcashbook.h.
 #include "books/frmcashbook.h"
 
-#include <QVBoxLayout>
-
 #include "data/globals.h"
 #include "data/values.h"
 #include "platform/messages.h"
@@ -14,22 +12,10 @@
 frmcashbook::frmcashbook(QWidget* parent)
     : MoneyBookScreen(QStringLiteral("frmcashbook"), QStringLiteral("Cash Book"), BookKind::Cash, parent) {
   accid_ = CashAccountId();
-  placeAtTopLeft(9700, 7020);
-  ShowBack(true);
-  SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("OPTION"), {},
+  setUpBook(9700,
+            {QStringLiteral("OPTION"), {},
              {{QStringLiteral("DET"), QStringLiteral("Detailed")}, {QStringLiteral("DBAL"), QStringLiteral("Daily Balance")}}},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
-  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help  F4 - Date  F5 - Branch  F6 - Print  Esc - Exit"));
-  body()->addWidget(grid(), 1);
+            QStringLiteral("F1 - Help  F4 - Date  F5 - Branch  F6 - Print  Esc - Exit"));
 
   setWindowTitle(heading());
   readOpening();
@@ -89,14 +75,10 @@ void frmcashbook::toolPressed(const QString& key, const QString& entry) {
   if (key == u"OPTION") {
     if (entry == u"DET") chooseMode(false);
     else if (entry == u"DBAL") chooseMode(true);
-  } else if (key == u"DATE") {
-    changePeriod();
-  } else if (key == u"BRANCH") {
-    changeBranch();
   } else if (key == u"PRINT" || key == u"Mail") {
     if (daily_) printDailyBalance();
     else printBook(QStringLiteral("Cash Book"));
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
+  } else {
+    bookToolPressed(key);
   }
 }

@@ -1,6 +1,8 @@
 // The cash and bank books' common part; see moneybookscreen.h.
 #include "books/moneybookscreen.h"
 
+#include <QVBoxLayout>
+
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
@@ -26,6 +28,32 @@ std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
 
 MoneyBookScreen::MoneyBookScreen(const QString& formName, const QString& caption, BookKind kind, QWidget* parent)
     : ReportScreen(formName, caption, parent), kind_(kind) {}
+
+void MoneyBookScreen::setUpBook(int widthTwips, const Tool& option, const QString& keyList) {
+  placeAtTopLeft(widthTwips, 7020);
+  ShowBack(true);
+  SetReportPeriod(ReportPeriod::TenDays);
+  setTools({option,
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("Mail")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
+  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
+  setKeyList(keyList);
+  body()->addWidget(grid(), 1);
+}
+
+bool MoneyBookScreen::bookToolPressed(const QString& key) {
+  if (key == u"DATE") changePeriod();
+  else if (key == u"BRANCH") changeBranch();
+  else if (key == u"EXIT") CloseScreen(this);
+  else return false;
+  return true;
+}
 
 void MoneyBookScreen::readOpening() {
   const BoundSql branch = BranchFilter();

@@ -28,6 +28,13 @@ class MoneyBookScreen : public ReportScreen {
  protected:
   MoneyBookScreen(const QString& formName, const QString& caption, BookKind kind, QWidget* parent);
 
+  // What both books set up as they open: the place and size (twips wide, 7020 high), the ten
+  // days up to today, the toolbar ("Option" as given, then Date, Branch, Print, Mail, Help,
+  // Exit) with F4, F5 and F6, the key list, and the grid.
+  void setUpBook(int widthTwips, const Tool& option, const QString& keyList);
+  // Date, Branch and Exit, which both books answer alike; false for any other key.
+  bool bookToolPressed(const QString& key);
+
   // Date and Branch; true when the book was shown again.
   bool changePeriod();
   void changeBranch();

@@ -68,10 +68,7 @@ frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : BillScreen({}, pare
   StartVoucher();
   FillVoucherCombos();  // the number proposed again after the boxes were cleared
   SetKeyHints(this, kKeyHints);
-  // Opened from the voucher list for deletion: the question comes as soon as the note is up.
-  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] {
-    if (EntryMode == QLatin1String("D")) DeleteNote();
-  });
+  deleteWhenShown([this] { DeleteNote(); });
 }
 
 frmCrNote::~frmCrNote() = default;

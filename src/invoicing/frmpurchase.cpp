@@ -62,10 +62,7 @@ frmPurchase::frmPurchase(QWidget* parent) : BillScreen(QStringLiteral("PURC"), p
   StartVoucher();
   SetKeyHints(this, kKeyHints);
   OnScreenReactivated(this, [this] { Activated(); });
-  // Opened from the voucher list for deletion: the question comes as soon as the bill is up.
-  if (EntryMode == QLatin1String("D")) RunWhenShown(this, [this] {
-    if (EntryMode == QLatin1String("D")) deleteVoucher();
-  });
+  deleteWhenShown([this] { deleteVoucher(); });
 }
 
 frmPurchase::~frmPurchase() = default;

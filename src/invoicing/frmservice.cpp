@@ -65,10 +65,7 @@ frmSaleWI::frmSaleWI(const QString& vtype, QWidget* parent)
   StartVoucher();
   if (EntryMode == QLatin1String("I")) FillVoucherCombos();  // propose the series' next number
   SetKeyHints(this, kKeyHints);
-  // Opened from the voucher list for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == QLatin1String("D") && OpenVno != 0) RunWhenShown(this, [this] {
-    if (EntryMode == QLatin1String("D")) DeleteVoucher();
-  });
+  if (OpenVno != 0) deleteWhenShown([this] { DeleteVoucher(); });
 }
 
 frmSaleWI::~frmSaleWI() = default;

@@ -18,11 +18,8 @@ frmDVAT::frmDVAT(VatReturn form, QWidget* parent)
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(form == VatReturn::Dvat30 ? ReportPeriod::TenDays : ReportPeriod::Keep);
-  setTools({{QStringLiteral("DATE")}, {QStringLiteral("BRANCH")}, {QStringLiteral("PRINT")}, {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
-  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
+  setStandardTools(Qt::Key_F4, Qt::Key_F5, Qt::Key_F6,
+                   QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
   body()->addWidget(grid(), 1);
   ShowVatBook();
 }

@@ -24,10 +24,7 @@ frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
   placeAtTopLeft(11935, 7200);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("DATE")}, {QStringLiteral("BRANCH")}, {QStringLiteral("PRINT")}, {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
+  setStandardTools(Qt::Key_F2, 0, Qt::Key_F3, QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
 
   auto* kinds = new QGroupBox(QStringLiteral("Book"), this);
   kinds->setObjectName(QStringLiteral("fraKind"));

@@ -19,10 +19,7 @@ frmVatSumm::frmVatSumm(QWidget* parent)
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("DATE")}, {QStringLiteral("BRANCH")}, {QStringLiteral("PRINT")}, {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
+  setStandardTools(Qt::Key_F2, 0, Qt::Key_F3, QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
 
   input_->setObjectName(QStringLiteral("ReportView1"));
   input_->setGridVisible(false);

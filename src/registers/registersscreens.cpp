@@ -1,13 +1,16 @@
 // The registration of the registers' screens; see registersscreens.h.
 #include "registers/registersscreens.h"
 
+#include "registers/billbookscreen.h"
 #include "registers/frmdvat.h"
 #include "registers/frmitemparty.h"
 #include "registers/frmitemwise.h"
+#include "registers/frminvsalereg.h"
 #include "registers/frmmasterrep.h"
 #include "registers/frmsaletax.h"
 #include "registers/frmserial.h"
 #include "registers/frmproductn.h"
+#include "registers/frmsalesmancomm.h"
 #include "registers/frmstkldgr.h"
 #include "registers/frmstksump.h"
 #include "registers/frmstkval.h"
@@ -42,4 +45,12 @@ void registerRegistersScreens() {
     return new frmPartywise(members.value(QStringLiteral("GblVType")).toString());
   });
   Screens().add(QStringLiteral("frmItemParty"), [](const QVariantMap&) -> QWidget* { return new frmItemParty; });
+  Screens().add(QStringLiteral("frmsalebook"), [](const QVariantMap&) -> QWidget* { return new frmsalebook; });
+  Screens().add(QStringLiteral("frmpurchasebook"), [](const QVariantMap& members) -> QWidget* {
+    return new frmpurchasebook(members.value(QStringLiteral("Vtype"), QStringLiteral("PURC")).toString());
+  });
+  Screens().add(QStringLiteral("frmInvSaleReg"), [](const QVariantMap& members) -> QWidget* {
+    return new frmInvSaleReg(members.value(QStringLiteral("GblVType"), QStringLiteral("SALE")).toString());
+  });
+  Screens().add(QStringLiteral("frmSalesManComm"), [](const QVariantMap&) -> QWidget* { return new frmSalesManComm; });
 }

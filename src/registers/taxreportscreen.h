@@ -11,6 +11,10 @@ class TaxReportScreen : public ReportScreen {
  protected:
   using ReportScreen::ReportScreen;
 
+  // The toolbar "Date", "Branch", "Print", "Exit" with the function keys that stand for the
+  // first three (0 for none) and the key list of the status line.
+  void setStandardTools(int dateKey, int branchKey, int printKey, const QString& keyList);
+
   // Shows the report for the period and branches chosen.
   virtual void refresh() = 0;
   // Prints it.

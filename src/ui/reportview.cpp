@@ -790,6 +790,11 @@ void ReportView::setColumnTotal(int column, double value) {
   if (i > 0 && i < static_cast<int>(totalBoxes_.size())) totalBoxes_[i]->setText(plainNumber(value));
 }
 
+void ReportView::setColumnTotalText(int column, const QString& text) {
+  const int i = GetTextBoxNo(column);
+  if (i > 0 && i < static_cast<int>(totalBoxes_.size())) totalBoxes_[i]->setText(text);
+}
+
 int ReportView::TotalTop() const { return pxToTwips(strip_->y()); }
 
 QSize ReportView::sizeHint() const { return size().isValid() && !size().isEmpty() ? size() : QWidget::sizeHint(); }

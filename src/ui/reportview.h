@@ -183,6 +183,8 @@ class ReportView : public QWidget, public GridRows {
   // --- totals strip
   double ColumnTotal(int column) const;
   void setColumnTotal(int column, double value);
+  // A total the host worked out itself, shown as it is given ("1265.00").
+  void setColumnTotalText(int column, const QString& text);
   int TotalTop() const;
   void setTotalTop(int top) { totalTop_ = top; }
   void SetFramePosition();

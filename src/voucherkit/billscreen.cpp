@@ -167,3 +167,10 @@ void BillScreen::clearTotals() {
 void BillScreen::closeEvent(QCloseEvent* event) {
   if (AcceptClose(event, Dirty, EntryMode)) closed();
 }
+
+void BillScreen::deleteWhenShown(std::function<void()> remove) {
+  if (EntryMode != QLatin1String("D")) return;
+  RunWhenShown(this, [this, remove = std::move(remove)] {
+    if (EntryMode == QLatin1String("D")) remove();
+  });
+}

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -85,6 +86,9 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   // After a refused check: the focus on the control named `focus` (or `fallback` when it
   // names none) and true; false when nothing was refused.
   bool refused(const std::optional<QString>& focus, const QString& fallback = {});
+  // Opened from the voucher list for deletion: `remove` asks its question as soon as the
+  // screen is up, unless the screen has left delete mode by then.
+  void deleteWhenShown(std::function<void()> remove);
 
   // --- Lines ----------------------------------------------------------------------------
   // The rate kind a product's default rate is read for: "Sale" or "Purc".

@@ -2,10 +2,12 @@
 #include "vouchers/vouchersscreens.h"
 
 #include "ui/screenregistry.h"
+#include "vouchers/frmreceivednew.h"
 #include "vouchers/frmrect.h"
 #include "vouchers/slipscreens.h"
 
 void registerVoucherScreens() {
   registerSlipScreens();
   registerMoneyVoucherScreens();
+  registerInvoiceReceiptScreens();
 }

@@ -3,13 +3,18 @@
 // balances, the keys, the drill-down, and both prints read back from their PDFs.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/appscreens.h"
 #include "books/core/trialbalance.h"
+#include "books/frmledger.h"
 #include "books/frmtrial.h"
 #include "data/values.h"
 #include "reporttest.h"
@@ -200,6 +205,40 @@ TEST_F(TrialBalance, BalanceSplitsIntoItsColumn) {
   }
 }
 
+// Guards Date and Branch on the screen: a new period end retitles the screen "As On" and
+// takes the balances on it, and a branch choice keeps the view on show, limited to that
+// branch's vouchers.
+TEST_F(TrialBalance, DateAndBranchKeepTheView) {
+  gBranchOn = true;
+  frmtrial* screen = open();
+  key(screen, Qt::Key_F4);  // detailed
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QDateEdit*>("dtpicker(0)")->setDate(QDate(2023, 4, 1));
+    dialog->findChild<QDateEdit*>("dtpicker(1)")->setDate(QDate(2024, 3, 30));
+    dialog->findChild<QPushButton*>("cmddate(0)")->click();
+  });
+  key(screen, Qt::Key_F5);
+  EXPECT_EQ(screen->windowTitle(), "Trial Balance " + QString(15, ' ') + "As On 30/03/2024");
+  EXPECT_EQ(screen->view(), TrialView::Detailed);
+  EXPECT_FALSE(Rows(screen).contains("Rent|500.00|"));  // dated 31/03
+  EXPECT_TRUE(Rows(screen).contains("Cash|6000.00|"));
+
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->findChild<QTreeWidget*>("ListView");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      list->topLevelItem(i)->setCheckState(0, list->topLevelItem(i)->text(1) == "B2" ? Qt::Checked : Qt::Unchecked);
+    dialog->findChild<QPushButton*>("CmdGo")->click();
+  });
+  key(screen, Qt::Key_F6);
+  EXPECT_EQ(screen->view(), TrialView::Detailed);
+  EXPECT_EQ(Rows(screen), (QStringList{"D'Souza & Sons|1040.00|", "Sales VAT 4%||1000.00", "VAT||40.00"}));
+  ExpectBalanced(screen, 1040);
+}
+
 // Guards the month and quarter choices: the list offered, the entry chosen from the period's
 // end, and the last day of the chosen month or quarter that the balances are taken on.
 TEST_F(TrialBalance, MonthAndQuarterChooseTheAsOnDate) {
@@ -248,6 +287,8 @@ TEST_F(TrialBalance, MonthAndQuarterChooseTheAsOnDate) {
 // Guards the drill-down: a group's row opens the selective view of that group, an account's
 // row the statement of that account, and the window stays as it was.
 TEST_F(TrialBalance, RowOpensItsGroupOrItsStatement) {
+  Screens().reset();
+  RegisterAllScreens();
   frmtrial* screen = open();
   Screens().clearRequests();
   screen->grid()->grid()->setFocus();
@@ -263,7 +304,11 @@ TEST_F(TrialBalance, RowOpensItsGroupOrItsStatement) {
   ASSERT_FALSE(Screens().requests().empty());
   EXPECT_EQ(Screens().requests().back().name, "frmledger");
   EXPECT_EQ(Screens().requests().back().members.value("gAccid").toString(), "CASHAC");
+  auto* ledger = qobject_cast<frmledger*>(Screens().instance("frmledger"));
+  ASSERT_NE(ledger, nullptr);
+  EXPECT_EQ(ledger->currentAccount(), "CASHAC");
   EXPECT_FALSE(screen->isMinimized());
+  Screens().reset();
 }
 
 // Guards both prints: the view's rows and totals, the as-on date, the company, the class

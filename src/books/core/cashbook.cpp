@@ -13,6 +13,15 @@ const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce
 
 QString CashAccountId() { return QStringLiteral("CASHAC"); }
 
+std::vector<std::pair<QString, QString>> BookBanks() {
+  const Recordset rs = gDb->openrset(QStringLiteral("select accid, acname from accmst where grpid = 'BA021' "
+                                                    "and accid <> ? order by acname, accid"),
+                                     {CashAccountId()});
+  std::vector<std::pair<QString, QString>> banks;
+  for (int r = 0; r < rs.recordCount(); ++r) banks.emplace_back(rs.at(r, 0).toString(), rs.at(r, 1).toString());
+  return banks;
+}
+
 BookColumns BookColumnsOf(BookKind kind) {
   if (kind == BookKind::Bank) return {1, 2, 3, 4, 5, 6, 7, 8};
   return {1, 2, 3, 0, 4, 5, 6, 7};

@@ -28,6 +28,9 @@ enum class BookKind { Cash, Bank };
 
 // The cash account every cash book shows.
 QString CashAccountId();
+// The banks a bank book offers: every account of the group "Cash and Bank Balances" but cash,
+// as (id, name) by name.
+std::vector<std::pair<QString, QString>> BookBanks();
 
 // The grid columns of a book's query (1 is the first field; 0 for a column the book lacks).
 struct BookColumns {

@@ -16,7 +16,9 @@ BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QStrin
     // The kept totals hold every line of an existing voucher; the lines of the vouchers dated
     // after the date (or not dated, which no period holds) are taken off again.
     // The later vouchers are found by date, whatever the view: at the year's end there are
-    // none. For one group only its accounts' lines of them count.
+    // none. For one group only its accounts' lines of them count; the "+" keeps the account
+    // test a filter of the lines found by voucher, never a search of every later voucher for
+    // each account of the group.
     BoundSql sql{QStringLiteral("select LedgerTotals.Accid as accid, "
                                 "LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) as balance "
                                 "from LedgerTotals left join (select ldgr.Accid as accid, sum(%1) as amount "
@@ -25,7 +27,7 @@ BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QStrin
                      .arg(kLineAmount),
                  {asOn}};
     const QString ofGroup = QStringLiteral("Accid in (select accid from accmst where grpid = ?)");
-    if (!groupId.isEmpty()) sql.append(QStringLiteral(" and ldgr.") + ofGroup, {groupId});
+    if (!groupId.isEmpty()) sql.append(QStringLiteral(" and +ldgr.") + ofGroup, {groupId});
     sql.append(QStringLiteral(" group by ldgr.Accid) later on later.accid = LedgerTotals.Accid"));
     if (!groupId.isEmpty()) sql.append(QStringLiteral(" where LedgerTotals.") + ofGroup, {groupId});
     return sql;

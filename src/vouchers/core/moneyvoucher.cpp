@@ -28,16 +28,15 @@ QString voucherName(const QString& voucherType) {
   return MoneySideOf(voucherType) == MoneySide::Receipt ? QStringLiteral("receipt") : QStringLiteral("payment");
 }
 
-// Refuses the running save of a voucher that is no longer this screen's to change.
-bool refuseLocked(long long vno) {
+}  // namespace
+
+bool RefuseLockedMoneyVoucher(long long vno) {
   const MoneyVoucherLock lock = MoneyVoucherLockOf(vno);
   if (lock == MoneyVoucherLock::None) return false;
   MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information);
   gDb->RefuseSave();
   return true;
 }
-
-}  // namespace
 
 std::vector<MoneyEntryLine> ReadMoneyLines(long long trnno) {
   const Recordset rs = gDb->openrset(
@@ -155,7 +154,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
   std::vector<ClearanceMark> marks;
   if (s.openVno != 0) {
     // Read again inside the save: a cheque of it may have been returned since it was loaded.
-    if (refuseLocked(s.openVno)) return 0;
+    if (RefuseLockedMoneyVoucher(s.openVno)) return 0;
     marks = ReadClearanceMarks(s.openVno);
     gDb->Exdel(s.openVno);
   }
@@ -183,7 +182,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
 
 bool DeleteMoneyVoucher(long long vno) {
   SaveTransaction remove(*gDb);
-  if (refuseLocked(vno)) return false;
+  if (RefuseLockedMoneyVoucher(vno)) return false;
   gDb->Exdel(vno);
   return remove.commit();
 }

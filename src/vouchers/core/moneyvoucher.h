@@ -51,6 +51,9 @@ enum class MoneyVoucherLock { None, ReturnedCheque, ChequeReturn };
 MoneyVoucherLock MoneyVoucherLockOf(long long vno);
 // The information message for a lock ("" for None).
 QString MoneyVoucherLockMessage(MoneyVoucherLock lock);
+// Inside a running save: when voucher `vno` is locked, shows why, refuses the save and
+// returns true (read again there: a cheque of it may have been returned since it was loaded).
+bool RefuseLockedMoneyVoucher(long long vno);
 
 // The header of a saved voucher as the screen shows it.
 struct MoneyVoucherHeader {

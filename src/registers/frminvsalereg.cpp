@@ -1,0 +1,174 @@
+// The invoice register; see frminvsalereg.h.
+#include "registers/frminvsalereg.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "data/values.h"
+#include "ui/datacombo.h"
+#include "ui/reportprint.h"
+#include "ui/reportquery.h"
+#include "ui/reportview.h"
+#include "ui/screentools.h"
+
+frmInvSaleReg::frmInvSaleReg(const QString& gblVType, QWidget* parent)
+    : ReportScreen(QStringLiteral("frmInvSaleReg"), QStringLiteral("Sales Invoice Register"), parent),
+      gblVType_(gblVType),
+      mode_(RegisterModeOf(gblVType)) {
+  placeAtTopLeft(11935, 5850);
+  ShowBack(false);
+  std::vector<ToolEntry> entries;
+  for (RegisterFilter f : RegisterFilters()) entries.push_back({RegisterFilterKey(f), RegisterFilterText(mode_, f)});
+  setTools({{QStringLiteral("OPTION"), {}, entries},
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("MAIL")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
+  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
+  bindKey(Qt::Key_F7, QStringLiteral("MAIL"));
+  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   F7 - Mail   Esc - Exit"));
+
+  title_ = new QLabel(RegisterOpeningTitle(mode_), this);
+  title_->setObjectName(QStringLiteral("lblTitle"));
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  list_ = new DataCombo(this);
+  list_->setObjectName(QStringLiteral("DbList"));
+  list_->setMinimumWidth(250);
+  list_->setEnabled(false);
+  auto* row = new QHBoxLayout;
+  row->addWidget(title_, 1);
+  row->addWidget(list_);
+  body()->addLayout(row);
+  body()->addWidget(grid(), 1);
+
+  // A bill's date, number, amount, tax and party show once over its lines.
+  grid()->setMergeCells(1);
+  for (int c = kRegDate; c <= kRegParty; ++c) grid()->setMergeCol(c, true);
+
+  connect(list_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
+    if (!key.isEmpty()) Rs_Gen();
+  });
+  InstallEnterAsTab(this);
+
+  SetReportPeriod(ReportPeriod::TenDays);
+  Rs_Gen();
+}
+
+void frmInvSaleReg::setGblVType(const QString& word) {
+  gblVType_ = word;
+  mode_ = RegisterModeOf(word);
+  for (RegisterFilter f : RegisterFilters())
+    if (QAction* entry = toolEntry(QStringLiteral("OPTION"), RegisterFilterKey(f)))
+      entry->setText(RegisterFilterText(mode_, f));
+  filter_ = RegisterFilter::Total;
+  title_->setText(RegisterOpeningTitle(mode_));
+  const QSignalBlocker quiet(list_);
+  list_->setRowSource({}, {});
+  list_->setEnabled(false);
+  Rs_Gen();
+}
+
+QString frmInvSaleReg::title() const { return title_->text(); }
+
+void frmInvSaleReg::chooseFilter(RegisterFilter filter) {
+  filter_ = filter;
+  title_->setText(RegisterFilterText(mode_, filter));
+  const QSignalBlocker quiet(list_);
+  list_->setRowSource({}, {});
+  list_->setEnabled(false);
+  if (!RegisterFilterNeedsChoice(filter)) {
+    Rs_Gen();
+    return;
+  }
+  const ChoiceList choices = RegisterChoiceList(mode_, filter);
+  list_->setRowSource(gDb->openrset(choices.query.text, choices.query.params));
+  list_->setListField(choices.shownColumn);
+  list_->setBoundColumn(choices.keyColumn);
+  list_->setBoundText({});
+  list_->setEnabled(true);
+  list_->setFocus();
+}
+
+void frmInvSaleReg::Rs_Gen() {
+  setWindowTitle(PeriodCaption(RegisterHeading(mode_)));
+  GridSetup setup;
+  setup.visibleRows = 15;
+  setup.hidden = {kRegAmount, kRegOtherCharges, kRegVno};
+  setup.totals = {kRegBillAmount, kRegTax, kRegQty};
+  setup.widths = {{kRegTax, 850}, {kRegParty, 2600}, {kRegProduct, 2600}, {kRegQty, 675}, {kRegNetRate, 850}};
+  setup.leftAligned = {kRegParty};
+  setup.pictures = RegisterPictures();
+  const BoundSql filter = RegisterFilterCondition(filter_, list_->isEnabled() ? list_->BoundText() : QString());
+  totals_ = {};
+  if (!ShowReportQuery(*grid(), RegisterQuery(mode_, gFromDate, gToDate, filter, BranchFilter()), setup)) return;
+  showTotals();
+}
+
+// The totals count each bill (each voucher) once; the product names of a bill's further lines
+// lose what stands before their first "/".
+void frmInvSaleReg::showTotals() {
+  ReportView& g = *grid();
+  std::vector<RegisterLine> lines;
+  lines.reserve(g.dataRowCount());
+  for (int r = 1; r <= g.dataRowCount(); ++r)
+    lines.push_back({static_cast<long long>(Val(g.TextMatrix(r, kRegVno))), Val(g.TextMatrix(r, kRegBillAmount)),
+                     Val(g.TextMatrix(r, kRegTax)), Val(g.TextMatrix(r, kRegQty)), g.TextMatrix(r, kRegProduct)});
+  const std::vector<QString> products = ShownProducts(lines);
+  for (int r = 1; r <= g.dataRowCount(); ++r)
+    if (products[r - 1] != lines[r - 1].product) g.setTextMatrix(r, kRegProduct, products[r - 1]);
+  totals_ = BillTotals(lines);
+  g.setColumnTotalText(kRegBillAmount, Fmt2(totals_.billAmount));
+  g.setColumnTotalText(kRegTax, Fmt2(totals_.tax));
+  g.setColumnTotalText(kRegQty, Fmt2(totals_.qty));
+}
+
+void frmInvSaleReg::PrintRegister() {
+  ReportPrintJob job;
+  job.templateFile = QStringLiteral("saleinvreg.rpt");
+  job.fillRows = [this] {
+    GridToTempRc(*grid(),
+                 {"Billdate", "billno", "Day5", "Day3", "Acname", "Statename", "Day1", "Amount", "Day2", "Day4", "vno"},
+                 {kRegDate, kRegBillNo, kRegBillAmount, kRegTax, kRegParty, kRegProduct, kRegQty, kRegNetRate,
+                  kRegAmount, kRegOtherCharges, kRegVno});
+  };
+  job.caption = title();
+  job.period = QStringLiteral(" From ") + ShowDate(gFromDate) + QStringLiteral(" To ") + ShowDate(gToDate);
+  // The totals, each bill counted once, as the screen shows them.
+  job.formulas << QStringLiteral("billtotal = '%1'").arg(Fmt2(totals_.billAmount))
+               << QStringLiteral("taxtotal = '%1'").arg(Fmt2(totals_.tax))
+               << QStringLiteral("qtytotal = '%1'").arg(Fmt2(totals_.qty));
+  // Mail stays off while the report is set up and run.
+  QAction* mail = tool(QStringLiteral("MAIL"));
+  const bool mailOn = mail && mail->isEnabled();
+  if (mail) mail->setEnabled(false);
+  PrintReport(job);
+  if (mail) mail->setEnabled(mailOn);
+}
+
+void frmInvSaleReg::toolPressed(const QString& key, const QString& entry) {
+  if (key == u"OPTION") {
+    for (RegisterFilter f : RegisterFilters())
+      if (RegisterFilterKey(f) == entry) chooseFilter(f);
+  } else if (key == u"DATE") {
+    if (choosePeriod() == PeriodChoice::Cancelled) return;
+    Rs_Gen();
+  } else if (key == u"BRANCH") {
+    chooseBranch();
+    Rs_Gen();
+  } else if (key == u"PRINT" || key == u"MAIL") {
+    PrintRegister();
+  } else if (key == u"EXIT") {
+    CloseScreen(this);
+  }
+}
