@@ -167,7 +167,10 @@ void frmtrial::chooseType(TrialType type) {
   type_ = type;
   opt_[static_cast<int>(type)]->setChecked(true);
   frame_->setVisible(type != TrialType::AsOn);
-  if (type == TrialType::AsOn) check_->setChecked(false);
+  if (type == TrialType::AsOn) {
+    check_->setChecked(false);
+    combo_->setEnabled(true);
+  }
   if (!check_->isChecked()) {
     combo_->clear();
     combo_->addItems(TrialPeriodEntries(type));

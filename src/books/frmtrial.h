@@ -5,6 +5,11 @@
 // day of a chosen month (Monthly) or calendar quarter (Quarterly). The screen opens on the
 // company's financial year, group-wise.
 //
+// With Monthly or Quarterly and "Tabular" ticked, each view shows a table instead: the net
+// movement of each row in each of the twelve months from the period's start (which moves the
+// period's end to a year from its start), or in each calendar quarter of every year up to the
+// end, credits marked "Cr". The tables are not printed.
+//
 // Print lists the view shown ("trialbalance": group-wise and selective; "trial": detailed,
 // under each group). A double-click (or Enter) on a row opens the statement of the account,
 // or, group-wise, the selective view of the group.

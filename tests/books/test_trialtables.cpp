@@ -88,6 +88,12 @@ TEST_F(TrialTables, MonthlyTableRunsTwelveMonthsFromTheStart) {
   ASSERT_EQ(screen->grid()->dataRowCount(), 1);
   EXPECT_EQ(Row(screen, 1, 1), "Sales VAT 4%|1000.00Cr");
 
+  // As On unticks "Tabular" and gives the list back.
+  screen->findChild<QRadioButton*>("Opt(0)")->click();
+  EXPECT_FALSE(screen->findChild<QCheckBox*>("Check")->isChecked());
+  EXPECT_TRUE(combo->isEnabled());
+  tick(screen, 1);
+
   // Print does nothing while the table is shown.
   key(screen, Qt::Key_F7);
   EXPECT_TRUE(Printed("trialbalance").isEmpty());
