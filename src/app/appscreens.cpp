@@ -14,6 +14,7 @@
 #include "vouchers/vouchersscreens.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
+#include "receivables/receivablesscreens.h"
 #include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -34,4 +35,5 @@ void RegisterAllScreens() {
   registerVoucherScreens();
   registerBooksScreens();
   registerRegistersScreens();
+  registerReceivablesScreens();
 }

@@ -1,6 +1,8 @@
 // The balance sheet; see frmbalance.h.
 #include "books/frmbalance.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "books/typecontrols.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
@@ -67,38 +70,18 @@ frmBalance::frmBalance(QWidget* parent) : ReportScreen(QStringLiteral("frmBalanc
   bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
   setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
 
-  auto* typeBox = new QGroupBox(QStringLiteral("Type"), this);
-  typeBox->setObjectName(QStringLiteral("Frame3"));
-  auto* types = new QHBoxLayout(typeBox);
-  const char* captions[] = {"As On", "Monthly", "Quarterly"};
-  for (int i = 0; i < 3; ++i) {
-    opt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), typeBox);
-    opt_[i]->setObjectName(QStringLiteral("Opt(%1)").arg(i));
-    types->addWidget(opt_[i]);
-    connect(opt_[i], &QRadioButton::clicked, this, [this, i] { chooseType(static_cast<BalanceType>(i)); });
-  }
-  opt_[0]->setChecked(true);
-
-  frame_ = new QGroupBox(this);
-  frame_->setObjectName(QStringLiteral("Frame"));
-  auto* frameRow = new QHBoxLayout(frame_);
+  const TypeControls type = MakeTypeControls(this, [this](TrialType t) { chooseType(t); });
+  auto* typeBox = type.box;
+  std::copy(std::begin(type.options), std::end(type.options), opt_);
+  frame_ = type.frame;
+  combo_ = type.combo;
   tabular_ = new QCheckBox(QStringLiteral("Tabular"), frame_);
   tabular_->setObjectName(QStringLiteral("Check"));
-  combo_ = new QComboBox(frame_);
-  combo_->setObjectName(QStringLiteral("Combo"));
-  frameRow->addWidget(tabular_);
-  frameRow->addWidget(combo_);
-  frame_->hide();
+  type.frameRow->insertWidget(0, tabular_);
   connect(tabular_, &QCheckBox::toggled, this, [this] { chooseType(type_); });
 
-  auto* groupLabel = new QLabel(QStringLiteral("Group"), this);
-  groups_ = new DataCombo(this);
-  groups_->setObjectName(QStringLiteral("DBList"));
-  groups_->setMinimumContentsLength(24);
-  groupLabel->setBuddy(groups_);
-  FillCombo(QStringLiteral("grpmst"), QStringLiteral("grpid"), QStringLiteral("grpname"), *groups_,
-            QStringLiteral(" order by grpname asc"));
-  groups_->setEnabled(false);
+  QLabel* groupLabel = nullptr;
+  groups_ = MakeGroupList(this, &groupLabel);
   // The group chosen here lists its accounts below, as a click on its row does.
   connect(groups_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
     if (mode_ == u"SELECTIVE" && !key.isEmpty()) ShowGroupAccounts(key, groups_->currentText());
@@ -165,12 +148,14 @@ frmBalance::frmBalance(QWidget* parent) : ReportScreen(QStringLiteral("frmBalanc
   BalanceSheetCompute();
 }
 
-frmBalance::~frmBalance() { ReportRows(QStringLiteral("tempProd"), trnno_).clear(); }
+frmBalance::~frmBalance() {
+  if (gDb) ReportRows(QStringLiteral("tempProd"), trnno_).clear();  // the company may be closed already
+}
 
 void frmBalance::BalanceSheetCompute() {
   WaitCursor wait;
   const BoundSql branch = BranchFilter();
-  if (tabular_->isChecked() && type_ != BalanceType::AsOn) {
+  if (tabular_->isChecked() && type_ != TrialType::AsOn) {
     GridSetup setup;
     setup.visibleRows = 8;
     setup.hidden = {1};
@@ -233,27 +218,19 @@ void frmBalance::updatePrint() {
     mail->setEnabled(printable && mailBox()->text().contains(QLatin1Char('@')) && mailBox()->text().contains(QLatin1Char('.')));
 }
 
-void frmBalance::chooseType(BalanceType type) {
+void frmBalance::chooseType(TrialType type) {
   WaitCursor wait;
   type_ = type;
   opt_[static_cast<int>(type)]->setChecked(true);
-  frame_->setVisible(type != BalanceType::AsOn);
-  if (type == BalanceType::AsOn && tabular_->isChecked()) {
+  frame_->setVisible(type != TrialType::AsOn);
+  if (type == TrialType::AsOn && tabular_->isChecked()) {
     const QSignalBlocker block(tabular_);
     tabular_->setChecked(false);
   }
   const bool tabular = tabular_->isChecked();
-  if (!tabular) {
-    combo_->clear();
-    if (type == BalanceType::Monthly)
-      combo_->addItems(TabularHeadings(BalanceType::Monthly));
-    else if (type == BalanceType::Quarterly)
-      combo_->addItems({QStringLiteral("First "), QStringLiteral("Second"), QStringLiteral("Third "), QStringLiteral("Fourth")});
-    if (type == BalanceType::Monthly) combo_->setCurrentIndex(gToDate.month() - 1);
-    if (type == BalanceType::Quarterly) combo_->setCurrentIndex((gToDate.month() - 1) / 3);
-  }
+  if (!tabular) FillTypeEntries(*combo_, type, gToDate);
   combo_->setEnabled(!tabular);
-  setWidthTwips(tabular && type == BalanceType::Monthly ? kWideTwips : kNarrowTwips);
+  setWidthTwips(tabular && type == TrialType::Monthly ? kWideTwips : kNarrowTwips);
   BalanceSheetCompute();
   updatePrint();
 }

@@ -27,7 +27,7 @@ class frmBalance : public ReportScreen {
 
   // The view's mode word: "GROUP", "SELECTIVE" or "DET".
   QString mode() const { return mode_; }
-  BalanceType type() const { return type_; }
+  TrialType type() const { return type_; }
   // The clicked group's id, empty before a click.
   QString clickedGroup() const { return clickedId_; }
   ReportView* accountsGrid() const { return rv1_; }
@@ -44,7 +44,7 @@ class frmBalance : public ReportScreen {
   void toolPressed(const QString& key, const QString& entry) override;
 
  private:
-  void chooseType(BalanceType type);
+  void chooseType(TrialType type);
   void chooseMode(const QString& mode);
   void refreshAccounts();
   void showNetResult();
@@ -54,7 +54,7 @@ class frmBalance : public ReportScreen {
   std::vector<BalanceGroupRow> groupRows() const;
 
   QString mode_ = QStringLiteral("GROUP");
-  BalanceType type_ = BalanceType::AsOn;
+  TrialType type_ = TrialType::AsOn;
   QString clickedId_, clickedName_;
   double debitSum_ = 0, creditSum_ = 0;
   long long trnno_ = 0;  // the annexure's own rows in the line buffer

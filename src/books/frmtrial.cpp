@@ -1,6 +1,8 @@
 // The trial balance; see frmtrial.h.
 #include "books/frmtrial.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "books/typecontrols.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "ui/datacombo.h"
@@ -45,38 +48,19 @@ frmtrial::frmtrial(QWidget* parent)
                             "F6 - Branch    F7 - Print "));
 
   // Type: as on the end of the period, or of a chosen month or quarter.
-  auto* typeBox = new QGroupBox(QStringLiteral("Type"), this);
-  auto* types = new QHBoxLayout(typeBox);
-  const char* captions[] = {"As On", "Monthly", "Quarterly"};
-  for (int i = 0; i < 3; ++i) {
-    opt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), typeBox);
-    opt_[i]->setObjectName(QStringLiteral("Opt(%1)").arg(i));
-    types->addWidget(opt_[i]);
-    connect(opt_[i], &QRadioButton::clicked, this, [this, i] { chooseType(static_cast<TrialType>(i)); });
-  }
-  opt_[0]->setChecked(true);
-
-  frame_ = new QGroupBox(this);
-  frame_->setObjectName(QStringLiteral("Frame"));
-  auto* frameRow = new QHBoxLayout(frame_);
+  const TypeControls type = MakeTypeControls(this, [this](TrialType t) { chooseType(t); });
+  auto* typeBox = type.box;
+  std::copy(std::begin(type.options), std::end(type.options), opt_);
+  frame_ = type.frame;
+  combo_ = type.combo;
   check_ = new QCheckBox(QStringLiteral("Tabular"), frame_);
   check_->setObjectName(QStringLiteral("Check"));
-  frameRow->addWidget(check_);
+  type.frameRow->insertWidget(0, check_);
   connect(check_, &QCheckBox::clicked, this, [this] { chooseTabular(); });
-  combo_ = new QComboBox(frame_);
-  combo_->setObjectName(QStringLiteral("Combo"));
-  frameRow->addWidget(combo_);
-  frame_->hide();
   connect(combo_, &QComboBox::activated, this, [this] { ShowTrial(); });
 
-  auto* groupLabel = new QLabel(QStringLiteral("Group"), this);
-  groups_ = new DataCombo(this);
-  groups_->setObjectName(QStringLiteral("DBList"));
-  groups_->setMinimumContentsLength(30);
-  groupLabel->setBuddy(groups_);
-  FillCombo(QStringLiteral("Grpmst"), QStringLiteral("grpid"), QStringLiteral("Grpname"), *groups_,
-            QStringLiteral("Order by grpname"));
-  groups_->setEnabled(false);
+  QLabel* groupLabel = nullptr;
+  groups_ = MakeGroupList(this, &groupLabel);
   connect(groups_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
     if (view_ == TrialView::Selective && !key.isEmpty()) ShowTrial();
   });
@@ -171,11 +155,7 @@ void frmtrial::chooseType(TrialType type) {
     check_->setChecked(false);
     combo_->setEnabled(true);
   }
-  if (!check_->isChecked()) {
-    combo_->clear();
-    combo_->addItems(TrialPeriodEntries(type));
-    if (type != TrialType::AsOn) combo_->setCurrentIndex(TrialDefaultEntry(type, gToDate));
-  }
+  if (!check_->isChecked()) FillTypeEntries(*combo_, type, gToDate);
   ShowTrial();
 }
 

@@ -96,6 +96,28 @@ std::optional<SqlRows> QuietRows(const QString& sql, const SqlParams& params) {
   return rows;
 }
 
+namespace {
+std::optional<QVariantList> QuietRow(const QString& sql, const QString& key) {
+  const auto rows = QuietRows(sql, {key});
+  if (!rows || rows->rows.empty()) return std::nullopt;
+  return rows->rows.front();
+}
+}  // namespace
+
+std::optional<QVariantList> AccountCardRow(const QString& accid) {
+  return QuietRow(QStringLiteral("select acname, adr1, adr2, adr3 from accmst where accid = ?"), accid);
+}
+
+std::optional<QVariantList> ProductCardRow(const QString& prodid) {
+  return QuietRow(QStringLiteral("select ProdName, Partno, UM from Products where prodid = ?"), prodid);
+}
+
+std::optional<QVariant> ProductMake(const QString& prodid) {
+  const auto row = QuietRow(QStringLiteral("select prodmake from products where prodid = ?"), prodid);
+  if (!row) return std::nullopt;
+  return row->value(0);
+}
+
 bool OpenAccountPickLists() {
   const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
   const auto accounts = [codeFirst](const char* kind) {

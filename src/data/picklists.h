@@ -41,6 +41,15 @@ bool CodeFirstSetting(const QString& column, bool missingAsCode);
 // messages); nothing when it failed.
 std::optional<SqlRows> QuietRows(const QString& sql, const SqlParams& params = {});
 
+// The row a lookup shows or hands back for the key it chose, read as quietly; nothing when
+// there is no such row or the read failed.
+// An account's name and its three address lines (acname, adr1, adr2, adr3).
+std::optional<QVariantList> AccountCardRow(const QString& accid);
+// A product's name, part number and unit (ProdName, Partno, UM).
+std::optional<QVariantList> ProductCardRow(const QString& prodid);
+// A product's make, the group the product lookup shows it under.
+std::optional<QVariant> ProductMake(const QString& prodid);
+
 // Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
 // again. False on a read error.
 bool OpenPickLists();

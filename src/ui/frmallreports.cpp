@@ -71,7 +71,7 @@ void frmAllReports::showModal(PartyReportHost& host, QWidget* parent) {
 }
 
 void frmAllReports::FillDataCombo() {
-  const PartyReportKind kind = PartyReportKindFor(gRepKind);
+  const PartyReportKind kind = PartyReportKindFor(gRepKind, host_.printsSuppliers());
   setWindowTitle(kind.caption);
   for (DataCombo* box : names_) {
     if (kind.parties.isEmpty() || !gDb) {

@@ -203,12 +203,11 @@ void LookupDialog::setOtherInfo(const QStringList& lines) {
   lblOth_->setText(text);
 }
 
-void LookupDialog::showRowAsOtherInfo(const QString& sql, const QString& key) {
-  const auto rows = QuietRows(sql, {key});
-  if (!rows || rows->rows.empty()) return;
+void LookupDialog::showRowAsOtherInfo(const std::optional<QVariantList>& row, int from) {
+  if (!row) return;
   QStringList lines;
-  for (const QVariant& v : rows->rows.front())
-    if (!v.isNull()) lines << v.toString();
+  for (int i = from; i < row->size(); ++i)
+    if (!row->at(i).isNull()) lines << row->at(i).toString();
   setOtherInfo(lines);
 }
 
@@ -246,10 +245,8 @@ void frmCustHelp::choose() {
   LookupHost* host = caller();
   if (host) {
     host->setLookupTag(QStringLiteral("lblAcc"), key);
-    const auto rows =
-        QuietRows(QStringLiteral("select acname, adr1, adr2, adr3 from accmst where accid = ?"), {key});
-    if (rows && !rows->rows.empty()) {
-      const QVariantList& r = rows->rows.front();
+    if (const std::optional<QVariantList> row = AccountCardRow(key)) {
+      const QVariantList& r = *row;
       host->setLookupCaption(QStringLiteral("lblAcc"), Text(r.value(0)));
       if (RetAddr) {
         // Lines 1 and 2 run together; the blank belongs to line 3 and goes when it is empty.
@@ -271,7 +268,7 @@ void frmCustHelp::refresh() {
 }
 
 void frmCustHelp::showOtherInfo(const QString& key) {
-  showRowAsOtherInfo(QStringLiteral("select adr1, adr2, adr3 from accmst where accid = ?"), key);
+  showRowAsOtherInfo(AccountCardRow(key), 1);  // the address, without the name
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -310,9 +307,7 @@ void frmProdHelp::activateLookup() {
   if (!dbcGroup_) return;
   dbcGroup_->setBoundText({});
   if (!tag.isEmpty()) {
-    if (const auto rows = QuietRows(QStringLiteral("select prodmake from products where prodid = ?"), {tag});
-        rows && !rows->rows.empty())
-      dbcGroup_->setBoundText(Text(rows->rows.front().value(0)));
+    if (const std::optional<QVariant> make = ProductMake(tag)) dbcGroup_->setBoundText(Text(*make));
   }
   dbcGroup_->setFocus();
 }
@@ -321,9 +316,8 @@ void frmProdHelp::choose() {
   const QString key = combo_->selectedKey();
   if (LookupHost* host = caller()) {
     host->setLookupTag(QStringLiteral("lblProd"), key);
-    const auto rows = QuietRows(QStringLiteral("select prodname from products where prodid = ?"), {key});
-    if (rows && !rows->rows.empty())
-      host->setLookupCaption(QStringLiteral("lblProd"), Text(rows->rows.front().value(0)));
+    if (const std::optional<QVariantList> row = ProductCardRow(key))
+      host->setLookupCaption(QStringLiteral("lblProd"), Text(row->value(0)));
   }
   finishChoice(&LookupHost::PRDHLP);
 }
@@ -366,7 +360,7 @@ bool frmProdHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmProdHelp::showOtherInfo(const QString& key) {
-  showRowAsOtherInfo(QStringLiteral("select ProdName, Partno, UM from Products where prodid = ?"), key);
+  showRowAsOtherInfo(ProductCardRow(key));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
+#include <optional>
 
 #include "ui/lookuphost.h"
 #include "ui/lookuplist.h"
@@ -84,9 +86,9 @@ class LookupDialog : public QDialog {
   void setOtherInfo(const QStringList& lines);
   // Each showing starts without the last one's information: nothing is selected yet.
   void clearOtherInfo();
-  // The other info of the chosen key: the non-empty values of the first row `sql` (one "?"
-  // for the key) reads; nothing changes when no row is found.
-  void showRowAsOtherInfo(const QString& sql, const QString& key);
+  // The other info of the chosen key: the non-empty values of its row from value `from` on;
+  // nothing changes when no row was found.
+  void showRowAsOtherInfo(const std::optional<QVariantList>& row, int from = 0);
   // Hides the dialog and calls the caller back, when the caller is still open.
   void finishChoice(void (LookupHost::*callback)());
 

@@ -61,7 +61,9 @@ void SettlementList::ticked(QTreeWidgetItem* item) {
   const int row = indexOfTopLevelItem(item);
   if (item->checkState(kBillNo) == Qt::Checked) {
     // Nothing to allot: the tick is undone without a word; nothing left: the service says so.
-    if (allotting_ && settlement_.tick(row)) setCurrentItem(item);
+    if (allotting_ && (onTick ? onTick(row) : settlement_.tick(row))) setCurrentItem(item);
+  } else if (onUntick) {
+    onUntick(row);
   } else {
     settlement_.untick(row);
   }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 class BillSettlement;
 
@@ -26,6 +27,11 @@ class SettlementList : public QTreeWidget {
   // and a tick is undone without a word.
   void setAllotting(bool allotting);
   bool allotting() const { return allotting_; }
+
+  // A screen whose ticks follow rules of its own (several amounts settling one list) decides
+  // each tick and untick here instead of the service; false undoes the user's change.
+  std::function<bool(int row)> onTick;
+  std::function<bool(int row)> onUntick;
 
  signals:
   // A tick or an untick changed what is left to allot.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include "data/globals.h"
@@ -54,6 +55,13 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
   dirty = false;
   event->accept();
   return true;
+}
+
+void WhenUp(QWidget* screen, std::function<void()> step) {
+  if (screen->isVisible())
+    QTimer::singleShot(0, screen, std::move(step));
+  else
+    RunWhenShown(screen, std::move(step));
 }
 
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType) {

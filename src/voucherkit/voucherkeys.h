@@ -37,6 +37,9 @@ bool MayLeave(bool dirty, const QString& entryMode);
 // Asks before a changed voucher is closed, and accepts or refuses the close; true when the
 // screen closes (it is no longer dirty).
 bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
+// Runs `step` once the screen is up: after the events in hand when it is already shown (a
+// screen reopened from the voucher list), otherwise once it has been shown.
+void WhenUp(QWidget* screen, std::function<void()> step);
 // "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
 // list opens it again in that mode.
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);

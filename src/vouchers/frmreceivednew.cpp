@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -77,15 +76,9 @@ void frmReceivedNew::start() {
   if (EntryMode != u"I") loadVoucher();
   Dirty = EntryMode == u"M" || EntryMode == u"D";
   // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") {
-    auto ask = [this] {
-      if (EntryMode == u"D") deleteVoucher();
-    };
-    if (isVisible())
-      QTimer::singleShot(0, this, ask);
-    else
-      RunWhenShown(this, ask);
-  }
+  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
+    if (EntryMode == u"D") deleteVoucher();
+  });
 }
 
 void frmReceivedNew::reopen(const QVariantMap& members) {
@@ -147,11 +140,12 @@ void frmReceivedNew::buildScreen() {
   txtInvoice_->setProperty("KeepsEnter", true);
   keys_->onKeptEnter = [this](QWidget* control) {
     if (control == grid_) pickRow(SelectedGridRow(grid_));
-    if (control == txtInvoice_) {
-      findBill();
-      if (txtInvoice_->text().trimmed().isEmpty()) return;  // refused: the number is typed again
-      txtReceived_->setFocus();
-    }
+    if (control != txtInvoice_) return;
+    // Enter on an empty number moves on (to the remarks and the save); a refused number is
+    // cleared for typing again.
+    if (txtInvoice_->text().trimmed().isEmpty()) return NextCtl(txtInvoice_, this);
+    findBill();
+    if (!txtInvoice_->text().trimmed().isEmpty()) txtReceived_->setFocus();
   };
   keys_->watchChildren();
   ChainTabOrder({dbcBank_, dtpDate_, txtInvoice_, txtReceived_, txtRemarks_, cmdInsert_, cmdDelete_, grid_});
@@ -337,7 +331,7 @@ void frmReceivedNew::loadVoucher() {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
     newVoucher();
-    QTimer::singleShot(0, this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
+    voucherkit::WhenUp(this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
     return;
   }
   const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(OpenVno, TrnNo);
@@ -350,9 +344,7 @@ void frmReceivedNew::loadVoucher() {
 
 void frmReceivedNew::deleteVoucher() {
   Dirty = false;
-  if (MsgBox(QStringLiteral("Are You Sure to Delete"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes &&
-      DeleteMoneyVoucher(OpenVno))
-    MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok);
+  ConfirmDeleteMoneyVoucher(OpenVno);
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;
   Dirty = false;

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,7 +82,7 @@ void frmrect::start() {
   if (EntryMode != u"I") loadVoucher();
   Dirty = EntryMode == u"M" || EntryMode == u"D";
   // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") whenUp([this] {
+  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
     if (EntryMode == u"D") deleteVoucher();
   });
 }
@@ -97,13 +96,6 @@ void frmrect::reopen(const QVariantMap& members) {
   GblVType = kind;
   applyKind();
   start();
-}
-
-void frmrect::whenUp(std::function<void()> step) {
-  if (isVisible())
-    QTimer::singleShot(0, this, std::move(step));
-  else
-    RunWhenShown(this, std::move(step));
 }
 
 frmrect::~frmrect() = default;
@@ -471,7 +463,7 @@ void frmrect::loadVoucher() {
     EntryMode = gMode = QStringLiteral("I");
     OpenVno = 0;
     SetInvDet();
-    whenUp([lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
+    voucherkit::WhenUp(this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
     return;
   }
   const MoneyVoucherHeader h = ReadMoneyVoucherHeader(OpenVno);
@@ -492,9 +484,7 @@ void frmrect::loadVoucher() {
 
 void frmrect::deleteVoucher() {
   Dirty = false;
-  if (MsgBox(QStringLiteral("Are You Sure to Delete"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes &&
-      DeleteMoneyVoucher(OpenVno))
-    MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok);
+  ConfirmDeleteMoneyVoucher(OpenVno);
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;
   SetInvDet();

@@ -66,8 +66,6 @@ class frmrect : public QWidget, public LookupHost {
  private:
   void applyKind();
   void start();
-  // Runs `step` once the screen is up (at once, after the events in hand, when it is).
-  void whenUp(std::function<void()> step);
   void buildScreen();
   QWidget* buildTop();
   QWidget* buildLineEntry();

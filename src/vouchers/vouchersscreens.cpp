@@ -2,6 +2,8 @@
 #include "vouchers/vouchersscreens.h"
 
 #include "ui/screenregistry.h"
+#include "vouchers/frmadjustment.h"
+#include "vouchers/frmjournal.h"
 #include "vouchers/frmreceivednew.h"
 #include "vouchers/frmrect.h"
 #include "vouchers/slipscreens.h"
@@ -10,4 +12,6 @@ void registerVoucherScreens() {
   registerSlipScreens();
   registerMoneyVoucherScreens();
   registerInvoiceReceiptScreens();
+  registerJournalScreens();
+  registerAdjustmentScreens();
 }

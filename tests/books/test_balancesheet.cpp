@@ -16,6 +16,7 @@
 #include "reporttest.h"
 #include "ui/core/reportrules.h"
 #include "ui/reportview.h"
+#include "ui/screenregistry.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ class BalanceSheet : public ReportTest {
     return rows;
   }
   static void click(ReportView* grid, int row) {
-    grid->setRow(row);
-    emit grid->Click();
+    const QRect cell = grid->grid()->visualRect(grid->grid()->model()->index(row - 1, kBalName));
+    QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, cell.center());
   }
 };
 
@@ -187,7 +188,8 @@ TEST_F(BalanceSheet, PeriodAndBranchBoundTheFigures) {
   EXPECT_EQ(text(screen, "Text2"), "0.00");
 }
 
-// Wrong: a clicked group lists accounts of another group, or accounts nil to the paisa.
+// Wrong: a clicked group lists accounts of another group, or accounts nil to the paisa; an
+// account's drill-down opens no ledger.
 TEST_F(BalanceSheet, ClickedGroupListsItsAccounts) {
   const long long nil = Voucher("JOUR", "J-6", QDate(2024, 3, 2), {}, "B1");
   Line(nil, 1, "BANK01", 0.3, 0);
@@ -199,6 +201,18 @@ TEST_F(BalanceSheet, ClickedGroupListsItsAccounts) {
   EXPECT_EQ(text(screen, "lblAcname"), "Cash and Bank Balances");
   ASSERT_TRUE(screen->accountsGrid()->Visible());
   EXPECT_EQ(Rows(*screen->accountsGrid()), QStringList{"Cash|8200.00|"});
+
+  // Enter on a customer opens the customers' ledger.
+  click(screen->grid(), 6);  // Sundry Debtors
+  EXPECT_EQ(Rows(*screen->accountsGrid()), QStringList{"D'Souza & Sons|5000.00|"});
+  Screens().clearRequests();
+  screen->accountsGrid()->grid()->setFocus();
+  screen->accountsGrid()->SelectRow(1);
+  QTest::keyClick(screen->accountsGrid()->grid(), Qt::Key_Return);
+  ASSERT_FALSE(Screens().requests().empty());
+  EXPECT_EQ(Screens().requests().back().name, "frmledger");
+  EXPECT_EQ(Screens().requests().back().members.value("RepType").toString(), "CL");
+  EXPECT_EQ(Screens().requests().back().members.value("gfrmprvs").toString(), "frmBalance");
 
   // The tabular view lists no accounts.
   screen->findChild<QRadioButton*>("Opt(1)")->click();
@@ -263,6 +277,16 @@ TEST_F(BalanceSheet, PrintsInTwoColumnsAndTheAnnexure) {
   EXPECT_FALSE(screen->tool("PRINT")->isEnabled());
   QTest::keyClick(screen->grid()->grid(), Qt::Key_F6);
   EXPECT_TRUE(Printed("BalanceSheetA").isEmpty());
+}
+
+// Wrong: a print whose rows could not be written prints anyway (an earlier run's rows, or none).
+TEST_F(BalanceSheet, FailedFillPrintsNothing) {
+  frmBalance* screen = open();
+  gDb->exsql("create temp trigger refuse_rows before insert on TempRc begin select raise(abort, 'refused'); end");
+  screen->tool("PRINT")->trigger();
+  EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_TRUE(Printed("BalanceSheet").isEmpty());
+  EXPECT_EQ(gDb->scalar("select count(*) from TempRc where partname = 'TESTPC'").toInt(), 0);
 }
 
 // Wrong: an account's drill-down opens a ledger of the wrong kind or the wrong book.

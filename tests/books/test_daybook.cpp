@@ -120,33 +120,17 @@ TEST_F(DayBook, ViewStaysAcrossDateAndBranch) {
   frmdbk* screen = open();
   key(screen, Qt::Key_F3);  // journal
   // Date: a period with nothing in it hides the grid; back to March shows the journal again.
-  auto setPeriod = [](QDate from, QDate to) {
-    QTimer::singleShot(0, [from, to] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QDateEdit*>("dtpicker(0)")->setDate(from);
-      dialog->findChild<QDateEdit*>("dtpicker(1)")->setDate(to);
-      dialog->findChild<QPushButton*>("cmddate(0)")->click();
-    });
-  };
-  setPeriod(QDate(2024, 2, 1), QDate(2024, 2, 29));
+  AnswerPeriodDialog(QDate(2024, 2, 1), QDate(2024, 2, 29));
   key(screen, Qt::Key_F5);
   EXPECT_FALSE(screen->grid()->gridShown());
   EXPECT_EQ(screen->windowTitle(), "Journal - 01/02/2024 To 29/02/2024");
-  setPeriod(QDate(2024, 3, 1), QDate(2024, 3, 31));
+  AnswerPeriodDialog(QDate(2024, 3, 1), QDate(2024, 3, 31));
   key(screen, Qt::Key_F5);
   EXPECT_EQ(screen->mode(), DayBookMode::Journal);
   EXPECT_EQ(Rows(screen).size(), 3);
 
   // Branch: only branch B1 (no journal there), then the whole day book of B1.
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* list = dialog->findChild<QTreeWidget*>("ListView");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      list->topLevelItem(i)->setCheckState(0, list->topLevelItem(i)->text(1) == "B1" ? Qt::Checked : Qt::Unchecked);
-    dialog->findChild<QPushButton*>("CmdGo")->click();
-  });
+  AnswerBranchDialog({"B1"});
   key(screen, Qt::Key_F6);
   EXPECT_EQ(gBrList, "B1;");
   EXPECT_FALSE(screen->grid()->gridShown());

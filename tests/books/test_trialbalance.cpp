@@ -3,13 +3,9 @@
 // balances, the keys, the drill-down, and both prints read back from their PDFs.
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/appscreens.h"
@@ -212,27 +208,14 @@ TEST_F(TrialBalance, DateAndBranchKeepTheView) {
   gBranchOn = true;
   frmtrial* screen = open();
   key(screen, Qt::Key_F4);  // detailed
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QDateEdit*>("dtpicker(0)")->setDate(QDate(2023, 4, 1));
-    dialog->findChild<QDateEdit*>("dtpicker(1)")->setDate(QDate(2024, 3, 30));
-    dialog->findChild<QPushButton*>("cmddate(0)")->click();
-  });
+  AnswerPeriodDialog(QDate(2023, 4, 1), QDate(2024, 3, 30));
   key(screen, Qt::Key_F5);
   EXPECT_EQ(screen->windowTitle(), "Trial Balance " + QString(15, ' ') + "As On 30/03/2024");
   EXPECT_EQ(screen->view(), TrialView::Detailed);
   EXPECT_FALSE(Rows(screen).contains("Rent|500.00|"));  // dated 31/03
   EXPECT_TRUE(Rows(screen).contains("Cash|6000.00|"));
 
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* list = dialog->findChild<QTreeWidget*>("ListView");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      list->topLevelItem(i)->setCheckState(0, list->topLevelItem(i)->text(1) == "B2" ? Qt::Checked : Qt::Unchecked);
-    dialog->findChild<QPushButton*>("CmdGo")->click();
-  });
+  AnswerBranchDialog({"B2"});
   key(screen, Qt::Key_F6);
   EXPECT_EQ(screen->view(), TrialView::Detailed);
   EXPECT_EQ(Rows(screen), (QStringList{"D'Souza & Sons|1040.00|", "Sales VAT 4%||1000.00", "VAT||40.00"}));

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -77,6 +81,29 @@ class ReportTest : public CompanyTest {
     for (int c = 1; c < grid.COLS(); ++c)
       if (!grid.grid()->isColumnHidden(c)) headings << grid.TextMatrix(0, c);
     return headings;
+  }
+
+  // Answers the period dialog that the next key or button opens: these dates, then OK.
+  static void AnswerPeriodDialog(const QDate& from, const QDate& to) {
+    QTimer::singleShot(0, [from, to] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QDateEdit*>("dtpicker(0)")->setDate(from);
+      dialog->findChild<QDateEdit*>("dtpicker(1)")->setDate(to);
+      dialog->findChild<QPushButton*>("cmddate(0)")->click();
+    });
+  }
+  // Answers the branch dialog that the next key or button opens: only these branches ticked.
+  static void AnswerBranchDialog(const QStringList& branchIds) {
+    QTimer::singleShot(0, [branchIds] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      auto* list = dialog->findChild<QTreeWidget*>("ListView");
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setCheckState(
+            0, branchIds.contains(list->topLevelItem(i)->text(1)) ? Qt::Checked : Qt::Unchecked);
+      dialog->findChild<QPushButton*>("CmdGo")->click();
+    });
   }
 
   // The text of a print (the template's base name), blanks run together; "" when it was not

@@ -52,18 +52,16 @@ BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDa
   return SplitBalances(inner);
 }
 
-QStringList TabularHeadings(BalanceType type) {
-  if (type == BalanceType::Quarterly)
+QStringList TabularHeadings(TrialType type) {
+  if (type == TrialType::Quarterly)
     return {QStringLiteral("2000Q1"), QStringLiteral("2000Q2"), QStringLiteral("2000Q3"), QStringLiteral("2000Q4")};
-  return {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-          QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-          QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+  return TrialPeriodEntries(TrialType::Monthly);
 }
 
-BoundSql TabularQuery(BalanceType type, const QDate& from, const QDate& to, const BoundSql& branch) {
+BoundSql TabularQuery(TrialType type, const QDate& from, const QDate& to, const BoundSql& branch) {
   const QStringList headings = TabularHeadings(type);
   const QString month = QStringLiteral("cast(substr(masvoucher.TrnDate, 6, 2) as integer)");
-  const QString slot = type == BalanceType::Quarterly ? QStringLiteral("((%1 - 1) / 3 + 1)").arg(month) : month;
+  const QString slot = type == TrialType::Quarterly ? QStringLiteral("((%1 - 1) / 3 + 1)").arg(month) : month;
   QString columns;
   for (int i = 0; i < headings.size(); ++i)
     columns += QStringLiteral(", sum(case when %1 = %2 then %3 end) as [%4]").arg(slot).arg(i + 1).arg(kLineAmount, headings[i]);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "books/core/trialbalance.h"
 #include "ui/core/reportrules.h"
 
 // The grid columns of the group and account queries (1 is the first field).
@@ -27,8 +28,6 @@ enum BalanceColumn {
   kBalCredit,    // a credit balance's size; empty otherwise
 };
 
-enum class BalanceType { AsOn = 0, Monthly = 1, Quarterly = 2 };
-
 // One row per balance-sheet group with a balance, ordered by group name.
 BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch);
 // One row per account of `groupId` with a balance, ordered by account name.
@@ -36,9 +35,9 @@ BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDa
 // Every group, with one column per calendar month ("Jan" .. "Dec") or quarter ("2000Q1" ..
 // "2000Q4") holding the signed movement (debits less credits) of the lines dated in that
 // month or quarter of any year of the period; column 1 ("GrpId") is hidden.
-BoundSql TabularQuery(BalanceType type, const QDate& from, const QDate& to, const BoundSql& branch);
+BoundSql TabularQuery(TrialType type, const QDate& from, const QDate& to, const BoundSql& branch);
 // The headings of the tabular columns after "Particulars".
-QStringList TabularHeadings(BalanceType type);
+QStringList TabularHeadings(TrialType type);
 // The pictures of the figure columns, "#0.00".
 std::vector<std::pair<int, QString>> BalancePictures();
 

@@ -7,7 +7,11 @@ BoundSql Accounts(const QString& condition) {
 }
 }  // namespace
 
-PartyReportKind PartyReportKindFor(const QString& repKind) {
+PartyReportKind PartyReportKindFor(const QString& repKind, bool suppliers) {
+  const QString parties = suppliers ? QStringLiteral("grpid = 'BL023' and ro = 0") : QStringLiteral("grpid = 'BA025' and ro = 0");
+  if (repKind == u"RECEIVEABLENEW")
+    return {suppliers ? QStringLiteral("Payable Statement ") : QStringLiteral("Receiveable Statement "), Accounts(parties)};
+  if (repKind == u"RECAGENEW") return {QStringLiteral("Age Analysis"), Accounts(parties)};
   if (repKind == u"LEDGER")
     return {QStringLiteral("Ledger"), Accounts(QStringLiteral("grpid not in ('BA025', 'BL023', 'BA021')"))};
   if (repKind == u"CUSTOMERLEDGER")

@@ -30,6 +30,8 @@ class PartyReportHost {
   virtual ~PartyReportHost() = default;
   // Prints the report for the chosen parties; reports its own errors.
   virtual void PrintParties(const PartyChoice& choice) = 0;
+  // Whether the screen prints for suppliers (its payable mode): the dialog then lists them.
+  virtual bool printsSuppliers() const { return false; }
 };
 
 // A kind of print-all run, by gRepKind: the dialog's caption and the query of the parties its
@@ -39,4 +41,5 @@ struct PartyReportKind {
   QString caption;
   BoundSql parties;
 };
-PartyReportKind PartyReportKindFor(const QString& repKind);
+// A receivable kind run from a payable screen (`suppliers`) lists suppliers instead.
+PartyReportKind PartyReportKindFor(const QString& repKind, bool suppliers = false);

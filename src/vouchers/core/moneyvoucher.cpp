@@ -180,6 +180,14 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
   return save.commit() ? vno : 0;
 }
 
+bool ConfirmDeleteMoneyVoucher(long long vno) {
+  if (MsgBox(QStringLiteral("Are You Sure to Delete"), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes ||
+      !DeleteMoneyVoucher(vno))
+    return false;
+  MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok);
+  return true;
+}
+
 bool DeleteMoneyVoucher(long long vno) {
   SaveTransaction remove(*gDb);
   if (RefuseLockedMoneyVoucher(vno)) return false;

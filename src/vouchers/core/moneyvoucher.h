@@ -88,3 +88,6 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& save);
 // Deletes voucher `vno` with its settlements in one transaction; false when nothing was
 // deleted (the reason was shown).
 bool DeleteMoneyVoucher(long long vno);
+// Asks "Are You Sure to Delete"; Yes deletes voucher `vno` (DeleteMoneyVoucher) and says
+// "Deleted" once it is gone. True when it was deleted.
+bool ConfirmDeleteMoneyVoucher(long long vno);

@@ -1,0 +1,13 @@
+// The registration of the receivable and payable screens; see receivablesscreens.h.
+#include "receivables/receivablesscreens.h"
+
+#include "receivables/frmrecagenew.h"
+#include "receivables/frmreceivablenew.h"
+#include "ui/screenregistry.h"
+
+void registerReceivablesScreens() {
+  Screens().add(QStringLiteral("frmReceivablenew"),
+                [](const QVariantMap& members) -> QWidget* { return new frmReceivablenew(members); });
+  Screens().add(QStringLiteral("frmrecAgeNew"),
+                [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
+}
