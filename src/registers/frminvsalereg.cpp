@@ -52,9 +52,12 @@ frmInvSaleReg::frmInvSaleReg(const QString& gblVType, QWidget* parent)
   body()->addLayout(row);
   body()->addWidget(grid(), 1);
 
-  // A bill's date, number, amount, tax and party show once over its lines.
+  // A bill's date, number, amount, tax and party show once over its lines; a date shared by
+  // several bills shows once over all of them, but the cells of two bills never merge, even
+  // when their numbers, amounts or parties are equal.
   grid()->setMergeCells(1);
   for (int c = kRegDate; c <= kRegParty; ++c) grid()->setMergeCol(c, true);
+  for (int c = kRegBillNo; c <= kRegParty; ++c) grid()->setMergeKey(c, kRegVno);
 
   connect(list_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
     if (!key.isEmpty()) Rs_Gen();

@@ -30,6 +30,7 @@
 #include "vouchers/core/journalvoucher.h"
 #include "vouchers/core/moneyposting.h"
 #include "vouchers/core/moneyvoucher.h"
+#include "vouchers/moneylists.h"
 #include "vouchers/moneyprint.h"
 
 using namespace voucherwidgets;
@@ -202,15 +203,7 @@ QWidget* frmJournal::buildBottom() {
   return box;
 }
 
-void frmJournal::fillCombos() {
-  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcBank_,
-            QStringLiteral("where grpid = 'BA021' and accid <> ?"), QStringLiteral("order by acname"), {kCashAccount});
-  FillCombo(QStringLiteral("Narrations"), QStringLiteral("narid"), QStringLiteral("particulars"), *dbcNarr_, {},
-            QStringLiteral("order by particulars"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-}
+void frmJournal::fillCombos() { FillMoneyLists(*dbcBank_, *dbcNarr_, *dbBranch_); }
 
 // --- The line being keyed ----------------------------------------------------------------
 

@@ -32,6 +32,7 @@
 #include "voucherkit/voucherwidgets.h"
 #include "vouchers/core/moneyposting.h"
 #include "vouchers/core/moneyvoucher.h"
+#include "vouchers/moneylists.h"
 
 using namespace voucherwidgets;
 
@@ -253,15 +254,7 @@ QWidget* frmrect::buildBottom() {
   return box;
 }
 
-void frmrect::fillCombos() {
-  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcBank_,
-            QStringLiteral("where grpid = 'BA021' and accid <> ?"), QStringLiteral("order by acname"), {kCashAccount});
-  FillCombo(QStringLiteral("Narrations"), QStringLiteral("narid"), QStringLiteral("particulars"), *dbcNarr_, {},
-            QStringLiteral("order by particulars"));
-  if (gBranchOn)
-    FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), *dbBranch_, {},
-              QStringLiteral(" order by brname"));
-}
+void frmrect::fillCombos() { FillMoneyLists(*dbcBank_, *dbcNarr_, *dbBranch_); }
 
 // --- Cash or bank ------------------------------------------------------------------------
 

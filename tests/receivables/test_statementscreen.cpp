@@ -149,6 +149,30 @@ TEST_F(StatementScreen, StatementAndLetterOfOneParty) {
   EXPECT_TRUE(screen->findChild<QCheckBox*>("chkReminder")->isChecked());
 }
 
+// Guards the plain letter of edition HOLBRIN (its own template, the address as one line, no
+// header or footer texts) and a name with an apostrophe printed without it.
+TEST_F(StatementScreen, HolbrinLetterAndApostropheNames) {
+  gDb->exsql("insert into reminder (type, subtype, srno, particulars) values ('PREM', 0, 1, 'Kindly clear the dues.')");
+  gEdition = "HOLBRIN";
+  auto* screen = open<frmReceivablenew>("AR");
+  press(screen, "NEXT");
+  press(screen, "NEXT");
+  ASSERT_EQ(screen->partyName(), "D'Souza & Sons");
+  answerPrintAll(0);
+  press(screen, "PRINT");
+  EXPECT_TRUE(Printed("RECstatement").contains("DSouza & Sons Phone#"));
+  screen->findChild<QCheckBox*>("chkReminder")->click();
+  auto* type = screen->findChild<QComboBox*>("cboReminder");
+  type->setCurrentIndex(0);
+  emit type->activated(0);
+  answerPrintAll(0);
+  press(screen, "PRINT");
+  const QString printed = Printed("payremindHOLBRIN");
+  EXPECT_TRUE(printed.contains("14 Mill Road Camp Pune 411001")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("DSouza & Sons"));
+  EXPECT_FALSE(printed.contains("Kindly clear the dues."));
+}
+
 // Guards the many-parties statement and letters from the print-all dialog: the range by first
 // letter, and one letter per party with its address.
 TEST_F(StatementScreen, StatementsAndLettersOfManyParties) {

@@ -1,0 +1,90 @@
+// A journal through the real program: the main window's Journal button opens the journal
+// screen, a journal is keyed with the account lookup and saved with F5, and the voucher list
+// brings it back to the same screen for change.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "programtest.h"
+#include "ui/lookupdialogs.h"
+#include "vouchers/frmjournal.h"
+
+namespace {
+
+class Journals : public ProgramTest {
+ protected:
+  // The main window's toolbar button with key `key`.
+  QAction* tool(const QString& key) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+      for (QAction* action : bar->actions())
+        if (action->objectName() == key) return action;
+    return nullptr;
+  }
+  // From the account button: the account through the lookup, the side, Add.
+  void keyLine(const QString& name, const QString& side, const QString& amount) {
+    auto* screen = qobject_cast<frmJournal*>(activeScreen());
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QWidget*>(QStringLiteral("cmdAcc"))->setFocus();
+    key(Qt::Key_Return);
+    lookup(CustHelp(), name);
+    auto* sideList = screen->findChild<QComboBox*>(QStringLiteral("cboSide"));
+    sideList->setCurrentIndex(sideList->findText(side));
+    if (!amount.isEmpty()) {
+      screen->findChild<QWidget*>(QStringLiteral("txtAmount"))->setFocus();
+      key(Qt::Key_A, Qt::ControlModifier);
+      type(amount);
+    }
+    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+  }
+};
+
+}  // namespace
+
+// Guards the road of a journal: the toolbar's Journal opens the journal screen, the lookup and
+// F5 save it, and the voucher list routes a "JOUR" voucher back to the journal screen.
+TEST_F(Journals, ToolbarOpensTheScreenAndTheListBringsTheJournalBack) {
+  startAndLogin();
+  gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values ('CUST01', 'Ravi Traders', 'BA025'),"
+                            " ('SUPP01', 'Kiran Steels', 'BL023')"));
+  QAction* journal = tool(QStringLiteral("JOUR"));
+  ASSERT_NE(journal, nullptr);
+  journal->trigger();
+  ASSERT_TRUE(settle());
+  auto* screen = qobject_cast<frmJournal*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->TYP, "JOUR");
+  keyLine(QStringLiteral("Ravi"), QStringLiteral("Debit"), QStringLiteral("750"));
+  keyLine(QStringLiteral("Kiran"), QStringLiteral("Credit"), {});
+  EXPECT_EQ(box("txtCrTotal"), "750.00");
+  messages().clear();
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long vno = gDb->scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'JOUR'"))
+                            .toLongLong();
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid || ' ' || Damount || ' ' || Camount, '|')"
+                                       " from (select * from ldgr where vno = ? order by srno)"),
+                        {vno})
+                .toString(),
+            "CUST01 750.0 0.0|SUPP01 0.0 750.0");
+
+  key(Qt::Key_F3);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+  QTest::mouseClick(activeScreen()->findChild<QPushButton*>(QStringLiteral("Cmd(2)")), Qt::LeftButton);
+  ASSERT_TRUE(settle());
+  screen = qobject_cast<frmJournal*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->EntryMode, "M");
+  EXPECT_EQ(screen->OpenVno, vno);
+  EXPECT_EQ(box("txtDrTotal"), "750.00");
+  screen->Dirty = false;
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+}
