@@ -1,8 +1,10 @@
 // The registration of the receivable and payable screens; see receivablesscreens.h.
 #include "receivables/receivablesscreens.h"
 
+#include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
+#include "receivables/frmreconcilations.h"
 #include "ui/screenregistry.h"
 
 void registerReceivablesScreens() {
@@ -10,4 +12,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmReceivablenew(members); });
   Screens().add(QStringLiteral("frmrecAgeNew"),
                 [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
+  Screens().add(QStringLiteral("frmReconcilations"),
+                [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
+  Screens().add(QStringLiteral("frmForms"),
+                [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
 }
