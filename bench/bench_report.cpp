@@ -104,7 +104,7 @@ void LayoutOnly(benchmark::State& state) {
   fixture();
   const ReportTemplate tpl = LoadTemplate(FindTemplateFile(gDb->Reppath() + QStringLiteral("benchledger.rpt")));
   const Recordset rs = gDb->openrset(QStringLiteral("select * from TempRc order by vtype, trndate, vno"));
-  ReportRows rows;
+  RecordRows rows;
   rows.table = QStringLiteral("temprc");
   rows.columns = rs.fieldNames();
   rows.rows = rs.rows();

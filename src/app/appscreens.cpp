@@ -15,6 +15,7 @@
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
 #include "receivables/receivablesscreens.h"
+#include "orders/ordersscreens.h"
 #include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -36,4 +37,5 @@ void RegisterAllScreens() {
   registerBooksScreens();
   registerRegistersScreens();
   registerReceivablesScreens();
+  registerOrdersScreens();
 }

@@ -2,8 +2,10 @@
 #include "receivables/receivablesscreens.h"
 
 #include "receivables/frmcustomergrade.h"
+#include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
+#include "receivables/frmreconcilations.h"
 #include "ui/screenregistry.h"
 
 void registerReceivablesScreens() {
@@ -13,4 +15,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
   Screens().add(QStringLiteral("frmcustomerGrade"),
                 [](const QVariantMap& members) -> QWidget* { return new frmcustomerGrade(members); });
+  Screens().add(QStringLiteral("frmReconcilations"),
+                [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
+  Screens().add(QStringLiteral("frmForms"),
+                [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
 }

@@ -2,12 +2,9 @@
 #include "registers/billbookscreen.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
@@ -45,27 +42,12 @@ BillBookScreen::BillBookScreen(const QString& formName, BillBook book, QWidget* 
   bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
   setKeyList(QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
 
-  title_ = new QLabel(this);
-  title_->setObjectName(QStringLiteral("lblTitle"));
-  QFont bold = title_->font();
-  bold.setBold(true);
-  title_->setFont(bold);
-  prompt_ = new QLabel(this);
-  prompt_->setObjectName(QStringLiteral("lblList"));
-  list_ = new DataCombo(this);
-  list_->setObjectName(QStringLiteral("DbList"));
-  list_->setMinimumWidth(250);
-  prompt_->setBuddy(list_);
-  auto* row = new QHBoxLayout;
-  row->addWidget(title_, 1);
-  row->addWidget(prompt_);
-  row->addWidget(list_);
-  body()->addLayout(row);
+  filters_ = MakeFilterRow(this, body());
   body()->addWidget(grid(), 1);
 
   // A line picked in the list (clicked, or chosen from the keyboard) lists that account's,
   // party's or sales person's bills.
-  connect(list_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
+  connect(filters_.list, &DataCombo::boundTextChanged, this, [this](const QString& key) {
     if (!key.isEmpty()) Rs_Gen();
   });
   InstallEnterAsTab(this);
@@ -76,41 +58,25 @@ BillBookScreen::BillBookScreen(const QString& formName, BillBook book, QWidget* 
 
 bool BillBookScreen::brisel() const { return book_ == BillBook::Sales && Traits().brisel; }
 
-QString BillBookScreen::title() const { return title_->text(); }
+QString BillBookScreen::title() const { return filters_.title->text(); }
+
+DataCombo* BillBookScreen::filterList() const { return filters_.list; }
 
 void BillBookScreen::setBook(BillBook book) {
   book_ = book;
   if (QAction* option = tool(QStringLiteral("OPTION"))) option->setVisible(BillBookHasOptions(book));
   filter_ = BookFilter::Total;
-  {
-    const QSignalBlocker quiet(list_);
-    list_->setRowSource({}, {});
-    list_->setEnabled(false);
-  }
-  prompt_->clear();
-  title_->setText(BillBookOpeningTitle(book));
+  ClearChoices(filters_);
+  filters_.title->setText(BillBookOpeningTitle(book));
   Rs_Gen();
 }
 
 void BillBookScreen::chooseFilter(BookFilter filter) {
   filter_ = filter;
-  title_->setText(BookFilterTitle(book_, filter));
-  const QSignalBlocker quiet(list_);
-  list_->setRowSource({}, {});
-  list_->setEnabled(false);
-  prompt_->clear();
-  if (!BookFilterNeedsChoice(filter)) {
-    Rs_Gen();
-    return;
-  }
-  const ChoiceList choices = BookFilterList(book_, filter);
-  prompt_->setText(choices.prompt);
-  list_->setRowSource(gDb->openrset(choices.query.text, choices.query.params));
-  list_->setListField(choices.shownColumn);
-  list_->setBoundColumn(choices.keyColumn);
-  list_->setBoundText({});
-  list_->setEnabled(true);
-  list_->setFocus();
+  filters_.title->setText(BookFilterTitle(book_, filter));
+  ClearChoices(filters_);
+  if (BookFilterNeedsChoice(filter)) OfferChoices(filters_, BookFilterList(book_, filter));
+  else Rs_Gen();
 }
 
 void BillBookScreen::Rs_Gen() {
@@ -135,7 +101,7 @@ void BillBookScreen::Rs_Gen() {
     setup.widths = {{kBookParty, 3300}, {kBookAmount, 1500}, {kBookTax, 1200}, {kBookOthers, 1200},
                     {kBookBillAmount, 1500}};
   }
-  const BoundSql filter = BookFilterCondition(book_, filter_, list_->isEnabled() ? list_->BoundText() : QString());
+  const BoundSql filter = BookFilterCondition(book_, filter_, ChosenKey(filters_));
   ShowReportQuery(*grid(), BillBookQuery(book_, gFromDate, gToDate, BranchFilter(), filter, brisel()), setup);
 }
 
@@ -162,7 +128,7 @@ void BillBookScreen::PrintBook() {
                    {kBookDate, kBookBillNo, kBookParty, kBookBillAmount});
     };
   }
-  job.caption = title() + QStringLiteral(" : ") + (list_->isEnabled() ? list_->currentText() : QString());
+  job.caption = title() + QStringLiteral(" : ") + (filters_.list->isEnabled() ? filters_.list->currentText() : QString());
   job.period = PeriodCaption(QString());
   if (book_ == BillBook::Sales) job.formulas << QStringLiteral("Text=''") << QStringLiteral("TextRate=''");
   PrintReport(job);

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "registers/core/billbooks.h"
+#include "registers/filterrow.h"
 #include "ui/reportscreen.h"
 
 class DataCombo;
-class QLabel;
 
 class BillBookScreen : public ReportScreen {
   Q_OBJECT
@@ -20,7 +20,7 @@ class BillBookScreen : public ReportScreen {
   // The title shown above the grid (" Total Sales", "Cash Sales", ...).
   QString title() const;
   BookFilter filter() const { return filter_; }
-  DataCombo* filterList() const { return list_; }
+  DataCombo* filterList() const;
 
   // Lists the book for the period, branches and filter.
   void Rs_Gen();
@@ -39,9 +39,7 @@ class BillBookScreen : public ReportScreen {
 
   BillBook book_;
   BookFilter filter_ = BookFilter::Total;
-  QLabel* title_;
-  QLabel* prompt_;
-  DataCombo* list_;
+  FilterRow filters_;
 };
 
 class frmsalebook : public BillBookScreen {

@@ -2,12 +2,9 @@
 #include "registers/frminvsalereg.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "ui/datacombo.h"
@@ -37,26 +34,18 @@ frmInvSaleReg::frmInvSaleReg(const QString& gblVType, QWidget* parent)
   bindKey(Qt::Key_F7, QStringLiteral("MAIL"));
   setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   F7 - Mail   Esc - Exit"));
 
-  title_ = new QLabel(RegisterOpeningTitle(mode_), this);
-  title_->setObjectName(QStringLiteral("lblTitle"));
-  QFont bold = title_->font();
-  bold.setBold(true);
-  title_->setFont(bold);
-  list_ = new DataCombo(this);
-  list_->setObjectName(QStringLiteral("DbList"));
-  list_->setMinimumWidth(250);
-  list_->setEnabled(false);
-  auto* row = new QHBoxLayout;
-  row->addWidget(title_, 1);
-  row->addWidget(list_);
-  body()->addLayout(row);
+  filters_ = MakeFilterRow(this, body());
+  filters_.title->setText(RegisterOpeningTitle(mode_));
   body()->addWidget(grid(), 1);
 
-  // A bill's date, number, amount, tax and party show once over its lines.
+  // A bill's date, number, amount, tax and party show once over its lines; a date shared by
+  // several bills shows once over all of them, but the cells of two bills never merge, even
+  // when their numbers, amounts or parties are equal.
   grid()->setMergeCells(1);
   for (int c = kRegDate; c <= kRegParty; ++c) grid()->setMergeCol(c, true);
+  for (int c = kRegBillNo; c <= kRegParty; ++c) grid()->setMergeKey(c, kRegVno);
 
-  connect(list_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
+  connect(filters_.list, &DataCombo::boundTextChanged, this, [this](const QString& key) {
     if (!key.isEmpty()) Rs_Gen();
   });
   InstallEnterAsTab(this);
@@ -72,32 +61,21 @@ void frmInvSaleReg::setGblVType(const QString& word) {
     if (QAction* entry = toolEntry(QStringLiteral("OPTION"), RegisterFilterKey(f)))
       entry->setText(RegisterFilterText(mode_, f));
   filter_ = RegisterFilter::Total;
-  title_->setText(RegisterOpeningTitle(mode_));
-  const QSignalBlocker quiet(list_);
-  list_->setRowSource({}, {});
-  list_->setEnabled(false);
+  filters_.title->setText(RegisterOpeningTitle(mode_));
+  ClearChoices(filters_);
   Rs_Gen();
 }
 
-QString frmInvSaleReg::title() const { return title_->text(); }
+QString frmInvSaleReg::title() const { return filters_.title->text(); }
+
+DataCombo* frmInvSaleReg::selectionList() const { return filters_.list; }
 
 void frmInvSaleReg::chooseFilter(RegisterFilter filter) {
   filter_ = filter;
-  title_->setText(RegisterFilterText(mode_, filter));
-  const QSignalBlocker quiet(list_);
-  list_->setRowSource({}, {});
-  list_->setEnabled(false);
-  if (!RegisterFilterNeedsChoice(filter)) {
-    Rs_Gen();
-    return;
-  }
-  const ChoiceList choices = RegisterChoiceList(mode_, filter);
-  list_->setRowSource(gDb->openrset(choices.query.text, choices.query.params));
-  list_->setListField(choices.shownColumn);
-  list_->setBoundColumn(choices.keyColumn);
-  list_->setBoundText({});
-  list_->setEnabled(true);
-  list_->setFocus();
+  filters_.title->setText(RegisterFilterText(mode_, filter));
+  ClearChoices(filters_);
+  if (RegisterFilterNeedsChoice(filter)) OfferChoices(filters_, RegisterChoiceList(mode_, filter));
+  else Rs_Gen();
 }
 
 void frmInvSaleReg::Rs_Gen() {
@@ -109,7 +87,7 @@ void frmInvSaleReg::Rs_Gen() {
   setup.widths = {{kRegTax, 850}, {kRegParty, 2600}, {kRegProduct, 2600}, {kRegQty, 675}, {kRegNetRate, 850}};
   setup.leftAligned = {kRegParty};
   setup.pictures = RegisterPictures();
-  const BoundSql filter = RegisterFilterCondition(filter_, list_->isEnabled() ? list_->BoundText() : QString());
+  const BoundSql filter = RegisterFilterCondition(filter_, ChosenKey(filters_));
   totals_ = {};
   if (!ShowReportQuery(*grid(), RegisterQuery(mode_, gFromDate, gToDate, filter, BranchFilter()), setup)) return;
   showTotals();

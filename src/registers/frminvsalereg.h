@@ -7,10 +7,10 @@
 #pragma once
 
 #include "registers/core/invoiceregister.h"
+#include "registers/filterrow.h"
 #include "ui/reportscreen.h"
 
 class DataCombo;
-class QLabel;
 
 class frmInvSaleReg : public ReportScreen {
   Q_OBJECT
@@ -24,7 +24,7 @@ class frmInvSaleReg : public ReportScreen {
   RegisterMode mode() const { return mode_; }
   // The title label: " Total Sales", or the text of the menu entry last chosen.
   QString title() const;
-  DataCombo* selectionList() const { return list_; }
+  DataCombo* selectionList() const;
   RegisterTotals totals() const { return totals_; }
 
   // Lists the register for the period, branches and filter, and totals it.
@@ -43,6 +43,5 @@ class frmInvSaleReg : public ReportScreen {
   RegisterMode mode_;
   RegisterFilter filter_ = RegisterFilter::Total;
   RegisterTotals totals_;
-  QLabel* title_;
-  DataCombo* list_;
+  FilterRow filters_;
 };

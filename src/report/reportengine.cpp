@@ -93,7 +93,7 @@ QStringList tableColumns(SqliteConnection& db, const ReportLayout& layout, bool*
   return columns;
 }
 
-ReportRows readRows(SqliteConnection& db, const ReportLayout& layout, const QStringList& columns,
+RecordRows readRows(SqliteConnection& db, const ReportLayout& layout, const QStringList& columns,
                     bool isTable, const SqlCondition& where) {
   QString sql = QStringLiteral("select * from ") + quoted(layout.table);
   if (!where.sql.isEmpty()) sql += QStringLiteral(" where ") + where.sql;
@@ -104,7 +104,7 @@ ReportRows readRows(SqliteConnection& db, const ReportLayout& layout, const QStr
   if (!order.isEmpty()) sql += QStringLiteral(" order by ") + order.join(QLatin1Char(','));
   SqlRows out;
   check(db.query(sql, where.params, out), layout.table);
-  ReportRows rows;
+  RecordRows rows;
   rows.table = layout.table;
   rows.columns = out.names.isEmpty() ? columns : out.names;
   rows.rows = std::move(out.rows);
@@ -222,7 +222,7 @@ bool ReportEngine::run() {
   if (mainSelection.usesLinks())
     throw ReportError{QStringLiteral("The selection formula of the main report cannot use a "
                                      "subreport link:\n%1").arg(main_.selection)};
-  const ReportRows rows =
+  const RecordRows rows =
       readRows(db, tpl.main, columns, isTable, mainSelection.condition({tpl.main.table, columns, {}}));
 
   ReportInput input;
@@ -248,11 +248,11 @@ bool ReportEngine::run() {
                                       SelectionFormula::parse(part ? part->selection : QString())});
     if (part) input.subreportFormulas.insert(l.name.toLower(), formulaValues(*part));
   }
-  std::map<QString, ReportRows> cache;
-  input.subreportRows = [&](const ReportLayout& l, const ReportRows& parent,
-                            int parentRow) -> const ReportRows& {
+  std::map<QString, RecordRows> cache;
+  input.subreportRows = [&](const ReportLayout& l, const RecordRows& parent,
+                            int parentRow) -> const RecordRows& {
     const Sub& sub = subs[l.name.toLower()];
-    static const ReportRows none;
+    static const RecordRows none;
     // A linked subreport in a band with no record of its parent (the header of an empty
     // report) has nothing to link to, so it prints nothing.
     if (sub.selection.usesLinks() && (parentRow < 0 || parentRow >= static_cast<int>(parent.rows.size())))

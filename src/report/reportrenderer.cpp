@@ -48,7 +48,7 @@ bool sameKey(const QVariant& a, const QVariant& b) {
 // One report or subreport being flowed: its rows and where it sits across the page.
 struct Scope {
   const ReportLayout* layout;
-  const ReportRows* rows;
+  const RecordRows* rows;
   const QHash<QString, QVariant>* formulas;
   double x0, width;
 };
@@ -82,7 +82,7 @@ class Layouter {
   void flowRecords(const Scope& s) {
     const auto& groups = s.layout->groups;
     const int levels = static_cast<int>(groups.size());
-    const ReportRows& rows = *s.rows;
+    const RecordRows& rows = *s.rows;
     const int n = static_cast<int>(rows.rows.size());
     std::vector<int> keyCol(levels), start(levels, 0);
     for (int l = 0; l < levels; ++l) keyCol[l] = rows.column(groups[l].field);
@@ -302,7 +302,7 @@ class Layouter {
     for (const ReportLayout& l : tpl_.subreports)
       if (l.name.compare(e.name, Qt::CaseInsensitive) == 0) sub = &l;
     if (!sub || !in_.subreportRows) return;
-    const ReportRows& rows = in_.subreportRows(*sub, *parent.rows, parentRow);
+    const RecordRows& rows = in_.subreportRows(*sub, *parent.rows, parentRow);
     const int n = static_cast<int>(rows.rows.size());
     if (n == 0) return;  // a subreport without records prints nothing, not even its headings
     static const QHash<QString, QVariant> none;
@@ -381,7 +381,7 @@ void paintOp(QPainter& p, const DrawOp& op, const QImage& logo, double sx, doubl
 
 }  // namespace
 
-int ReportRows::column(const QString& name) const {
+int RecordRows::column(const QString& name) const {
   for (int i = 0; i < columns.size(); ++i)
     if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
@@ -412,7 +412,7 @@ QString FormatReportValue(const QVariant& value, const QString& format, bool bla
 RenderedReport LayoutReport(const ReportInput& input) {
   // Every column the template names must be in the records, or the layout would silently
   // print blanks where figures belong.
-  auto check = [](const ReportLayout& l, const ReportRows& rows) {
+  auto check = [](const ReportLayout& l, const RecordRows& rows) {
     for (const QString& f : l.fieldNames())
       if (rows.column(f) < 0)
         throw ReportError{QStringLiteral("The report template names the column \"%1\", which %2 "

@@ -17,7 +17,7 @@
 #include "report/reporttemplate.h"
 
 // The records of one report or subreport, read once.
-struct ReportRows {
+struct RecordRows {
   QString table;
   QStringList columns;
   std::vector<QVariantList> rows;
@@ -27,13 +27,13 @@ struct ReportRows {
 // What laying a report out needs besides its template.
 struct ReportInput {
   const ReportTemplate* tpl = nullptr;
-  const ReportRows* rows = nullptr;
+  const RecordRows* rows = nullptr;
   // Formula values by lower-case name, for the main report and for each subreport (by
   // lower-case subreport name); a subreport falls back to the main report's values.
   QHash<QString, QVariant> formulas;
   QHash<QString, QHash<QString, QVariant>> subreportFormulas;
   // The records of a subreport for one row of its parent; throws ReportError on failure.
-  std::function<const ReportRows&(const ReportLayout& sub, const ReportRows& parent, int parentRow)>
+  std::function<const RecordRows&(const ReportLayout& sub, const RecordRows& parent, int parentRow)>
       subreportRows;
   QImage logo;
 };

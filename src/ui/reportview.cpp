@@ -595,6 +595,11 @@ bool ReportView::MergeCol(int column) const {
   return std::find(mergeCols_.begin(), mergeCols_.end(), column) != mergeCols_.end();
 }
 
+void ReportView::setMergeKey(int column, int keyColumn) {
+  std::erase_if(mergeKeys_, [column](const std::pair<int, int>& k) { return k.first == column; });
+  if (keyColumn >= 0) mergeKeys_.emplace_back(column, keyColumn);
+}
+
 void ReportView::setMergeCol(int column, bool merge) {
   std::erase(mergeCols_, column);
   if (merge) mergeCols_.push_back(column);
@@ -621,10 +626,16 @@ void ReportView::mergeRuns() {
   const int rows = model_->recordCount();
   for (int c : mergeCols_) {
     if (c < 1 || c >= COLS()) continue;
+    int key = -1;
+    for (const auto& [column, keyColumn] : mergeKeys_)
+      if (column == c && keyColumn >= 1 && keyColumn < COLS()) key = keyColumn;
     for (int first = 1; first <= rows;) {
       int last = first;
       const QString text = model_->text(first, c);
-      while (last < rows && !text.isEmpty() && model_->text(last + 1, c) == text) ++last;
+      const QString keyText = key >= 0 ? model_->text(first, key) : QString();
+      while (last < rows && !text.isEmpty() && model_->text(last + 1, c) == text &&
+             (key < 0 || model_->text(last + 1, key) == keyText))
+        ++last;
       if (last > first) grid_->setSpan(first - 1, c, last - first + 1, 1);
       first = last + 1;
     }

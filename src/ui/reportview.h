@@ -163,6 +163,9 @@ class ReportView : public QWidget, public GridRows {
   void setMergeCells(int mode) { mergeCells_ = mode; }
   bool MergeCol(int column) const;
   void setMergeCol(int column, bool merge);
+  // A merged column whose runs also end where the key column's text changes (the cells of one
+  // voucher merge, two vouchers' equal cells beside each other do not); -1 for no key.
+  void setMergeKey(int column, int keyColumn);
   bool MergeRow(int row) const;
   void setMergeRow(int row, bool merge);
   int GridLines() const { return gridLines_; }
@@ -287,6 +290,7 @@ class ReportView : public QWidget, public GridRows {
   int gridWidthTwips_ = 0;
   int mergeCells_ = 0;
   std::vector<int> mergeCols_, mergeRows_;
+  std::vector<std::pair<int, int>> mergeKeys_;  // column, key column
   int gridLines_ = 1;
   int gridLinesFixed_ = 2;
   QColor gridColorFixed_;

@@ -316,7 +316,7 @@ void frmJournal::showLines() {
 
 void frmJournal::NewVoucher() {
   ClearCtls(this);
-  ClearMoneyLines(TrnNo);
+  if (TrnNo != 0) ClearMoneyLines(TrnNo);  // the lines left behind
   TrnNo = gNextTrn++;
   ClearMoneyLines(TrnNo);
   SetToday(this);

@@ -70,21 +70,28 @@ TEST_F(InvoiceRegister, BillHeaderMergedOverItsLinesAndCountedOnce) {
 }
 
 // Guards the bills of one number from two suppliers, next to each other on one date: each is a
-// bill of its own, so both amounts and taxes count; and the core rule on the same lines.
+// bill of its own, so both amounts and taxes count and their equal cells do not merge into one;
+// and the core rule on such lines.
 TEST_F(InvoiceRegister, TwoBillsOfOneNumberBothCount) {
   const long long a = Bill("PURC", "P-7", k12Mar, "#S1", "P04", 900, 36);
   StockLine(a, 1, "P1", 4, 100);
   StockLine(a, 2, "P2", 5, 100);
-  const long long b = Bill("PURC", "P-7", k12Mar, "#S2", "P04", 400, 16);
+  const long long b = Bill("PURC", "P-7", k12Mar, "#S2", "P04", 400, 36);  // the same tax as the first
   StockLine(b, 1, "P2", 4, 100);
   frmInvSaleReg reg("PURC");
   EXPECT_EQ(reg.windowTitle(), "Purchase Register 05/03/2024 To 15/03/2024");
   EXPECT_EQ(reg.title(), "Total Purchase");
   EXPECT_EQ(Bills(reg), (QStringList{"P-7", "P-7", "P-7"}));
   EXPECT_EQ(Column(*reg.grid(), kRegProduct), (QStringList{"Bolt", "XL", "ABC/XL"}));
-  EXPECT_DOUBLE_EQ(reg.totals().billAmount, 1352);
-  EXPECT_DOUBLE_EQ(reg.totals().tax, 52);
-  EXPECT_DOUBLE_EQ(reg.grid()->ColumnTotal(kRegBillAmount), 1352);
+  EXPECT_DOUBLE_EQ(reg.totals().billAmount, 1372);
+  EXPECT_DOUBLE_EQ(reg.totals().tax, 72);
+  EXPECT_DOUBLE_EQ(reg.grid()->ColumnTotal(kRegBillAmount), 1372);
+  // Each bill's cells merge over its own lines only; the date they share merges over both.
+  const QTableView& view = *reg.grid()->grid();
+  EXPECT_EQ(view.rowSpan(0, kRegDate), 3);
+  EXPECT_EQ(view.rowSpan(0, kRegBillNo), 2);
+  EXPECT_EQ(view.rowSpan(2, kRegBillNo), 1);
+  EXPECT_EQ(view.rowSpan(0, kRegTax), 2);
 
   struct Case {
     const char* fault;

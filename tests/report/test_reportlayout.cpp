@@ -71,9 +71,9 @@ TEST(ReportLayout, ConditionalAndFollowingBands) {
   bill.elements.push_back(textElement(ReportElement::Kind::Text, "Bill"));
   t.main.reportFooter.more = {roundOff, bill};
 
-  ReportRows none;
+  RecordRows none;
   none.table = "temprc";
-  ReportRows chargeRows;
+  RecordRows chargeRows;
   chargeRows.table = "temprc";
   chargeRows.columns = {"billno"};
   chargeRows.rows.push_back({"Freight"});
@@ -82,7 +82,7 @@ TEST(ReportLayout, ConditionalAndFollowingBands) {
     in.tpl = &t;
     in.rows = &none;
     if (ramt.isValid()) in.formulas.insert("ramt", ramt);
-    in.subreportRows = [&](const ReportLayout&, const ReportRows&, int) -> const ReportRows& { return chargeRows; };
+    in.subreportRows = [&](const ReportLayout&, const RecordRows&, int) -> const RecordRows& { return chargeRows; };
     const RenderedReport r = LayoutReport(in);
     QStringList texts;  // in the order they stand down the page
     std::vector<std::pair<double, QString>> placed;
@@ -102,7 +102,7 @@ TEST(ReportLayout, ConditionalAndFollowingBands) {
 // numbers count the pages the report really has.
 TEST(ReportLayout, GroupHeadingMovesWithItsFirstRecord) {
   const ReportTemplate t = smallPages();
-  ReportRows rows;
+  RecordRows rows;
   rows.table = "temprc";
   rows.columns = {"vtype", "billno"};
   for (int i = 1; i <= 7; ++i) rows.rows.push_back({"A", QString("A%1").arg(i)});
@@ -149,13 +149,13 @@ TEST(ReportLayout, ChildBandOncePerRunOfRows) {
   t.main.detail.childField = "vno";
   t.main.detail.child.push_back(child);
 
-  ReportRows rows;
+  RecordRows rows;
   rows.table = "temprc";
   rows.columns = {"acname", "vno", "particulars"};
   rows.rows = {{"Anand", 7, "Bill 7 part 1"}, {"Anand", 7, "Bill 7 part 2"}, {"Anand", 8, "Receipt 8"},
                {"Bose", 8, "Receipt 8 share"}};
   std::vector<int> linkedRows;
-  std::map<int, ReportRows> itemRows;
+  std::map<int, RecordRows> itemRows;
   for (int vno : {7, 8}) {
     itemRows[vno].table = "temprc";
     itemRows[vno].columns = {"particulars"};
@@ -164,7 +164,7 @@ TEST(ReportLayout, ChildBandOncePerRunOfRows) {
   ReportInput in;
   in.tpl = &t;
   in.rows = &rows;
-  in.subreportRows = [&](const ReportLayout&, const ReportRows& parent, int row) -> const ReportRows& {
+  in.subreportRows = [&](const ReportLayout&, const RecordRows& parent, int row) -> const RecordRows& {
     linkedRows.push_back(row);
     return itemRows[parent.rows[row].at(1).toInt()];
   };
@@ -184,7 +184,7 @@ TEST(ReportLayout, GroupOnNewPageWithItsOwnPageHeader) {
   t.main.groups[0].header.height = 0;
   t.main.pageHeader.height = 10;
   t.main.pageHeader.elements.push_back(textElement(ReportElement::Kind::Field, "vtype"));
-  ReportRows rows;
+  RecordRows rows;
   rows.table = "temprc";
   rows.columns = {"vtype", "billno"};
   rows.rows = {{"A", "A1"}, {"A", "A2"}, {"B", "B1"}};
@@ -203,7 +203,7 @@ TEST(ReportLayout, GroupOnNewPageWithItsOwnPageHeader) {
 // Guards that a template naming a column the records lack is refused, not printed blank.
 TEST(ReportLayout, UnknownColumnIsAnError) {
   const ReportTemplate t = smallPages();
-  ReportRows rows;
+  RecordRows rows;
   rows.columns = {"vtype"};
   ReportInput in;
   in.tpl = &t;

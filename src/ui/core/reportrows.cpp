@@ -15,7 +15,7 @@ const QStringList& ReportRows::knownTables() {
                                      QStringLiteral("Tempsummary"), QStringLiteral("stkdsmry"),
                                      QStringLiteral("stkval"),   QStringLiteral("tempCurrencyRep"),
                                      QStringLiteral("tempProd"), QStringLiteral("Tempspr"),
-                                     QStringLiteral("Tempst")};
+                                     QStringLiteral("Tempst"),   QStringLiteral("Temprecon")};
   return tables;
 }
 

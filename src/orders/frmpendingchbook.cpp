@@ -1,0 +1,179 @@
+// The pending challan book; see frmpendingchbook.h.
+#include "orders/frmpendingchbook.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "data/globals.h"
+#include "platform/messages.h"
+#include "ui/buffergrid.h"
+#include "ui/datacombo.h"
+#include "ui/reportprint.h"
+#include "ui/reportview.h"
+#include "ui/screentools.h"
+
+namespace {
+QRadioButton* Option(const QString& text, const QString& name, QWidget* parent) {
+  auto* b = new QRadioButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+}  // namespace
+
+frmPendingChBook::frmPendingChBook(QWidget* parent)
+    : ReportScreen(QStringLiteral("frmPendingChBook"), QStringLiteral("Pending Challan Book"), parent) {
+  placeAtTopLeft(11300, 7100);
+  SetReportPeriod(ReportPeriod::TenDays);
+  setTools({{QStringLiteral("ALL")},
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("MAIL")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F3, QStringLiteral("ALL"));
+  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F5, QStringLiteral("BRANCH"));
+  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
+  setKeyList(QStringLiteral("F1 - Help    F3 - All    F4 - Date    F5 - Branch    F6 - Print    Esc - Exit"));
+  if (QAction* branch = tool(QStringLiteral("BRANCH"))) branch->setEnabled(gBranchOn);
+
+  auto* heading = new QLabel(QStringLiteral("Pending Challan Book"), this);
+  heading->setObjectName(QStringLiteral("lblHeading"));
+  QFont big = heading->font();
+  big.setBold(true);
+  big.setPointSize(big.pointSize() + 3);
+  heading->setFont(big);
+
+  auto* kindBox = new QGroupBox(this);
+  auto* kindRow = new QHBoxLayout(kindBox);
+  optChallan_[0] = Option(QStringLiteral("Sale"), QStringLiteral("optChallan(0)"), kindBox);
+  optChallan_[1] = Option(QStringLiteral("Purchase"), QStringLiteral("optChallan(1)"), kindBox);
+  for (QRadioButton* b : optChallan_) kindRow->addWidget(b);
+  auto* viewBox = new QGroupBox(this);
+  auto* viewRow = new QHBoxLayout(viewBox);
+  optCh_[0] = Option(QStringLiteral("Detailed Challan"), QStringLiteral("OptCh(0)"), viewBox);
+  optCh_[1] = Option(QStringLiteral("All Challan Summary"), QStringLiteral("OptCh(1)"), viewBox);
+  optCh_[2] = Option(QStringLiteral("Pending Challan Summary"), QStringLiteral("OptCh(2)"), viewBox);
+  for (QRadioButton* b : optCh_) viewRow->addWidget(b);
+
+  party_ = new DataCombo(this);
+  party_->setObjectName(QStringLiteral("dbcsales(3)"));
+  product_ = new DataCombo(this);
+  product_->setObjectName(QStringLiteral("dbcsales(5)"));
+  for (DataCombo* combo : {party_, product_}) DropDownOnEntry(combo);
+  show_ = new QPushButton(QStringLiteral("Show Challans"), this);
+  show_->setObjectName(QStringLiteral("cmdShowChallan"));
+  show_->setAutoDefault(true);
+
+  auto* boxes = new QGridLayout;
+  boxes->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
+  boxes->addWidget(kindBox, 1, 0, 1, 2);
+  boxes->addWidget(viewBox, 1, 2, 1, 2);
+  boxes->addWidget(new QLabel(QStringLiteral("Party"), this), 2, 0);
+  boxes->addWidget(party_, 2, 1);
+  boxes->addWidget(new QLabel(QStringLiteral("Product"), this), 2, 2);
+  boxes->addWidget(product_, 2, 3);
+  boxes->addWidget(show_, 3, 3, Qt::AlignRight);
+  boxes->setColumnStretch(1, 1);
+  boxes->setColumnStretch(3, 1);
+  body()->addLayout(boxes);
+  body()->addWidget(grid(), 1);
+
+  connect(optChallan_[0], &QRadioButton::clicked, this, [this] { kindChosen(QStringLiteral("CHALLAN")); });
+  connect(optChallan_[1], &QRadioButton::clicked, this, [this] { kindChosen(QStringLiteral("PURCHAL")); });
+  for (int v = 0; v < 3; ++v)
+    connect(optCh_[v], &QRadioButton::clicked, this, [this, v] { viewChosen(static_cast<ChallanView>(v)); });
+  connect(show_, &QPushButton::clicked, this, [this] {
+    if (party_->currentText().isEmpty() && product_->currentText().isEmpty())
+      return void(MsgBox(QStringLiteral("Please Select Party Or Product First"), MsgButtons::Ok, MsgIcon::Information));
+    ShowChallans();
+  });
+  ChainTabOrder({optChallan_[0], optChallan_[1], optCh_[0], optCh_[1], optCh_[2], party_, product_, show_});
+  InstallEnterAsTab(this);
+
+  optChallan_[0]->setChecked(true);
+  kindChosen(QStringLiteral("CHALLAN"));
+  optCh_[0]->setChecked(true);
+  viewChosen(ChallanView::Detailed);
+}
+
+void frmPendingChBook::kindChosen(const QString& vtype) {
+  choice_.vtype = vtype;
+  const QString group = vtype == QLatin1String("CHALLAN") ? QStringLiteral(" where grpid='BA025' ")
+                                                          : QStringLiteral(" where grpid='BL023' ");
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *party_, group,
+            QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Products"), QStringLiteral("prodid"), QStringLiteral("ProdName"), *product_, {},
+            QStringLiteral(" order by ProdName"));
+  party_->setBoundText({});
+  product_->setBoundText({});
+}
+
+void frmPendingChBook::viewChosen(ChallanView view) {
+  choice_.view = view;
+  // The summary of every challan lists challans, not products.
+  if (view == ChallanView::AllSummary) product_->setBoundText({});
+  ShowChallans();
+}
+
+void frmPendingChBook::ShowChallans() {
+  choice_.party = party_->currentText().isEmpty() ? QString() : party_->BoundText();
+  choice_.product = product_->currentText().isEmpty() ? QString() : product_->BoundText();
+  GridSetup setup;
+  setup.visibleRows = 20;
+  if (choice_.view == ChallanView::Detailed) {
+    setup.widths = {{1, 1200}, {2, 1200}, {3, 2800}, {4, 3300}, {5, 1400}};
+  } else {
+    setup.widths = {{1, 2000}, {2, 2000}, {3, 4000}};
+  }
+  setup.leftAligned = {1};
+  ShowReportQuery(*grid(), ChallanBookQuery(choice_), setup);
+}
+
+void frmPendingChBook::PrintBook() {
+  if (!grid()->gridShown()) {
+    MsgBox(QStringLiteral("There Is No Data To Print"), MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  ReportPrintJob job;
+  job.templateFile = QStringLiteral("PendingChBook.rpt");
+  const bool detailed = choice_.view == ChallanView::Detailed;
+  job.fillRows = [this, detailed] {
+    if (detailed)
+      GridToTempRc(*grid(), {"billno", "billdate", "acname", "statename", "day1"}, {1, 2, 3, 4, 5},
+                   TextCopy::AsShown);
+    else
+      GridToTempRc(*grid(), {"billno", "billdate", "acname"}, {1, 2, 3}, TextCopy::AsShown);
+  };
+  PrintReport(job);
+}
+
+void frmPendingChBook::toolPressed(const QString& key, const QString&) {
+  if (key == u"ALL") {
+    party_->setBoundText({});
+    product_->setBoundText({});
+    ShowChallans();
+  } else if (key == u"DATE") {
+    choosePeriod();
+  } else if (key == u"BRANCH") {
+    chooseBranch();
+  } else if (key == u"PRINT" || key == u"MAIL") {
+    PrintBook();
+  } else if (key == u"EXIT") {
+    CloseScreen(this);
+  }
+}
+
+void frmPendingChBook::closeEvent(QCloseEvent* event) {
+  // The branches chosen here hold for this book only.
+  gBrCond.clear();
+  gBrList.clear();
+  ReportScreen::closeEvent(event);
+}

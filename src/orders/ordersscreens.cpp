@@ -1,0 +1,14 @@
+// The registration of the orders screens; see ordersscreens.h.
+#include "orders/ordersscreens.h"
+
+#include "orders/frmchallanentry.h"
+#include "orders/frmpendingchbook.h"
+#include "ui/screenregistry.h"
+
+void registerOrdersScreens() {
+  Screens().add(QStringLiteral("frmChallanEntry"), [](const QVariantMap& members) -> QWidget* {
+    const std::optional<ChallanKind> kind = ChallanKindOf(members.value(QStringLiteral("GblVType")).toString());
+    return new frmChallanEntry(kind ? *kind : *ChallanKindOf(QStringLiteral("CHALLAN")));
+  });
+  Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
+}
