@@ -3,24 +3,12 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/modescope.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "platform/messages.h"
 
 namespace {
-
-// The series procedures read the mode from gMode; while the entry proposes or saves, the mode
-// they read is the entry's own, whatever another screen set meanwhile.
-class ModeScope {
- public:
-  explicit ModeScope(const QString& mode) : was_(gMode) { gMode = mode; }
-  ~ModeScope() { gMode = was_; }
-  ModeScope(const ModeScope&) = delete;
-  ModeScope& operator=(const ModeScope&) = delete;
-
- private:
-  QString was_;
-};
 
 // Two challans of one kind never share a number; a delivery note and a purchase challan may.
 NumberRule ChallanNumberRule(const ChallanKind& kind) {

@@ -3,24 +3,12 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/modescope.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "voucherkit/core/opticalrows.h"
 
 namespace {
-
-// The series procedures read the mode from gMode; while the entry proposes or saves, the mode
-// they read is the entry's own, whatever another screen set meanwhile.
-class ModeScope {
- public:
-  explicit ModeScope(const QString& mode) : was_(gMode) { gMode = mode; }
-  ~ModeScope() { gMode = was_; }
-  ModeScope(const ModeScope&) = delete;
-  ModeScope& operator=(const ModeScope&) = delete;
-
- private:
-  QString was_;
-};
 
 // A slip's number may not repeat among the slips of its own kind: an issue and a receipt, or a
 // material issue and a job issue, may carry the same number.
