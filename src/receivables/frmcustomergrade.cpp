@@ -16,8 +16,9 @@ const QColor kLate(255, 0, 0);
 
 frmcustomerGrade::frmcustomerGrade(const QVariantMap&, QWidget* parent)
     : ReportScreen(QStringLiteral("frmcustomerGrade"), QStringLiteral("Customer Grading"), parent) {
-  placeAtTopLeft(11000, 6500);
+  placeAtTopLeft(12500, 7000);
   ShowBack(false);
+  setTools({{QStringLiteral("EXIT")}});
   body()->addWidget(grid(), 1);
   ShowGrading();
 }
@@ -41,4 +42,8 @@ void frmcustomerGrade::ShowGrading() {
     if (grade.late) g.setCellForeColor(row, kDaysPassed, kLate);
   }
   g.Rebind();
+}
+
+void frmcustomerGrade::toolPressed(const QString& key, const QString&) {
+  if (key == u"EXIT") CloseScreen(this);
 }

@@ -1,6 +1,6 @@
 // Customer grading, frmcustomerGrade: every customer with its sales, what it owes, its credit
 // limit, the average days between its sales bills, its last sale and the days passed since,
-// those days in red when they exceed the average. One grid; no toolbar, no print, no period.
+// those days in red when they exceed the average. One grid and an exit button; no print, no period.
 #pragma once
 
 #include <QVariantMap>
@@ -17,5 +17,5 @@ class frmcustomerGrade : public ReportScreen {
   void ShowGrading();
 
  protected:
-  void toolPressed(const QString&, const QString&) override {}
+  void toolPressed(const QString& key, const QString& entry) override;
 };
