@@ -14,6 +14,7 @@
 #include "vouchers/vouchersscreens.h"
 #include "books/booksscreens.h"
 #include "registers/registersscreens.h"
+#include "excise/excisescreens.h"
 #include "receivables/receivablesscreens.h"
 #include "orders/ordersscreens.h"
 #include "voucherkit/frmoptical.h"
@@ -38,4 +39,5 @@ void RegisterAllScreens() {
   registerRegistersScreens();
   registerReceivablesScreens();
   registerOrdersScreens();
+  registerExciseScreens();
 }

@@ -5,6 +5,7 @@
 #include "books/frmbankbook.h"
 #include "books/frmcashbook.h"
 #include "books/frmdbk.h"
+#include "books/frmexpanalysis.h"
 #include "books/frmledger.h"
 #include "books/frmtradepl.h"
 #include "books/frmtrial.h"
@@ -26,6 +27,10 @@ void registerBooksScreens() {
   Screens().add(QStringLiteral("frmdbk"), [](const QVariantMap&) -> QWidget* { return new frmdbk; });
   Screens().add(QStringLiteral("frmledger"), [](const QVariantMap& members) -> QWidget* { return new frmledger(members); });
   Screens().add(QStringLiteral("frmtrial"), [](const QVariantMap&) -> QWidget* { return new frmtrial; });
+  Screens().add(QStringLiteral("frmExpAnalysis"), [](const QVariantMap&) -> QWidget* { return new frmExpAnalysis; });
+  Screens().add(QStringLiteral("frmGraphs"), [](const QVariantMap& members) -> QWidget* {
+    return new frmGraphs(members.value(QStringLiteral("Vtyp")).toString());
+  });
   Screens().add(QStringLiteral("frmBalance"), [](const QVariantMap&) -> QWidget* { return new frmBalance; });
   Screens().add(QStringLiteral("frmTradePL"), [](const QVariantMap&) -> QWidget* { return new frmTradePL; });
   Screens().add(QStringLiteral("frmcashbook"), [](const QVariantMap& members) -> QWidget* {

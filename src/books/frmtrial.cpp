@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +53,10 @@ frmtrial::frmtrial(QWidget* parent)
   std::copy(std::begin(type.options), std::end(type.options), opt_);
   frame_ = type.frame;
   combo_ = type.combo;
+  check_ = new QCheckBox(QStringLiteral("Tabular"), frame_);
+  check_->setObjectName(QStringLiteral("Check"));
+  type.frameRow->insertWidget(0, check_);
+  connect(check_, &QCheckBox::clicked, this, [this] { chooseTabular(); });
   connect(combo_, &QComboBox::activated, this, [this] { ShowTrial(); });
 
   QLabel* groupLabel = nullptr;
@@ -73,7 +78,7 @@ frmtrial::frmtrial(QWidget* parent)
     ShowNextForm(grid()->TextMatrix(grid()->Row(), kTrialId).trimmed());
   });
 
-  ChainTabOrder({opt_[0], opt_[1], opt_[2], combo_, groups_, grid()});
+  ChainTabOrder({opt_[0], opt_[1], opt_[2], check_, combo_, groups_, grid()});
   InstallEnterAsTab(this);
 
   setWindowTitle(PeriodCaption(QStringLiteral("Trial Balance ")));
@@ -86,6 +91,10 @@ void frmtrial::ShowTrial() {
   const QString group = view_ == TrialView::Selective ? groups_->BoundText() : QString();
   if (view_ == TrialView::Selective && group.isEmpty()) return;  // the grid stays as it was
   WaitCursor wait;
+  if (tabular()) {
+    showTable(group);
+    return;
+  }
   const QDate asOn = asOnDate();
   const BoundSql branch = BranchFilter();
   GridSetup setup;
@@ -96,6 +105,37 @@ void frmtrial::ShowTrial() {
   setup.widths = {{kTrialName, 5000}, {kTrialDebit, 2900}, {kTrialCredit, 2900}};
   setup.pictures = TrialPictures();
   ShowReportQuery(*grid(), TrialBalanceQuery(view_, asOn, branch, group, QuickerBalanceSource(asOn, branch)), setup);
+}
+
+bool frmtrial::tabular() const { return type_ != TrialType::AsOn && check_->isChecked(); }
+
+void frmtrial::showTable(const QString& group) {
+  // A monthly table spans the twelve months from the period's start, and the period ends there.
+  if (type_ == TrialType::Monthly) gToDate = TrialTableEnd(gFromDate);
+  const std::vector<CrossColumn> columns = TrialTableColumns(type_, gFromDate);
+  const int first = kTrialName + 1, last = kTrialName + static_cast<int>(columns.size());
+  GridSetup setup;
+  setup.visibleRows = view_ == TrialView::Group || type_ == TrialType::Quarterly ? 21 : 20;
+  setup.hidden = {kTrialId};
+  if (type_ == TrialType::Quarterly) {
+    setup.widths = {{kTrialName, 3300}};
+    for (int c = first; c <= last; ++c) setup.widths.push_back({c, 1900});
+  }
+  for (int c = first; c <= last; ++c) setup.pictures.push_back({c, QStringLiteral("0.00")});
+  if (!ShowReportQuery(*grid(), TrialTableQuery(view_, type_, gFromDate, gToDate, BranchFilter(), group), setup)) return;
+  for (int r = 1; r <= grid()->dataRowCount(); ++r)
+    for (int c = first; c <= last; ++c) {
+      const double movement = Val(grid()->TextMatrix(r, c));
+      if (Paise(movement) >= 0) continue;
+      grid()->setTextMatrix(r, c, MarkCredit(movement));
+      grid()->setCellAllignMent(r, c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void frmtrial::chooseTabular() {
+  chooseType(type_);
+  combo_->setEnabled(!check_->isChecked());
+  if (check_->isChecked()) combo_->clear();
 }
 
 void frmtrial::chooseView(TrialView view) {
@@ -111,7 +151,11 @@ void frmtrial::chooseType(TrialType type) {
   type_ = type;
   opt_[static_cast<int>(type)]->setChecked(true);
   frame_->setVisible(type != TrialType::AsOn);
-  FillTypeEntries(*combo_, type, gToDate);
+  if (type == TrialType::AsOn) {
+    check_->setChecked(false);
+    combo_->setEnabled(true);
+  }
+  if (!check_->isChecked()) FillTypeEntries(*combo_, type, gToDate);
   ShowTrial();
 }
 
@@ -132,6 +176,7 @@ void frmtrial::openStatement(const QString& accid) {
 }
 
 void frmtrial::printTrial() {
+  if (tabular()) return;  // the tables are shown only
   if (!grid()->Visible() || grid()->dataRowCount() == 0) return;
   const bool detailed = view_ == TrialView::Detailed;
   ReportPrintJob job;

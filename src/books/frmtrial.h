@@ -5,6 +5,11 @@
 // day of a chosen month (Monthly) or calendar quarter (Quarterly). The screen opens on the
 // company's financial year, group-wise.
 //
+// With Monthly or Quarterly and "Tabular" ticked, each view shows a table instead: the net
+// movement of each row in each of the twelve months from the period's start (which moves the
+// period's end to a year from its start), or in each calendar quarter of every year up to the
+// end, credits marked "Cr". The tables are not printed.
+//
 // Print lists the view shown ("trialbalance": group-wise and selective; "trial": detailed,
 // under each group). A double-click (or Enter) on a row opens the statement of the account,
 // or, group-wise, the selective view of the group.
@@ -14,6 +19,7 @@
 #include "ui/reportscreen.h"
 
 class DataCombo;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
@@ -26,6 +32,8 @@ class frmtrial : public ReportScreen {
 
   TrialView view() const { return view_; }
   TrialType type() const { return type_; }
+  // Whether Monthly and Quarterly show their tables of movements ("Tabular").
+  bool tabular() const;
   // The date the balances shown are taken on.
   QDate asOnDate() const;
 
@@ -42,6 +50,9 @@ class frmtrial : public ReportScreen {
   void chooseView(TrialView view);
   void chooseType(TrialType type);
   void printTrial();
+  // The table of movements by month or quarter, credits marked "Cr".
+  void showTable(const QString& group);
+  void chooseTabular();
   void openStatement(const QString& accid);
 
   TrialView view_ = TrialView::Group;
@@ -49,5 +60,6 @@ class frmtrial : public ReportScreen {
   QRadioButton* opt_[3];
   QGroupBox* frame_;
   QComboBox* combo_;
+  QCheckBox* check_;
   DataCombo* groups_;
 };

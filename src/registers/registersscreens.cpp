@@ -3,6 +3,8 @@
 
 #include "registers/billbookscreen.h"
 #include "registers/frmdvat.h"
+#include "registers/frmitemparty.h"
+#include "registers/frmitemwise.h"
 #include "registers/frminvsalereg.h"
 #include "registers/frmmasterrep.h"
 #include "registers/frmsaletax.h"
@@ -36,6 +38,13 @@ void registerRegistersScreens() {
   Screens().add(QStringLiteral("frmDVAT31"), [](const QVariantMap&) -> QWidget* { return new frmDVAT(VatReturn::Dvat31); });
   Screens().add(QStringLiteral("frmVatSumm"), [](const QVariantMap&) -> QWidget* { return new frmVatSumm; });
   Screens().add(QStringLiteral("frmSaleTax"), [](const QVariantMap&) -> QWidget* { return new frmSaleTax; });
+  Screens().add(QStringLiteral("frmitemwise"), [](const QVariantMap& members) -> QWidget* {
+    return new frmitemwise(members.value(QStringLiteral("GblVType")).toString());
+  });
+  Screens().add(QStringLiteral("frmPartywise"), [](const QVariantMap& members) -> QWidget* {
+    return new frmPartywise(members.value(QStringLiteral("GblVType")).toString());
+  });
+  Screens().add(QStringLiteral("frmItemParty"), [](const QVariantMap&) -> QWidget* { return new frmItemParty; });
   Screens().add(QStringLiteral("frmsalebook"), [](const QVariantMap&) -> QWidget* { return new frmsalebook; });
   Screens().add(QStringLiteral("frmpurchasebook"), [](const QVariantMap& members) -> QWidget* {
     return new frmpurchasebook(members.value(QStringLiteral("Vtype"), QStringLiteral("PURC")).toString());

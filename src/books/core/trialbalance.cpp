@@ -163,3 +163,36 @@ void RecodeTrialPrintRows(bool detailed) {
                    own.text,
                own.params);
 }
+
+QDate TrialTableEnd(const QDate& from) { return from.addMonths(12).addDays(-1); }
+
+std::vector<CrossColumn> TrialTableColumns(TrialType type, const QDate& from) {
+  return type == TrialType::Quarterly ? CalendarColumns(CrossSpan::Quarters) : MonthsFrom(from);
+}
+
+BoundSql TrialTableQuery(TrialView view, TrialType type, const QDate& from, const QDate& to, const BoundSql& branch,
+                         const QString& groupId) {
+  const CrossSpan span = type == TrialType::Quarterly ? CrossSpan::Quarters : CrossSpan::Months;
+  const QString columns = CrossColumnsSql(span, QStringLiteral("masvoucher.TrnDate"), kLineAmount, TrialTableColumns(type, from));
+  BoundSql query;
+  if (view == TrialView::Group)
+    query.append(QStringLiteral("select grpmst.grpid as GrpId, grpmst.GrpName as Particulars, %1 "
+                                "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                                "inner join accmst on accmst.accid = ldgr.Accid "
+                                "inner join grpmst on grpmst.grpid = accmst.GRPID where ")
+                     .arg(columns));
+  else
+    query.append(QStringLiteral("select accmst.accid as AccId, accmst.AcName as Particulars, %1 "
+                                "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                                "inner join accmst on accmst.accid = ldgr.Accid where ")
+                     .arg(columns));
+  if (view == TrialView::Selective) query.append(QStringLiteral("accmst.grpid = ? and "), {groupId});
+  if (type == TrialType::Quarterly)
+    query.append(UptoCondition(QStringLiteral("masvoucher.TrnDate"), to));
+  else
+    query.append(PeriodCondition(QStringLiteral("masvoucher.TrnDate"), from, to));
+  query.andWhere(branch);
+  if (view == TrialView::Group)
+    return query.append(QStringLiteral(" group by grpmst.grpid, grpmst.GrpName order by grpmst.GrpName collate nocase"));
+  return query.append(QStringLiteral(" group by accmst.accid, accmst.AcName order by accmst.AcName collate nocase"));
+}

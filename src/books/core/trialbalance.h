@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/core/crosstab.h"
 #include "ui/core/reportrules.h"
 
 enum class TrialView { Group, Detailed, Selective };
@@ -77,3 +78,19 @@ QString TrialPrintClass(const QString& classLetter);
 // the detailed print makes each row's sort key (Statename: the class letter followed by the
 // group name). Runs inside the print's fill.
 void RecodeTrialPrintRows(bool detailed);
+
+// --- Tables by month and quarter ("Tabular") ------------------------------------------------
+
+// The end of a monthly table's span: twelve months from `from`, less a day.
+QDate TrialTableEnd(const QDate& from);
+// The columns of a table: the twelve months from `from` ("Apr 2009" ...), or the four
+// calendar quarters ("2000Q1" ...).
+std::vector<CrossColumn> TrialTableColumns(TrialType type, const QDate& from);
+// The table of a view: column 1 the group's or account's id (hidden), 2 "Particulars", then a
+// column per month or quarter holding the net movement (debits less credits) of the row's
+// lines in it. A monthly table takes the lines from `from` to `to`; a quarterly one every line
+// up to `to`, so each quarter adds up that quarter of every year. Every row with a line is
+// listed, nil or not; group-wise ordered by group name, the others by account name; the
+// selective view lists the accounts of the group `groupId`.
+BoundSql TrialTableQuery(TrialView view, TrialType type, const QDate& from, const QDate& to, const BoundSql& branch,
+                         const QString& groupId);

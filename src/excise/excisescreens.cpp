@@ -1,0 +1,9 @@
+// The registration of the excise screens; see excisescreens.h.
+#include "excise/excisescreens.h"
+
+#include "excise/frmmodvat.h"
+#include "ui/screenregistry.h"
+
+void registerExciseScreens() {
+  Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
+}

@@ -1,0 +1,4 @@
+// Registers the excise screens with the screen registry.
+#pragma once
+
+void registerExciseScreens();
