@@ -1,6 +1,7 @@
 // The registration of the receivable and payable screens; see receivablesscreens.h.
 #include "receivables/receivablesscreens.h"
 
+#include "receivables/frmcustomergrade.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -12,6 +13,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmReceivablenew(members); });
   Screens().add(QStringLiteral("frmrecAgeNew"),
                 [](const QVariantMap& members) -> QWidget* { return new frmrecAgeNew(members); });
+  Screens().add(QStringLiteral("frmcustomerGrade"),
+                [](const QVariantMap& members) -> QWidget* { return new frmcustomerGrade(members); });
   Screens().add(QStringLiteral("frmReconcilations"),
                 [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
   Screens().add(QStringLiteral("frmForms"),

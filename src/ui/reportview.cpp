@@ -699,7 +699,8 @@ void ReportView::LayoutGrid() {
   int height;
   verticalBar_ = model_->recordCount() >= visibleRows_;
   if (!verticalBar_) {
-    height = Rows() * h + t;
+    // A short result still gets room for a few rows, so the grid never shrinks to a sliver.
+    height = std::max(Rows(), std::min(visibleRows_, 5)) * h + t;
   } else {
     height = visibleRows_ * h + t;
     gridWidthTwips_ = w + 300;
