@@ -221,6 +221,7 @@ std::optional<OrderHeader> OrderEntry::LoadOrder(long long vno) {
 }
 
 bool OrderEntry::DeleteOrder() {
+  if (openVno == 0) return false;  // nothing opened: never touch rows without a voucher
   SaveTransaction del(*gDb);
   DeleteOrderRows(openVno);
   return del.commit();
