@@ -3,6 +3,7 @@
 
 #include "receivables/frmcustomergrade.h"
 #include "receivables/frmformdue.h"
+#include "receivables/frmformreq.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -22,4 +23,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
   Screens().add(QStringLiteral("frmFormDue"),
                 [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
+  Screens().add(QStringLiteral("frmFormReq"),
+                [](const QVariantMap& members) -> QWidget* { return new frmFormReq(members); });
 }
