@@ -2,6 +2,7 @@
 #include "receivables/receivablesscreens.h"
 
 #include "receivables/frmcustomergrade.h"
+#include "receivables/frmformdue.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -19,4 +20,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
   Screens().add(QStringLiteral("frmForms"),
                 [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
+  Screens().add(QStringLiteral("frmFormDue"),
+                [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
 }
