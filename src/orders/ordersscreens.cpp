@@ -2,6 +2,7 @@
 #include "orders/ordersscreens.h"
 
 #include "orders/frmchallanentry.h"
+#include "orders/frmorder.h"
 #include "orders/frmpendingchbook.h"
 #include "ui/screenregistry.h"
 
@@ -9,6 +10,10 @@ void registerOrdersScreens() {
   Screens().add(QStringLiteral("frmChallanEntry"), [](const QVariantMap& members) -> QWidget* {
     const std::optional<ChallanKind> kind = ChallanKindOf(members.value(QStringLiteral("GblVType")).toString());
     return new frmChallanEntry(kind ? *kind : *ChallanKindOf(QStringLiteral("CHALLAN")));
+  });
+  Screens().add(QStringLiteral("frmOrder"), [](const QVariantMap& members) -> QWidget* {
+    const std::optional<OrderKind> kind = OrderKindOf(members.value(QStringLiteral("TYP")).toString());
+    return new frmOrder(kind ? *kind : *OrderKindOf(QStringLiteral("ORDER")));
   });
   Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
 }

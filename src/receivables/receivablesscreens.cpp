@@ -2,6 +2,7 @@
 #include "receivables/receivablesscreens.h"
 
 #include "receivables/frmcustomergrade.h"
+#include "receivables/frmformdue.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -22,4 +23,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
   Screens().add(QStringLiteral("frmSaleReceipt"),
                 [](const QVariantMap& members) -> QWidget* { return new frmSaleReceipt(members); });
+  Screens().add(QStringLiteral("frmFormDue"),
+                [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
 }

@@ -1,0 +1,186 @@
+// The order screen driven as a user drives it, offscreen, on a real company file: a sales order
+// keyed and saved with F5, a purchase order's rate, an order modified and deleted through the
+// voucher list, and the menu and list entries that open the screen.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../masters/screentest.h"
+#include "../vouchers/slipfixture.h"
+#include "data/values.h"
+#include "orders/frmorder.h"
+#include "orders/ordersscreens.h"
+#include "reporttest.h"
+#include "ui/screenregistry.h"
+
+using slipfixture::Count;
+using slipfixture::Party;
+using slipfixture::Product;
+
+namespace {
+
+class OrderScreen : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    gMode = "I";
+    gSelVno = 0;
+    Screens().reset();
+    registerOrdersScreens();
+    Product("P001", "Steel Rod", 120, 100);
+    Product("P002", "Copper Wire", 80, 60);
+    Party("CUST01", "Ravi Traders");
+    Party("SUPP01", "Mehta Works", "BL023");
+  }
+  void TearDown() override {
+    close();
+    Screens().reset();
+    ReportTest::TearDown();
+  }
+  void close() {
+    if (!screen) return;
+    screen->Dirty = false;
+    delete screen.data();
+  }
+
+  frmOrder* open(const QString& vtype) {
+    screen = qobject_cast<frmOrder*>(Screens().show("frmOrder", {{"TYP", vtype}}));
+    EXPECT_TRUE(screen);
+    if (!screen) return nullptr;
+    QApplication::setActiveWindow(screen);
+    QApplication::processEvents();
+    return screen;
+  }
+  template <class T = QWidget>
+  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
+  QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
+  void press(const QString& field, Qt::Key key) {
+    ctl(field)->setFocus();
+    QTest::keyClick(ctl(field), key);
+    QApplication::processEvents();
+  }
+  void pickParty(const QString& id, const QString& name) {
+    screen->setLookupLabel("lblAcc", id, name);
+    screen->HLP();
+  }
+  void pickProduct(const QString& id, const QString& name) {
+    screen->setLookupLabel("lblProd", id, name);
+    screen->PRDHLP();
+  }
+  // Keys a line's quantity (and discount, rate when given) and inserts it with Enter.
+  void typeLine(const QString& qty, const QString& disc = {}, const QString& rate = {}) {
+    Type(screen, "txtprd(0)", qty);
+    if (!rate.isEmpty()) Type(screen, "txtprd(1)", rate);
+    if (!disc.isEmpty()) Type(screen, "txtprd(2)", disc);
+    press("cmdIns", Qt::Key_Return);
+  }
+  long long lastVno() { return Count("select ifnull(max(vno), 0) from masvoucher"); }
+
+  QPointer<frmOrder> screen;
+};
+
+// A sales order keyed with the keyboard: the first order is proposed number 1, the party brings
+// its address and the product its sale price, a line without quantity is refused, the amount
+// follows quantity, rate and discount, a rate of 0 is stored as 1, F5 stores the order and the
+// next one is proposed number 2.
+TEST_F(OrderScreen, SalesOrderKeyedAndSavedWithF5) {
+  ASSERT_TRUE(open("ORDER"));
+  EXPECT_EQ(screen->windowTitle(), "Sales Order Entry");
+  EXPECT_EQ(text("txtOrdNo"), "1");
+  EXPECT_EQ(text("txtBillNo"), "1");
+  press("txtOrdNo", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Please Enter the Party");
+  pickParty("CUST01", "Ravi Traders");
+  EXPECT_EQ(text("txtAdr(0)"), "Plot 4");
+  EXPECT_EQ(text("txtAdr(2)"), "Pune");
+  press("txtOrdNo", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Please Enter Products ");
+
+  pickProduct("P001", "Steel Rod");
+  EXPECT_EQ(Val(text("txtprd(1)")), 120);
+  press("cmdIns", Qt::Key_Return);
+  EXPECT_EQ(messages().last(), " Enter Valid Quantity");
+  Type(screen, "txtprd(0)", "5");
+  Type(screen, "txtprd(2)", "10");
+  EXPECT_EQ(Val(text("txtprd(3)")), 540);
+  press("cmdIns", Qt::Key_Return);
+  pickProduct("P002", "Copper Wire");
+  typeLine("3", {}, "0");
+  EXPECT_EQ(GridColumn(ctl<QTableWidget>("DataGrid1"), 1), QStringList({"Steel Rod", "Copper Wire"}));
+  EXPECT_EQ(text("txtAmount"), "543.00");
+  EXPECT_EQ(text("txtOChrg"), "0.00");
+  EXPECT_EQ(text("txtNet"), "543.00");
+
+  press("txtprd(0)", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Data Saved Successfully");
+  const long long vno = lastVno();
+  EXPECT_EQ(Count("select count(*) from masvoucher where vno = ? and Vtype = 'ORDER' and BillNo = '1'", {vno}), 1);
+  EXPECT_EQ(Count("select count(*) from Orders where vno = ? and ordno = '1' and billamt = 543", {vno}), 1);
+  EXPECT_EQ(Count("select count(*) from Order_Detail where vno = ? and prodid = 'P002' and Rate = 1", {vno}), 1);
+  EXPECT_EQ(Count("select count(*) from temprc where partname = ? and Accid = 'P'", {gMachine}), 2);
+  EXPECT_EQ(text("txtOrdNo"), "2");
+  EXPECT_EQ(ctl<QTableWidget>("DataGrid1")->rowCount(), 0);
+  EXPECT_FALSE(screen->Dirty);
+
+  // A purchase order shares the number space and takes the purchase price.
+  screen->reopen({{"TYP", "PORDER"}});
+  EXPECT_EQ(screen->windowTitle(), "Purchase Order Entry");
+  EXPECT_EQ(text("txtOrdNo"), "2");
+  pickParty("SUPP01", "Mehta Works");
+  pickProduct("P001", "Steel Rod");
+  EXPECT_EQ(Val(text("txtprd(1)")), 100);
+  typeLine("4");
+  Type(screen, "txtOrdNo", "1");
+  press("txtprd(0)", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Duplicate Entry...");
+  EXPECT_EQ(Count("select count(*) from Orders"), 1);
+}
+
+// Through the voucher list: an order opened for change shows its lines, a line picked from the
+// grid is written back changed, and the save keeps its number without a duplicate refusal; an
+// order opened for deletion goes after the question.
+TEST_F(OrderScreen, ModifyAndDeleteFromTheList) {
+  ASSERT_TRUE(open("ORDER"));
+  pickParty("CUST01", "Ravi Traders");
+  pickProduct("P001", "Steel Rod");
+  typeLine("5");
+  press("txtprd(0)", Qt::Key_F5);
+  const long long first = lastVno();
+  close();
+
+  gMode = "M";
+  gSelVno = first;
+  ASSERT_TRUE(open("ORDER"));
+  EXPECT_EQ(text("txtOrdNo"), "1");
+  EXPECT_EQ(ctl<QLabel>("lblAcc")->text(), "Ravi Traders");
+  EXPECT_EQ(text("txtAdr(1)"), "MIDC");
+  auto* grid = ctl<QTableWidget>("DataGrid1");
+  ASSERT_EQ(grid->rowCount(), 1);
+  grid->selectRow(0);
+  EXPECT_EQ(Val(text("txtprd(0)")), 5);
+  typeLine("7");
+  ASSERT_EQ(grid->rowCount(), 1);
+  press("txtprd(0)", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Data Saved Successfully");
+  const long long second = lastVno();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Count("select count(*) from Orders where vno = ?", {first}), 0);
+  EXPECT_EQ(Count("select count(*) from Order_Detail where vno = ? and Qty = 7", {second}), 1);
+  close();
+
+  gMode = "D";
+  gSelVno = second;
+  messages().answer(MsgAnswer::Yes);
+  ASSERT_TRUE(open("ORDER"));
+  QTRY_VERIFY(messages().texts().contains("Deleted"));
+  EXPECT_EQ(Count("select count(*) from Orders"), 0);
+  EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {second}), 0);
+  EXPECT_EQ(text("txtOrdNo"), "1");
+}
+
+}  // namespace
