@@ -145,4 +145,30 @@ TEST_F(ExcisePurchaseTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
   EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {second}).toInt(), 2);
 }
 
+// A modification whose stack entries cannot be written must roll back whole: the old voucher
+// and its stack entries stay, and a new purchase's lines keep no RG-23D numbers.
+TEST_F(ExcisePurchaseTest, FailedSaveChangesNothing) {
+  ExcisePurchase p = Bill();
+  const long long first = SaveExcisePurchase(p);
+  ASSERT_NE(first, 0) << messages().texts().join("|").toStdString();
+  LoadExcisePurchase(first, 8);
+  gDb->exsql("create temp trigger refuse_stack before insert on stacked begin select raise(abort, 'refused'); end");
+
+  p.doc.trnno = 8;
+  p.doc.mode = "M";
+  p.doc.openVno = first;
+  p.doc.openBillNo = "KS/101";
+  EXPECT_EQ(SaveExcisePurchase(p), 0);
+  EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
+  EXPECT_EQ(Rows("select srno || ' ' || rg23pgno || '/' || rg23entry from stacked where vno = ? order by srno", {first}),
+            QStringList({"1 13/41", "2 14/42"}));
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher").toInt(), 2);
+
+  trnno = 20;
+  ExcisePurchase fresh = Bill();
+  fresh.doc.billNo = "KS/102";
+  EXPECT_EQ(SaveExcisePurchase(fresh), 0);
+  EXPECT_EQ(gDb->scalar("select count(*) from tempprod where trnno = ? and rg23pgno is not null", {trnno}).toInt(), 0);
+}
+
 }  // namespace
