@@ -117,6 +117,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     if (modifying) MoveSettlements(doc.openVno, vno);
     if (doc.afterHeader) doc.afterHeader(vno);
     if (!gErrFlag) SaveInvoiceRows(doc, vno);
+    if (!gErrFlag && doc.afterRows) doc.afterRows(vno);
     if (!gErrFlag && form)
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});

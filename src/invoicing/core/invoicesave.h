@@ -58,6 +58,9 @@ struct InvoiceDocument : BillHeader {
   InvoiceTotals totals;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
+  // Rows the voucher writes after every other row of the save (an excise purchase's duty
+  // columns and stack entries).
+  std::function<void(long long vno)> afterRows;
   // Bill-header fields of the client editions, stored only by the editions that show them:
   // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
   // freight, pmark, carton, cases), YQ (stations and the invoice number).

@@ -133,11 +133,11 @@ BoundSql AgeBucketSql(const QString& age, const QString& amount, const AgeingPer
   return {QStringLiteral("(case when %1 then %2 else 0.0 end)").arg(when, amount), params};
 }
 
-QString ReminderText(int subtype) {
+QString ReminderText(int subtype, const QString& type) {
   QString text;
-  for (Recordset rs = gDb->openrset(QStringLiteral("select particulars from reminder where type = 'PREM' and subtype = ? "
+  for (Recordset rs = gDb->openrset(QStringLiteral("select particulars from reminder where type = ? and subtype = ? "
                                                    "order by srno, rowid"),
-                                    {subtype});
+                                    {type, subtype});
        !rs.eof(); rs.moveNext())
     text += QLatin1Char(' ') + rs.text("particulars");
   return text;

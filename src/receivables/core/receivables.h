@@ -96,4 +96,4 @@ BoundSql AgeBucketSql(const QString& ageColumn, const QString& amountColumn, con
 
 // The reminder letter's header (`position` 0, 1, 2 of the reminder type box: subtype 2 x
 // position) or footer (2 x position + 1): the rows' texts, each after one blank; "" without rows.
-QString ReminderText(int subtype);
+QString ReminderText(int subtype, const QString& type = QStringLiteral("PREM"));

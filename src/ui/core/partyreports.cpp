@@ -18,5 +18,16 @@ PartyReportKind PartyReportKindFor(const QString& repKind, bool suppliers) {
     return {QStringLiteral("Customer Ledger"), Accounts(QStringLiteral("grpid = 'BA025' and ro = 0"))};
   if (repKind == u"SUPPLIERLEDGER")
     return {QStringLiteral("Supplier Ledger"), Accounts(QStringLiteral("grpid = 'BL023' and ro = 0"))};
+  if (repKind == u"FormsDue") {
+    // The parties of sales and purchase bills that carry a taxed sales account.
+    return {QStringLiteral("All Reports"),
+            {QStringLiteral("select accmst.acname, accmst.accid from salepur "
+                            "inner join masvoucher on masvoucher.vno = salepur.vno "
+                            "inner join salestax on salestax.vno = salepur.vno "
+                            "inner join accmst tax on tax.accid = salestax.salesid "
+                            "inner join accmst on accmst.accid = salepur.accid where tax.stcd <> ' ' "
+                            "group by accmst.acname, accmst.accid order by accmst.acname, accmst.accid"),
+             {}}};
+  }
   return {QStringLiteral("All Reports"), {}};
 }

@@ -1,0 +1,33 @@
+// The excise purchase invoice's save and reload: the purchase invoice's rows and posting, with
+// the bill's duty and cess, each receipt line's duty, cess and HE cess, RG-23D numbers of a
+// new purchase and one duty-paid stack entry per line. No widget.
+#pragma once
+
+#include <QDateTime>
+
+#include "invoicing/core/invoicesave.h"
+
+namespace excise {
+
+// "PURC" as the purchase invoice, its receipt lines' net rate to 2 decimals.
+InvoiceKind ExcisePurchaseKind();
+
+// What an excise purchase keeps besides the purchase invoice.
+struct ExcisePurchase {
+  InvoiceDocument doc;  // kind: ExcisePurchaseKind()
+  QDateTime prepdt, remdt;  // the invoice's preparation and removal
+  bool inclDuty = true;     // "Excise Inclusive"
+  // The voucher frame of edition GARNOX: duty %, cess %, duty, cess and HE cess amounts.
+  double bedPer = 0, cessPer = 0, bedVal = 0, cessVal = 0, heVal = 0;
+};
+
+// Saves the purchase in one transaction (a modification replaces the old voucher, keeping
+// what was issued from its stack entries and pointing the issue lines at the new ones).
+// The new voucher number; 0 when the save rolled back and nothing was stored.
+long long SaveExcisePurchase(const ExcisePurchase& purchase);
+
+// Copies saved purchase `vno` into the scratch rows of `trnno`: its lines with their duty and
+// stack entry columns and what was issued from each, and its charges.
+void LoadExcisePurchase(long long vno, long long trnno);
+
+}  // namespace excise
