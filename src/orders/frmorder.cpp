@@ -15,6 +15,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "orders/orderprint.h"
 #include "platform/messages.h"
 #include "ui/buffergrid.h"
 #include "ui/dateedit.h"
@@ -22,6 +23,7 @@
 #include "ui/masterkeys.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "ui/waitcursor.h"
 #include "voucherkit/voucherheader.h"
 #include "voucherkit/voucherkeys.h"
 #include "voucherkit/voucherwidgets.h"
@@ -293,6 +295,7 @@ OrderHeader frmOrder::header() const {
   h.date = dtp_->date();
   h.party = partyKey();
   h.partyName = lblAcc_->text();
+  h.charges = entry_.Charges();
   return h;
 }
 
@@ -322,7 +325,10 @@ bool frmOrder::save(bool print) {
   Dirty = false;
   Info(ordermsg::kSaved);
   entry_.AddIntoTemp(h.orderNo);
-  (void)print;  // printing an order is not offered yet: F6 saves like F5
+  if (print) {
+    WaitCursor wait;
+    PrintOrder(entry_, h);
+  }
   gMode = QStringLiteral("I");
   setMode(QStringLiteral("I"));
   ResetEntry();
@@ -400,9 +406,7 @@ void frmOrder::clearLine() {
 
 void frmOrder::EntryTotals() {
   const double amount = entry_.Amount();
-  const double charges = Val(gDb->scalar(QStringLiteral("select sum(amt) from tempochrg where trnno = ? and partname = ?"),
-                                         {entry_.trnno, gMachine})
-                                 .toString());
+  const double charges = entry_.Charges();
   txtAmount_->setText(Fmt2(amount));
   txtOChrg_->setText(Fmt2(charges));
   txtNet_->setText(Fmt2(amount + charges));

@@ -8,6 +8,7 @@
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
 #include "receivables/frmreconcilations.h"
+#include "receivables/frmsalereceipt.h"
 #include "ui/screenregistry.h"
 
 void registerReceivablesScreens() {
@@ -21,6 +22,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmReconcilations(members); });
   Screens().add(QStringLiteral("frmForms"),
                 [](const QVariantMap& members) -> QWidget* { return new frmForms(members); });
+  Screens().add(QStringLiteral("frmSaleReceipt"),
+                [](const QVariantMap& members) -> QWidget* { return new frmSaleReceipt(members); });
   Screens().add(QStringLiteral("frmFormDue"),
                 [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
   Screens().add(QStringLiteral("frmFormReq"),

@@ -72,6 +72,55 @@ class ExcisePurchaseTest : public CompanyTest {
   long long old = 0;
 };
 
+// The duty boxes must work the line's duty, cess and H.E. cess out of the assessable rate,
+// and the edition with voucher-level duty its duty and cess out of the purchase amount.
+TEST(ExcisePurchaseDuty, LineAndVoucherDuty) {
+  struct Case {
+    double aRate, dutyPer, qty, cessPer;
+    double dutyUnit, eDuty, cess, heCess;
+  } cases[] = {
+      {95, 16, 10, 2, 15.2, 152, 3.04, 1.52},
+      {33.33, 16, 3, 2, 5.3328, 16.0, 0.32, 0.16},
+      {100, 0, 10, 2, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aRate);
+    const LineDuty d = ComputeLineDuty(c.aRate, c.dutyPer, c.qty, c.cessPer);
+    EXPECT_DOUBLE_EQ(d.dutyUnit, c.dutyUnit);
+    EXPECT_DOUBLE_EQ(d.eDuty, c.eDuty);
+    EXPECT_DOUBLE_EQ(d.cess, c.cess);
+    EXPECT_DOUBLE_EQ(d.heCess, c.heCess);
+  }
+  const VoucherDuty v = ComputeVoucherDuty(1234.5, 16, 2);
+  EXPECT_DOUBLE_EQ(v.duty, 197.52);
+  EXPECT_DOUBLE_EQ(v.cess, 3.95);
+}
+
+// The excise must bear the purchase tax only when the line amounts do not include it; the
+// purchase amount stays the lines' sum, a typed tax replaces the proposed one.
+TEST(ExcisePurchaseDuty, TotalsWithAndWithoutInclusiveDuty) {
+  struct Case {
+    const char* name;
+    bool incl;
+    std::optional<double> typedTax;
+    bool roundOff;
+    double taxable, tax, bill, rounded;
+  } cases[] = {
+      {"inclusive", true, std::nullopt, false, 1020, 40.8, 1070.8, 0},
+      {"duty added", false, std::nullopt, false, 1175.04, 47.0, 1232.04, 0},
+      {"typed tax, rounded", false, 50, true, 1175.04, 50, 1235.04, 1235},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InvoiceTotals t = ExcisePurchaseTotals(1000, 155.04, {20, 10}, c.incl, 4, c.roundOff, c.typedTax);
+    EXPECT_DOUBLE_EQ(t.netSales, 1000);
+    EXPECT_DOUBLE_EQ(t.taxable, c.taxable);
+    EXPECT_DOUBLE_EQ(t.tax, c.tax);
+    EXPECT_DOUBLE_EQ(t.bill, c.bill);
+    EXPECT_DOUBLE_EQ(t.rounded, c.rounded);
+  }
+}
+
 // A new excise purchase must store the purchase's rows with its duty and cess, and one full
 // stack entry per line numbered after the highest page and entry present.
 TEST_F(ExcisePurchaseTest, SavesEveryRowAndNumbersAfterTheHighest) {
@@ -143,6 +192,32 @@ TEST_F(ExcisePurchaseTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
   EXPECT_FALSE(DeleteExcisePurchase(second));
   EXPECT_EQ(messages().last(), kIssuedCannotDelete);
   EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {second}).toInt(), 2);
+}
+
+// A modification whose stack entries cannot be written must roll back whole: the old voucher
+// and its stack entries stay, and a new purchase's lines keep no RG-23D numbers.
+TEST_F(ExcisePurchaseTest, FailedSaveChangesNothing) {
+  ExcisePurchase p = Bill();
+  const long long first = SaveExcisePurchase(p);
+  ASSERT_NE(first, 0) << messages().texts().join("|").toStdString();
+  LoadExcisePurchase(first, 8);
+  gDb->exsql("create temp trigger refuse_stack before insert on stacked begin select raise(abort, 'refused'); end");
+
+  p.doc.trnno = 8;
+  p.doc.mode = "M";
+  p.doc.openVno = first;
+  p.doc.openBillNo = "KS/101";
+  EXPECT_EQ(SaveExcisePurchase(p), 0);
+  EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
+  EXPECT_EQ(Rows("select srno || ' ' || rg23pgno || '/' || rg23entry from stacked where vno = ? order by srno", {first}),
+            QStringList({"1 13/41", "2 14/42"}));
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher").toInt(), 2);
+
+  trnno = 20;
+  ExcisePurchase fresh = Bill();
+  fresh.doc.billNo = "KS/102";
+  EXPECT_EQ(SaveExcisePurchase(fresh), 0);
+  EXPECT_EQ(gDb->scalar("select count(*) from tempprod where trnno = ? and rg23pgno is not null", {trnno}).toInt(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The order screen driven as a user drives it, offscreen, on a real company file: a sales order
 // keyed and saved with F5, a purchase order's rate, an order modified and deleted through the
-// voucher list, and the menu and list entries that open the screen.
+// voucher list, and the print of an order saved with F6, read back from its PDF.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +181,30 @@ TEST_F(OrderScreen, ModifyAndDeleteFromTheList) {
   EXPECT_EQ(Count("select count(*) from Orders"), 0);
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {second}), 0);
   EXPECT_EQ(text("txtOrdNo"), "1");
+}
+
+// F6 saves and prints: the line rows ('P') in the main report with the party, address, number,
+// date and total; a charge row ('O') only through the subreport, never as a line.
+TEST_F(OrderScreen, PrintedWithF6) {
+  Party("FRT01", "Freight Inward", "BL023");
+  gDb->exsql("update accmst set Adr1 = 'Plot 4''s Lane' where accid = 'CUST01'");
+  ASSERT_TRUE(open("ORDER"));
+  pickParty("CUST01", "Ravi Traders");
+  pickProduct("P001", "Steel Rod");
+  typeLine("5", "10");
+  pickProduct("P002", "Copper Wire");
+  typeLine("2");
+  gDb->exsql("insert into tempochrg (accid, amt, amttype, trnno, partname) values ('FRT01', 25, 'Add', ?, ?)",
+             {screen->entry().trnno, gMachine});
+  Type(screen, "txtOrdNo", "SO-7");
+  press("txtprd(0)", Qt::Key_F6);
+  EXPECT_EQ(Count("select count(*) from Orders where billno = 'SO-7'"), 1);
+  const QString printed = Printed("salesordernew");
+  ASSERT_FALSE(printed.isEmpty()) << messages().texts().join("|").toStdString();
+  for (const char* expected : {"Ravi Traders", "Plot 4s Lane", "SO-7", "Steel Rod 5 120.00 10 540.00",
+                               "Copper Wire 2 80.00 160.00", "Freight Inward Add 25.00", "Total 725.00"})
+    EXPECT_TRUE(printed.contains(expected)) << expected << " in " << printed.toStdString();
+  EXPECT_FALSE(printed.contains("Freight Inward 0")) << printed.toStdString();
 }
 
 }  // namespace

@@ -132,6 +132,11 @@ double OrderEntry::Amount() const {
                          {trnno, gMachine}));
 }
 
+double OrderEntry::Charges() const {
+  return Val(gDb->scalar(QStringLiteral("select ifnull(sum(amt), 0) from tempochrg where trnno = ? and partname = ?"),
+                         {trnno, gMachine}));
+}
+
 std::optional<OrderRefusal> OrderEntry::ValidateOrder(const OrderHeader& h) const {
   if (h.party.isEmpty()) return Refuse(ordermsg::kParty, OrderField::Party);
   if (h.orderNo.trimmed().isEmpty()) return Refuse(ordermsg::kOrderNo, OrderField::OrderNo);
@@ -229,6 +234,11 @@ bool OrderEntry::DeleteOrder() {
 
 void OrderEntry::AddIntoTemp(const QString& orderNo) const {
   SaveTransaction rows(*gDb);
+  WriteOrderRows(orderNo);
+  rows.commit();
+}
+
+void OrderEntry::WriteOrderRows(const QString& orderNo) const {
   gDb->exsql(QStringLiteral("delete from temprc where partname = ?"), {gMachine});
   gDb->exsql(QStringLiteral("insert into temprc (partname, billno, Accid, stateid, acname, day1, day2, day3, day4, "
                             "Statename, areaid) select ?, ?, 'P', prodid, PRODUCT, qty, rate, disc, Total, "
@@ -239,7 +249,6 @@ void OrderEntry::AddIntoTemp(const QString& orderNo) const {
                             "select ?, ?, 'O', a.AcName, c.amt, c.amttype from tempochrg c "
                             "left join accmst a on a.accid = c.accid where c.trnno = ? and c.partname = ?"),
              {gMachine, orderNo, trnno, gMachine});
-  rows.commit();
 }
 
 std::vector<OrderBookRow> OrderBook(const QString& vtype, const QDate& from, const QDate& to, const QString& party,

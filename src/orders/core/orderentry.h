@@ -40,7 +40,7 @@ struct OrderHeader {
   QString orderNo;  // the running number; stored as billno and ordno alike
   QDate date;
   QString party, partyName;
-  double charges = 0;  // "O.Charges": this entry offers no charges
+  double charges = 0;  // "O.Charges": the entry's charge rows; the order screen keys none
 };
 
 enum class OrderField { None, Party, OrderNo, Product, Qty, Total };
@@ -89,6 +89,8 @@ class OrderEntry {
   bool RemoveLine(long long rowid);
   // "Amount": the lines' total.
   double Amount() const;
+  // "O.Charges": the sum of the entry's charge rows (tempochrg).
+  double Charges() const;
 
   std::optional<OrderRefusal> ValidateOrder(const OrderHeader& header) const;
   // Saves in one transaction; a modified order goes first and is stored again under a new
@@ -102,6 +104,8 @@ class OrderEntry {
   // Writes the print rows of the saved order into this workstation's temprc rows: one 'P' row
   // per line, one 'O' row per charge.
   void AddIntoTemp(const QString& orderNo) const;
+  // The same rows, inside a transaction the caller holds (a print's fill).
+  void WriteOrderRows(const QString& orderNo) const;
 
  private:
   OrderKind kind_;
