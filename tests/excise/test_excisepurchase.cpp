@@ -157,6 +157,28 @@ TEST_F(ExcisePurchaseTest, SavesEveryRowAndNumbersAfterTheHighest) {
   EXPECT_EQ(gDb->scalar("select vchrno from series where ser_id = 'PS'").toString(), "KS/102");
 }
 
+// The edition with voucher-level duty must store its frame on the bill, write no stack
+// entries, and reload every line as issued (not to be changed).
+TEST_F(ExcisePurchaseTest, VoucherLevelDutyEdition) {
+  gEdition = "GARNOX";
+  ExcisePurchase p = Bill();
+  p.bedPer = 16;
+  p.cessPer = 2;
+  p.bedVal = 160;
+  p.cessVal = 3.2;
+  p.heVal = 1.6;
+  const long long vno = SaveExcisePurchase(p);
+  ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Rows("select BedPer || '/' || CessPer || '/' || BedVal || '/' || CessVal || '/' || HEVal || '/' || ebill "
+                 "from salepur where vno = ?", {vno}),
+            QStringList{"16.0/2.0/160.0/3.2/1.6/1"});
+  EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {vno}).toInt(), 0);
+  LoadExcisePurchase(vno, 8);
+  EXPECT_EQ(Rows("select srno || ' ' || sqty from tempprod where trnno = 8 order by srno"),
+            QStringList({"1 10.0", "2 12.5"}));
+  gEdition = "";
+}
+
 // A modification must keep what was sold from a stack entry (4 of 10), keep its page and
 // entry, point the sale at the recreated entry and leave the series alone; the deletion is
 // refused while the sale draws on it.
