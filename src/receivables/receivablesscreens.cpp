@@ -3,6 +3,7 @@
 
 #include "receivables/frmcustomergrade.h"
 #include "receivables/frmformdue.h"
+#include "receivables/frmformreq.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -25,4 +26,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmSaleReceipt(members); });
   Screens().add(QStringLiteral("frmFormDue"),
                 [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
+  Screens().add(QStringLiteral("frmFormReq"),
+                [](const QVariantMap& members) -> QWidget* { return new frmFormReq(members); });
 }

@@ -117,6 +117,10 @@ void ReportScreen::setToolEntries(const QString& key, const std::vector<ToolEntr
   if (!menu) return;
   menu->clear();
   for (const ToolEntry& entry : entries) {
+    if (entry.key.isEmpty() && entry.caption.isEmpty()) {
+      menu->addSeparator();
+      continue;
+    }
     QAction* item = menu->addAction(entry.caption);
     item->setObjectName(entry.key);
     item->setProperty("Key", entry.key);

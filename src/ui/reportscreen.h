@@ -53,7 +53,7 @@ class ReportScreen : public QWidget {
   Q_OBJECT
 
  public:
-  struct ToolEntry {
+  struct ToolEntry {  // an entry with neither key nor caption is a separator
     QString key;
     QString caption;
   };

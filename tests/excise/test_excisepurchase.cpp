@@ -72,6 +72,55 @@ class ExcisePurchaseTest : public CompanyTest {
   long long old = 0;
 };
 
+// The duty boxes must work the line's duty, cess and H.E. cess out of the assessable rate,
+// and the edition with voucher-level duty its duty and cess out of the purchase amount.
+TEST(ExcisePurchaseDuty, LineAndVoucherDuty) {
+  struct Case {
+    double aRate, dutyPer, qty, cessPer;
+    double dutyUnit, eDuty, cess, heCess;
+  } cases[] = {
+      {95, 16, 10, 2, 15.2, 152, 3.04, 1.52},
+      {33.33, 16, 3, 2, 5.3328, 16.0, 0.32, 0.16},
+      {100, 0, 10, 2, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aRate);
+    const LineDuty d = ComputeLineDuty(c.aRate, c.dutyPer, c.qty, c.cessPer);
+    EXPECT_DOUBLE_EQ(d.dutyUnit, c.dutyUnit);
+    EXPECT_DOUBLE_EQ(d.eDuty, c.eDuty);
+    EXPECT_DOUBLE_EQ(d.cess, c.cess);
+    EXPECT_DOUBLE_EQ(d.heCess, c.heCess);
+  }
+  const VoucherDuty v = ComputeVoucherDuty(1234.5, 16, 2);
+  EXPECT_DOUBLE_EQ(v.duty, 197.52);
+  EXPECT_DOUBLE_EQ(v.cess, 3.95);
+}
+
+// The excise must bear the purchase tax only when the line amounts do not include it; the
+// purchase amount stays the lines' sum, a typed tax replaces the proposed one.
+TEST(ExcisePurchaseDuty, TotalsWithAndWithoutInclusiveDuty) {
+  struct Case {
+    const char* name;
+    bool incl;
+    std::optional<double> typedTax;
+    bool roundOff;
+    double taxable, tax, bill, rounded;
+  } cases[] = {
+      {"inclusive", true, std::nullopt, false, 1020, 40.8, 1070.8, 0},
+      {"duty added", false, std::nullopt, false, 1175.04, 47.0, 1232.04, 0},
+      {"typed tax, rounded", false, 50, true, 1175.04, 50, 1235.04, 1235},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InvoiceTotals t = ExcisePurchaseTotals(1000, 155.04, {20, 10}, c.incl, 4, c.roundOff, c.typedTax);
+    EXPECT_DOUBLE_EQ(t.netSales, 1000);
+    EXPECT_DOUBLE_EQ(t.taxable, c.taxable);
+    EXPECT_DOUBLE_EQ(t.tax, c.tax);
+    EXPECT_DOUBLE_EQ(t.bill, c.bill);
+    EXPECT_DOUBLE_EQ(t.rounded, c.rounded);
+  }
+}
+
 // A new excise purchase must store the purchase's rows with its duty and cess, and one full
 // stack entry per line numbered after the highest page and entry present.
 TEST_F(ExcisePurchaseTest, SavesEveryRowAndNumbersAfterTheHighest) {
@@ -106,6 +155,28 @@ TEST_F(ExcisePurchaseTest, SavesEveryRowAndNumbersAfterTheHighest) {
                  {vno}),
             QStringList({"1 SUP01 0.0 1028.0", "2 PURCST 1018.0 0.0", "4 FRT001 10.0 0.0"}));
   EXPECT_EQ(gDb->scalar("select vchrno from series where ser_id = 'PS'").toString(), "KS/102");
+}
+
+// The edition with voucher-level duty must store its frame on the bill, write no stack
+// entries, and reload every line as issued (not to be changed).
+TEST_F(ExcisePurchaseTest, VoucherLevelDutyEdition) {
+  gEdition = "GARNOX";
+  ExcisePurchase p = Bill();
+  p.bedPer = 16;
+  p.cessPer = 2;
+  p.bedVal = 160;
+  p.cessVal = 3.2;
+  p.heVal = 1.6;
+  const long long vno = SaveExcisePurchase(p);
+  ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Rows("select BedPer || '/' || CessPer || '/' || BedVal || '/' || CessVal || '/' || HEVal || '/' || ebill "
+                 "from salepur where vno = ?", {vno}),
+            QStringList{"16.0/2.0/160.0/3.2/1.6/1"});
+  EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {vno}).toInt(), 0);
+  LoadExcisePurchase(vno, 8);
+  EXPECT_EQ(Rows("select srno || ' ' || sqty from tempprod where trnno = 8 order by srno"),
+            QStringList({"1 10.0", "2 12.5"}));
+  gEdition = "";
 }
 
 // A modification must keep what was sold from a stack entry (4 of 10), keep its page and

@@ -3,10 +3,37 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "excise/core/purchasestacks.h"
 #include "invoicing/core/purchaseinvoice.h"
 
 namespace excise {
+
+LineDuty ComputeLineDuty(double assessableRate, double dutyPercent, double qty, double cessPercent) {
+  LineDuty d;
+  d.dutyUnit = Round(assessableRate * dutyPercent * 0.01, 4);
+  d.eDuty = Round(d.dutyUnit * qty, 2);
+  d.cess = Round(d.eDuty * cessPercent * 0.01, 2);
+  d.heCess = Round(d.eDuty * 0.01, 2);
+  return d;
+}
+
+VoucherDuty ComputeVoucherDuty(double purchaseAmount, double dutyPercent, double cessPercent) {
+  VoucherDuty d;
+  d.duty = Round(purchaseAmount * dutyPercent * 0.01, 2);
+  d.cess = Round(d.duty * cessPercent * 0.01, 2);
+  return d;
+}
+
+InvoiceTotals ExcisePurchaseTotals(double purchaseAmount, double excise, const ChargeSums& charges,
+                                   bool inclDuty, double taxPercent, bool roundOff,
+                                   std::optional<double> typedTax) {
+  const double goods = AsShown(purchaseAmount) + (inclDuty ? 0.0 : AsShown(excise));
+  InvoiceTotals t = typedTax ? InvoiceTotalsWithTax(goods, charges, *typedTax, roundOff)
+                             : ComputeInvoiceTotals(goods, charges, taxPercent, roundOff);
+  t.netSales = AsShown(purchaseAmount);
+  return t;
+}
 
 InvoiceKind ExcisePurchaseKind() {
   InvoiceKind kind = PurchaseKind();

@@ -4,10 +4,34 @@
 #pragma once
 
 #include <QDateTime>
+#include <optional>
 
 #include "invoicing/core/invoicesave.h"
 
 namespace excise {
+
+// A line's duty as its boxes work it out: duty per unit (4 decimals) from the assessable rate
+// and the duty %, the line's duty (2 decimals) for its quantity, the cess at the cess % and
+// the H.E. cess at 1 % of that duty.
+struct LineDuty {
+  double dutyUnit = 0, eDuty = 0, cess = 0, heCess = 0;
+};
+LineDuty ComputeLineDuty(double assessableRate, double dutyPercent, double qty, double cessPercent);
+
+// Edition GARNOX's voucher-level duty: duty at its % of the purchase amount, cess at its %
+// of that duty; both to 2 decimals.
+struct VoucherDuty {
+  double duty = 0, cess = 0;
+};
+VoucherDuty ComputeVoucherDuty(double purchaseAmount, double dutyPercent, double cessPercent);
+
+// The bill's totals: the taxable amount is the purchase amount and the charges before tax,
+// plus the excise (duty and cess, not the H.E. cess) unless the line amounts include it.
+// Tax at the purchase account's % of the taxable amount, or the typed tax. "Purchase Amt."
+// stays the lines' sum.
+InvoiceTotals ExcisePurchaseTotals(double purchaseAmount, double excise, const ChargeSums& charges,
+                                   bool inclDuty, double taxPercent, bool roundOff,
+                                   std::optional<double> typedTax = std::nullopt);
 
 // "PURC" as the purchase invoice, its receipt lines' net rate to 2 decimals.
 InvoiceKind ExcisePurchaseKind();
