@@ -2,6 +2,7 @@
 #include "receivables/receivablesscreens.h"
 
 #include "receivables/frmcustomergrade.h"
+#include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
 #include "receivables/frmformreq.h"
 #include "receivables/frmforms.h"
@@ -28,4 +29,6 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
   Screens().add(QStringLiteral("frmFormReq"),
                 [](const QVariantMap& members) -> QWidget* { return new frmFormReq(members); });
+  Screens().add(QStringLiteral("frmform2a"),
+                [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }
