@@ -4,6 +4,7 @@
 #include "orders/frmchallanentry.h"
 #include "orders/frmorder.h"
 #include "orders/frmpendingchbook.h"
+#include "orders/frmpendingordbook.h"
 #include "ui/screenregistry.h"
 
 void registerOrdersScreens() {
@@ -16,4 +17,5 @@ void registerOrdersScreens() {
     return new frmOrder(kind ? *kind : *OrderKindOf(QStringLiteral("ORDER")));
   });
   Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
+  Screens().add(QStringLiteral("frmPendingOrdBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrdBook; });
 }

@@ -1,11 +1,13 @@
 // The order screen driven as a user drives it, offscreen, on a real company file: a sales order
 // keyed and saved with F5, a purchase order's rate, an order modified and deleted through the
-// voucher list, and the print of an order saved with F6, read back from its PDF.
+// voucher list, the print of an order saved with F6, read back from its PDF, and the order
+// book with its print.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,8 +16,11 @@
 #include "../vouchers/slipfixture.h"
 #include "data/values.h"
 #include "orders/frmorder.h"
+#include "orders/frmpendingordbook.h"
+#include "platform/environment.h"
 #include "orders/ordersscreens.h"
 #include "reporttest.h"
+#include "ui/reportview.h"
 #include "ui/screenregistry.h"
 
 using slipfixture::Count;
@@ -205,6 +210,65 @@ TEST_F(OrderScreen, PrintedWithF6) {
                                "Copper Wire 2 80.00 160.00", "Freight Inward Add 25.00", "Total 725.00"})
     EXPECT_TRUE(printed.contains(expected)) << expected << " in " << printed.toStdString();
   EXPECT_FALSE(printed.contains("Freight Inward 0")) << printed.toStdString();
+}
+
+// The order book lists the period's sales order lines with their pending quantities (an
+// invoice line taking part of an order reduces it), "Show Orders" needs a party or product, the
+// purchase side lists purchase orders whole, and the print holds what the grid shows.
+TEST_F(OrderScreen, OrderBookListsPendingAndPrints) {
+  const QDate today = Today();
+  const auto saveOrder = [&](const QString& vtype, const QString& no, const QString& party, const QString& prodid,
+                             double qty) {
+    OrderEntry e(*OrderKindOf(vtype));
+    e.NewOrder();
+    OrderLine l;
+    l.prodid = prodid;
+    l.product = prodid == "P001" ? "Steel Rod" : "Copper Wire";
+    l.qty = qty;
+    l.rate = 10;
+    e.WriteLine(l, 0);
+    OrderHeader h;
+    h.orderNo = no;
+    h.party = party;
+    h.date = today;
+    return e.SaveOrder(h);
+  };
+  const long long sold = saveOrder("ORDER", "1", "CUST01", "P001", 10);
+  saveOrder("ORDER", "2", "CUST01", "P002", 4);
+  saveOrder("PORDER", "3", "SUPP01", "P001", 6);
+  gDb->exsql("insert into invstk (vno, srno, prodid, qty, rate, IssRec, VnoOrd, trndate) values (9999, 1, 'P001', 3, 10, 'I', ?, ?)",
+             {sold, today});
+
+  QPointer<frmPendingOrdBook> book = qobject_cast<frmPendingOrdBook*>(Screens().show("frmPendingOrdBook", {}));
+  ASSERT_TRUE(book);
+  QApplication::processEvents();
+  ReportView& grid = *book->grid();
+  EXPECT_FALSE(grid.gridShown());
+  Ctl<QPushButton>(book, "cmdShowOrders")->click();
+  EXPECT_EQ(messages().last(), "Please Select Party Or Product First");
+  book->ShowOrderBook(true);
+  ASSERT_TRUE(grid.gridShown());
+  EXPECT_EQ(Column(grid, 1), QStringList({"1", "2"}));
+  EXPECT_EQ(Column(grid, 4), QStringList({"Steel Rod", "Copper Wire"}));
+  EXPECT_EQ(Column(grid, 6), QStringList({"7", "4"}));
+
+  book->PrintBook();
+  const QString printed = Printed("PendingOrdBook");
+  ASSERT_FALSE(printed.isEmpty()) << messages().texts().join("|").toStdString();
+  EXPECT_TRUE(printed.contains("Order Book")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Ravi Traders Steel Rod 10 7")) << printed.toStdString();
+
+  Ctl<QRadioButton>(book, "optOrder(1)")->click();
+  book->ShowOrderBook(true);
+  EXPECT_EQ(Column(grid, 3), QStringList({"Mehta Works"}));
+  EXPECT_EQ(Column(grid, 6), QStringList({"6"}));
+
+  gDb->exsql("delete from Order_Detail");
+  book->ShowOrderBook(true);
+  EXPECT_FALSE(grid.gridShown());
+  book->PrintBook();
+  EXPECT_EQ(messages().last(), "There Is No Data To Print");
+  delete book.data();
 }
 
 }  // namespace

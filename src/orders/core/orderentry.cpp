@@ -251,32 +251,34 @@ void OrderEntry::WriteOrderRows(const QString& orderNo) const {
              {gMachine, orderNo, trnno, gMachine});
 }
 
-std::vector<OrderBookRow> OrderBook(const QString& vtype, const QDate& from, const QDate& to, const QString& party,
-                                    const QString& product, const QString& branchCond) {
-  QString sql = QStringLiteral(
-      "select masvoucher.billno, masvoucher.trndate, accmst.acname, products.prodname, Order_Detail.Qty, "
+BoundSql OrderBookQuery(const QString& vtype, const QDate& from, const QDate& to, const QString& party,
+                        const QString& product, const BoundSql& branch) {
+  BoundSql q;
+  q.text = QStringLiteral(
+      "select masvoucher.billno as [Order No], masvoucher.trndate as [Date], accmst.acname as [Party Name], "
+      "products.prodname as [Product], Order_Detail.Qty as [Quantity], "
       "Order_Detail.Qty - ifnull((select sum(invstk.qty) from invstk where invstk.VnoOrd = masvoucher.vno "
-      "and invstk.prodid = Order_Detail.prodid), 0) as pending "
+      "and invstk.prodid = Order_Detail.prodid), 0) as [Pending] "
       "from masvoucher inner join accmst on accmst.accid = masvoucher.accid "
       "inner join Order_Detail on Order_Detail.vno = masvoucher.vno "
       "inner join products on products.prodid = Order_Detail.prodid "
       "where masvoucher.trndate between ? and ?");
-  SqlParams params{from, to};
-  if (!party.isEmpty()) {
-    sql += QStringLiteral(" and masvoucher.accid = ?");
-    params << party;
-  }
-  if (!product.isEmpty()) {
-    sql += QStringLiteral(" and products.prodid = ?");
-    params << product;
-  }
-  if (!branchCond.trimmed().isEmpty()) sql += QStringLiteral(" and ") + branchCond;
-  sql += QStringLiteral(" and masvoucher.vtype = ? order by masvoucher.trndate, masvoucher.vno, Order_Detail.srno");
-  params << vtype;
+  q.params = {from, to};
+  if (!party.isEmpty()) q.andWhere({QStringLiteral("masvoucher.accid = ?"), {party}});
+  if (!product.isEmpty()) q.andWhere({QStringLiteral("products.prodid = ?"), {product}});
+  q.andWhere(branch);
+  q.andWhere({QStringLiteral("masvoucher.vtype = ?"), {vtype}});
+  q.append(QStringLiteral(" order by masvoucher.trndate, masvoucher.vno, Order_Detail.srno"));
+  return q;
+}
+
+std::vector<OrderBookRow> OrderBook(const QString& vtype, const QDate& from, const QDate& to, const QString& party,
+                                    const QString& product, const QString& branchCond) {
+  const BoundSql q = OrderBookQuery(vtype, from, to, party, product, {branchCond.trimmed(), {}});
   std::vector<OrderBookRow> rows;
-  const Recordset rs = gDb->openrset(sql, params);
+  const Recordset rs = gDb->openrset(q.text, q.params);
   for (int r = 0; r < rs.recordCount(); ++r)
-    rows.push_back({rs.at(r, "billno").toString(), DateFromSql(rs.at(r, "trndate")), rs.at(r, "acname").toString(),
-                    rs.at(r, "prodname").toString(), Val(rs.at(r, "Qty")), Val(rs.at(r, "pending"))});
+    rows.push_back({rs.at(r, "Order No").toString(), DateFromSql(rs.at(r, "Date")), rs.at(r, "Party Name").toString(),
+                    rs.at(r, "Product").toString(), Val(rs.at(r, "Quantity")), Val(rs.at(r, "Pending"))});
   return rows;
 }

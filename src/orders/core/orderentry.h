@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/core/reportrules.h"
+
 struct OrderKind {
   QString vtype;       // "ORDER" or "PORDER"
   QString caption;     // "Sales Order Entry" / "Purchase Order Entry"
@@ -121,6 +123,10 @@ struct OrderBookRow {
 // The lines of the orders of `vtype` dated from..to, oldest first. `party` and `product` narrow
 // it when given; `branchCond` is appended as " and " + it when not empty. Pending is the ordered
 // quantity less what invoice lines of the same product took from the order (negative allowed).
+// The same list as a report grid's query: columns "Order No", "Date", "Party Name", "Product",
+// "Quantity", "Pending"; `branch` is and-ed in when not empty.
+BoundSql OrderBookQuery(const QString& vtype, const QDate& from, const QDate& to, const QString& party,
+                        const QString& product, const BoundSql& branch);
 std::vector<OrderBookRow> OrderBook(const QString& vtype, const QDate& from, const QDate& to,
                                     const QString& party = {}, const QString& product = {},
                                     const QString& branchCond = {});
