@@ -158,7 +158,7 @@ void frmFormDue::chooseReminder(int position) {
 
 void frmFormDue::FillTemp(const PartyChoice& choice) {
   const FormsDueQuery shown = statementQuery();
-  const bool letter = check1_->isVisible() && check1_->isChecked();
+  const bool letter = check1_->isVisibleTo(this) && check1_->isChecked();
   SlotFormulas f;
   if (letter) {
     f[1] = TextFormula(QStringLiteral("rmtype1"), header_);
