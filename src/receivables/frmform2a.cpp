@@ -17,6 +17,7 @@
 #include "receivables/core/form2a.h"
 #include "receivables/core/formbatches.h"
 #include "receivables/core/formsdue.h"
+#include "receivables/formlimitbox.h"
 #include "receivables/receivableprint.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
@@ -54,20 +55,10 @@ frmform2a::frmform2a(const QVariantMap&, QWidget* parent)
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label(2)"));
   top->addWidget(label2_, 0, 2);
-  auto* lblLimit = new QLabel(QStringLiteral("Limit"), this);
-  lblLimit->setObjectName(QStringLiteral("lblact(2)"));
-  combo_ = new QComboBox(this);
-  combo_->setObjectName(QStringLiteral("Combo"));
-  combo_->addItems({QStringLiteral("100000"), QStringLiteral("500000"), QStringLiteral("User Defined"),
-                    QStringLiteral("No Limit")});
-  top->addWidget(lblLimit, 1, 0);
-  top->addWidget(combo_, 1, 1);
-  lblact3_ = new QLabel(QStringLiteral("Enter User Defined Limit"), this);
-  lblact3_->setObjectName(QStringLiteral("lblact(3)"));
-  text0_ = new QLineEdit(this);
-  text0_->setObjectName(QStringLiteral("Text(0)"));
-  top->addWidget(lblact3_, 2, 0);
-  top->addWidget(text0_, 2, 1);
+  top->addWidget(limitBox_.label, 1, 0);
+  top->addWidget(limitBox_.combo, 1, 1);
+  top->addWidget(limitBox_.textLabel, 2, 0);
+  top->addWidget(limitBox_.text, 2, 1);
   cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK(2)"));
   top->addWidget(cmdOK_, 1, 2);
@@ -88,10 +79,6 @@ frmform2a::frmform2a(const QVariantMap&, QWidget* parent)
   body()->addWidget(frame1_);
   InstallEnterAsTab(this);
 
-  connect(combo_, &QComboBox::currentTextChanged, this, [this](const QString& entry) {
-    text0_->setVisible(entry == u"User Defined");
-    lblact3_->setVisible(entry == u"User Defined");
-  });
   connect(cmdOK_, &QPushButton::clicked, this, [this] { build(); });
   connect(dbcboacct_[0], &QComboBox::activated, this, [this] {
     if (dbcboacct_[0]->currentIndex() < 0) return;
@@ -102,14 +89,13 @@ frmform2a::frmform2a(const QVariantMap&, QWidget* parent)
   connect(grid(), &ReportView::Click, this, [this] { showDetail(grid()->Row()); });
 
   SetReportPeriod(ReportPeriod::TenDays);
-  combo_->setCurrentIndex(0);
+  limitBox_.combo->setCurrentIndex(0);
   const Recordset forms = gDb->openrset(QStringLiteral("select distinct form from openf where form is not null"));
   for (int r = 0; r < forms.recordCount(); ++r) dbcboacct_[1]->addItem(forms.at(r, 0).toString());
   dbcboacct_[1]->setCurrentIndex(-1);
   frame1_->hide();
   label1_->hide();
-  text0_->hide();
-  lblact3_->hide();
+  limitBox_.hideText();
   LoadFormParties();
 }
 
@@ -117,9 +103,8 @@ bool frmform2a::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     ResetFormBatches();
     LoadFormParties();
-    text0_->hide();
-    lblact3_->hide();
-    combo_->setCurrentIndex(combo_->findText(QStringLiteral("No Limit")));
+    limitBox_.hideText();
+    limitBox_.combo->setCurrentIndex(limitBox_.combo->findText(QStringLiteral("No Limit")));
     partyFilter_.clear();
   }
   return ReportScreen::event(event);
@@ -143,7 +128,7 @@ void frmform2a::LoadFormParties() {
 void frmform2a::build() {
   frame1_->hide();
   label1_->show();
-  if (combo_->currentText().isEmpty()) {
+  if (limitBox_.combo->currentText().isEmpty()) {
     MsgBox(QStringLiteral("Select Limit First"));
     return;
   }
@@ -153,7 +138,7 @@ void frmform2a::build() {
     MsgBox(QStringLiteral("Select The Form Name First"));
     return;
   }
-  const double limit = FormLimit(text0_->text(), combo_->currentText(), kNoLimit);
+  const double limit = limitBox_.limit(kNoLimit);
   BuildForm2A(form, dbcboacct_[0]->currentIndex() >= 0 ? dbcboacct_[0]->currentData().toString() : QString(), gFromDate,
               gToDate, limit);
   ShowBatchSummary();

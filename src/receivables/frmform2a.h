@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 
+#include "receivables/formlimitbox.h"
 #include "ui/reportscreen.h"
 
 class QComboBox;
@@ -35,9 +36,7 @@ class frmform2a : public ReportScreen {
 
   QString partyFilter_;
   QComboBox* dbcboacct_[2] = {};
-  QComboBox* combo_;
-  QLineEdit* text0_;
-  QLabel* lblact3_;
+  FormLimitBox limitBox_{this};
   QPushButton* cmdOK_;
   QLabel* label2_;
   QLabel* label1_;

@@ -17,6 +17,7 @@
 #include "receivables/core/formbatches.h"
 #include "receivables/core/formsdue.h"
 #include "receivables/core/formstoissue.h"
+#include "receivables/formlimitbox.h"
 #include "receivables/receivableprint.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
@@ -61,20 +62,10 @@ frmFormReq::frmFormReq(const QVariantMap&, QWidget* parent)
   label2_ = new QLabel(this);
   label2_->setObjectName(QStringLiteral("Label(2)"));
   top->addWidget(label2_, 0, 2);
-  auto* lblLimit = new QLabel(QStringLiteral("Limit"), this);
-  lblLimit->setObjectName(QStringLiteral("lblact(2)"));
-  combo_ = new QComboBox(this);
-  combo_->setObjectName(QStringLiteral("Combo"));
-  combo_->addItems({QStringLiteral("100000"), QStringLiteral("500000"), QStringLiteral("User Defined"),
-                    QStringLiteral("No Limit")});
-  top->addWidget(lblLimit, 2, 0);
-  top->addWidget(combo_, 2, 1);
-  lblact3_ = new QLabel(QStringLiteral("Enter User Defined Limit"), this);
-  lblact3_->setObjectName(QStringLiteral("lblact(3)"));
-  text0_ = new QLineEdit(this);
-  text0_->setObjectName(QStringLiteral("Text(0)"));
-  top->addWidget(lblact3_, 3, 0);
-  top->addWidget(text0_, 3, 1);
+  top->addWidget(limitBox_.label, 2, 0);
+  top->addWidget(limitBox_.combo, 2, 1);
+  top->addWidget(limitBox_.textLabel, 3, 0);
+  top->addWidget(limitBox_.text, 3, 1);
   cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK(2)"));
   top->addWidget(cmdOK_, 2, 2);
@@ -91,10 +82,6 @@ frmFormReq::frmFormReq(const QVariantMap&, QWidget* parent)
   body()->addWidget(grid(), 1);
   InstallEnterAsTab(this);
 
-  connect(combo_, &QComboBox::currentTextChanged, this, [this](const QString& entry) {
-    text0_->setVisible(entry == u"User Defined");
-    lblact3_->setVisible(entry == u"User Defined");
-  });
   connect(cmdOK_, &QPushButton::clicked, this, [this] { batchAndShow(); });
   connect(command_[0], &QPushButton::clicked, this, [this] { stepBatch(-1); });
   connect(command_[1], &QPushButton::clicked, this, [this] { stepBatch(1); });
@@ -110,9 +97,8 @@ frmFormReq::frmFormReq(const QVariantMap&, QWidget* parent)
   for (int r = 0; r < forms.recordCount(); ++r) dbcboacct_[1]->addItem(forms.at(r, 0).toString());
   dbcboacct_[1]->setCurrentIndex(-1);
   SetReportPeriod(ReportPeriod::TenDays);
-  combo_->setCurrentIndex(0);
-  text0_->hide();
-  lblact3_->hide();
+  limitBox_.combo->setCurrentIndex(0);
+  limitBox_.hideText();
   LoadFormParties();
 }
 
@@ -120,8 +106,7 @@ bool frmFormReq::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     ResetFormBatches();
     LoadFormParties();
-    text0_->hide();
-    lblact3_->hide();
+    limitBox_.hideText();
   }
   return ReportScreen::event(event);
 }
@@ -145,10 +130,10 @@ void frmFormReq::LoadFormParties() {
   tool(QStringLiteral("OPTION"))->setEnabled(false);
 }
 
-double frmFormReq::limit() const { return FormLimit(text0_->text(), combo_->currentText(), kNoLimit); }
+double frmFormReq::limit() const { return limitBox_.limit(kNoLimit); }
 
 void frmFormReq::batchAndShow() {
-  if (combo_->currentText().isEmpty()) {
+  if (limitBox_.combo->currentText().isEmpty()) {
     MsgBox(QStringLiteral("Select Limit First"));
     return;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "receivables/formlimitbox.h"
 #include "ui/reportscreen.h"
 
 class QComboBox;
@@ -46,9 +47,7 @@ class frmFormReq : public ReportScreen {
   QString template_ = QStringLiteral("FormsToIssue.rpt");
   QComboBox* dbcboacct_[2] = {};
   QLabel* label2_;
-  QComboBox* combo_;
-  QLineEdit* text0_;
-  QLabel* lblact3_;
+  FormLimitBox limitBox_{this};
   QPushButton* cmdOK_;
   QPushButton* command_[2] = {};
 };
