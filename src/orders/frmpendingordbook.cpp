@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "data/globals.h"
+#include "orders/bookfilters.h"
 #include "orders/core/orderentry.h"
 #include "platform/messages.h"
 #include "ui/buffergrid.h"
@@ -35,12 +36,7 @@ frmPendingOrdBook::frmPendingOrdBook(QWidget* parent)
   setKeyList(QStringLiteral("F1 - Help    F3 - All    F4 - Date    F5 - Branch    F6 - Print    Esc - Exit"));
   if (QAction* branch = tool(QStringLiteral("BRANCH"))) branch->setEnabled(gBranchOn);
 
-  auto* heading = new QLabel(QStringLiteral("Order Book"), this);
-  heading->setObjectName(QStringLiteral("lblHeading"));
-  QFont big = heading->font();
-  big.setBold(true);
-  big.setPointSize(big.pointSize() + 3);
-  heading->setFont(big);
+  QLabel* heading = BookHeading(QStringLiteral("Order Book"), this);
 
   auto* kindBox = new QGroupBox(this);
   auto* kindRow = new QHBoxLayout(kindBox);
@@ -88,14 +84,7 @@ frmPendingOrdBook::frmPendingOrdBook(QWidget* parent)
 
 void frmPendingOrdBook::kindChosen(const QString& vtype) {
   vtype_ = vtype;
-  const QString group = vtype == QLatin1String("ORDER") ? QStringLiteral(" where grpid='BA025' ")
-                                                        : QStringLiteral(" where grpid='BL023' ");
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *party_, group,
-            QStringLiteral(" order by acname"));
-  FillCombo(QStringLiteral("Products"), QStringLiteral("prodid"), QStringLiteral("ProdName"), *product_, {},
-            QStringLiteral(" order by ProdName"));
-  party_->setBoundText({});
-  product_->setBoundText({});
+  FillBookLists(vtype == QLatin1String("ORDER") ? QStringLiteral("BA025") : QStringLiteral("BL023"), *party_, *product_);
 }
 
 void frmPendingOrdBook::ShowOrderBook(bool all) {
