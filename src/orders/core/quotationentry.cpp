@@ -243,6 +243,11 @@ bool QuotationEntry::DeleteEntry() {
 
 void QuotationEntry::AddIntoTemp(const QString& number) const {
   SaveTransaction rows(*gDb);
+  WriteQuotationRows(number);
+  rows.commit();
+}
+
+void QuotationEntry::WriteQuotationRows(const QString& number) const {
   gDb->exsql(QStringLiteral("delete from temprc where partname = ?"), {gMachine});
   // Unit and part number: empty when not set, a single blank when the product row is missing.
   // The packing goes to the rows when packings are in use, else the rent period.
@@ -260,5 +265,4 @@ void QuotationEntry::AddIntoTemp(const QString& number) const {
                             "then ' @ ' || printf('%g', camount) || ' %' else '' end, amt, amttype from tempochrg "
                             "where trnno = ? and partname = ? order by srno"),
              {gMachine, number, trnno, gMachine});
-  rows.commit();
 }

@@ -108,4 +108,6 @@ class QuotationEntry {
   // Writes the print rows of the saved document into this workstation's temprc rows: one 'P'
   // row per line, one 'O' row per charge.
   void AddIntoTemp(const QString& number) const;
+  // The same rows, inside a transaction the caller holds (a print's fill).
+  void WriteQuotationRows(const QString& number) const;
 };
