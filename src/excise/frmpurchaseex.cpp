@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -82,15 +83,22 @@ frmPurchaseEx::~frmPurchaseEx() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmPurchaseEx::buildScreen() {
-  QVBoxLayout* layout = startLayout(900, 680);
-  layout->addWidget(buildHeader());
+  QVBoxLayout* layout = startLayout(820, 600);
+  // The header, the line with its excise particulars, each a page; the lines and the charges
+  // stay in sight below.
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->addTab(buildHeader(), QStringLiteral("Header"));
+  auto* lines = new QWidget(tabs_);
+  auto* linesLayout = new QVBoxLayout(lines);
+  linesLayout->setContentsMargins(0, 0, 0, 0);
+  linesLayout->addWidget(buildLineEntry(QStringLiteral("Label11")));
+  linesLayout->addWidget(buildVoucherDuty());
+  tabs_->addTab(lines, QStringLiteral("Item"));
+  buildExcise();
   QWidget* details = buildDetails();
-  auto* body = new QWidget(this);
-  auto* bodyLayout = new QVBoxLayout(body);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->addWidget(buildLineEntry(QStringLiteral("Label11")));
-  bodyLayout->addWidget(buildExcise());
-  bodyLayout->addWidget(buildVoucherDuty());
+  QWidget* body = tabs_;
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { tabChanged(page); });
   dbgrdsale_ = MakeLineGrid(this);
   QWidget* charges = buildCharges();
   layoutBody(layout, body, {details}, dbgrdsale_, charges, buildTotals());
@@ -139,11 +147,11 @@ QWidget* frmPurchaseEx::buildHeader() {
   g->addWidget(dtPicker_[0], 1, 4);
   g->addWidget(Caption(QStringLiteral("Purc. A/c"), box, QStringLiteral("Label1")), 2, 3);
   g->addWidget(dbcSales_, 2, 4, 1, 2);
-  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. && Time"), box), 0, 6);
-  g->addWidget(dtPicker1_[1], 0, 7);
-  g->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), box), 1, 6);
-  g->addWidget(dtPicker1_[2], 1, 7);
-  g->addWidget(chkIncl_, 2, 7);
+  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. && Time"), box), 3, 3);
+  g->addWidget(dtPicker1_[1], 3, 4);
+  g->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), box), 4, 3);
+  g->addWidget(dtPicker1_[2], 4, 4);
+  g->addWidget(chkIncl_, 4, 5);
   g->addWidget(chkRound_, 3, 5);
   g->addWidget(branchBox_, 4, 1, 1, 2);
   txtSale_[0]->setMaxLength(10);
@@ -188,21 +196,18 @@ QWidget* frmPurchaseEx::buildDetails() {
 }
 
 QWidget* frmPurchaseEx::buildExcise() {
-  auto* box = new QWidget(this);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-
-  frameExcise_ = new QGroupBox(QStringLiteral("Excise Details"), box);
+  QWidget* box = tabs_;
+  frameExcise_ = new QGroupBox(box);
   frameExcise_->setObjectName(QStringLiteral("FrameExcise"));
   auto* g = new QGridLayout(frameExcise_);
   const struct {
     int index;
     const char* caption;
     int maxLength, row, col;
-  } boxes[] = {{0, "A. Rate", 0, 0, 0},         {1, "Duty %", 0, 0, 2},       {2, "Duty/Unit", 0, 0, 4},
-               {3, "E. Duty", 0, 1, 0},         {4, "Cess %:", 0, 1, 2},      {8, "Cess Amt", 0, 1, 4},
-               {14, "H.E.Cess", 0, 2, 0},       {13, "CVD", 0, 2, 2},         {5, "ID. Mark &&  No", 10, 2, 4},
-               {6, "23 D Pg No", 0, 3, 0},      {7, "23D Entry No.", 15, 3, 2}};
+  } boxes[] = {{0, "A. Rate", 0, 0, 0},    {1, "Duty %", 0, 0, 2},   {2, "Duty/Unit", 0, 0, 4},
+               {3, "E. Duty", 0, 1, 0},    {4, "Cess %:", 0, 1, 2},  {8, "Cess Amt", 0, 1, 4},
+               {14, "H.E.Cess", 0, 2, 0},  {13, "CVD", 0, 2, 2},     {5, "ID. Mark &&  No", 10, 2, 4},
+               {6, "23 D Pg No", 0, 3, 0}, {7, "23D Entry No.", 15, 3, 2}};
   for (const auto& b : boxes) {
     txtExc_[b.index] = Box(frameExcise_, QStringLiteral("txtExc(%1)").arg(b.index), b.maxLength);
     g->addWidget(Caption(QString::fromLatin1(b.caption), frameExcise_), b.row, b.col);
@@ -213,9 +218,9 @@ QWidget* frmPurchaseEx::buildExcise() {
   cmbDetail_->addItems({QStringLiteral("Supplier"), QStringLiteral("Manufacturer"), QStringLiteral("Both")});
   g->addWidget(Caption(QStringLiteral("Detail"), frameExcise_), 3, 4);
   g->addWidget(cmbDetail_, 3, 5);
-  row->addWidget(frameExcise_, 3);
+  tabs_->addTab(frameExcise_, QStringLiteral("Excise Details"));
 
-  frameManu_ = new QGroupBox(QStringLiteral("Manufacturer"), box);
+  frameManu_ = new QGroupBox(box);
   frameManu_->setObjectName(QStringLiteral("FrameManu"));
   auto* m = new QGridLayout(frameManu_);
   manufacturer_ = new DataCombo(frameManu_);
@@ -226,7 +231,7 @@ QWidget* frmPurchaseEx::buildExcise() {
     int index;
     const char* caption;
     int maxLength, row, col;
-  } manu[] = {{9, "Mode of TPT.", 20, 1, 0}, {10, "B.No", 10, 1, 2}, {11, "Quantity", 0, 2, 0}, {12, "Rate", 0, 2, 2}};
+  } manu[] = {{9, "Mode of TPT.", 20, 0, 4}, {10, "B.No", 10, 1, 0}, {11, "Quantity", 0, 1, 2}, {12, "Rate", 0, 1, 4}};
   for (const auto& b : manu) {
     txtExc_[b.index] = Box(frameManu_, QStringLiteral("txtExc(%1)").arg(b.index), b.maxLength);
     m->addWidget(Caption(QString::fromLatin1(b.caption), frameManu_), b.row, b.col);
@@ -234,18 +239,20 @@ QWidget* frmPurchaseEx::buildExcise() {
   }
   dtPicker1_[4] = DateTimeBox(frameManu_, QStringLiteral("DTPicker1(4)"));
   dtPicker1_[3] = DateTimeBox(frameManu_, QStringLiteral("DTPicker1(3)"));
-  m->addWidget(Caption(QStringLiteral(" Prep. Dt. && Time"), frameManu_), 3, 0);
-  m->addWidget(dtPicker1_[4], 3, 1);
-  m->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), frameManu_), 3, 2);
-  m->addWidget(dtPicker1_[3], 3, 3);
-  row->addWidget(frameManu_, 2);
+  m->addWidget(Caption(QStringLiteral(" Prep. Dt. && Time"), frameManu_), 2, 0);
+  m->addWidget(dtPicker1_[4], 2, 1);
+  m->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), frameManu_), 2, 2);
+  m->addWidget(dtPicker1_[3], 2, 3);
+  tabs_->addTab(frameManu_, QStringLiteral("Manufacturer"));
 
   connect(txtExc_[0], &QLineEdit::textChanged, this, [this] { dutyTyped(); });
   connect(txtExc_[1], &QLineEdit::textChanged, this, [this] { dutyTyped(); });
   connect(txtExc_[2], &QLineEdit::textChanged, this, [this] { dutyUnitTyped(); });
   connect(txtExc_[4], &QLineEdit::textChanged, this, [this] { cessTyped(); });
   connect(cmbDetail_, QOverload<int>::of(&QComboBox::activated), this, [this] { detailChosen(); });
-  box->setVisible(!garnox_);
+  // The voucher-level duty replaces the line's particulars.
+  tabs_->setTabVisible(2, !garnox_);
+  tabs_->setTabVisible(3, !garnox_);
   return box;
 }
 
@@ -295,6 +302,10 @@ void frmPurchaseEx::NewTempRows() {
   const QDateTime now = QDateTime::currentDateTime();
   for (int i = 1; i <= 4; ++i) dtPicker1_[i]->setDateTime(now);
   chkIncl_->setChecked(!tresk_);
+  {
+    const QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(0);
+  }
   lineEdit_.load();
   clearLineExcise();
   if (tresk_) supplierAsManufacturer();
@@ -387,6 +398,20 @@ void frmPurchaseEx::onToolbar(const QString& key) {
     if (!print) save();
   };
   RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_, {clear, {}, saveOnly});
+}
+
+void frmPurchaseEx::tabChanged(int page) {
+  defaultPercents();
+  if (page == 0) return cmdCust_->setFocus();
+  if (page > 1) return;
+  if (lookupTag(QStringLiteral("lblAcc")).isEmpty()) {
+    MsgBox(QStringLiteral("Please Select Supplier"));
+    const QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(0);
+    return cmdCust_->setFocus();
+  }
+  if (tresk_) supplierAsManufacturer();
+  line_.cmdProd->setFocus();
 }
 
 // --- Supplier and product ------------------------------------------------------------------

@@ -12,6 +12,7 @@
 class QComboBox;
 class QDateTimeEdit;
 class QGroupBox;
+class QTabWidget;
 
 class frmPurchaseEx : public BillScreen {
   Q_OBJECT
@@ -47,6 +48,7 @@ class frmPurchaseEx : public BillScreen {
   void FillVoucherCombos();
   void LoadInvoice();
   void deleteVoucher();
+  void tabChanged(int page);
   void linePicked();
   void showLineExcise(long long rowid);
   void clearLineExcise();
@@ -69,6 +71,7 @@ class frmPurchaseEx : public BillScreen {
   QLineEdit* txtExc_[15] = {};
   QLineEdit* txtVoucher_[13] = {};  // the bill's duty frame: txtprd(8..12)
   QComboBox* cmbDetail_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   DataCombo* manufacturer_ = nullptr;
   QGroupBox *frameExcise_ = nullptr, *frameManu_ = nullptr, *frameVoucher_ = nullptr;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ class PurchaseExScreen : public CompanyTest {
     account->setBoundText("PURVAT");
     emit account->activated(account->currentIndex());
     ctl<DateEdit>("DTPicker(0)")->setDate(QDate(2024, 3, 10));
+    ctl<QTabWidget>("SSTab1")->setCurrentIndex(1);
     screen->setLookupLabel("lblProd", "P001", "Steel Rod");
     screen->PRDHLP();
     Type(screen, "txtprd(0)", "10");
