@@ -1,6 +1,7 @@
 // The registration of the receivable and payable screens; see receivablesscreens.h.
 #include "receivables/receivablesscreens.h"
 
+#include "receivables/frmchqissregister.h"
 #include "receivables/frmcustomergrade.h"
 #include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
@@ -29,6 +30,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmFormDue(members); });
   Screens().add(QStringLiteral("frmFormReq"),
                 [](const QVariantMap& members) -> QWidget* { return new frmFormReq(members); });
+  Screens().add(QStringLiteral("frmchqissregister"),
+                [](const QVariantMap& members) -> QWidget* { return new frmchqissregister(members); });
   Screens().add(QStringLiteral("frmform2a"),
                 [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }

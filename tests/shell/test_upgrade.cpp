@@ -246,10 +246,23 @@ TEST_F(UpgradeTest, FailedStepIsUndoneWholeAndReported) {
 // series, the remark column is added, and none of the standard steps run.
 TEST_F(UpgradeTest, PharmacyUpgradeRunsItsOwnSteps) {
   gPharma = true;
+  // An older file also lacks the batch and party-discount tables and the pharmacy line columns.
+  const SqlOutcome out = gDb->connection()->execScript(QStringLiteral(
+      "drop table stackedPH; drop table accit; alter table temprpt drop column Mrp; "
+      "alter table temprpt drop column Stax; alter table invstk drop column Dex; "
+      "alter table salepur drop column Inclus;"));
+  ASSERT_TRUE(out.ok()) << out.message.toStdString();
 
   EXPECT_TRUE(UpgradePharmaSchema());
 
-  expectAdded({{"series", "tax_rtl", 1}, {"company", "Greetings", kBlank}});
+  expectAdded({{"series", "tax_rtl", 1}, {"company", "Greetings", kBlank}, {"temprpt", "Mrp", kUnchecked},
+               {"temprpt", "Stax", kUnchecked}, {"invstk", "Dex", kUnchecked}, {"salepur", "Inclus", kBlank}});
+  for (const char* t : {"stackedPH", "accit"})
+    EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from sqlite_master where name = ?"), {QLatin1String(t)}).toInt(), 1) << t;
+  EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("stackedPH"), QStringLiteral("qtybal")));
+  const QStringList once = oldcompany::snapshot(*gDb);
+  EXPECT_TRUE(UpgradePharmaSchema());
+  EXPECT_EQ(oldcompany::snapshot(*gDb), once);
   EXPECT_FALSE(gDb->OpenSchema(QStringLiteral("Products"), QStringLiteral("TaxCode")));
   EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("invstk"), QStringLiteral("ExtDesc")));
   EXPECT_TRUE(messages().texts().isEmpty());

@@ -262,7 +262,7 @@ TEST_F(VoucherList, ExciseBills) {
 }
 
 // Guards: ledger and stock kinds list a row per line; orders come latest first whatever the
-// period; quotations follow the period but not the party.
+// period; quotations (proforma invoices with them) follow the period but not the party.
 TEST_F(VoucherList, RowsPerKind) {
   const long long receipt = AddVoucherRow(QStringLiteral("RECEIPT"), QString(), kToday, QStringLiteral("#00001"));
   for (int line = 1; line <= 3; ++line)
@@ -281,6 +281,10 @@ TEST_F(VoucherList, RowsPerKind) {
   const long long quot = AddVoucherRow(QStringLiteral("QUOT"), QStringLiteral("QT1"), kToday, QStringLiteral("#00001"));
   gDb->exsql(QStringLiteral("insert into quot (vno, accid, trndate, billno, billamt) values (?, '#00001', ?, 'QT1', 5)"),
              {quot, kToday});
+  const long long proforma = AddVoucherRow(QStringLiteral("PINV"), QStringLiteral("PI1"), kToday, QStringLiteral("#00001"));
+  gDb->exsql(QStringLiteral("insert into quot (vno, accid, trndate, billno, billamt, Proforma) "
+                            "values (?, '#00001', ?, 'PI1', 7, 1)"),
+             {proforma, kToday});
 
   const struct { QString kind; QString party; int rows; QStringList headings; } cases[] = {
       {QStringLiteral("RECEIPT"), {}, 3,
@@ -291,7 +295,7 @@ TEST_F(VoucherList, RowsPerKind) {
        {QStringLiteral("Doc No"), QStringLiteral("Date"), QStringLiteral("Product"), QStringLiteral("Qty"), QStringLiteral("Rate")}},
       {QStringLiteral("ORDER"), QStringLiteral("#00003"), 2,
        {QStringLiteral("Date"), QStringLiteral("Document No"), QStringLiteral("Party"), QStringLiteral("Order Amt")}},
-      {QStringLiteral("QUOT"), QStringLiteral("#00003"), 1,
+      {QStringLiteral("QUOT"), QStringLiteral("#00003"), 2,
        {QStringLiteral("Invoice#"), QStringLiteral("Date"), QStringLiteral("Party Name"), QStringLiteral("Amount")}},
   };
   for (const auto& c : cases) {

@@ -246,7 +246,21 @@ bool UpgradeSchema() { return gDb && runSteps(standardSteps()); }
 bool UpgradePharmaSchema() {
   if (!gDb) return false;
   // Series that existed before the pharmacy kinds are tax-invoice series.
-  return runSteps({column(always, "series", "tax_rtl", kReal, 1),
+  return runSteps({table(always, "stackedPH",
+                         "prodid TEXT COLLATE NOCASE, batchno TEXT COLLATE NOCASE, "
+                         "expdate TEXT COLLATE NOCASE, qty REAL DEFAULT 0, qtybal REAL DEFAULT 0, "
+                         "rate REAL DEFAULT 0, mrp REAL DEFAULT 0, exduty REAL DEFAULT 0, "
+                         "wsalepr REAL DEFAULT 0, tprice REAL DEFAULT 0, schrate REAL DEFAULT 0, "
+                         "sch TEXT COLLATE NOCASE, costpr REAL DEFAULT 0, Surch REAL DEFAULT 0, "
+                         "Stax REAL DEFAULT 0"),
+                   table(always, "accit",
+                         "prodid TEXT COLLATE NOCASE, accid TEXT COLLATE NOCASE, "
+                         "dis REAL DEFAULT 0, excise REAL DEFAULT 0"),
+                   column(always, "temprpt", "Mrp", kReal0),
+                   column(always, "temprpt", "Stax", kReal0),
+                   column(always, "invstk", "Dex", kText),
+                   column(always, "salepur", "Inclus", kText, QStringLiteral(" ")),
+                   column(always, "series", "tax_rtl", kReal, 1),
                    column(always, "company", "Greetings", kText, QStringLiteral(" "))});
 }
 

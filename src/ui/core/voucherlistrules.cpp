@@ -87,10 +87,12 @@ VoucherListSql BuildVoucherListSql(const QString& vtype, const QDate& from, cons
         "from masvoucher inner join (accmst inner join orders on accmst.accid = orders.accid) "
         "on masvoucher.vno = orders.vno where masvoucher.vtype = ? order by orders.trndate desc, orders.vno"));
   } else if (k == u"QUOT") {
-    // Quotations follow the period but not the party box.
+    // Quotations follow the period but not the party box; proforma invoices ("PINV") are kept
+    // in the same table and reopened by the same screen, so they are listed with them.
     listing(VoucherLinesSql("masvoucher.vno, quot.billno as [Invoice#], showdate(masvoucher.trndate) as [Date], "
                             "accmst.acname as [Party Name], fmt(quot.billamt, '0.00') as [Amount]",
-                            "quot", "accmst", "quot.accid = accmst.accid"),
+                            "quot", "accmst", "quot.accid = accmst.accid")
+                .replace(QLatin1String("masvoucher.vtype = ?"), QLatin1String("masvoucher.vtype in (?, 'PINV')")),
             nullptr, " order by quot.trndate, masvoucher.vno");
   } else {
     return {};

@@ -1,0 +1,101 @@
+// Batch postings; see batchstock.h.
+#include "pharmacy/core/batchstock.h"
+
+#include <QVariant>
+
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "platform/messages.h"
+
+namespace {
+
+const char* const kBatchKey = " where prodid = ? and batchno = ? and rate = ?";
+
+// Adds `delta` to `column` of one batch; the rows it changed.
+long long moveBatch(const char* column, double delta, const QVariant& prodid,
+                    const QVariant& batchno, double rate) {
+  return gDb->exsql(QStringLiteral("update stackedPH set %1 = ifnull(%1, 0) + ?")
+                            .arg(QLatin1String(column)) + QLatin1String(kBatchKey),
+                    {delta, prodid, batchno, rate});
+}
+
+bool reverse(const char* column, long long vno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select prodid, batchno, salepr, ifnull(qty, 0) + ifnull(freeqty, 0) as moved "
+                     "from invstk where vno = ? and ifnull(batchno, '') <> ''"),
+      {vno});
+  for (int i = 0; i < rs.recordCount(); ++i) {
+    moveBatch(column, -rs.at(i, QStringLiteral("moved")).toDouble(), rs.at(i, QStringLiteral("prodid")),
+              rs.at(i, QStringLiteral("batchno")), rs.at(i, QStringLiteral("salepr")).toDouble());
+    if (gErrFlag) return false;
+  }
+  return !gErrFlag;
+}
+
+}  // namespace
+
+bool PostBatchReceipt(int trnno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select t.prodid, t.chno, t.mtpt, ifnull(t.qty, 0) as qty, "
+                     "ifnull(t.cessval, 0) as freeqty, ifnull(t.salepr, 0) as salepr, "
+                     "ifnull(t.sqty, 0) as mrp, ifnull(t.eduty, 0) as eduty, "
+                     "ifnull(t.cessper, 0) as wsalepr, ifnull(t.rate, 0) as rate, "
+                     "ifnull(t.costpr, 0) as costpr, ifnull(p.Surch, 0) as surch, "
+                     "ifnull(p.Stax, 0) as stax "
+                     "from tempprod t left join Products p on p.prodid = t.prodid "
+                     "where t.trnno = ? and t.partname = ? and ifnull(t.chno, '') <> '' order by t.srno"),
+      {trnno, gMachine});
+  for (int i = 0; i < rs.recordCount(); ++i) {
+    auto v = [&](const char* c) { return rs.at(i, QLatin1String(c)); };
+    const double qty = v("qty").toDouble();
+    const double freeQty = v("freeqty").toDouble();
+    const double rate = v("salepr").toDouble();
+    if (moveBatch("qty", qty + freeQty, v("prodid"), v("chno"), rate) == 0 && !gErrFlag) {
+      // The first receipt of a batch describes it; the scheme ratio is held in single precision.
+      const float ratio = freeQty > 0 && qty != 0 ? static_cast<float>(freeQty / qty) : 0.0f;
+      gDb->exsql(QStringLiteral("insert into stackedPH (prodid, batchno, expdate, qty, qtybal, rate, "
+                                "mrp, exduty, wsalepr, tprice, schrate, sch, costpr, Surch, Stax) "
+                                "values (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {v("prodid"), v("chno"), v("mtpt").toString(), qty + freeQty, rate, v("mrp"),
+                  v("eduty"), v("wsalepr"), v("rate"), static_cast<double>(ratio),
+                  QString(freeQty < 1 ? QStringLiteral("N") : QStringLiteral("Y")), v("costpr"),
+                  v("surch"), v("stax")});
+    }
+    if (gErrFlag) return false;
+  }
+  return !gErrFlag;
+}
+
+bool PostBatchIssue(int trnno) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select prodid, chno, ifnull(salepr, 0) as salepr, "
+                     "ifnull(qty, 0) + ifnull(free, 0) as moved from tempprod "
+                     "where trnno = ? and partname = ? and ifnull(chno, '') <> '' order by srno"),
+      {trnno, gMachine});
+  for (int i = 0; i < rs.recordCount(); ++i) {
+    const QString batch = rs.at(i, QStringLiteral("chno")).toString();
+    const double rate = rs.at(i, QStringLiteral("salepr")).toDouble();
+    const long long changed = moveBatch("qtybal", rs.at(i, QStringLiteral("moved")).toDouble(),
+                                        rs.at(i, QStringLiteral("prodid")), batch, rate);
+    if (gErrFlag) return false;
+    if (changed == 0) {
+      MsgBox(QStringLiteral("Batch %1 at rate %2 of product %3 not found, Cannot Save")
+                 .arg(batch, QString::number(rate, 'f', 2), rs.at(i, QStringLiteral("prodid")).toString()),
+             MsgButtons::Ok, MsgIcon::Exclamation);
+      gDb->RefuseSave();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReverseBatchReceipt(long long vno) { return reverse("qty", vno); }
+
+bool ReverseBatchIssue(long long vno) { return reverse("qtybal", vno); }
+
+double BatchBalance(const QString& prodid, const QString& batchno, double rate) {
+  return gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0) - ifnull(qtybal, 0)), 0) "
+                                    "from stackedPH") + QLatin1String(kBatchKey),
+                     {prodid, batchno, rate})
+      .toDouble();
+}

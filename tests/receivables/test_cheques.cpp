@@ -1,0 +1,138 @@
+// The cheque lists of a bank account: the cheque issue register's rows, bank stepping and
+// print.
+#include <QDateEdit>
+#include <gtest/gtest.h>
+
+#include "data/recordset.h"
+#include "receivables/core/cheques.h"
+#include "receivables/frmchqissregister.h"
+#include "receivablesfixture.h"
+#include "ui/reportview.h"
+
+namespace {
+
+class Cheques : public ReceivablesTest {
+ protected:
+  void SetUp() override {
+    ReceivablesTest::SetUp();
+    testenv::setToday(asOn);
+    Account("#A", "Anand Traders", "BL023");
+    Account("#B", "Bose & Co", "BL023");
+    Account("RENT", "Rent", "EX001");
+  }
+  // Only our own banks (a new company comes with one).
+  static void NoBanks() { gDb->exsql("delete from accmst where grpid = 'BA021' and accid <> 'CASHAC'"); }
+  void Banks() {
+    NoBanks();
+    Account("B1", "State Bank", "BA021");
+    Account("B0", "Axis Bank", "BA021");  // second in the table's order though first by name
+  }
+  // A payment from `money` with the debited lines (account, amount, cheque number).
+  static long long Pay(const QString& money, const QDate& date,
+                       const std::vector<std::tuple<QString, double, QString>>& lines,
+                       const QString& vtype = "PAYMENTS") {
+    const long long vno = Voucher(vtype, "", date, std::get<0>(lines.front()));
+    double total = 0;
+    int srno = 1;
+    for (const auto& [accid, amount, cheque] : lines) {
+      Line(vno, srno, accid, amount, 0);
+      gDb->exsql("update ldgr set chqno = ? where vno = ? and srno = ?", {cheque, vno, srno});
+      total += amount;
+      ++srno;
+    }
+    Line(vno, srno, money, 0, total);
+    return vno;
+  }
+  static QStringList GridRows(const ReportView& g) {
+    QStringList rows;
+    if (!g.Visible()) return rows;
+    for (int r = 1; r <= g.dataRowCount(); ++r)
+      rows << QStringList({g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4)}).join('|');
+    return rows;
+  }
+};
+
+// Guards which lines are cheques issued from the bank: every debited line of its payments in
+// the period (both ends), by cheque number; not cash payments, receipts into the bank, another
+// bank's payments, the bank's own line, or payments outside the period.
+TEST_F(Cheques, IssueRegisterRows) {
+  Banks();
+  Pay("B1", {2024, 3, 1}, {{"#B", 300, "000102"}, {"RENT", 50, "000101"}});
+  Pay("B1", {2024, 2, 15}, {{"#A", 200, "000103"}});
+  Pay("B1", {2024, 2, 14}, {{"#A", 999, "000090"}});  // before the period
+  Pay("B1", {2024, 3, 16}, {{"#A", 999, "000091"}});  // after it
+  Pay(kCash, {2024, 3, 2}, {{"#A", 999, "000092"}});
+  Pay("B0", {2024, 3, 3}, {{"#A", 999, "000093"}});
+  const long long receipt = Voucher("RECEIPT", "", {2024, 3, 4}, "#A");
+  Line(receipt, 1, "B1", 999, 0);
+  Line(receipt, 2, "#A", 0, 999);
+
+  const BoundSql q = ChequeIssuesSql("B1", gFromDate, gToDate);
+  const Recordset rs = gDb->openrset(q.text, q.params);
+  QStringList rows;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    rows << QString("%1|%2|%3|%4")
+                .arg(rs.at(r, 0).toDate().toString("dd/MM/yyyy"), rs.at(r, 1).toString(), rs.at(r, 2).toString())
+                .arg(rs.at(r, 3).toDouble(), 0, 'f', 2);
+  EXPECT_EQ(rows, QStringList({"01/03/2024|000101|Rent|50.00", "01/03/2024|000102|Bose & Co|300.00",
+                               "15/02/2024|000103|Anand Traders|200.00"}));
+}
+
+// Guards the screen: the first bank of the table opens, Previous/Next step and stop at the
+// ends, the Option menu picks a bank, a period chosen again unchanged keeps the list, and the
+// print carries the bank, the period and the total.
+TEST_F(Cheques, IssueRegisterScreen) {
+  Banks();
+  Pay("B1", {2024, 3, 1}, {{"#B", 300, "000102"}, {"RENT", 50, "000101"}});
+  Pay("B0", {2024, 3, 3}, {{"#A", 125.5, "000777"}});
+
+  auto* screen = new frmchqissregister;
+  screen->show();
+  ReportView& g = *screen->grid();
+  EXPECT_EQ(screen->windowTitle(), "Cheque Issue Register of  State Bank15/02/2024 To 15/03/2024");
+  EXPECT_EQ(Headings(g), QStringList({"Date", "Cheque No", "A/c Name", "Amount"}));
+  EXPECT_EQ(GridRows(g), QStringList({"01/03/2024|000101|Rent|50.00", "01/03/2024|000102|Bose & Co|300.00"}));
+  EXPECT_DOUBLE_EQ(g.ColumnTotal(4), 350);
+
+  screen->tool("NEXT")->trigger();
+  EXPECT_EQ(screen->windowTitle(), "Cheque Issue Register of Axis Bank15/02/2024 To 15/03/2024");
+  EXPECT_EQ(GridRows(g), QStringList({"03/03/2024|000777|Anand Traders|125.50"}));
+  EXPECT_FALSE(screen->tool("NEXT")->isEnabled());
+  screen->tool("PREVIOUS")->trigger();
+  EXPECT_TRUE(screen->tool("NEXT")->isEnabled());
+  EXPECT_FALSE(screen->tool("PREVIOUS")->isEnabled());
+  EXPECT_EQ(Column(g, 2), QStringList({"000101", "000102"}));
+
+  ASSERT_NE(screen->toolEntry("OPTION", "B0"), nullptr);
+  screen->toolEntry("OPTION", "B0")->trigger();
+  EXPECT_TRUE(screen->tool("PREVIOUS")->isEnabled());
+  EXPECT_EQ(Column(g, 2), QStringList({"000777"}));
+
+  // The same period again: nothing is listed anew (a new payment stays unseen).
+  Pay("B0", {2024, 3, 4}, {{"#A", 10, "000778"}});
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("cmddate(0)")->click();
+  });
+  screen->tool("DATE")->trigger();
+  EXPECT_EQ(Column(g, 2), QStringList({"000777"}));
+
+  screen->tool("PRINT")->trigger();
+  const QString printed = Printed("ChqIssRegister");
+  EXPECT_TRUE(printed.contains("Cheque Issue Register Of Axis Bank")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("From 15/02/2024 To 15/03/2024")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("03/03/2024 000777 Anand Traders 125.50")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Total 125.50")) << printed.toStdString();
+}
+
+// Guards the screen without any bank account: the message, and nothing listed.
+TEST_F(Cheques, IssueRegisterWithoutBank) {
+  NoBanks();
+  auto* screen = new frmchqissregister;
+  screen->show();
+  EXPECT_TRUE(messages().saw(" No Bank Name Found For Cheque Issue Register "));
+  EXPECT_FALSE(screen->grid()->Visible());
+}
+
+}  // namespace
