@@ -17,6 +17,7 @@
 #include "excise/excisescreens.h"
 #include "receivables/receivablesscreens.h"
 #include "orders/ordersscreens.h"
+#include "export/frmexport.h"
 #include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -40,4 +41,5 @@ void RegisterAllScreens() {
   registerReceivablesScreens();
   registerOrdersScreens();
   registerExciseScreens();
+  registerExportScreens();
 }

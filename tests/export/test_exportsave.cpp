@@ -4,6 +4,7 @@
 #include "../invoicing/invoicefixture.h"
 #include "data/values.h"
 #include "export/core/exportinvoice.h"
+#include "invoicing/core/invoicereopen.h"
 #include "testenv.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(ExportSave, ModifyAndDeleteKeepOneShippingRow) {
   EXPECT_EQ(Text("select Buyer from Export where Vno = ?", {second}), "Acme Ltd");
   EXPECT_EQ(Text("select vchrno from series where ser_id = 'E1'"), "EXP0002");
 
-  ASSERT_TRUE(DeleteExportInvoice(second));
+  ASSERT_TRUE(DeleteInvoice(second));
   EXPECT_EQ(fixture::Count("Export"), 0);
   EXPECT_EQ(gDb->scalar("select count(*) from salepur where vno = ?", {second}).toInt(), 0);
   EXPECT_EQ(gDb->scalar("select count(*) from ldgr where vno = ?", {second}).toInt(), 0);

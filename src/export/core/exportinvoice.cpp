@@ -5,7 +5,7 @@
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "invoicing/core/invoicereopen.h"
-#include "platform/messages.h"
+#include "data/values.h"
 
 InvoiceKind ExportInvoiceKind() {
   InvoiceKind kind;
@@ -45,11 +45,6 @@ std::optional<QString> ValidateExportInvoice(const ExportInvoice& inv) {
 }
 
 namespace {
-void RemoveExportRows(long long vno) {
-  gDb->exsql(QStringLiteral("delete from Export where Vno = ?"), {vno});
-  if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
-}
-
 void WriteExportRows(const ExportInvoice& inv, long long vno) {
   const ExportDetails& d = inv.details;
   gDb->exsql(QStringLiteral("update salepur set CurType = ? where vno = ?"), {inv.curType, vno});
@@ -59,7 +54,7 @@ void WriteExportRows(const ExportInvoice& inv, long long vno) {
                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {vno, d.expRef, d.ordNo, d.ordDate, d.othRef, d.buyer, d.origin, d.final, d.precarr, d.receipt,
                 d.flightNo, d.loading, d.discharge, d.destination, d.terms, d.prodDesc});
-  // The export line columns: net and gross weight, the packing sequence and the job number.
+  // The packing-list columns of the lines: net and gross weight, sequence and packages.
   if (!gErrFlag)
     gDb->exsql(QStringLiteral("update invstk set (NetWt, GrosWt, Seq, JobNO) = (select ifnull(arate, 0), "
                               "ifnull(eduty, 0), ifnull(Qtypack, 0), jobno from tempprod t where t.trnno = ? "
@@ -71,20 +66,64 @@ void WriteExportRows(const ExportInvoice& inv, long long vno) {
 long long SaveExportInvoice(const ExportInvoice& inv) {
   InvoiceDocument doc = inv.doc;
   doc.kind = ExportInvoiceKind();
-  const long long oldVno = doc.mode == QLatin1String("M") ? doc.openVno : 0;
-  doc.afterHeader = [oldVno](long long) {
-    if (oldVno != 0) RemoveExportRows(oldVno);
-  };
   doc.afterRows = [&inv](long long vno) { WriteExportRows(inv, vno); };
   return SaveInvoice(doc);
 }
 
-bool DeleteExportInvoice(long long vno) {
-  SaveTransaction remove(*gDb);
-  ReturnChallanLines(vno);
-  if (!gErrFlag) gDb->Exdel(vno);
-  if (!gErrFlag) RemoveExportRows(vno);
-  if (!remove.commit()) return false;
-  MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
-  return true;
+std::vector<ExportLine> ReadExportLines(long long trnno) {
+  Recordset rs = gDb->openrset(
+      QStringLiteral("select rowid as rowid, * from tempprod where trnno = ? and partname = ? order by srno, rowid"),
+      {trnno, gMachine});
+  std::vector<ExportLine> lines;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    ExportLine l;
+    ReadLine(rs, l);
+    l.packages = rs.text(QStringLiteral("jobno"));
+    l.netWt = rs.number(QStringLiteral("arate"));
+    l.grossWt = rs.number(QStringLiteral("eduty"));
+    l.seq = static_cast<int>(rs.number(QStringLiteral("Qtypack")));
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+void WriteExportLine(long long trnno, long long replaceRowid, const ExportLine& line) {
+  WriteScratchLine(trnno, replaceRowid, line);
+  const long long rowid =
+      replaceRowid != 0 ? replaceRowid
+                        : gDb->scalar(QStringLiteral("select max(rowid) from tempprod where trnno = ? and partname = ?"),
+                                      {trnno, gMachine})
+                              .toLongLong();
+  gDb->exsql(QStringLiteral("update tempprod set jobno = ?, arate = ?, eduty = ?, Qtypack = ? where rowid = ?"),
+             {line.packages, line.netWt, line.grossWt, line.seq, rowid});
+}
+
+int NextExportSeq(long long trnno) {
+  return gDb->scalar(QStringLiteral("select ifnull(max(Qtypack), 0) + 1 from tempprod where partname = ? and trnno = ?"),
+                     {gMachine, trnno})
+      .toInt();
+}
+
+StoredExport ReadStoredExport(long long vno) {
+  StoredExport s;
+  s.curType = gDb->scalar(QStringLiteral("select CurType from salepur where vno = ?"), {vno}).toString();
+  const Recordset rs = gDb->openrset(QStringLiteral("select * from Export where Vno = ?"), {vno});
+  if (rs.empty()) return s;
+  auto t = [&](const char* c) { return rs.text(QLatin1String(c)); };
+  ExportDetails d{t("ExpRef"),  t("Ordno"),       t("Othref"),   t("Buyer"),   t("Origin"),
+                  t("Final"),   t("Precarr"),     t("Receipt"),  t("FlightNo"), t("Loading"),
+                  t("discharge"), t("Destination"), t("Terms"), t("ProdDesc"), DateFromSql(rs.value(QStringLiteral("Orddate")))};
+  s.details = d;
+  return s;
+}
+
+void CopyExportToTemp(long long vno, long long trnno) {
+  SaveTransaction copy(*gDb);
+  CopyInvoiceLines(vno, trnno);
+  CopyInvoiceCharges(vno, trnno);
+  gDb->exsql(QStringLiteral("update tempprod set (jobno, arate, eduty, Qtypack) = (select JobNO, NetWt, GrosWt, Seq "
+                            "from invstk where invstk.vno = ? and invstk.srno = tempprod.srno) "
+                            "where trnno = ? and partname = ?"),
+             {vno, trnno, gMachine});
+  copy.commit();
 }

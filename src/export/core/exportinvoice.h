@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "invoicing/core/invoicesave.h"
+#include "voucherkit/core/scratchlines.h"
 
 // The shipping details the export invoice keeps in its Export row.
 struct ExportDetails {
@@ -35,9 +37,28 @@ void UpgradeExportSchema();
 std::optional<QString> ValidateExportInvoice(const ExportInvoice& inv);
 
 // Saves the export invoice in one transaction; its new voucher number, 0 when rolled back.
-// A modified invoice's old Export and ProdDesc rows go with it.
+// A modified invoice's old voucher, with its Export and ProdDesc rows, goes in the same
+// transaction. Deletion is the invoices' own (DeleteInvoice, invoicereopen.h).
 long long SaveExportInvoice(const ExportInvoice& inv);
 
-// Deletes a saved export invoice in one transaction: its lines taken from delivery notes go
-// back to those notes, and its Export and ProdDesc rows go with it. Shows "Deleted".
-bool DeleteExportInvoice(long long vno);
+// A scratch line of the export invoice: the goods line and its packing-list fields.
+struct ExportLine : LineRow {
+  QString packages;  // number and kind of packages (tempprod.jobno)
+  double netWt = 0, grossWt = 0;
+  int seq = 0;  // the line's place on the packing list
+};
+std::vector<ExportLine> ReadExportLines(long long trnno);
+// Writes a keyed line over `replaceRowid`, or (0) as a new line; one transaction.
+void WriteExportLine(long long trnno, long long replaceRowid, const ExportLine& line);
+// The sequence the next line proposes: one after the highest of the instance's lines.
+int NextExportSeq(long long trnno);
+
+// What a saved export invoice holds beyond the bill header.
+struct StoredExport {
+  QString curType;
+  std::optional<ExportDetails> details;  // nothing when the voucher has no Export row
+};
+StoredExport ReadStoredExport(long long vno);
+// Copies a saved export invoice's lines (with their packing-list fields) and charges into
+// the scratch rows of `trnno`, in one transaction.
+void CopyExportToTemp(long long vno, long long trnno);

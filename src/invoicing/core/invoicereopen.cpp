@@ -150,6 +150,9 @@ void ReturnChallanLines(long long vno) {
 void RemoveInvoiceExtras(long long vno) {
   gDb->exsql(QStringLiteral("delete from DocRemarks where Vno = ?"), {vno});
   if (!gErrFlag) RemoveOpticalRows(vno);
+  // An export invoice's shipping details and a line's cut and marka rows are kept by voucher.
+  if (!gErrFlag) gDb->exsql(QStringLiteral("delete from Export where Vno = ?"), {vno});
+  if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
 }
 
 bool DeleteInvoice(long long vno) {

@@ -54,8 +54,8 @@ inline const QString kSettledInvoice =
 // source challan becomes that challan's line again. Part of a deletion's transaction.
 void ReturnChallanLines(long long vno);
 
-// Removes what the voucher tables' deletion leaves of an invoice: its line remarks and its
-// optical rows. Part of a deletion's or modification's transaction.
+// Removes what the voucher tables' deletion leaves of an invoice: its line remarks, its
+// optical rows, its export shipping row and its lines' cut and marka rows. Part of a deletion's or modification's transaction.
 void RemoveInvoiceExtras(long long vno);
 
 // Deletes voucher `vno`, all its rows and the settlements it wrote, in one transaction (a
