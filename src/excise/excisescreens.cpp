@@ -2,8 +2,10 @@
 #include "excise/excisescreens.h"
 
 #include "excise/frmmodvat.h"
+#include "excise/frmpurchaseex.h"
 #include "ui/screenregistry.h"
 
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
+  registerExcisePurchaseScreen();
 }

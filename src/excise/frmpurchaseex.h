@@ -1,0 +1,82 @@
+// The excise purchase invoice screen "frmPurchaseEx": a supplier's bill for duty-paid goods.
+// Besides what the purchase invoice keeps, each line carries its excise particulars (assessable
+// rate, duty, cess, H.E. cess, the supplier's RG-23D page and entry) and the manufacturer's;
+// edition GARNOX keeps the duty on the bill instead. The arithmetic and the save are the
+// excise purchase's rules (excisepurchase.h); the controls every bill has are BillScreen's.
+#pragma once
+
+#include <QString>
+
+#include "voucherkit/billscreen.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QTabWidget;
+
+class frmPurchaseEx : public BillScreen {
+  Q_OBJECT
+ public:
+  explicit frmPurchaseEx(QWidget* parent = nullptr);
+  ~frmPurchaseEx() override;
+
+  void HLP() override;
+  void PRDHLP() override;
+  void onToolbar(const QString& key) override;
+  void Activated();
+  void addLine() override;
+  void removeLine() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closed() override;
+  QString rateKind() const override { return QStringLiteral("Purc"); }
+  void recomputeLineAmount() override;
+  void computeTotals() override;
+  void showTotals(bool showTax) override;
+
+ private:
+  void buildScreen();
+  QWidget* buildHeader();
+  QWidget* buildDetails();
+  QWidget* buildExcise();
+  QWidget* buildVoucherDuty();
+  QWidget* buildTotals();
+
+  void StartVoucher();
+  void NewTempRows();
+  void FillVoucherCombos();
+  void LoadInvoice();
+  void deleteVoucher();
+  void tabChanged(int page);
+  void linePicked();
+  void showLineExcise(long long rowid);
+  void clearLineExcise();
+  void detailChosen();
+  void dutyTyped();
+  void dutyUnitTyped();
+  void cessTyped();
+  void voucherDutyChanged();
+  void defaultPercents();
+  void supplierAsManufacturer();
+  double ItemExcise();
+  void totalsWithTax(std::optional<double> typedTax);
+  void save();
+
+  bool garnox_ = false, tresk_ = false;
+  bool dutyFilling_ = false;
+  double excise_ = 0;
+  QDateTimeEdit* dtPicker1_[5] = {};
+  QCheckBox* chkIncl_ = nullptr;
+  QLineEdit* txtExc_[15] = {};
+  QLineEdit* txtVoucher_[13] = {};  // the bill's duty frame: txtprd(8..12)
+  QComboBox* cmbDetail_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  DataCombo* manufacturer_ = nullptr;
+  QGroupBox *frameExcise_ = nullptr, *frameManu_ = nullptr, *frameVoucher_ = nullptr;
+  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
+  bool activated_ = false;
+};
+
+// Registers the excise purchase invoice screen under its form name.
+void registerExcisePurchaseScreen();

@@ -1,0 +1,159 @@
+// The excise purchase invoice screen driven with the keyboard, offscreen, on a real company
+// file: the duty boxes, the totals with and without inclusive excise, the save with its stack
+// entry, and a reopened line that was sold from refused for editing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../invoicing/invoicefixture.h"
+#include "../invoicing/purchasefixture.h"
+#include "../masters/screentest.h"
+#include "data/dclass.h"
+#include "data/globals.h"
+#include "excise/core/stackentries.h"
+#include "excise/frmpurchaseex.h"
+#include "testenv.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+
+namespace {
+class PurchaseExScreen : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gMode = QStringLiteral("I");
+    gSelVno = 0;
+    fixture::Supplier("SUP01", "Kiran Steels");
+    fixture::PurchaseAccount("PURVAT", "VAT001", 4);
+    fixture::Product("P001", "Steel Rod", 100, 0);
+    fixture::Series("PS", "KS/101", "PURC");
+    open();
+  }
+  void TearDown() override {
+    close();
+    CompanyTest::TearDown();
+  }
+  void open() {
+    screen = new frmPurchaseEx;
+    screen->show();
+    QApplication::setActiveWindow(screen);
+  }
+  void close() {
+    if (!screen) return;
+    screen->Dirty = false;
+    delete screen.data();
+  }
+  template <class T = QWidget>
+  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
+  QString text(const QString& name) {
+    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
+    return ctl<QLineEdit>(name)->text();
+  }
+  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
+
+  // Supplier, VAT 4 % purchase account, one line of 10 at 100 less 5 % with A. Rate 95 and
+  // CVD 5: amount 950.00, duty 152.00, cess 3.04, H.E. cess 1.52.
+  void keyPurchase() {
+    screen->setLookupLabel("lblAcc", "SUP01", "Kiran Steels");
+    screen->HLP();
+    auto* account = ctl<DataCombo>("dbcsales(0)");
+    account->setBoundText("PURVAT");
+    emit account->activated(account->currentIndex());
+    ctl<DateEdit>("DTPicker(0)")->setDate(QDate(2024, 3, 10));
+    ctl<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+    screen->PRDHLP();
+    Type(screen, "txtprd(0)", "10");
+    Type(screen, "txtprd(1)", "100");
+    Type(screen, "txtprd(2)", "5");
+    Type(screen, "txtExc(0)", "95");
+    Type(screen, "txtExc(13)", "5");
+    Type(screen, "txtExc(6)", "7");
+  }
+  void addLine() {
+    ctl("cmdprd(0)")->setFocus();
+    press("cmdprd(0)", Qt::Key_Return);
+  }
+  long long savedPurchase() { return Scalar("select max(vno) from masvoucher where Vtype = 'PURC'").toLongLong(); }
+
+  QPointer<frmPurchaseEx> screen;
+};
+}  // namespace
+
+// The line's boxes must work the amount and the duty out as typed, the excise must reach the
+// totals (bearing the tax only when not inclusive), and the save must store the bill as an
+// excise purchase with the line's duty and one numbered stack entry; CVD stays for the next line.
+TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
+  EXPECT_EQ(screen->windowTitle(), "Purchase  Voucher");
+  EXPECT_TRUE(ctl<QCheckBox>("chkIncl")->isChecked());
+  keyPurchase();
+  EXPECT_EQ(text("txtprd(3)"), "950.00");
+  EXPECT_EQ(text("txtExc(1)"), "16");
+  EXPECT_EQ(text("txtExc(2)"), "15.2000");
+  EXPECT_EQ(text("txtExc(3)"), "152.00");
+  EXPECT_EQ(text("txtExc(8)"), "3.04");
+  EXPECT_EQ(text("txtExc(14)"), "1.52");
+  Type(screen, "txtprd(0)", "10");
+  EXPECT_EQ(text("txtExc(0)"), "100") << "a new quantity takes the rate as the assessable rate";
+  Type(screen, "txtExc(0)", "95");
+  addLine();
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+  EXPECT_EQ(text("txtExc(13)"), "5");
+  EXPECT_EQ(text("txtExc(0)"), "");
+  EXPECT_EQ(text("lblGtot(0)"), "950.00 ");
+  EXPECT_EQ(text("lblGtot(1)"), "155.04 ");
+  EXPECT_EQ(text("lblGtot(3)"), "950.00 ");
+  EXPECT_EQ(text("txtSale(3)"), "38.00");
+  ctl<QCheckBox>("chkIncl")->setChecked(false);
+  EXPECT_EQ(text("lblGtot(3)"), "1105.04 ");
+  EXPECT_EQ(text("txtSale(3)"), "44.20");
+  EXPECT_EQ(text("lblGtot(6)"), "1149.24 ");
+
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long vno = savedPurchase();
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar("select billno || '/' || ebill || '/' || inclduty || '/' || exciseduty || '/' || cessamount || '/' "
+                   "|| billamt from salepur where vno = ?", {vno}).toString(),
+            "KS/101/1/0/152.0/3.04/1149.24");
+  EXPECT_EQ(Scalar("select qty || '/' || tduty || '/' || cessval || '/' || HECess from invstk where vno = ?", {vno})
+                .toString(),
+            "10.0/152.0/3.04/1.52");
+  EXPECT_EQ(Scalar("select qty || '/' || arate || '/' || cvd || '/' || rg23pgno || '/' || rg23entry "
+                   "from stacked where vno = ?", {vno}).toString(),
+            "10.0/95.0/5.0/1/1");
+  EXPECT_EQ(text("lblAcc"), "");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+}
+
+// A reopened purchase must show its lines again, and a line whose stack entry was sold from
+// must not go back into the entry ("Modification not Allowed, already Issued").
+TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
+  keyPurchase();
+  addLine();
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = savedPurchase();
+  ASSERT_NE(vno, 0);
+  excise::DrawDownStack(vno, 1, {4, 40, 0.8});
+  close();
+
+  gMode = "M";
+  gSelVno = vno;
+  open();
+  EXPECT_EQ(text("lblAcc"), "Kiran Steels");
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(1)"), "155.04 ");
+  messages().clear();
+  grid->selectRow(0);
+  EXPECT_EQ(messages().texts(), QStringList{"Modification not Allowed, already Issued"});
+  EXPECT_EQ(text("txtprd(0)"), "");
+}
