@@ -2,6 +2,7 @@
 #include "receivables/receivablesscreens.h"
 
 #include "receivables/frmchqissregister.h"
+#include "receivables/frmchqtodeposit.h"
 #include "receivables/frmcustomergrade.h"
 #include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
@@ -35,6 +36,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmchqissregister(members); });
   Screens().add(QStringLiteral("frmpdcinhand"),
                 [](const QVariantMap& members) -> QWidget* { return new frmpdcinhand(members); });
+  Screens().add(QStringLiteral("frmchqtodeposit"),
+                [](const QVariantMap& members) -> QWidget* { return new frmchqtodeposit(members); });
   Screens().add(QStringLiteral("frmform2a"),
                 [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }

@@ -1,11 +1,15 @@
 // The cheque lists of a bank account: the cheque issue register and the post-dated cheques in
 // hand and issued (rows, currency run totals, bank stepping and prints).
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "data/recordset.h"
 #include "receivables/core/cheques.h"
 #include "receivables/frmchqissregister.h"
+#include "receivables/frmchqtodeposit.h"
 #include "receivables/frmpdcinhand.h"
 #include "receivablesfixture.h"
 #include "ui/reportview.h"
@@ -225,6 +229,71 @@ TEST_F(Cheques, PostDatedScreen) {
   auto* inHand = new frmpdcinhand({{"Status", "INHAND"}});
   inHand->show();
   EXPECT_FALSE(inHand->grid()->Visible());  // no receipt dated after today
+}
+
+// Guards the deposit list: receipts into the chosen bank on either end date listed (two party
+// lines two cheques), other banks, cash and payments never; unticking leaves a cheque out of the
+// print but not the total; Save ticks it again; Deselect All prints an empty list; leaving with
+// unticked lines asks first and No keeps the screen.
+TEST_F(Cheques, DepositScreen) {
+  Banks();
+  auto receipt = [](const QDate& date, const std::vector<std::pair<QString, double>>& parties, const QString& bank) {
+    const long long vno = Voucher("RECEIPT", "", date, parties.front().first);
+    double total = 0;
+    int srno = 1;
+    for (const auto& [accid, amount] : parties) {
+      Line(vno, srno++, accid, 0, amount, "chq of " + accid);
+      total += amount;
+    }
+    Line(vno, srno, bank, total, 0);
+  };
+  receipt({2024, 3, 1}, {{"#A", 100}, {"#B", 50}}, "B1");
+  receipt({2024, 3, 15}, {{"#B", 25}}, "B1");
+  receipt({2024, 3, 2}, {{"#A", 999}}, "B0");
+  receipt({2024, 3, 2}, {{"#A", 999}}, kCash);
+  receipt({2024, 2, 29}, {{"#A", 999}}, "B1");
+  Pay("B1", {2024, 3, 3}, {{"#A", 999, "P1"}});
+
+  auto* screen = new frmchqtodeposit;
+  screen->show();
+  auto* list = screen->findChild<QTreeWidget*>("lviewbk");
+  EXPECT_EQ(list->topLevelItemCount(), 0);  // no bank chosen yet
+  screen->findChild<QDateEdit*>("dtpbdt(0)")->setDate({2024, 3, 1});
+  auto* bank = screen->findChild<QComboBox*>("dbcbobank");
+  bank->setCurrentIndex(bank->findData("B1"));
+  emit bank->activated(bank->currentIndex());
+  auto names = [list] {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      out << list->topLevelItem(i)->text(0) + "|" + list->topLevelItem(i)->text(3) +
+                 (list->topLevelItem(i)->checkState(0) == Qt::Checked ? "|x" : "|");
+    return out;
+  };
+  EXPECT_EQ(names(), QStringList({"Anand Traders|100.00|x", "Bose & Co|50.00|x", "Bose & Co|25.00|x"}));
+  auto* total = screen->findChild<QLineEdit*>("txtTotal");
+  EXPECT_EQ(total->text(), " 175.00");
+
+  list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(total->text(), " 175.00");
+  screen->tool("PRINT")->trigger();
+  QString printed = Printed("ChqToDeposit");
+  EXPECT_TRUE(printed.contains("Cheques To Deposit")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("01/03/2024 Bose & Co chq of #B 50.00")) << printed.toStdString();
+  EXPECT_FALSE(printed.contains("Anand Traders")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("75.00")) << printed.toStdString();
+
+  messages().answer(MsgAnswer::No);
+  screen->tool("EXIT")->trigger();
+  EXPECT_TRUE(messages().saw("Do You Want To Exit Without Save  ?"));
+  EXPECT_TRUE(screen->isVisible());
+  screen->tool("SAVE")->trigger();
+  EXPECT_EQ(names().first(), "Anand Traders|100.00|x");
+
+  screen->toolEntry("OPTION", "DALL")->trigger();
+  ForgetPrints();
+  screen->tool("PRINT")->trigger();
+  printed = Printed("ChqToDeposit");
+  EXPECT_FALSE(printed.contains("Bose")) << printed.toStdString();
 }
 
 }  // namespace

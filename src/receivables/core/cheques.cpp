@@ -50,3 +50,17 @@ std::vector<QString> CurrencyRunTotals(const std::vector<std::pair<double, QStri
   }
   return cells;
 }
+
+BoundSql DepositChequesSql(const QString& bank, const QDate& from, const QDate& to) {
+  BoundSql q{QStringLiteral("select accmst.acname, masvoucher.trndate, ifnull(ldgr.particulars, ''), "
+                            "round(ifnull(ldgr.camount, 0.0), 2), ldgr.vno, ldgr.accid, ifnull(ldgr.chqno, ''), "
+                            "ifnull(ldgr.slcode, ''), ifnull(masvoucher.currname, '') "
+                            "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                            "inner join accmst on accmst.accid = ldgr.accid "
+                            "where masvoucher.vtype = 'RECEIPT' and ifnull(ldgr.camount, 0.0) > 0 and "),
+             {}};
+  q.append(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to));
+  q.andWhere({QStringLiteral("masvoucher.vno in (select vno from ldgr where accid = ?)"), {bank}});
+  q.andWhere(BranchFilter());
+  return q.append(QStringLiteral(" order by masvoucher.trndate, masvoucher.vno, ldgr.srno"));
+}

@@ -27,3 +27,8 @@ BoundSql PostDatedChequesSql(const QString& bank, bool inHand, const QDate& toda
 // differs, and on the last row, the currency name, a blank and the run's sum "0.00" (the sum
 // then starts again); every other cell empty.
 std::vector<QString> CurrencyRunTotals(const std::vector<std::pair<double, QString>>& rows);
+
+// The cheques received into the bank between two dates (both included), to be paid in: "A/c Name",
+// date, particulars, amount, voucher number, party id, cheque number, slcode and the voucher's
+// currency name; one per credited line of a receipt that moved the bank, by date.
+BoundSql DepositChequesSql(const QString& bank, const QDate& from, const QDate& to);
