@@ -44,7 +44,7 @@ frmchqissregister::frmchqissregister(const QVariantMap&, QWidget* parent)
 
   Add_menus();
   if (banks_.empty()) {
-    grid()->setVisible(false);
+    grid()->setGridVisible(false);
     MsgBox(QStringLiteral(" No Bank Name Found For Cheque Issue Register "), MsgButtons::Ok, MsgIcon::Information);
     return;
   }

@@ -6,6 +6,7 @@
 #include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
 #include "receivables/frmformreq.h"
+#include "receivables/frmpdcinhand.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
@@ -32,6 +33,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmFormReq(members); });
   Screens().add(QStringLiteral("frmchqissregister"),
                 [](const QVariantMap& members) -> QWidget* { return new frmchqissregister(members); });
+  Screens().add(QStringLiteral("frmpdcinhand"),
+                [](const QVariantMap& members) -> QWidget* { return new frmpdcinhand(members); });
   Screens().add(QStringLiteral("frmform2a"),
                 [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }

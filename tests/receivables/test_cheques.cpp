@@ -1,11 +1,12 @@
-// The cheque lists of a bank account: the cheque issue register's rows, bank stepping and
-// print.
+// The cheque lists of a bank account: the cheque issue register and the post-dated cheques in
+// hand and issued (rows, currency run totals, bank stepping and prints).
 #include <QDateEdit>
 #include <gtest/gtest.h>
 
 #include "data/recordset.h"
 #include "receivables/core/cheques.h"
 #include "receivables/frmchqissregister.h"
+#include "receivables/frmpdcinhand.h"
 #include "receivablesfixture.h"
 #include "ui/reportview.h"
 
@@ -133,6 +134,97 @@ TEST_F(Cheques, IssueRegisterWithoutBank) {
   screen->show();
   EXPECT_TRUE(messages().saw(" No Bank Name Found For Cheque Issue Register "));
   EXPECT_FALSE(screen->grid()->Visible());
+}
+
+// Guards the run totals per currency: a total where the next row's currency differs and on
+// the last row, so A, A, B, A totals on rows 2, 3 and 4; without names only the grand total.
+TEST_F(Cheques, CurrencyRunTotals) {
+  struct Case {
+    std::vector<std::pair<double, QString>> rows;
+    std::vector<QString> cells;
+  };
+  const std::vector<Case> cases = {
+      {{{10, "A"}, {20.5, "A"}, {5, "B"}, {1, "A"}}, {"", "A 30.50", "B 5.00", "A 1.00"}},
+      {{{0.1, ""}, {0.2, ""}, {0.3, ""}}, {"", "", " 0.60"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CurrencyRunTotals(c.rows), c.cells);
+}
+
+// Guards which cheques are post-dated: receipts into the bank dated after today (tomorrow yes,
+// today no, after 01/01/3000 no), their party lines' credits, two party lines as two rows,
+// never the bank's own line; issued are the payments' debited lines; other banks never.
+TEST_F(Cheques, PostDatedRows) {
+  Banks();
+  auto receipt = [](const QDate& date, const std::vector<std::pair<QString, double>>& parties, const QString& bank) {
+    const long long vno = Voucher("RECEIPT", "", date, parties.front().first);
+    double total = 0;
+    int srno = 1;
+    for (const auto& [accid, amount] : parties) {
+      Line(vno, srno, accid, 0, amount);
+      gDb->exsql("update ldgr set chqno = ? where vno = ? and srno = ?", {QString("R%1").arg(vno * 10 + srno), vno, srno});
+      total += amount;
+      ++srno;
+    }
+    Line(vno, srno, bank, total, 0);
+    return vno;
+  };
+  receipt(asOn, {{"#A", 111}}, "B1");  // today
+  const long long tomorrow = receipt(asOn.addDays(1), {{"#A", 100}, {"#B", 50}}, "B1");
+  receipt({3000, 1, 2}, {{"#A", 111}}, "B1");
+  receipt(asOn.addDays(2), {{"#A", 111}}, "B0");
+  Pay("B1", asOn.addDays(3), {{"#B", 70, "P1"}});
+  gDb->exsql("update masvoucher set currname = 'USD' where vno = ?", {tomorrow});
+
+  auto rows = [](const BoundSql& q) {
+    const Recordset rs = gDb->openrset(q.text, q.params);
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r)
+      out << QString("%1|%2|%3|%4|%5")
+                 .arg(rs.at(r, 0).toDate().toString("dd/MM/yyyy"), rs.at(r, 1).toString(), rs.at(r, 2).toString())
+                 .arg(rs.at(r, 3).toDouble(), 0, 'f', 2)
+                 .arg(rs.at(r, 5).toString());
+    return out;
+  };
+  const QString r1 = QString("R%1").arg(tomorrow * 10 + 1), r2 = QString("R%1").arg(tomorrow * 10 + 2);
+  EXPECT_EQ(rows(PostDatedChequesSql("B1", true, asOn)),
+            QStringList({"16/03/2024|Anand Traders|" + r1 + "|100.00|USD", "16/03/2024|Bose & Co|" + r2 + "|50.00|USD"}));
+  EXPECT_EQ(rows(PostDatedChequesSql("B1", false, asOn)), QStringList({"18/03/2024|Bose & Co|P1|70.00|"}));
+}
+
+// Guards the post-dated cheques screen: caption with the bank and today's period, amounts with
+// their currency, run totals, Next stopping at the last bank, the issued mode, and the print.
+TEST_F(Cheques, PostDatedScreen) {
+  Banks();
+  Pay("B1", asOn.addDays(1), {{"#A", 40, "P1"}});
+  Pay("B1", asOn.addDays(2), {{"#B", 60, "P2"}});
+  Pay("B0", asOn.addDays(2), {{"#B", 5, "P3"}});
+
+  auto* screen = new frmpdcinhand({{"Status", "ISSUE"}});
+  screen->show();
+  ReportView& g = *screen->grid();
+  EXPECT_EQ(screen->windowTitle(), "PDC Issued State Bank 15/03/2024 To 15/03/2024");
+  EXPECT_EQ(Headings(g), QStringList({"Date", "Party", "ChqNo", "Amount", "Total"}));
+  EXPECT_EQ(Column(g, 4), QStringList({"40.00 ", "60.00 "}));
+  EXPECT_EQ(Column(g, 5), QStringList({"", " 100.00"}));
+
+  screen->tool("NEXT")->trigger();
+  EXPECT_EQ(Column(g, 3), QStringList({"P3"}));
+  EXPECT_FALSE(screen->tool("NEXT")->isEnabled());
+  screen->tool("NEXT")->trigger();
+  EXPECT_EQ(Column(g, 3), QStringList({"P3"}));
+  screen->tool("PREVIOUS")->trigger();
+  EXPECT_TRUE(screen->tool("NEXT")->isEnabled());
+  EXPECT_EQ(Column(g, 3), QStringList({"P1", "P2"}));
+
+  screen->tool("PRINT")->trigger();
+  const QString printed = Printed("PDCInHand");
+  EXPECT_TRUE(printed.contains("PDC Issued State Bank 15/03/2024 To 15/03/2024 Report")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("17/03/2024 Bose & Co P2 60.00 100.00")) << printed.toStdString();
+
+  auto* inHand = new frmpdcinhand({{"Status", "INHAND"}});
+  inHand->show();
+  EXPECT_FALSE(inHand->grid()->Visible());  // no receipt dated after today
 }
 
 }  // namespace
