@@ -134,8 +134,9 @@ TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
 }
 
-// A reopened purchase must show its lines again, and a line whose stack entry was sold from
-// must not go back into the entry ("Modification not Allowed, already Issued").
+// A reopened purchase must show its lines again, a line whose stack entry was sold from must
+// not go back into the entry ("Modification not Allowed, already Issued"), and saving it
+// again must keep what was issued.
 TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   keyPurchase();
   addLine();
@@ -156,4 +157,13 @@ TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   grid->selectRow(0);
   EXPECT_EQ(messages().texts(), QStringList{"Modification not Allowed, already Issued"});
   EXPECT_EQ(text("txtprd(0)"), "");
+
+  // Saved again, the purchase keeps what was issued from its entry and its page and entry.
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long saved = savedPurchase();
+  EXPECT_EQ(Scalar("select qty || '/' || rg23pgno || '/' || rg23entry || '/' || ebill from stacked "
+                   "join salepur on salepur.vno = stacked.vno where stacked.vno = ?", {saved}).toString(),
+            "6.0/1/1/1");
 }
