@@ -7,6 +7,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "platform/messages.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 
@@ -136,12 +137,7 @@ bool ChallanEntry::WriteLine(const ChallanLine& l, long long replaceRowid) {
   return save.commit();
 }
 
-bool ChallanEntry::RemoveLine(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno, gMachine});
-  return save.commit();
-}
+bool ChallanEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
 std::optional<ChallanRefusal> ChallanEntry::ValidateChallan(const ChallanHeader& h) const {
   if (h.party.isEmpty()) return Refuse(challanmsg::kSelectParty, ChallanField::Party);

@@ -6,6 +6,7 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 
@@ -120,12 +121,7 @@ bool OrderEntry::WriteLine(OrderLine l, long long replaceRowid) {
   return save.commit();
 }
 
-bool OrderEntry::RemoveLine(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno, gMachine});
-  return save.commit();
-}
+bool OrderEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
 double OrderEntry::Amount() const {
   return Val(gDb->scalar(QStringLiteral("select ifnull(sum(Total), 0) from tempprod where trnno = ? and partname = ?"),

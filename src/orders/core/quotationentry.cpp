@@ -8,6 +8,7 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 
@@ -99,12 +100,7 @@ bool QuotationEntry::WriteLine(QuotLine l, long long replaceRowid) {
   return save.commit();
 }
 
-bool QuotationEntry::RemoveLine(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno, gMachine});
-  return save.commit();
-}
+bool QuotationEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
 std::vector<QuotCharge> QuotationEntry::Charges() const {
   std::vector<QuotCharge> charges;

@@ -63,6 +63,13 @@ void DeleteScratchLine(long long rowid) {
   save.commit();
 }
 
+bool RemoveScratchLine(long long trnno, long long rowid) {
+  SaveTransaction save(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
+             {rowid, trnno, gMachine});
+  return save.commit();
+}
+
 ScratchSums SumScratchLines(long long trnno) {
   const Recordset rs = gDb->openrset(QStringLiteral("select ifnull(sum(Total), 0) as amount, ifnull(sum(qty), 0) as qty "
                                                     "from tempprod where trnno = ? and partname = ?"),

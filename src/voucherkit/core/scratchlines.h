@@ -29,6 +29,9 @@ std::vector<LineRow> ReadScratchLines(long long trnno);
 void WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& line);
 // Removes one line. One transaction.
 void DeleteScratchLine(long long rowid);
+// Removes the line `rowid` if it is one of the instance's lines on this workstation. One
+// transaction; false if it did not commit.
+bool RemoveScratchLine(long long trnno, long long rowid);
 // The sum of the instance's line amounts and of their quantities.
 struct ScratchSums {
   double amount = 0;

@@ -7,6 +7,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "voucherkit/core/opticalrows.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 
@@ -123,12 +124,7 @@ bool SlipEntry::WriteLine(const SlipLine& l, long long replaceRowid) {
   return save.commit();
 }
 
-bool SlipEntry::RemoveLine(long long rowid) {
-  SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from tempprod where rowid = ? and trnno = ? and partname = ?"),
-             {rowid, trnno, gMachine});
-  return save.commit();
-}
+bool SlipEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
 std::optional<SlipRefusal> SlipEntry::ValidateSlip(const SlipHeader& h) const {
   if (kind_.partyRequired && h.party.isEmpty()) return Refuse(slipmsg::kSelectParty, SlipField::Party);
