@@ -59,26 +59,14 @@ frmPendingChBook::frmPendingChBook(QWidget* parent)
   optCh_[2] = Option(QStringLiteral("Pending Challan Summary"), QStringLiteral("OptCh(2)"), viewBox);
   for (QRadioButton* b : optCh_) viewRow->addWidget(b);
 
-  party_ = new DataCombo(this);
-  party_->setObjectName(QStringLiteral("dbcsales(3)"));
-  product_ = new DataCombo(this);
-  product_->setObjectName(QStringLiteral("dbcsales(5)"));
-  for (DataCombo* combo : {party_, product_}) DropDownOnEntry(combo);
-  show_ = new QPushButton(QStringLiteral("Show Challans"), this);
-  show_->setObjectName(QStringLiteral("cmdShowChallan"));
-  show_->setAutoDefault(true);
-
-  auto* boxes = new QGridLayout;
-  boxes->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
-  boxes->addWidget(kindBox, 1, 0, 1, 2);
+  const BookFilters filters =
+      MakeBookFilters(this, heading, kindBox, QStringLiteral("dbcsales(3)"), QStringLiteral("dbcsales(5)"),
+                      QStringLiteral("Show Challans"), QStringLiteral("cmdShowChallan"), [this] { ShowChallans(); });
+  party_ = filters.party;
+  product_ = filters.product;
+  show_ = filters.show;
+  QGridLayout* boxes = filters.boxes;
   boxes->addWidget(viewBox, 1, 2, 1, 2);
-  boxes->addWidget(new QLabel(QStringLiteral("Party"), this), 2, 0);
-  boxes->addWidget(party_, 2, 1);
-  boxes->addWidget(new QLabel(QStringLiteral("Product"), this), 2, 2);
-  boxes->addWidget(product_, 2, 3);
-  boxes->addWidget(show_, 3, 3, Qt::AlignRight);
-  boxes->setColumnStretch(1, 1);
-  boxes->setColumnStretch(3, 1);
   body()->addLayout(boxes);
   body()->addWidget(grid(), 1);
 
@@ -86,11 +74,6 @@ frmPendingChBook::frmPendingChBook(QWidget* parent)
   connect(optChallan_[1], &QRadioButton::clicked, this, [this] { kindChosen(QStringLiteral("PURCHAL")); });
   for (int v = 0; v < 3; ++v)
     connect(optCh_[v], &QRadioButton::clicked, this, [this, v] { viewChosen(static_cast<ChallanView>(v)); });
-  connect(show_, &QPushButton::clicked, this, [this] {
-    if (party_->currentText().isEmpty() && product_->currentText().isEmpty())
-      return void(MsgBox(QStringLiteral("Please Select Party Or Product First"), MsgButtons::Ok, MsgIcon::Information));
-    ShowChallans();
-  });
   ChainTabOrder({optChallan_[0], optChallan_[1], optCh_[0], optCh_[1], optCh_[2], party_, product_, show_});
   InstallEnterAsTab(this);
 

@@ -46,35 +46,18 @@ frmPendingOrdBook::frmPendingOrdBook(QWidget* parent)
     optKind_[i]->setObjectName(QStringLiteral("optOrder(%1)").arg(i));
     kindRow->addWidget(optKind_[i]);
   }
-  party_ = new DataCombo(this);
-  party_->setObjectName(QStringLiteral("dbcParty"));
-  product_ = new DataCombo(this);
-  product_->setObjectName(QStringLiteral("dbcProduct"));
-  for (DataCombo* combo : {party_, product_}) DropDownOnEntry(combo);
-  show_ = new QPushButton(QStringLiteral("Show Orders"), this);
-  show_->setObjectName(QStringLiteral("cmdShowOrders"));
-  show_->setAutoDefault(true);
-
-  auto* boxes = new QGridLayout;
-  boxes->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
-  boxes->addWidget(kindBox, 1, 0, 1, 2);
-  boxes->addWidget(new QLabel(QStringLiteral("Party"), this), 2, 0);
-  boxes->addWidget(party_, 2, 1);
-  boxes->addWidget(new QLabel(QStringLiteral("Product"), this), 2, 2);
-  boxes->addWidget(product_, 2, 3);
-  boxes->addWidget(show_, 3, 3, Qt::AlignRight);
-  boxes->setColumnStretch(1, 1);
-  boxes->setColumnStretch(3, 1);
+  const BookFilters filters =
+      MakeBookFilters(this, heading, kindBox, QStringLiteral("dbcParty"), QStringLiteral("dbcProduct"),
+                      QStringLiteral("Show Orders"), QStringLiteral("cmdShowOrders"), [this] { ShowOrderBook(false); });
+  party_ = filters.party;
+  product_ = filters.product;
+  show_ = filters.show;
+  QGridLayout* boxes = filters.boxes;
   body()->addLayout(boxes);
   body()->addWidget(grid(), 1);
 
   connect(optKind_[0], &QRadioButton::clicked, this, [this] { kindChosen(QStringLiteral("ORDER")); });
   connect(optKind_[1], &QRadioButton::clicked, this, [this] { kindChosen(QStringLiteral("PORDER")); });
-  connect(show_, &QPushButton::clicked, this, [this] {
-    if (party_->currentText().isEmpty() && product_->currentText().isEmpty())
-      return void(MsgBox(QStringLiteral("Please Select Party Or Product First"), MsgButtons::Ok, MsgIcon::Information));
-    ShowOrderBook(false);
-  });
   ChainTabOrder({optKind_[0], optKind_[1], party_, product_, show_});
   InstallEnterAsTab(this);
 

@@ -31,28 +31,8 @@ const QColor kNotDue(0, 128, 0);
 
 frmrecAgeNew::frmrecAgeNew(const QVariantMap& members, QWidget* parent)
     : PartyScreen(QStringLiteral("frmrecAgeNew"), members, parent) {
-  placeAtTopLeft(11935, 7020);
-  ShowBack(false);
-  SetReportPeriod(ReportPeriod::MonthBack);
+  setUpStatement();
   TempRows(trnno_, {QStringLiteral("tempProd")});
-  setTools({{QStringLiteral("ALL")},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PREVIOUS")},
-            {QStringLiteral("NEXT")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date  F3-Print  Esc-Exit"));
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(partyLabel());
-  top->addWidget(partyCaption(), 1);
-  top->addWidget(partyButton());
-  body()->addLayout(top);
 
   auto* periods = new QGroupBox(QStringLiteral("Aging Periods"), this);
   periods->setObjectName(QStringLiteral("fraPeriods"));

@@ -28,27 +28,7 @@ enum { kVno = 1, kBillNo, kDate, kAmount, kSettled, kBalance, kAgeDate, kBillDat
 
 frmReceivablenew::frmReceivablenew(const QVariantMap& members, QWidget* parent)
     : PartyScreen(QStringLiteral("frmReceivablenew"), members, parent) {
-  placeAtTopLeft(11935, 7020);
-  ShowBack(false);
-  SetReportPeriod(ReportPeriod::MonthBack);
-  setTools({{QStringLiteral("ALL")},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PREVIOUS")},
-            {QStringLiteral("NEXT")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("Mail")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2-Date  F3-Print  Esc-Exit"));
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(partyLabel());
-  top->addWidget(partyCaption(), 1);
-  top->addWidget(partyButton());
-  body()->addLayout(top);
+  setUpStatement();
 
   options_ = new QGroupBox(QStringLiteral("Options"), this);
   options_->setObjectName(QStringLiteral("fraOptions"));

@@ -2,13 +2,16 @@
 #include "receivables/partyscreen.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "ui/lookupdialogs.h"
 #include "ui/reportview.h"
+#include "ui/screentools.h"
 
 PartyScreen::PartyScreen(const QString& formName, const QVariantMap& members, QWidget* parent)
     : ReportScreen(formName, QString(), parent) {
@@ -26,6 +29,30 @@ PartyScreen::PartyScreen(const QString& formName, const QVariantMap& members, QW
   cmdParty_ = new QPushButton(QStringLiteral("&Party..."), this);
   cmdParty_->setObjectName(QStringLiteral("cmdParty"));
   connect(cmdParty_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, mode_.lookupList); });
+}
+
+void PartyScreen::setUpStatement() {
+  placeAtTopLeft(11935, 7020);
+  ShowBack(false);
+  SetReportPeriod(ReportPeriod::MonthBack);
+  setTools({{QStringLiteral("ALL")},
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PREVIOUS")},
+            {QStringLiteral("NEXT")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("Mail")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
+  setKeyList(QStringLiteral("F2-Date  F3-Print  Esc-Exit"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(lblParty_);
+  top->addWidget(lblcap_, 1);
+  top->addWidget(cmdParty_);
+  body()->addLayout(top);
 }
 
 QString PartyScreen::partyId() const {

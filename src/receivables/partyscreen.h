@@ -45,6 +45,9 @@ class PartyScreen : public ReportScreen, public LookupHost, public PartyReportHo
   // Shows the party on screen (partyId()).
   virtual void showParty() = 0;
 
+  // The statements' common frame: size and place, the month-back period, the toolbar with its
+  // F2 (date) and F3 (print) keys, and the party row (label, name, Party button) at the top.
+  void setUpStatement();
   void setMode(const QString& vtyp);
   // Reads the mode's parties (with an extra condition on the account id when not empty) and
   // shows the first; false when there is none.

@@ -57,6 +57,19 @@ bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode) {
   return true;
 }
 
+void TakeOpening(QString& entryMode, long long& openVno) {
+  openVno = gSelVno;
+  gSelVno = 0;
+  entryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
+  if (entryMode == u"I") openVno = 0;
+}
+
+bool MayReopen(bool sameKind, bool dirty, const QString& entryMode) {
+  const bool opensVoucher = gMode == u"M" || gMode == u"D";
+  if (sameKind && !opensVoucher) return false;
+  return MayLeave(dirty, entryMode);
+}
+
 void WhenUp(QWidget* screen, std::function<void()> step) {
   if (screen->isVisible())
     QTimer::singleShot(0, screen, std::move(step));

@@ -37,6 +37,12 @@ bool MayLeave(bool dirty, const QString& entryMode);
 // Asks before a changed voucher is closed, and accepts or refuses the close; true when the
 // screen closes (it is no longer dirty).
 bool AcceptClose(QCloseEvent* event, bool& dirty, const QString& entryMode);
+// Takes what the voucher list asked the screen to open: the entry mode from `gMode` ("I" when
+// none) and the voucher from `gSelVno` (0 for a new voucher); `gSelVno` is cleared.
+void TakeOpening(QString& entryMode, long long& openVno);
+// Whether a screen asked for again starts afresh: another kind was asked for, or the list opens
+// a voucher on it, and what it shows may be left.
+bool MayReopen(bool sameKind, bool dirty, const QString& entryMode);
 // Runs `step` once the screen is up: after the events in hand when it is already shown (a
 // screen reopened from the voucher list), otherwise once it has been shown.
 void WhenUp(QWidget* screen, std::function<void()> step);

@@ -69,34 +69,22 @@ void frmJournal::applyKind() {
 }
 
 void frmJournal::start() {
-  OpenVno = gSelVno;
-  gSelVno = 0;
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  if (EntryMode == u"I") OpenVno = 0;
+  voucherkit::TakeOpening(EntryMode, OpenVno);
   NewVoucher();
   if (EntryMode != u"I") loadVoucher();
   Dirty = EntryMode == u"M" || EntryMode == u"D";
   // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") whenUp([this] {
+  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
     if (EntryMode == u"D") deleteVoucher();
   });
 }
 
 void frmJournal::reopen(const QVariantMap& members) {
   const QString typ = typOf(members.value(QStringLiteral("TYP"), TYP).toString());
-  const bool opensVoucher = gMode == u"M" || gMode == u"D";
-  if (typ == TYP && !opensVoucher) return;
-  if (!voucherkit::MayLeave(Dirty, EntryMode)) return;
+  if (!voucherkit::MayReopen(typ == TYP, Dirty, EntryMode)) return;
   TYP = typ;
   applyKind();
   start();
-}
-
-void frmJournal::whenUp(std::function<void()> step) {
-  if (isVisible())
-    QTimer::singleShot(0, this, std::move(step));
-  else
-    RunWhenShown(this, std::move(step));
 }
 
 // --- Building the screen -----------------------------------------------------------------

@@ -59,7 +59,6 @@ class frmJournal : public QWidget, public LookupHost {
   bool contra() const { return TYP == u"CONTRA"; }
   void applyKind();
   void start();
-  void whenUp(std::function<void()> step);
   void buildScreen();
   QWidget* buildLineEntry();
   QWidget* buildBottom();

@@ -68,10 +68,7 @@ void frmReceivedNew::applyKind() {
 }
 
 void frmReceivedNew::start() {
-  OpenVno = gSelVno;
-  gSelVno = 0;
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  if (EntryMode == u"I") OpenVno = 0;
+  voucherkit::TakeOpening(EntryMode, OpenVno);
   newVoucher();
   if (EntryMode != u"I") loadVoucher();
   Dirty = EntryMode == u"M" || EntryMode == u"D";
@@ -83,9 +80,7 @@ void frmReceivedNew::start() {
 
 void frmReceivedNew::reopen(const QVariantMap& members) {
   const QString kind = voucherTypeOf(members.value(QStringLiteral("Vtyp"), Vtyp).toString());
-  const bool opensVoucher = gMode == u"M" || gMode == u"D";
-  if (kind == Vtyp && !opensVoucher) return;
-  if (!voucherkit::MayLeave(Dirty, EntryMode)) return;
+  if (!voucherkit::MayReopen(kind == Vtyp, Dirty, EntryMode)) return;
   Vtyp = kind;
   applyKind();
   start();

@@ -74,10 +74,7 @@ void frmrect::applyKind() {
 }
 
 void frmrect::start() {
-  OpenVno = gSelVno;
-  gSelVno = 0;
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  if (EntryMode == u"I") OpenVno = 0;
+  voucherkit::TakeOpening(EntryMode, OpenVno);
   CashOrBank = kCashAccount;
   SetInvDet();
   if (EntryMode != u"I") loadVoucher();
@@ -90,10 +87,8 @@ void frmrect::start() {
 
 void frmrect::reopen(const QVariantMap& members) {
   const QString kind = voucherTypeOf(members.value(QStringLiteral("GblVType"), GblVType).toString());
-  const bool opensVoucher = gMode == u"M" || gMode == u"D";
   // The same kind asked for again: the screen goes on with what it shows.
-  if (kind == GblVType && !opensVoucher) return;
-  if (!voucherkit::MayLeave(Dirty, EntryMode)) return;
+  if (!voucherkit::MayReopen(kind == GblVType, Dirty, EntryMode)) return;
   GblVType = kind;
   applyKind();
   start();
