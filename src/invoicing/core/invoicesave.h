@@ -58,8 +58,8 @@ struct InvoiceDocument : BillHeader {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
-  // What a modified voucher takes back before its old rows go, inside the save (a pharmacy
-  // bill's batch postings, read from its old stock lines).
+  // What a modified voucher gives back before its old rows go, inside the save (an excise
+  // note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
   std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
