@@ -13,6 +13,7 @@
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
 #include "receivables/frmreconcilations.h"
+#include "receivables/frmrecsmry.h"
 #include "receivables/frmsalereceipt.h"
 #include "ui/screenregistry.h"
 
