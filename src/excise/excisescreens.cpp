@@ -1,6 +1,7 @@
 // The registration of the excise screens; see excisescreens.h.
 #include "excise/excisescreens.h"
 
+#include "excise/exciseregisters.h"
 #include "excise/frmmodvat.h"
 #include "excise/frmpurchaseex.h"
 #include "ui/screenregistry.h"
@@ -8,4 +9,5 @@
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
+  registerExciseRegisterScreens();
 }
