@@ -5,6 +5,7 @@
 #include "orders/frmorder.h"
 #include "orders/frmpendingchbook.h"
 #include "orders/frmpendingordbook.h"
+#include "orders/frmquotation.h"
 #include "ui/screenregistry.h"
 
 void registerOrdersScreens() {
@@ -17,5 +18,6 @@ void registerOrdersScreens() {
     return new frmOrder(kind ? *kind : *OrderKindOf(QStringLiteral("ORDER")));
   });
   Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
+  Screens().add(QStringLiteral("frmQuotation"), [](const QVariantMap&) -> QWidget* { return new frmQuotation; });
   Screens().add(QStringLiteral("frmPendingOrdBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrdBook; });
 }

@@ -104,7 +104,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
-  if (modifying) gDb->Exdel(doc.openVno);
+  if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
+  if (modifying && !gErrFlag) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   // The number is checked again under the save's lock, after the modified bill's old voucher

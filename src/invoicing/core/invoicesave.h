@@ -56,6 +56,9 @@ struct InvoiceDocument : BillHeader {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // What a modified voucher gives back before its old rows go, inside the save (an excise
+  // note's stack movements); called with the old voucher number.
+  std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
   // Rows the voucher writes after every other row of the save (an excise purchase's duty
