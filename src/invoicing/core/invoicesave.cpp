@@ -104,7 +104,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
-  if (modifying) gDb->Exdel(doc.openVno);
+  if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
+  if (modifying && !gErrFlag) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   // The number is checked again under the save's lock, after the modified bill's old voucher
@@ -256,7 +257,9 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
       QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
   const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
   const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
-  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
+  const bool localVat = doc.kind.onlyVatIsLocal ? taxAccount.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0
+                                                : IsLocalVat(taxAccount);
+  const bool taxInCost = doc.kind.taxInCost && !localVat;
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
   if (!gErrFlag && t.tax != 0 && !taxInCost)
