@@ -8,6 +8,7 @@
 #include "pharmacy/pharmareportscomp.h"
 #include "pharmacy/pharmareportsfree.h"
 #include "pharmacy/pharmareportsprice.h"
+#include "pharmacy/stockverify.h"
 #include "pharmacy/vatbookpharma.h"
 #include "ui/screenregistry.h"
 
@@ -22,6 +23,7 @@ void registerPharmaMasterScreens() {
   screens.add(QStringLiteral("frmVatBookPHARMA"), [](const QVariantMap&) -> QWidget* { return new frmVatBookPHARMA; });
   screens.add(QStringLiteral("frmPriceList"), [](const QVariantMap&) -> QWidget* { return new frmPriceList; });
   screens.add(QStringLiteral("frmFreeScheme"), [](const QVariantMap&) -> QWidget* { return new frmFreeScheme; });
+  screens.add(QStringLiteral("frmstkVerify"), [](const QVariantMap&) -> QWidget* { return new frmstkVerify; });
   screens.add(QStringLiteral("frmCompStk"), [](const QVariantMap& members) -> QWidget* {
     return new frmCompStk(members.value(QStringLiteral("Vtype"), QStringLiteral("Comp")).toString());
   });
