@@ -115,23 +115,26 @@ QWidget* frmPurchasePharma::buildHeader() {
                           QStringLiteral("CmdPurch"));
   auto* cmdProfile = Button(party + QStringLiteral(" Profile"), box, QStringLiteral("Command1"));
 
-  g->addWidget(Caption(party, box, QStringLiteral("lblCustomer")), 0, 0);
-  g->addWidget(cmdCust_, 1, 0);
-  g->addWidget(lblAcc_, 1, 1, 1, 2);
-  g->addWidget(lblAddr_, 2, 1, 2, 2);
-  g->addWidget(cmdProfile, 2, 0);
-  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 3);
-  g->addWidget(txtSale_[0], 0, 4);
-  g->addWidget(dbcoSale_, 0, 5);
-  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 3);
-  g->addWidget(dtPicker_[0], 1, 4);
+  // Three rows: the party, its address and the details on the left; number, date, account
+  // and round-off on the right (the batch boxes of the line need the height).
+  auto* partyCaption = Caption(party, box, QStringLiteral("lblCustomer"));
+  g->addWidget(partyCaption, 0, 0);
+  g->addWidget(cmdCust_, 0, 1);
+  g->addWidget(lblAcc_, 0, 2, 1, 2);
+  g->addWidget(cmdProfile, 1, 0, 1, 2);
+  g->addWidget(lblAddr_, 1, 2, 1, 2);
+  g->addWidget(cmdPurch, 2, 0, 1, 2);
+  g->addWidget(branchBox_, 2, 2, 1, 2);
+  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 4);
+  g->addWidget(txtSale_[0], 0, 5);
+  g->addWidget(dbcoSale_, 0, 6);
+  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 4);
+  g->addWidget(dtPicker_[0], 1, 5);
+  g->addWidget(chkRound_, 1, 6);
   g->addWidget(Caption(creditNote() ? QStringLiteral("Sales A/c") : QStringLiteral("Purc. A/c"), box,
                        QStringLiteral("Label1")),
-               2, 3);
-  g->addWidget(dbcSales_, 2, 4, 1, 2);
-  g->addWidget(chkRound_, 3, 5);
-  g->addWidget(branchBox_, 4, 1, 1, 2);
-  g->addWidget(cmdPurch, 3, 0);
+               2, 4);
+  g->addWidget(dbcSales_, 2, 5, 1, 2);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] {
     ShowAccountLookup(*this, creditNote() ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
@@ -180,13 +183,17 @@ void frmPurchasePharma::buildLineBoxes() {
   // A batch line has no description: the shared description box stays hidden and unnamed.
   line_.txtprd[4]->setObjectName(QStringLiteral("txtDesc"));
   line_.txtprd[4]->hide();
-  if (QLayoutItem* caption = g->itemAtPosition(2, 0)) caption->widget()->hide();
+  g->removeWidget(line_.txtprd[4]);
+  if (QLayoutItem* caption = g->itemAtPosition(2, 0)) {
+    caption->widget()->hide();
+    g->removeWidget(caption->widget());
+  }
   if (auto* disc = qobject_cast<QLabel*>(g->itemAtPosition(0, 6)->widget()))
     disc->setText(creditNote() ? QStringLiteral("Discount") : QStringLiteral("Disc%"));
   int slot = 0;
   for (const LineBox& b : kLineBoxes) {
     txtprd_[b.index] = Box(box, QStringLiteral("txtprd(%1)").arg(b.index));
-    const int row = 3 + (slot / 7) * 2, col = 1 + slot % 7;
+    const int row = 2 + (slot / 7) * 2, col = 1 + slot % 7;
     g->addWidget(Caption(QString::fromLatin1(b.caption), box), row, col);
     g->addWidget(txtprd_[b.index], row + 1, col);
     ++slot;
@@ -203,7 +210,7 @@ void frmPurchasePharma::buildLineBoxes() {
 QWidget* frmPurchasePharma::buildTotals() {
   const char* net = creditNote() ? "Sales Amt." : "Purchase Amt.";
   QWidget* box = BuildTotalsPanel(this,
-                                  {{0, net, 34}, {1, "Excise", 2}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16},
+                                  {{0, net, 34}, {2, "O.Chg.B.T", 47}, {3, "Taxable", 16},
                                    {4, "Tax", 33}, {5, "O.Chg.A.T", 35}, {6, "Bill Amt.", 3}, {7, "Rounded Amt.", 0}},
                                   lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
