@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "voucherkit/core/billheader.h"
 
@@ -66,5 +67,6 @@ bool DeleteBillVoucher(long long vno, bool refuseSettled);
 
 // Deletes a saved invoice in one transaction: the challan lines go back, then the voucher and
 // all its rows. An invoice that receipts or notes have settled is refused with a message.
-// "Deleted" is shown only after the commit. Returns whether it was deleted.
-bool DeleteInvoice(long long vno);
+// "Deleted" is shown only after the commit. `giveBack` runs first inside the same transaction
+// (an excise sale's stack-entry draws). Returns whether it was deleted.
+bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& giveBack = {});

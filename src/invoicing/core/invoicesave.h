@@ -61,6 +61,9 @@ struct InvoiceDocument : BillHeader {
   // Rows the voucher writes after every other row of the save (an excise purchase's duty
   // columns and stack entries).
   std::function<void(long long vno)> afterRows;
+  // On a modification, what the voucher undoes of the old voucher before its rows go (an
+  // excise sale gives its stack-entry draws back).
+  std::function<void(long long oldVno)> beforeReplace;
   // Bill-header fields of the client editions, stored only by the editions that show them:
   // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
   // freight, pmark, carton, cases), YQ (stations and the invoice number).
