@@ -19,6 +19,7 @@
 #include "orders/ordersscreens.h"
 #include "export/frmexport.h"
 #include "voucherkit/frmoptical.h"
+#include "pharmacy/pharmamasterscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -42,4 +43,5 @@ void RegisterAllScreens() {
   registerOrdersScreens();
   registerExciseScreens();
   registerExportScreens();
+  registerPharmaMasterScreens();
 }

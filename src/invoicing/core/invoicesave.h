@@ -28,6 +28,8 @@ struct InvoiceKind {
   // Purchase side: outside local VAT the tax is part of what the account is charged, so it
   // has no tax line and no salestax row.
   bool taxInCost = false;
+  // Only "VAT" is local VAT (the pharmacy credit note); otherwise "VAT" and "VAT001" both are.
+  bool onlyVatIsLocal = false;
   bool stockLines = true;         // the screen's lines become stock lines
   bool roundNetRate = true;       // stock lines' net rate to 2 decimals (a purchase keeps it whole)
   size_t firstChargeRow = 7;      // posting row of the first charge after tax
@@ -56,14 +58,14 @@ struct InvoiceDocument : BillHeader {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // What a modified voucher gives back before its old rows go, inside the save (an excise
+  // sale's or note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
+  std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
   // Rows the voucher writes after every other row of the save (an excise purchase's duty
   // columns and stack entries).
   std::function<void(long long vno)> afterRows;
-  // On a modification, what the voucher undoes of the old voucher before its rows go (an
-  // excise sale gives its stack-entry draws back).
-  std::function<void(long long oldVno)> beforeReplace;
   // Bill-header fields of the client editions, stored only by the editions that show them:
   // BRISEL (banker2 "Doc Through 2", destination, consignee), SILVET (banker2 the weight,
   // freight, pmark, carton, cases), YQ (stations and the invoice number).
