@@ -109,11 +109,18 @@ void frmSaleEx::buildScreen() {
   tabs_->setObjectName(QStringLiteral("SSTab1"));
   tabs_->addTab(buildHeader(), QStringLiteral("Header"));
   tabs_->addTab(buildLinePage(), QStringLiteral("Item"));
+  tabs_->addTab(buildCharges(), QStringLiteral("Other Charges"));
   QWidget* details = buildDetails();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { tabChanged(page); });
   dbgrdsale_ = MakeLineGrid(this);
-  QWidget* charges = buildCharges();
-  layoutBody(layout, tabs_, {details}, dbgrdsale_, charges, buildTotals());
+  // The pages beside the running totals, the lines below: the whole bill in sight at once.
+  auto* top = new QHBoxLayout;
+  top->addWidget(tabs_, 1);
+  top->addWidget(buildTotals());
+  layout->addLayout(top);
+  layout->addWidget(dbgrdsale_, 1);
+  PlaceOverScreen(details, tabs_);
+  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.showExtras = [this](const LineRow& line) { showLineStack(line); };
@@ -383,6 +390,7 @@ void frmSaleEx::onToolbar(const QString& key) {
 
 void frmSaleEx::tabChanged(int page) {
   if (page == 0) return cmdCust_->setFocus();
+  if (page == 2) return charges_.account->setFocus();
   line_.cmdProd->setFocus();
 }
 
