@@ -3,11 +3,13 @@
 
 #include "excise/exciseregisters.h"
 #include "excise/frmmodvat.h"
+#include "excise/frmnoteex.h"
 #include "excise/frmpurchaseex.h"
 #include "ui/screenregistry.h"
 
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
+  registerExciseNoteScreen();
   registerExciseRegisterScreens();
 }
