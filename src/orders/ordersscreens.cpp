@@ -2,6 +2,7 @@
 #include "orders/ordersscreens.h"
 
 #include "orders/frmchallanentry.h"
+#include "orders/frmopticalbooks.h"
 #include "orders/frmorder.h"
 #include "orders/frmpendingchbook.h"
 #include "orders/frmpendingordbook.h"
@@ -19,5 +20,7 @@ void registerOrdersScreens() {
   });
   Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
   Screens().add(QStringLiteral("frmQuotation"), [](const QVariantMap&) -> QWidget* { return new frmQuotation; });
+  Screens().add(QStringLiteral("frmOrderBook"), [](const QVariantMap&) -> QWidget* { return new frmOrderBook; });
+  Screens().add(QStringLiteral("frmPendingOrders"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrders; });
   Screens().add(QStringLiteral("frmPendingOrdBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrdBook; });
 }

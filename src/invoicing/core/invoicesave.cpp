@@ -257,7 +257,9 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
       QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
   const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
   const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
-  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
+  const bool localVat = doc.kind.onlyVatIsLocal ? taxAccount.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0
+                                                : IsLocalVat(taxAccount);
+  const bool taxInCost = doc.kind.taxInCost && !localVat;
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
   if (!gErrFlag && t.tax != 0 && !taxInCost)

@@ -28,6 +28,8 @@ struct InvoiceKind {
   // Purchase side: outside local VAT the tax is part of what the account is charged, so it
   // has no tax line and no salestax row.
   bool taxInCost = false;
+  // Only "VAT" is local VAT (the pharmacy credit note); otherwise "VAT" and "VAT001" both are.
+  bool onlyVatIsLocal = false;
   bool stockLines = true;         // the screen's lines become stock lines
   bool roundNetRate = true;       // stock lines' net rate to 2 decimals (a purchase keeps it whole)
   size_t firstChargeRow = 7;      // posting row of the first charge after tax
@@ -57,7 +59,7 @@ struct InvoiceDocument : BillHeader {
   bool itemWiseTax = false;
   InvoiceTotals totals;
   // What a modified voucher gives back before its old rows go, inside the save (an excise
-  // note's stack movements); called with the old voucher number.
+  // note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
   std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
