@@ -8,6 +8,7 @@
 #include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
 #include "receivables/frmformreq.h"
+#include "receivables/frmmailrep.h"
 #include "receivables/frmpdcinhand.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
@@ -44,6 +45,8 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmRecSmry(members); });
   Screens().add(QStringLiteral("frmcollect"),
                 [](const QVariantMap& members) -> QWidget* { return new frmcollect(members); });
+  Screens().add(QStringLiteral("frmMailRep"),
+                [](const QVariantMap& members) -> QWidget* { return new frmMailRep(members); });
   Screens().add(QStringLiteral("frmform2a"),
                 [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }
