@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -29,7 +28,6 @@ using namespace voucherkit;
 frmCrNoteEx::frmCrNoteEx(const QString& kind, QWidget* parent) : frmCrNote(kind, parent, Deferred{}) {
   setObjectName(QStringLiteral("frmCrNoteEx"));
   start();
-  resize(900, 720);
   showModeButtons();
 }
 
@@ -49,19 +47,25 @@ void frmCrNoteEx::extendHeader(QWidget* box, QGridLayout* grid) {
   });
 }
 
-void frmCrNoteEx::extendBody(QWidget* lineEntry) {
+void frmCrNoteEx::extendBody(QWidget* /*lineEntry*/) {
   chooser_ = new StackChooserPanel(excise::StackChoiceStyle::Note(), this, QStringLiteral("lstView1"), true);
   chooser_->setObjectName(QStringLiteral("FrameSale(10)"));
-  // The frame sits under the line entry it serves.
-  if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertWidget(column->indexOf(lineEntry) + 1, chooser_);
+  // The frame opens over the lines while a stack entry is being chosen, below the line entry
+  // it serves.
+  chooser_->setVisible(false);
+  PlaceOverScreen(chooser_, dbgrdsale_);
   connect(chooser_, &StackChooserPanel::accepted, this, [this](const excise::StackChoice::Taken& t) {
+    chooser_->setVisible(false);
     line_.txtprd[0]->setText(NumberText(t.qty));
     recomputeLineAmount();
     lineDuty_ = t.duty;
     lineCess_ = t.cess;
     line_.txtprd[1]->setFocus();
   });
-  connect(chooser_, &StackChooserPanel::cancelled, this, [this] { setLookupLabel(QStringLiteral("lblProd"), {}, {}); });
+  connect(chooser_, &StackChooserPanel::cancelled, this, [this] {
+    chooser_->setVisible(false);
+    setLookupLabel(QStringLiteral("lblProd"), {}, {});
+  });
   lineEdit_.clearExtras = [this] { clearLineStack(); };
   lineEdit_.showExtras = [this](const LineRow& line) { showLineStack(line); };
 }
@@ -136,7 +140,9 @@ void frmCrNoteEx::packingChosen() {
 }
 
 void frmCrNoteEx::loadStack(const QString& prodid, const QString& packid) {
-  if (!chooser_->load(prodid, packid)) line_.cmdProd->setFocus();
+  const bool offered = chooser_->load(prodid, packid);
+  chooser_->setVisible(offered);
+  if (!offered) line_.cmdProd->setFocus();
 }
 
 void frmCrNoteEx::showLineStack(const LineRow& line) {
@@ -144,7 +150,7 @@ void frmCrNoteEx::showLineStack(const LineRow& line) {
   lineDuty_ = s.duty;
   lineCess_ = s.cess;
   chooser_->choice().setKey(s.key);
-  chooser_->load(line.prodid, line.packid);
+  chooser_->setVisible(chooser_->load(line.prodid, line.packid));
   // What the saved line did counts back only on the entry it was saved on: a debit note's
   // draw is available again, a credit note's return is not there to take.
   const excise::StackBalance kept = s.keptKey == s.key ? s.kept : excise::StackBalance{};
@@ -153,7 +159,9 @@ void frmCrNoteEx::showLineStack(const LineRow& line) {
 
 void frmCrNoteEx::clearLineStack() {
   lineDuty_ = lineCess_ = 0;
-  if (chooser_) chooser_->reset();
+  if (!chooser_) return;
+  chooser_->reset();
+  chooser_->setVisible(false);
 }
 
 // --- Lines -------------------------------------------------------------------------------

@@ -117,6 +117,7 @@ TEST_F(NoteExScreen, KeyedCreditNoteReturnsItsGoodsToTheStack) {
   screen->setLookupLabel("lblProd", "P001", "Steel Rod");
   screen->PRDHLP();
   ASSERT_EQ(stacks()->topLevelItemCount(), 1);
+  EXPECT_TRUE(ctl("FrameSale(10)")->isVisible());
   EXPECT_EQ(stacks()->topLevelItem(0)->text(5), "20.00");
   stacks()->topLevelItem(0)->setCheckState(0, Qt::Checked);
   EXPECT_EQ(text("lblex(0)"), "7");
@@ -128,6 +129,7 @@ TEST_F(NoteExScreen, KeyedCreditNoteReturnsItsGoodsToTheStack) {
   EXPECT_EQ(text("txtexc(3)"), "1.000");
   ctl("CmdEx(0)")->setFocus();
   press("CmdEx(0)", Qt::Key_Return);
+  EXPECT_FALSE(ctl("FrameSale(10)")->isVisible()) << "the lines are in sight again";
   EXPECT_EQ(text("txtprd(0)"), "4");
   Type(screen, "txtprd(1)", "100");
   ctl("cmdprd(0)")->setFocus();
