@@ -5,11 +5,13 @@
 #include "excise/frmmodvat.h"
 #include "excise/frmnoteex.h"
 #include "excise/frmpurchaseex.h"
+#include "excise/frmsaleex.h"
 #include "ui/screenregistry.h"
 
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
+  registerExciseSaleScreens();
   registerExciseNoteScreen();
   registerExciseRegisterScreens();
 }
