@@ -18,6 +18,7 @@
 #include "receivables/receivablesscreens.h"
 #include "orders/ordersscreens.h"
 #include "export/frmexport.h"
+#include "pharmacy/frmsalepharma.h"
 #include "voucherkit/frmoptical.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
@@ -42,4 +43,5 @@ void RegisterAllScreens() {
   registerOrdersScreens();
   registerExciseScreens();
   registerExportScreens();
+  registerPharmaSaleScreen();
 }

@@ -155,13 +155,14 @@ void RemoveInvoiceExtras(long long vno) {
   if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
 }
 
-bool DeleteInvoice(long long vno) {
+bool DeleteInvoice(long long vno, const std::function<void()>& undo) {
   if (InvoiceSettled(vno)) {
     MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
   SaveTransaction save(*gDb);
-  ReturnChallanLines(vno);
+  if (undo) undo();
+  if (!gErrFlag) ReturnChallanLines(vno);
   if (!gErrFlag) gDb->Exdel(vno);
   if (!gErrFlag) RemoveInvoiceExtras(vno);
   if (!save.commit()) return false;

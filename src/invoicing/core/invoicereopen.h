@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "voucherkit/core/billheader.h"
 
@@ -64,7 +65,8 @@ void RemoveInvoiceExtras(long long vno);
 // it was deleted.
 bool DeleteBillVoucher(long long vno, bool refuseSettled);
 
-// Deletes a saved invoice in one transaction: the challan lines go back, then the voucher and
-// all its rows. An invoice that receipts or notes have settled is refused with a message.
+// Deletes a saved invoice in one transaction: `undo` first (what the invoice's lines moved
+// elsewhere, such as batch stock), then the challan lines go back, then the voucher and all
+// its rows. An invoice that receipts or notes have settled is refused with a message.
 // "Deleted" is shown only after the commit. Returns whether it was deleted.
-bool DeleteInvoice(long long vno);
+bool DeleteInvoice(long long vno, const std::function<void()>& undo = {});

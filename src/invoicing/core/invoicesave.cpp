@@ -104,7 +104,8 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
-  if (modifying) gDb->Exdel(doc.openVno);
+  if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
+  if (modifying && !gErrFlag) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
   gBrid = gBranchOn ? doc.branch : QStringLiteral(" ");
   // The number is checked again under the save's lock, after the modified bill's old voucher
@@ -196,8 +197,9 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
   const QString netRate = doc.kind.roundNetRate ? QStringLiteral("fmt(%1, '0.00')") : QStringLiteral("%1");
   if (lineTaxCodes && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
-  const auto [lineColumns, lineSources] =
-      doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
+  auto [lineColumns, lineSources] = doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
+  lineColumns += doc.kind.lineColumns;
+  lineSources += doc.kind.lineSources;
   gDb->exsql(QStringLiteral(
                  "insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, "
                  "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode%3) "

@@ -35,6 +35,9 @@ struct InvoiceKind {
   // The sales invoice's edition and trade extras: edition header fields and line columns,
   // bill-of-materials issues, optical rows, line remarks.
   bool editionExtras = true;
+  // Further stock-line columns of a trade ("", or ", batchno, expdate" ...) and the scratch
+  // columns they are copied from, in the same order.
+  QString lineColumns, lineSources;
   QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
   QString accountCaption = QStringLiteral("Sales A/C");
 
@@ -56,6 +59,9 @@ struct InvoiceDocument : BillHeader {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
+  // What a modified voucher undoes inside the save before its old rows are deleted (the
+  // batch stock its old lines moved).
+  std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;
   // Rows the voucher writes after every other row of the save (an excise purchase's duty

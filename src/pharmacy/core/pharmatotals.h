@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "voucherkit/core/invoicecalc.h"  // ChargeSums
+
 struct PharmaLine {
   double qty = 0;
   double rate = 0;
@@ -40,9 +42,6 @@ struct PharmaCharge {
   double amount = 0;
   bool add = true;        // "Add", else "Less"
   bool afterTax = true;   // AtBt beginning with "A"
-};
-struct ChargeSums {
-  double afterTax = 0, beforeTax = 0;
 };
 ChargeSums PharmaChargeTotals(const std::vector<PharmaCharge>& charges);
 
