@@ -1,11 +1,15 @@
 // The registration of the excise screens; see excisescreens.h.
 #include "excise/excisescreens.h"
 
+#include "excise/exciseregisters.h"
 #include "excise/frmmodvat.h"
 #include "excise/frmpurchaseex.h"
+#include "excise/frmsaleex.h"
 #include "ui/screenregistry.h"
 
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
+  registerExciseSaleScreens();
+  registerExciseRegisterScreens();
 }

@@ -192,8 +192,10 @@ void AccountMasterScreen::ClearAccount() {
   ClearCtls(this);
   lblAcc_->setProperty("Tag", QString());
   lblAcc_->clear();
-  txtOp_->setText(QStringLiteral("0.00"));
-  cboVou_->setCurrentIndex(0);
+  if (txtOp_) {
+    txtOp_->setText(QStringLiteral("0.00"));
+    cboVou_->setCurrentIndex(0);
+  }
   clearFields();
 }
 
@@ -230,7 +232,8 @@ void AccountMasterScreen::LoadAccount(const QString& accid) {
   const QString key = row.text(QStringLiteral("accid"));
   box(kKeyBox)->setText(key);
   fillFields(row);
-  if (const std::optional<OpeningEntry> opening = LoadOpening(key)) {
+  loadOwnRows(key);
+  if (const std::optional<OpeningEntry> opening = txtOp_ ? LoadOpening(key) : std::nullopt) {
     txtOp_->setText(Fmt2(opening->amount));
     cboVou_->setCurrentIndex(opening->credit ? 1 : 0);
   }
@@ -239,7 +242,7 @@ void AccountMasterScreen::LoadAccount(const QString& accid) {
 
 void AccountMasterScreen::deleteLoaded(const QString& accid) {
   if (MsgBox(QStringLiteral("Are you Sure to Delete?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
-    switch (DeleteAccount(accid)) {
+    switch (DeleteAccount(accid, [this](const QString& key) { deleteOwnRows(key); })) {
       case AccountDeletion::Deleted:
         MsgBox(QStringLiteral("Record Deleted Succesfully"), MsgButtons::Ok, MsgIcon::Information);
         OpenAccountPickLists();
@@ -267,7 +270,7 @@ bool AccountMasterScreen::DataValid() {
 
 std::optional<OpeningEntry> AccountMasterScreen::openingOnScreen() const {
   // With branches the masters do not touch the opening vouchers: the branch dialog keeps them.
-  if (gBranchOn) return std::nullopt;
+  if (gBranchOn || !txtOp_) return std::nullopt;
   return OpeningEntry{Val(txtOp_->text()), cboVou_->currentText() == kCredit};
 }
 
@@ -278,7 +281,8 @@ void AccountMasterScreen::SaveMaster() {
   if (mode == QLatin1String("D") || (mode == QLatin1String("M") && key.isEmpty())) return;
   if (!DataValid()) return;
   const std::optional<QString> saved =
-      SaveAccountRow(mode == QLatin1String("M") ? key : QString(), columnValues(), openingOnScreen());
+      SaveAccountRow(mode == QLatin1String("M") ? key : QString(), columnValues(), openingOnScreen(),
+                     [this](const QString& saved) { writeOwnRows(saved); });
   // A save that rolled back keeps the screen as it was, unsaved work and mode included.
   if (!saved) return;
   MsgBox(texts_.saved, MsgButtons::Ok, texts_.savedWithIcon ? MsgIcon::Information : MsgIcon::None);

@@ -56,7 +56,8 @@ class AccountMasterScreen : public QWidget, public LookupHost {
   // Building blocks for the screens' layouts. Boxes are named "txtacc(n)".
   QLineEdit* makeBox(int index, QWidget* parent = nullptr);
   QLineEdit* box(int index) const;
-  // The opening balance row: the label, amount and side, and the branch-wise button.
+  // The opening balance row: the label, amount and side, and the branch-wise button. A screen
+  // without it posts no opening balance.
   QWidget* makeOpeningRow();
   // The account lookup's list for the picker (a party screen turns from one kind to another).
   void setLookupKind(const QString& kind) { texts_.lookupKind = kind; }
@@ -74,6 +75,11 @@ class AccountMasterScreen : public QWidget, public LookupHost {
   virtual void afterSave() {}
   // Binds the screen's lists again (each time the screen is activated).
   virtual void rebindLists() {}
+  // Rows the screen keeps beside the account (a party's discounts): loaded after the account,
+  // written inside its save and deleted inside its deletion (the key given).
+  virtual void loadOwnRows(const QString&) {}
+  virtual void writeOwnRows(const QString&) {}
+  virtual void deleteOwnRows(const QString&) {}
   // Whether leaving `field` forward should ask the save question now.
   virtual bool asksOnLeaving(QWidget* field) const;
 

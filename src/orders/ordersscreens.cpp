@@ -2,9 +2,11 @@
 #include "orders/ordersscreens.h"
 
 #include "orders/frmchallanentry.h"
+#include "orders/frmopticalbooks.h"
 #include "orders/frmorder.h"
 #include "orders/frmpendingchbook.h"
 #include "orders/frmpendingordbook.h"
+#include "orders/frmquotation.h"
 #include "ui/screenregistry.h"
 
 void registerOrdersScreens() {
@@ -17,5 +19,8 @@ void registerOrdersScreens() {
     return new frmOrder(kind ? *kind : *OrderKindOf(QStringLiteral("ORDER")));
   });
   Screens().add(QStringLiteral("frmPendingChBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingChBook; });
+  Screens().add(QStringLiteral("frmQuotation"), [](const QVariantMap&) -> QWidget* { return new frmQuotation; });
+  Screens().add(QStringLiteral("frmOrderBook"), [](const QVariantMap&) -> QWidget* { return new frmOrderBook; });
+  Screens().add(QStringLiteral("frmPendingOrders"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrders; });
   Screens().add(QStringLiteral("frmPendingOrdBook"), [](const QVariantMap&) -> QWidget* { return new frmPendingOrdBook; });
 }

@@ -3,15 +3,18 @@
 
 #include "receivables/frmchqissregister.h"
 #include "receivables/frmchqtodeposit.h"
+#include "receivables/frmcollect.h"
 #include "receivables/frmcustomergrade.h"
 #include "receivables/frmform2a.h"
 #include "receivables/frmformdue.h"
 #include "receivables/frmformreq.h"
+#include "receivables/frmmailrep.h"
 #include "receivables/frmpdcinhand.h"
 #include "receivables/frmforms.h"
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
 #include "receivables/frmreconcilations.h"
+#include "receivables/frmrecsmry.h"
 #include "receivables/frmsalereceipt.h"
 #include "ui/screenregistry.h"
 
@@ -38,6 +41,12 @@ void registerReceivablesScreens() {
                 [](const QVariantMap& members) -> QWidget* { return new frmpdcinhand(members); });
   Screens().add(QStringLiteral("frmchqtodeposit"),
                 [](const QVariantMap& members) -> QWidget* { return new frmchqtodeposit(members); });
+  Screens().add(QStringLiteral("frmRecSmry"),
+                [](const QVariantMap& members) -> QWidget* { return new frmRecSmry(members); });
+  Screens().add(QStringLiteral("frmcollect"),
+                [](const QVariantMap& members) -> QWidget* { return new frmcollect(members); });
+  Screens().add(QStringLiteral("frmMailRep"),
+                [](const QVariantMap& members) -> QWidget* { return new frmMailRep(members); });
   Screens().add(QStringLiteral("frmform2a"),
                 [](const QVariantMap& members) -> QWidget* { return new frmform2a(members); });
 }

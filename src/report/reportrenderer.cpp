@@ -78,8 +78,44 @@ class Layouter {
   }
 
  private:
+  // Records side by side in equal columns (labels): each line of them as high as its tallest,
+  // moved whole to a new page when it does not fit.
+  void flowAcross(const Scope& s, int across) {
+    const ReportBand& detail = s.layout->detail;
+    const int n = static_cast<int>(s.rows->rows.size());
+    auto cell = [&](int k) {
+      Scope c = s;
+      c.width = s.width / across;
+      c.x0 = s.x0 + k * c.width;
+      return c;
+    };
+    for (int first = 0; first < n; first += across) {
+      const int count = std::min(across, n - first);
+      std::vector<Filled> filled;
+      double height = 0;
+      for (int k = 0; k < count; ++k) {
+        filled.push_back(fill(detail, cell(k), first + k, first + k, first + k + 1));
+        height = std::max(height, filled.back().height);
+      }
+      pageRow_ = s.layout == &tpl_.main ? first : pageRow_;
+      if (y_ + height > bodyBottom_ + 1e-6 && y_ > pageBodyStart_ + 1e-6) {
+        finishPage();
+        startPage();
+      }
+      for (int k = 0; k < count; ++k) {
+        filled[k].height = height;
+        put(detail, cell(k), filled[k]);
+      }
+      y_ += height;
+    }
+  }
+
   // Groups and details of one report or subreport, from its first record to its last.
   void flowRecords(const Scope& s) {
+    if (s.layout->detail.columns > 1) {
+      flowAcross(s, s.layout->detail.columns);
+      return;
+    }
     const auto& groups = s.layout->groups;
     const int levels = static_cast<int>(groups.size());
     const RecordRows& rows = *s.rows;

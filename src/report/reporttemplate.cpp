@@ -94,6 +94,8 @@ struct Reader {
       b.elements.push_back(element(e.toObject(), font));
     b.when = o.value(QLatin1String("when")).toString().trimmed();
     for (const QJsonValue& m : o.value(QLatin1String("more")).toArray()) b.more.push_back(band(m, font));
+    b.columns = o.value(QLatin1String("columns")).toInt(1);
+    if (b.columns < 1) bad(path, QStringLiteral("a band needs at least one column"));
     if (o.contains(QLatin1String("child"))) {
       const QJsonObject child = o.value(QLatin1String("child")).toObject();
       b.childField = columnOf(child.value(QLatin1String("field")).toString());
@@ -117,8 +119,10 @@ struct Reader {
     l.detail = band(bands.value(QLatin1String("detail")), font);
     l.reportFooter = band(bands.value(QLatin1String("reportFooter")), font);
     l.pageFooter = band(bands.value(QLatin1String("pageFooter")), font);
-    for (const ReportBand* b : {&l.reportHeader, &l.pageHeader, &l.reportFooter, &l.pageFooter})
+    for (const ReportBand* b : {&l.reportHeader, &l.pageHeader, &l.reportFooter, &l.pageFooter}) {
       if (!b->child.empty()) bad(path, QStringLiteral("only the detail band has a child band"));
+      if (b->columns > 1) bad(path, QStringLiteral("only the detail band prints across columns"));
+    }
     for (const QJsonValue& g : o.value(QLatin1String("groups")).toArray()) {
       const QJsonObject go = g.toObject();
       ReportGroup group;
@@ -129,6 +133,8 @@ struct Reader {
       group.newPage = go.value(QLatin1String("newPage")).toBool();
       l.groups.push_back(std::move(group));
     }
+    if (l.detail.columns > 1 && (!l.groups.empty() || !l.detail.child.empty()))
+      bad(path, QStringLiteral("a detail band across columns takes no groups and no child band"));
     return l;
   }
 };

@@ -48,6 +48,9 @@ struct ReportBand {
   // the voucher has. A run also ends where a group ends.
   QString childField;
   std::vector<ReportBand> child;
+  // The detail band only: records printed side by side in this many equal columns across the
+  // page (labels), left to right, then the next line of them.
+  int columns = 1;
   bool empty() const { return height <= 0 && elements.empty() && more.empty(); }
 };
 

@@ -8,10 +8,10 @@
 #include "data/values.h"
 #include "pharmacy/core/batchstock.h"
 #include "pharmacy/core/pharmasale.h"
-#include "pharmafixture.h"
+#include "salefixture.h"
 #include "testenv.h"
 
-using namespace pharmafixture;
+using namespace salefixture;
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "data/globals.h"
 #include "dbftables.h"
 #include "pharmacy/core/pinvhandoff.h"
-#include "pharmafixture.h"
+#include "salefixture.h"
 #include "platform/environment.h"
 #include "testenv.h"
 
 using namespace dbftables;
-using namespace pharmafixture;
+using namespace salefixture;
 
 namespace {
 

@@ -174,6 +174,36 @@ TEST(ReportLayout, ChildBandOncePerRunOfRows) {
   EXPECT_EQ(linkedRows, (std::vector<int>{1, 2, 3}));
 }
 
+// Guards labels across columns: records fill a line left to right, each within its own column,
+// the next line starts below them, and a line that no longer fits moves whole to a new page.
+TEST(ReportLayout, DetailAcrossColumns) {
+  ReportTemplate t;
+  t.pageSize = QSizeF(90, 100);
+  t.margins = QMarginsF(0, 0, 0, 0);
+  t.main.table = "temprc";
+  t.main.detail.height = 40;
+  t.main.detail.columns = 3;
+  t.main.detail.elements.push_back(textElement(ReportElement::Kind::Field, "acname", 0));  // to the column's edge
+  RecordRows rows;
+  rows.table = "temprc";
+  rows.columns = {"acname"};
+  rows.rows = {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"G"}};
+  ReportInput in;
+  in.tpl = &t;
+  in.rows = &rows;
+  const RenderedReport r = LayoutReport(in);
+  ASSERT_EQ(r.pages.size(), 2u);
+  auto placed = [](const RenderedPage& page) {
+    QStringList cells;
+    for (const DrawOp& op : page.ops)
+      cells << QString("%1@%2,%3w%4").arg(op.text).arg(op.rect.x()).arg(op.rect.y()).arg(op.rect.width());
+    return cells;
+  };
+  EXPECT_EQ(placed(r.pages[0]), QStringList({"A@0,0w30", "B@30,0w30", "C@60,0w30", "D@0,40w30", "E@30,40w30",
+                                             "F@60,40w30"}));
+  EXPECT_EQ(placed(r.pages[1]), QStringList({"G@0,0w30"}));
+}
+
 // Guards a group that starts on a new page: each group after the first begins a page of its
 // own, and the page header of every page shows that page's group (column headings that change
 // from one set of columns to the next), also on a page the group runs on to.

@@ -155,13 +155,13 @@ void RemoveInvoiceExtras(long long vno) {
   if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
 }
 
-bool DeleteInvoice(long long vno, const std::function<void()>& undo) {
+bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& takeBack) {
   if (InvoiceSettled(vno)) {
     MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
   SaveTransaction save(*gDb);
-  if (undo) undo();
+  if (takeBack) takeBack(vno);
   if (!gErrFlag) ReturnChallanLines(vno);
   if (!gErrFlag) gDb->Exdel(vno);
   if (!gErrFlag) RemoveInvoiceExtras(vno);

@@ -65,8 +65,8 @@ void RemoveInvoiceExtras(long long vno);
 // it was deleted.
 bool DeleteBillVoucher(long long vno, bool refuseSettled);
 
-// Deletes a saved invoice in one transaction: `undo` first (what the invoice's lines moved
-// elsewhere, such as batch stock), then the challan lines go back, then the voucher and all
-// its rows. An invoice that receipts or notes have settled is refused with a message.
+// Deletes a saved invoice in one transaction: what `takeBack` gives back first (a pharmacy
+// bill's batch postings, read from its stock lines), the challan lines, then the voucher and
+// all its rows. An invoice that receipts or notes have settled is refused with a message.
 // "Deleted" is shown only after the commit. Returns whether it was deleted.
-bool DeleteInvoice(long long vno, const std::function<void()>& undo = {});
+bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& takeBack = {});

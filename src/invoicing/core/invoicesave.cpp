@@ -104,6 +104,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
+  const std::vector<ClearanceMark> marks = modifying ? ReadClearanceMarks(doc.openVno) : std::vector<ClearanceMark>{};
   if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
   if (modifying && !gErrFlag) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
@@ -122,6 +123,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     if (!gErrFlag && form)
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
+    if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   }
   if (!save.commit()) return 0;
   return vno;
@@ -258,7 +260,9 @@ void SaveInvoiceRows(const InvoiceDocument& doc, long long vno) {
       QStringLiteral("select frm, stcd from accmst where accid = ?"), {doc.salesAccount});
   const QString formType = acc.eof() ? QString() : acc.text("frm").trimmed();
   const QString taxAccount = acc.eof() ? QString() : acc.text("stcd").trimmed();
-  const bool taxInCost = doc.kind.taxInCost && !IsLocalVat(taxAccount);
+  const bool localVat = doc.kind.onlyVatIsLocal ? taxAccount.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0
+                                                : IsLocalVat(taxAccount);
+  const bool taxInCost = doc.kind.taxInCost && !localVat;
   const InvoiceTotals& t = doc.totals;
   WriteBillHeader(doc, vno);
   if (!gErrFlag && t.tax != 0 && !taxInCost)

@@ -28,6 +28,8 @@ struct InvoiceKind {
   // Purchase side: outside local VAT the tax is part of what the account is charged, so it
   // has no tax line and no salestax row.
   bool taxInCost = false;
+  // Only "VAT" is local VAT (the pharmacy credit note); otherwise "VAT" and "VAT001" both are.
+  bool onlyVatIsLocal = false;
   bool stockLines = true;         // the screen's lines become stock lines
   bool roundNetRate = true;       // stock lines' net rate to 2 decimals (a purchase keeps it whole)
   size_t firstChargeRow = 7;      // posting row of the first charge after tax
@@ -59,8 +61,8 @@ struct InvoiceDocument : BillHeader {
   int invType = -1;  // 0 "Tax", 1 "Retail", -1 none chosen
   bool itemWiseTax = false;
   InvoiceTotals totals;
-  // What a modified voucher undoes inside the save before its old rows are deleted (the
-  // batch stock its old lines moved).
+  // What a modified voucher gives back before its old rows go, inside the save (an excise
+  // sale's or note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
   std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;

@@ -42,7 +42,8 @@ bool HasLedgerLines(const QString& accid) {
 }  // namespace
 
 std::optional<QString> SaveAccountRow(const QString& modifiedKey, const ColumnValues& columns,
-                                      const std::optional<OpeningEntry>& opening) {
+                                      const std::optional<OpeningEntry>& opening,
+                                      const AccountRowsHook& alsoWrite) {
   SaveTransaction save(*gDb);
   QString key = modifiedKey;
   if (key.isEmpty()) {
@@ -53,11 +54,12 @@ std::optional<QString> SaveAccountRow(const QString& modifiedKey, const ColumnVa
     UpdateAccount(key, columns);
   }
   if (opening && !gErrFlag) SaveOpening(key, *opening);
+  if (alsoWrite && !gErrFlag) alsoWrite(key);
   if (!save.commit()) return std::nullopt;
   return key;
 }
 
-AccountDeletion DeleteAccount(const QString& accid) {
+AccountDeletion DeleteAccount(const QString& accid, const AccountRowsHook& alsoDelete) {
   // The check and the deletion share one write transaction, so no other workstation can post
   // to the account in between.
   SaveTransaction save(*gDb);
@@ -67,6 +69,7 @@ AccountDeletion DeleteAccount(const QString& accid) {
     return AccountDeletion::Failed;
   }
   gDb->exsql(QStringLiteral("delete from accmst where accid = ?"), {accid});
+  if (alsoDelete && !gErrFlag) alsoDelete(accid);
   return save.commit() ? AccountDeletion::Deleted : AccountDeletion::Failed;
 }
 

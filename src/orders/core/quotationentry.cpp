@@ -46,6 +46,42 @@ QString QuotationLetterText(int subtype) {
   return text;
 }
 
+QuotRate QuotationRate(const QString& prodid) {
+  QuotRate r;
+  const Recordset product = gDb->openrset(QStringLiteral("select Price, UM from Products where prodid = ?"), {prodid});
+  if (!product.empty()) {
+    r.rate = Val(product.value(QStringLiteral("Price")));
+    r.unit = product.text(QStringLiteral("UM")).trimmed();
+  }
+  const Recordset rates =
+      gDb->openrset(QStringLiteral("select Rate from Product_Details where prodid = ? order by rowid limit 1"), {prodid});
+  if (!rates.empty()) r.rate = Val(rates.value(QStringLiteral("Rate")));
+  return r;
+}
+
+QuotParty QuotationParty(const QString& accid) {
+  QuotParty p;
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select adr1, adr2, adr3, email from accmst where accid = ?"), {accid});
+  if (rs.empty()) return p;
+  const char* columns[] = {"adr1", "adr2", "adr3"};
+  for (int i = 0; i < 3; ++i) p.address[i] = rs.text(QLatin1String(columns[i])).trimmed();
+  p.email = rs.text(QStringLiteral("email")).trimmed();
+  return p;
+}
+
+bool MailableAddress(const QString& email) {
+  return !email.trimmed().isEmpty() && email.contains(QLatin1Char('@')) && email.contains(QLatin1Char('.'));
+}
+
+std::optional<QuotCurrency> QuotationCurrency(const QString& name) {
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select dailybuyrated, Currtype from currencymst where currname = ?"), {name});
+  if (rs.empty()) return std::nullopt;
+  return QuotCurrency{Val(rs.value(QStringLiteral("dailybuyrated"))),
+                      rs.text(QStringLiteral("Currtype")).trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0};
+}
+
 void QuotationEntry::NewEntry() {
   openVno = 0;
   openNumber.clear();
@@ -195,7 +231,7 @@ long long QuotationEntry::SaveEntry(const QuotHeader& h, const QString& seriesId
 std::optional<QuotHeader> QuotationEntry::LoadEntry(long long vno) {
   const Recordset rs = gDb->openrset(
       QStringLiteral("select q.TrnDate, q.billno, q.Accid, q.empid, q.enqno, q.enqdt, q.valid, q.todaysrate, "
-                     "q.Proforma, a.AcName from quot q inner join masvoucher m on m.vno = q.vno "
+                     "q.Proforma, a.AcName, m.BrId, m.CurrName from quot q inner join masvoucher m on m.vno = q.vno "
                      "left join accmst a on a.accid = q.Accid where q.vno = ?"),
       {vno});
   if (rs.empty()) return std::nullopt;
@@ -210,6 +246,8 @@ std::optional<QuotHeader> QuotationEntry::LoadEntry(long long vno) {
   h.enquiryNo = rs.text(QStringLiteral("enqno"));
   h.todaysRate = Val(rs.value(QStringLiteral("todaysrate"))) != 0;
   h.proforma = Val(rs.value(QStringLiteral("Proforma"))) != 0;
+  h.branch = rs.text(QStringLiteral("BrId")).trimmed();
+  h.currency = rs.text(QStringLiteral("CurrName")).trimmed();
   openVno = vno;
   openNumber = h.number;
   SaveTransaction load(*gDb);
@@ -235,6 +273,10 @@ bool QuotationEntry::DeleteEntry() {
   SaveTransaction del(*gDb);
   DeleteDocumentRows(openVno);
   return del.commit();
+}
+
+void QuotationEntry::ReleaseEditMark() const {
+  if (openVno != 0) gDb->exsql(QStringLiteral("update masvoucher set delmod = 0 where vno = ?"), {openVno});
 }
 
 void QuotationEntry::AddIntoTemp(const QString& number) const {

@@ -38,7 +38,33 @@ struct QuotHeader {
   QString party, partyName, salesman, enquiryNo;
   bool proforma = false;
   bool todaysRate = true;  // "Today" rather than "Confirmation"
+  QString branch, currency;  // shown only; the header's branch and currency when reopened
 };
+
+// A product's default rate for a quotation line and its unit: the product's price, or the
+// first rate the product's rate list holds.
+struct QuotRate {
+  double rate = 0;
+  QString unit;
+};
+QuotRate QuotationRate(const QString& prodid);
+
+// A party's three address lines and e-mail address, as the screen shows them.
+struct QuotParty {
+  QString address[3];
+  QString email;
+};
+QuotParty QuotationParty(const QString& accid);
+// Whether an e-mail address can be mailed to: not blank, holding an "@" and a ".".
+bool MailableAddress(const QString& email);
+
+// A currency's daily buying rate and whether its type is 'P'; nothing for a currency the
+// company does not keep.
+struct QuotCurrency {
+  double ratio = 0;
+  bool typeP = false;
+};
+std::optional<QuotCurrency> QuotationCurrency(const QString& name);
 
 namespace quotmsg {
 inline const QString kCaption = QStringLiteral("Quotation Entry");
@@ -104,6 +130,8 @@ class QuotationEntry {
   std::optional<QuotHeader> LoadEntry(long long vno);
   // Deletes the opened document with its rows, in one transaction.
   bool DeleteEntry();
+  // The screen leaves a document it had opened: the document's edit mark is cleared.
+  void ReleaseEditMark() const;
 
   // Writes the print rows of the saved document into this workstation's temprc rows: one 'P'
   // row per line, one 'O' row per charge.

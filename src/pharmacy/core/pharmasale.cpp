@@ -278,5 +278,5 @@ StoredPharmaHeader LoadPharmaInvoice(long long vno, long long trnno) {
 }
 
 bool DeletePharmaInvoice(long long vno) {
-  return DeleteInvoice(vno, [vno] { ReverseBatchIssue(vno); });
+  return DeleteInvoice(vno, [](long long old) { ReverseBatchIssue(old); });
 }

@@ -110,8 +110,7 @@ void WriteAllStatements(const AllStatementsOptions& o) {
   }
 }
 
-void WriteAllAgeing(const ReceivableMode& mode, const QDate& asOn, const AgeingPeriods& periods,
-                    const PartyChoice& choice) {
+std::vector<PartyInfo> AgeingParties(const ReceivableMode& mode, const PartyChoice& choice) {
   // Only parties that owe (customers) or are owed (suppliers) on balance, over every line.
   BoundSql sql{QStringLiteral("select %1 from accmst a where a.grpid = ? and a.ro = 0 "
                               "and (select coalesce(round(sum(l.%2) - sum(l.%3), 2), 0) from ldgr l where l.accid = a.accid) > 0")
@@ -119,9 +118,14 @@ void WriteAllAgeing(const ReceivableMode& mode, const QDate& asOn, const AgeingP
                {mode.group}};
   AppendRange(sql, choice);
   sql.append(QStringLiteral(" order by a.acname"));
+  return Parties(sql);
+}
+
+void WriteAllAgeing(const ReceivableMode& mode, const QDate& asOn, const AgeingPeriods& periods,
+                    const PartyChoice& choice) {
   const ReportRows rows(QStringLiteral("TempRc"));
   rows.clear();
-  for (const PartyInfo& party : Parties(sql)) {
+  for (const PartyInfo& party : AgeingParties(mode, choice)) {
     for (const OpenBill& b : OpenBills(mode, party.accid, {asOn, DueFilter::None, {}})) {
       double day[5] = {0, 0, 0, 0, 0};
       if (const int bucket = AgeBucket(b.date.daysTo(asOn), periods); bucket > 0) day[bucket - 1] = b.balance();

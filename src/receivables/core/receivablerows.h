@@ -50,6 +50,10 @@ void WriteAllStatements(const AllStatementsOptions& options);
 // at most 150 characters.
 QString LetterAddressBlock(const QString& address);
 
+// The parties an ageing covers: those of the mode's group (built-in accounts left out) whose
+// bill side exceeds the other over all their lines, in the range, by name.
+std::vector<PartyInfo> AgeingParties(const ReceivableMode& mode, const PartyChoice& choice = {});
+
 // The age analysis of many parties in TempRc: the parties of the mode's group (built-in
 // accounts left out) whose bill side exceeds the other over all their lines, in the range;
 // their open bills as on `asOn` with the balance in its bucket.
