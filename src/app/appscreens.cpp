@@ -20,6 +20,7 @@
 #include "export/frmexport.h"
 #include "voucherkit/frmoptical.h"
 #include "pharmacy/pharmamasterscreens.h"
+#include "pharmacy/pharmavoucherscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -44,4 +45,5 @@ void RegisterAllScreens() {
   registerExciseScreens();
   registerExportScreens();
   registerPharmaMasterScreens();
+  registerPharmaVoucherScreens();
 }

@@ -4,10 +4,12 @@
 #include "excise/exciseregisters.h"
 #include "excise/frmmodvat.h"
 #include "excise/frmpurchaseex.h"
+#include "excise/frmsaleex.h"
 #include "ui/screenregistry.h"
 
 void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
+  registerExciseSaleScreens();
   registerExciseRegisterScreens();
 }

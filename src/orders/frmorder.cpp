@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "orders/orderprint.h"
 #include "platform/messages.h"
 #include "ui/buffergrid.h"
+#include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/lookupdialogs.h"
 #include "ui/masterkeys.h"
@@ -58,13 +60,18 @@ frmOrder::frmOrder(const OrderKind& kind, QWidget* parent) : QWidget(parent), en
   connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickLine(); });
   layout->addWidget(grid_, 1);
   layout->addWidget(buildTotals());
+  PlaceOverScreen(buildBillOfMaterials(), grid_);
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
   // Enter walks the order as it is keyed; the grid comes last so that passing it picks no line.
   ChainTabOrder({txtOrdNo_, dtp_, cmdCust_, cmdProd_, txtQty_, txtRate_, txtDisc_, txtRemarks_, txtBox_,
-                 cmdDetails_, cmdIns_, cmdDel_, grid_});
+                 cmdDetails_, cmdIns_, cmdDel_, cmdGetOrders_, grid_, dbcFinished_, txtProdQty_,
+                 findChild<QPushButton*>(QStringLiteral("cmdBomOK")), findChild<QPushButton*>(QStringLiteral("cmdBomBack"))});
   ShowBack(true);
   start();
-  OnScreenReactivated(this, [this] { SetKeyHints(this, kKeyHints); });
+  OnScreenReactivated(this, [this] {
+    SetKeyHints(this, kKeyHints);
+    FillProductList();
+  });
 }
 
 frmOrder::~frmOrder() = default;
@@ -157,7 +164,10 @@ QWidget* frmOrder::buildLine() {
   g->addWidget(txtRemarks_, 3, 0);
   g->addWidget(boxHolder_, 3, 1, 1, 2);
   g->addWidget(cmdDetails_, 3, 3, 1, 2);
+  cmdGetOrders_ = Button(QStringLiteral("Get Order Details"), box, QStringLiteral("cmdGetOrders"));
+  g->addWidget(cmdGetOrders_, 3, 5, 1, 2);
   g->setColumnStretch(0, 1);
+  connect(cmdGetOrders_, &QPushButton::clicked, this, [this] { showBillOfMaterials(); });
 
   for (QLineEdit* b : {txtQty_, txtRate_, txtDisc_}) connect(b, &QLineEdit::textChanged, this, [this] { lineAmount(); });
   SelectAllOnEntry(this, {txtQty_, txtRate_, txtDisc_, txtRemarks_, txtBox_});
@@ -193,6 +203,74 @@ QWidget* frmOrder::buildTotals() {
   return box;
 }
 
+QWidget* frmOrder::buildBillOfMaterials() {
+  auto* frame = new QGroupBox(QStringLiteral("Get Orders"), this);
+  frame->setObjectName(QStringLiteral("fraGetOrders"));
+  bomFrame_ = frame;
+  auto* g = new QGridLayout(frame);
+  dbcFinished_ = new DataCombo(frame);
+  dbcFinished_->setObjectName(QStringLiteral("dbcFinished"));
+  DropDownOnEntry(dbcFinished_);
+  txtProdQty_ = Box(frame, QStringLiteral("txtProdQty"));
+  txtProdQty_->setAlignment(Qt::AlignRight);
+  auto* ok = Button(QStringLiteral("OK"), frame, QStringLiteral("cmdBomOK"));
+  auto* back = Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdBomBack"));
+  bomGrid_ = MakeBufferGrid(frame, QStringLiteral("grdBom"), {QStringLiteral("Raw Material"), QStringLiteral("Qty")});
+  FitGridColumns(bomGrid_, 8, 0);
+  g->addWidget(Caption(QStringLiteral("Finished Product"), frame, QStringLiteral("lblFinished")), 0, 0);
+  g->addWidget(dbcFinished_, 0, 1);
+  g->addWidget(Caption(QStringLiteral("Qty"), frame, QStringLiteral("lblProdQty")), 0, 2);
+  g->addWidget(txtProdQty_, 0, 3);
+  g->addWidget(ok, 0, 4);
+  g->addWidget(back, 0, 5);
+  g->addWidget(bomGrid_, 1, 0, 1, 6);
+  g->setColumnStretch(1, 1);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    // The components for the quantity, shown only when the product has any.
+    const QString finished = dbcFinished_->currentText().isEmpty() ? QString() : dbcFinished_->BoundText();
+    const double qty = Val(txtProdQty_->text());
+    if (const auto refusal = OrderEntry::CheckProduction(finished, qty)) {
+      Info(refusal->message);
+      (refusal->focus == OrderField::Qty ? static_cast<QWidget*>(txtProdQty_) : dbcFinished_)->setFocus();
+      return;
+    }
+    std::vector<QStringList> cells;
+    for (const BomComponent& c : OrderEntry::BillOfMaterials(finished, qty)) cells.push_back({c.name, NumberText(c.qty)});
+    FillBufferGrid(bomGrid_, cells);
+    AlignFigures(bomGrid_, {1});
+    bomGrid_->setVisible(!cells.empty());
+  });
+  connect(back, &QPushButton::clicked, this, [this] { leaveBillOfMaterials(); });
+  frame->hide();
+  return frame;
+}
+
+void frmOrder::FillProductList() {
+  // The finished products, read again on each return (a product may have been added).
+  FillCombo(QStringLiteral("Products"), QStringLiteral("prodid"), QStringLiteral("prodname"), *dbcFinished_, {},
+            QStringLiteral(" order by prodname"));
+}
+
+void frmOrder::showBillOfMaterials() {
+  FillProductList();
+  bomGrid_->setRowCount(0);
+  bomGrid_->hide();
+  bomFrame_->show();
+  bomFrame_->raise();
+  dbcFinished_->setFocus();
+}
+
+void frmOrder::leaveBillOfMaterials() {
+  const QString finished = dbcFinished_->currentText().isEmpty() ? QString() : dbcFinished_->BoundText();
+  const double qty = Val(txtProdQty_->text());
+  if (qty > 0 && !finished.isEmpty() && entry_.FillFromBillOfMaterials(finished, qty)) {
+    Dirty = true;
+    clearLine();
+  }
+  bomFrame_->hide();
+  cmdProd_->setFocus();
+}
+
 // --- Modes, new order, loading and deletion ----------------------------------------------------
 
 void frmOrder::start() {
@@ -200,6 +278,8 @@ void frmOrder::start() {
   setWindowTitle(entry_.kind().caption);
   for (QWidget* w : {static_cast<QWidget*>(boxHolder_), static_cast<QWidget*>(cmdDetails_)}) w->setVisible(gOptical);
   grid_->setColumnHidden(kBox, !gOptical);
+  cmdGetOrders_->setVisible(Traits().pevo && entry_.kind().vtype == QLatin1String("PORDER"));
+  bomFrame_->hide();
   const QString mode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   setMode(mode);
   ResetEntry();

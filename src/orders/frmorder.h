@@ -10,6 +10,7 @@
 #include "orders/core/orderentry.h"
 #include "ui/lookuphost.h"
 
+class DataCombo;
 class DateEdit;
 class MasterKeys;
 class QLabel;
@@ -51,6 +52,11 @@ class frmOrder : public QWidget, public LookupHost {
   QWidget* buildHeader();
   QWidget* buildLine();
   QWidget* buildTotals();
+  QWidget* buildBillOfMaterials();
+  // "Get Order Details" (PEVO purchase orders): the lines from a finished product's components.
+  void showBillOfMaterials();
+  void FillProductList();
+  void leaveBillOfMaterials();
   void start();
   void setMode(const QString& mode);
   void ResetEntry();
@@ -97,4 +103,9 @@ class frmOrder : public QWidget, public LookupHost {
   QLabel* lblProd_ = nullptr;
   QWidget* boxHolder_ = nullptr;
   QTableWidget* grid_ = nullptr;
+  QPushButton* cmdGetOrders_ = nullptr;
+  QWidget* bomFrame_ = nullptr;
+  DataCombo* dbcFinished_ = nullptr;
+  QLineEdit* txtProdQty_ = nullptr;
+  QTableWidget* bomGrid_ = nullptr;
 };

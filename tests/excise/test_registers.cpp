@@ -140,11 +140,6 @@ TEST_F(ExciseRegisterTest, PrintFromTheScreens) {
     EXPECT_EQ(screen->windowTitle(), c.caption);
     EXPECT_EQ(gFromDate, QDate(2024, 4, 10));
     QApplication::setActiveWindow(screen);
-    ForgetPrints();
-    QTest::keyClick(screen, c.printKey);
-    const QString printed = Printed(c.templateName);
-    for (const char* text : c.texts) EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
-
     AnswerPeriodDialog(QDate(2024, 1, 1), QDate(2024, 1, 31));
     QTest::keyClick(screen, c.dateKey);
     EXPECT_EQ(gToDate, QDate(2024, 1, 31));
@@ -153,6 +148,13 @@ TEST_F(ExciseRegisterTest, PrintFromTheScreens) {
     const QString empty = Printed(c.templateName);
     EXPECT_TRUE(empty.contains("Anand & D'Souza Traders")) << "an empty period still prints";
     EXPECT_FALSE(empty.contains("Bharat Steels"));
+
+    AnswerPeriodDialog(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    QTest::keyClick(screen, c.dateKey);
+    ForgetPrints();
+    QTest::keyClick(screen, c.printKey);
+    const QString printed = Printed(c.templateName);
+    for (const char* text : c.texts) EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
   }
 }
 

@@ -3,6 +3,7 @@
 // voucher list, the print of an order saved with F6, read back from its PDF, and the order
 // book with its print.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -210,6 +211,49 @@ TEST_F(OrderScreen, PrintedWithF6) {
                                "Copper Wire 2 80.00 160.00", "Freight Inward Add 25.00", "Total 725.00"})
     EXPECT_TRUE(printed.contains(expected)) << expected << " in " << printed.toStdString();
   EXPECT_FALSE(printed.contains("Freight Inward 0")) << printed.toStdString();
+}
+
+// A PEVO purchase order filled from a bill of materials: the button is on purchase orders
+// only; OK refuses without a production quantity or a finished product and lists the
+// components for the quantity; BACK replaces the lines by the components at their purchase
+// price, numbered from 1, and the totals follow.
+TEST_F(OrderScreen, PurchaseOrderFilledFromBillOfMaterials) {
+  struct KeepEdition {
+    QString kept = gEdition;
+    ~KeepEdition() { gEdition = kept; }
+  } keep;
+  gEdition = "PEVO";
+  Product("F01", "Gear Box", 1000, 800);
+  gDb->exsql("insert into proddets (prodid, prodid2, ppcsqty) values ('F01', 'P001', 2), ('F01', 'P002', 0.5)");
+  ASSERT_TRUE(open("ORDER"));
+  EXPECT_TRUE(ctl<QPushButton>("cmdGetOrders")->isHidden());
+  screen->reopen({{"TYP", "PORDER"}});
+  ASSERT_FALSE(ctl<QPushButton>("cmdGetOrders")->isHidden());
+  pickParty("SUPP01", "Mehta Works");
+  pickProduct("P002", "Copper Wire");
+  typeLine("9");
+  ctl<QPushButton>("cmdGetOrders")->click();
+  EXPECT_TRUE(ctl("fraGetOrders")->isVisible());
+  ctl<QPushButton>("cmdBomOK")->click();
+  EXPECT_EQ(messages().last(), "Enter Production Qty");
+  Type(screen, "txtProdQty", "3");
+  ctl<QPushButton>("cmdBomOK")->click();
+  EXPECT_EQ(messages().last(), "Enter Product");
+  Choose(ctl<QComboBox>("dbcFinished"), "Gear Box");
+  ctl<QPushButton>("cmdBomOK")->click();
+  auto* bom = ctl<QTableWidget>("grdBom");
+  EXPECT_EQ(GridColumn(bom, 0), QStringList({"Steel Rod", "Copper Wire"}));
+  EXPECT_EQ(GridColumn(bom, 1), QStringList({"6", "1.5"}));
+  ctl<QPushButton>("cmdBomBack")->click();
+  EXPECT_FALSE(ctl("fraGetOrders")->isVisible());
+  auto* grid = ctl<QTableWidget>("DataGrid1");
+  EXPECT_EQ(GridColumn(grid, 0), QStringList({"1", "2"}));
+  EXPECT_EQ(GridColumn(grid, 1), QStringList({"Steel Rod", "Copper Wire"}));
+  EXPECT_EQ(GridColumn(grid, 5), QStringList({"600.00", "90.00"}));
+  EXPECT_EQ(text("txtAmount"), "690.00");
+  press("txtOrdNo", Qt::Key_F5);
+  EXPECT_EQ(messages().last(), "Data Saved Successfully");
+  EXPECT_EQ(Count("select count(*) from Order_Detail where prodid = 'P001' and Qty = 6 and Rate = 100"), 1);
 }
 
 // The order book lists the period's sales order lines with their pending quantities (an

@@ -104,6 +104,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // transaction, and what pointed at it (settlements, a received form) follows it below.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
+  const std::vector<ClearanceMark> marks = modifying ? ReadClearanceMarks(doc.openVno) : std::vector<ClearanceMark>{};
   if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
   if (modifying && !gErrFlag) gDb->Exdel(doc.openVno);
   if (modifying) RemoveInvoiceExtras(doc.openVno);
@@ -122,6 +123,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
     if (!gErrFlag && form)
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
+    if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   }
   if (!save.commit()) return 0;
   return vno;

@@ -59,7 +59,7 @@ struct InvoiceDocument : BillHeader {
   bool itemWiseTax = false;
   InvoiceTotals totals;
   // What a modified voucher gives back before its old rows go, inside the save (an excise
-  // note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
+  // sale's or note's stack movements, a pharmacy bill's batch postings); called with the old voucher number.
   std::function<void(long long oldVno)> beforeReplace;
   // Rows the voucher writes right after its header, inside the save (a note's settlements).
   std::function<void(long long vno)> afterHeader;

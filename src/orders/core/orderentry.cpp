@@ -123,6 +123,37 @@ bool OrderEntry::WriteLine(OrderLine l, long long replaceRowid) {
 
 bool OrderEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
+std::optional<OrderRefusal> OrderEntry::CheckProduction(const QString& finished, double qty) {
+  if (!(qty > 0)) return OrderRefusal{ordermsg::kProductionQty, OrderField::Qty};
+  if (finished.isEmpty()) return OrderRefusal{ordermsg::kProduct, OrderField::Product};
+  return std::nullopt;
+}
+
+std::vector<BomComponent> OrderEntry::BillOfMaterials(const QString& finished, double qty) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select d.prodid2, p.ProdName, d.ppcsqty, p.Pr from proddets d "
+                     "inner join products p on p.prodid = d.prodid2 where d.prodid = ? order by d.rowid"),
+      {finished});
+  std::vector<BomComponent> components;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    components.push_back({rs.at(r, "prodid2").toString(), rs.at(r, "ProdName").toString(),
+                          Val(rs.at(r, "ppcsqty")) * qty, Val(rs.at(r, "Pr"))});
+  return components;
+}
+
+bool OrderEntry::FillFromBillOfMaterials(const QString& finished, double qty) {
+  const std::vector<BomComponent> components = BillOfMaterials(finished, qty);
+  SaveTransaction fill(*gDb);
+  gDb->exsql(QStringLiteral("delete from tempprod where trnno = ? and partname = ?"), {trnno, gMachine});
+  int srno = 0;
+  for (const BomComponent& c : components)
+    if (!gErrFlag)
+      gDb->exsql(QStringLiteral("insert into tempprod (prodid, PRODUCT, qty, rate, disc, Total, srno, trnno, partname) "
+                                "values (?, ?, ?, ?, 0, ?, ?, ?, ?)"),
+                 {c.prodid, c.name, c.qty, c.rate, c.qty * c.rate, ++srno, trnno, gMachine});
+  return fill.commit();
+}
+
 double OrderEntry::Amount() const {
   return Val(gDb->scalar(QStringLiteral("select ifnull(sum(Total), 0) from tempprod where trnno = ? and partname = ?"),
                          {trnno, gMachine}));

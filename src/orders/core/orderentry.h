@@ -62,7 +62,16 @@ inline const QString kDuplicate = QStringLiteral("Duplicate Entry...");
 inline const QString kSaved = QStringLiteral("Data Saved Successfully");
 inline const QString kAskDelete = QStringLiteral("Are You Sure To Delete ? ");
 inline const QString kDeleted = QStringLiteral("Deleted");
+inline const QString kProductionQty = QStringLiteral("Enter Production Qty");
+inline const QString kProduct = QStringLiteral("Enter Product");
 }  // namespace ordermsg
+
+// A component of a finished product's bill of materials, for a production quantity.
+struct BomComponent {
+  QString prodid, name;
+  double qty = 0;   // its quantity per finished unit times the production quantity
+  double rate = 0;  // its purchase price
+};
 
 class OrderEntry {
  public:
@@ -102,6 +111,14 @@ class OrderEntry {
   std::optional<OrderHeader> LoadOrder(long long vno);
   // Deletes the opened order with its rows, in one transaction.
   bool DeleteOrder();
+
+  // A purchase order filled from a bill of materials (PEVO): the production quantity must be
+  // above zero ("Enter Production Qty") and a finished product chosen ("Enter Product").
+  static std::optional<OrderRefusal> CheckProduction(const QString& finished, double qty);
+  // The components of `finished` for `qty` finished units, in the order the product lists them.
+  static std::vector<BomComponent> BillOfMaterials(const QString& finished, double qty);
+  // Replaces the entry's lines by one line per component at its purchase price, numbered from 1.
+  bool FillFromBillOfMaterials(const QString& finished, double qty);
 
   // Writes the print rows of the saved order into this workstation's temprc rows: one 'P' row
   // per line, one 'O' row per charge.

@@ -1,0 +1,551 @@
+// The pharmacy product master; see pharmaproduct.h.
+#include "pharmacy/pharmaproduct.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "data/fieldchecks.h"
+#include "data/globals.h"
+#include "data/picklists.h"
+#include "data/values.h"
+#include "masters/core/productstore.h"
+#include "masters/listscreenkit.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "ui/datacombo.h"
+#include "ui/lookupdialogs.h"
+#include "ui/screentools.h"
+
+namespace {
+const char* const kTypes = "FPT";
+const int kNameBox = 12, kKeyBox = 1, kCostBox = 9;
+}  // namespace
+
+PharmaProductScreen::PharmaProductScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmProductPHARMA"));
+  setWindowTitle(QStringLiteral("Products"));
+  move(0, 0);
+  resize(480, 437);
+  ShowBack(true);
+  buildScreen();
+  tabs_->setTabEnabled(1, gPackOn);
+  chooseDefaults();
+  clearScreen();
+  boxes_[kNameBox]->setFocus();
+  SetKeyHints(this, QStringLiteral("F1 - Help   F2 - New   F3 - Edit   F4 - Delete   F5 - Save   Esc - Exit"));
+}
+
+void PharmaProductScreen::buildScreen() {
+  auto* layout = new QVBoxLayout(this);
+  toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
+                                    [this](const QString& key) { toolbarButton(key); });
+  auto* pickRow = new QHBoxLayout;
+  layout->addLayout(pickRow);
+  lblProd_ = new QLabel(this);
+  lblProd_->setObjectName(QStringLiteral("lblProd"));
+  cmdProd_ = new QPushButton(QStringLiteral("..."), this);
+  cmdProd_->setObjectName(QStringLiteral("CmdProd"));
+  cmdProd_->setToolTip(QStringLiteral("Find a product"));
+  pickRow->addWidget(lblProd_, 1);
+  pickRow->addWidget(cmdProd_);
+  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
+  showPickButton(false);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->addTab(buildDescriptionTab(), QStringLiteral("Description"));
+  tabs_->addTab(buildPackingTab(), QStringLiteral("Packing"));
+  tabs_->addTab(buildRatesTab(), QStringLiteral("Rates"));
+  tabs_->addTab(buildLogoTab(), QStringLiteral("Product Logo"));
+  layout->addWidget(tabs_);
+  connect(tabs_, &QTabWidget::currentChanged, this, &PharmaProductScreen::onTabChosen);
+  auto* saveButton = new QPushButton(QStringLiteral("&Save"), this);
+  saveButton->setObjectName(QStringLiteral("SAVE"));
+  connect(saveButton, &QPushButton::clicked, this, [this] { toolbarButton(QStringLiteral("Save")); });
+  layout->addWidget(saveButton, 0, Qt::AlignRight);
+
+  MasterKeys* keys = WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) {
+    if (key == QLatin1String("Delete")) changed_ = true;
+    toolbarButton(key);
+  });
+  keys->onOtherKey = [this](int) { changed_ = true; };
+  InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
+  for (const auto& [index, box] : boxes_) box->installEventFilter(this);
+}
+
+QLineEdit* PharmaProductScreen::addBox(int index, const QString& caption, QWidget* page, QFormLayout* form) {
+  auto* box = new QLineEdit(page);
+  box->setObjectName(QStringLiteral("txtacc(%1)").arg(index));
+  boxes_[index] = box;
+  form->addRow(caption, box);
+  return box;
+}
+
+QWidget* PharmaProductScreen::buildDescriptionTab() {
+  auto* page = new QWidget(this);
+  auto* form = new QFormLayout(page);
+  addBox(kKeyBox, QStringLiteral("Code"), page, form)->setReadOnly(true);
+  addBox(kNameBox, QStringLiteral("Product"), page, form)->setMaxLength(50);
+  addBox(15, QStringLiteral("Unit"), page, form)->setMaxLength(10);
+  category_ = new QComboBox(page);
+  category_->setObjectName(QStringLiteral("Combo1"));
+  FillFixedCombo(category_, {QStringLiteral("Finished"), QStringLiteral("RawMaterial")});
+  form->addRow(QStringLiteral("Category"), category_);
+  brand_ = new DataCombo(page);
+  brand_->setObjectName(QStringLiteral("dbcboBrand(0)"));
+  form->addRow(QStringLiteral("Company"), brand_);
+  make_ = new DataCombo(page);
+  make_->setObjectName(QStringLiteral("dbcboMake(2)"));
+  form->addRow(QStringLiteral("Make"), make_);
+  addBox(0, QStringLiteral("Part No."), page, form)->setMaxLength(30);
+  addBox(2, QStringLiteral("Tarrif"), page, form)->setMaxLength(30);
+  addBox(7, QStringLiteral("Minimum Level"), page, form);
+  addBox(14, QStringLiteral("Maximum Level"), page, form);
+  addBox(10, QStringLiteral("Order Level"), page, form);
+  return page;
+}
+
+QWidget* PharmaProductScreen::buildPackingTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  packing_ = new DataCombo(page);
+  packing_->setObjectName(QStringLiteral("DbCboPrd(1)"));
+  form->addRow(QStringLiteral("Packing Code"), packing_);
+  const std::pair<int, const char*> boxes[] = {
+      {0, ""}, {2, "Cost Price"}, {3, "Sale Price"}, {4, "Opening Stock"}, {5, "Rate"}};
+  for (const auto& [index, caption] : boxes) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(QStringLiteral("txtpack(%1)").arg(index));
+    packBoxes_[index] = box;
+    form->addRow(QLatin1String(caption), box);
+  }
+  packBoxes_[0]->setReadOnly(true);
+  packBoxes_[0]->setFocusPolicy(Qt::NoFocus);
+  const ButtonRow buttons = AddButtonRow(page, layout, {QStringLiteral("Add"), QStringLiteral("cmdpack(0)"), QStringLiteral("INSERT")},
+                                         {QStringLiteral("Remove"), QStringLiteral("cmdpack(1)"), QStringLiteral("DELETE")});
+  // Kept from the screen's layout; it does nothing.
+  auto* discounts = new QPushButton(QStringLiteral("&Discounts"), page);
+  discounts->setObjectName(QStringLiteral("Command(2)"));
+  discounts->setFocusPolicy(Qt::NoFocus);
+  buttons.row->addWidget(discounts);
+  packGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdPack"),
+                             {"Packing", "Qty/Pack", "Cost Price", "Sale Price", "Op.Stock", "Rate"});
+  layout->addWidget(packGrid_);
+  DropDownOnEntry(packing_);
+  connect(buttons.first, &QPushButton::clicked, this, &PharmaProductScreen::addPacking);
+  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::removePacking);
+  connect(packGrid_, &QTableWidget::itemSelectionChanged, this, &PharmaProductScreen::onPackingPicked);
+  return page;
+}
+
+QWidget* PharmaProductScreen::buildRatesTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* columns = new QHBoxLayout;
+  layout->addLayout(columns);
+  auto* left = new QFormLayout;
+  auto* right = new QFormLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+  addBox(kCostBox, QStringLiteral("Cost Price"), page, left);
+  addBox(8, QStringLiteral("Sale Price"), page, left);
+  addBox(3, QStringLiteral("Actual Cost"), page, left);
+  addBox(4, QStringLiteral("WSP"), page, left);
+  addBox(5, QStringLiteral("Excise"), page, left);
+  addBox(6, QStringLiteral("MRP"), page, left);
+  addBox(11, QStringLiteral("SurCharge"), page, right);
+  addBox(13, QStringLiteral("S.Tax"), page, right);
+  addBox(16, QStringLiteral("S.Dis"), page, right);
+  addBox(17, QStringLiteral("P.Dis"), page, right);
+  auto* freeRow = new QHBoxLayout;
+  for (int index : {18, 19}) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(QStringLiteral("txtacc(%1)").arg(index));
+    boxes_[index] = box;
+    freeRow->addWidget(box);
+  }
+  right->addRow(QStringLiteral("Free"), freeRow);
+
+  auto* options = new QHBoxLayout;
+  layout->addLayout(options);
+  auto* typeFrame = new QGroupBox(QStringLiteral("Product Type"), page);
+  auto* typeRow = new QHBoxLayout(typeFrame);
+  const char* const types[] = {"Free", "Paid", "Taxable"};
+  for (int i = 0; i < 3; ++i) {
+    type_[i] = new QRadioButton(QLatin1String(types[i]), typeFrame);
+    type_[i]->setObjectName(QStringLiteral("OptType(%1)").arg(i));
+    typeRow->addWidget(type_[i]);
+  }
+  auto* schemeFrame = new QGroupBox(QStringLiteral("Batch Wise Scheme"), page);
+  auto* schemeRow = new QHBoxLayout(schemeFrame);
+  const char* const schemes[] = {"Yes", "No"};
+  for (int i = 0; i < 2; ++i) {
+    scheme_[i] = new QRadioButton(QLatin1String(schemes[i]), schemeFrame);
+    scheme_[i]->setObjectName(QStringLiteral("OptSch(%1)").arg(i));
+    schemeRow->addWidget(scheme_[i]);
+  }
+  options->addWidget(typeFrame);
+  options->addWidget(schemeFrame);
+
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  rawMaterial_ = new DataCombo(page);
+  rawMaterial_->setObjectName(QStringLiteral("DbCboPrd(0)"));
+  rawQty_ = new QLineEdit(page);
+  rawQty_->setObjectName(QStringLiteral("txtprd(12)"));
+  rawQty_->setPlaceholderText(QStringLiteral("R/M"));
+  finishedQty_ = new QLineEdit(page);
+  finishedQty_->setObjectName(QStringLiteral("txtprd(13)"));
+  finishedQty_->setPlaceholderText(QStringLiteral("F/G"));
+  row->addWidget(new QLabel(QStringLiteral("Raw Material"), page));
+  row->addWidget(rawMaterial_, 1);
+  row->addWidget(rawQty_);
+  row->addWidget(finishedQty_);
+  const ButtonRow buttons = AddInsertDeleteButtons(page, layout, QStringLiteral("Add"), QStringLiteral("Remove"));
+  cmpGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdCmp"), {"Product", "Qty", "Id"});
+  layout->addWidget(cmpGrid_);
+  DropDownOnEntry(rawMaterial_);
+  connect(buttons.first, &QPushButton::clicked, this, &PharmaProductScreen::addComponent);
+  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::removeComponent);
+  connect(cmpGrid_, &QTableWidget::itemSelectionChanged, this, &PharmaProductScreen::onComponentPicked);
+  return page;
+}
+
+QWidget* PharmaProductScreen::buildLogoTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  picture_ = new QLabel(page);
+  picture_->setObjectName(QStringLiteral("Picture1"));
+  picture_->setMinimumSize(200, 150);
+  picture_->setFrameShape(QFrame::Box);
+  picture_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(picture_, 1);
+  const ButtonRow buttons = AddButtonRow(page, layout, {QStringLiteral("&Browse"), QStringLiteral("Command1"), {}},
+                                         {QStringLiteral("Clear Picture"), QStringLiteral("Command4"), {}});
+  browse_ = buttons.first;
+  connect(browse_, &QPushButton::clicked, this, &PharmaProductScreen::browse);
+  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::clearPicture);
+  return page;
+}
+
+void PharmaProductScreen::onTabChosen(int index) {
+  if (index == 1) packing_->setFocus();
+  else if (index == 2) boxes_[kCostBox]->setFocus();
+  else if (index == 3) browse_->setFocus();
+}
+
+void PharmaProductScreen::chooseDefaults() {
+  type_[0]->setChecked(true);
+  scheme_[0]->setChecked(true);
+}
+
+void PharmaProductScreen::fillLists() {
+  FillCombo("Brand", "brandid", "brandName", *brand_, {}, QStringLiteral("order by brandName"));
+  FillCombo("make", "makeid", "makeName", *make_, {}, QStringLiteral("order by makeName"));
+  FillCombo("packing", "packid", "packName", *packing_, {}, QStringLiteral("order by packName"));
+  FillCombo("Products", "prodid", "ProdName", *rawMaterial_, "where PRODCAT = 'R'", QStringLiteral("order by ProdName"));
+}
+
+void PharmaProductScreen::clearScreen() {
+  ClearCtls(this);
+  lblProd_->clear();
+  lblProd_->setProperty("Tag", QString());
+  category_->setCurrentIndex(0);
+  lines_.restart();
+  packRow_ = cmpRow_ = 0;
+  fillLists();
+  tabs_->setCurrentIndex(0);
+  showLines();
+}
+
+void PharmaProductScreen::showLines() {
+  packings_ = lines_.packings();
+  std::vector<QStringList> cells;
+  for (const PackingLine& l : packings_)
+    cells.push_back({l.packname, QString(), Fmt2(l.costpr), Fmt2(l.salepr), NumberText(l.stkih), Fmt2(l.rate)});
+  FillBufferGrid(packGrid_, cells);
+  cells.clear();
+  components_ = lines_.components();
+  for (const ComponentLine& l : components_) cells.push_back({l.prodname, FormatFixed(l.ppcsqty, 3), l.prodid2});
+  FillBufferGrid(cmpGrid_, cells);
+}
+
+void PharmaProductScreen::showPickButton(bool show) {
+  lblProd_->setVisible(show);
+  cmdProd_->setVisible(show);
+}
+
+void PharmaProductScreen::toolbarButton(const QString& key) {
+  if (key == QLatin1String("Insert")) {
+    mode_ = QStringLiteral("I");
+    showPickButton(false);
+    clearScreen();
+    chooseDefaults();
+    clearPicture();
+  } else if (key == QLatin1String("Modify") || key == QLatin1String("Delete")) {
+    changed_ = true;
+    clearScreen();
+    chooseDefaults();
+    clearPicture();
+    mode_ = key.left(1);
+    showPickButton(true);
+    cmdProd_->setFocus();
+  } else if (key == QLatin1String("Save")) {
+    changed_ = true;
+    save();
+    showPickButton(false);
+    changed_ = false;
+  } else if (key == QLatin1String("Exit")) {
+    CloseScreen(this);
+  }
+}
+
+PharmaProductRecord PharmaProductScreen::fromScreen() const {
+  PharmaProductRecord p;
+  auto number = [this](int index) { return Val(boxes_.at(index)->text()); };
+  p.name = boxes_.at(kNameBox)->text();
+  p.unit = boxes_.at(15)->text();
+  p.category = category_->currentIndex() == 0 ? QStringLiteral("F") : QStringLiteral("R");
+  p.brand = brand_->BoundText();
+  p.make = make_->BoundText();
+  p.partNo = boxes_.at(0)->text();
+  p.tariff = boxes_.at(2)->text();
+  p.logo = logo_;
+  p.minLevel = number(7);
+  p.maxLevel = number(14);
+  p.orderLevel = number(10);
+  p.costPrice = number(kCostBox);
+  p.salePrice = number(8);
+  p.actualCost = number(3);
+  p.wholesalePrice = number(4);
+  p.excise = number(5);
+  p.mrp = number(6);
+  p.surcharge = number(11);
+  p.vat = number(13);
+  p.saleDiscount = number(16);
+  p.purchaseDiscount = number(17);
+  p.free = number(18);
+  p.freeOn = number(19);
+  for (int i = 0; i < 3; ++i)
+    if (type_[i]->isChecked()) p.productType = QString(QLatin1Char(kTypes[i]));
+  p.batchScheme = scheme_[1]->isChecked() ? QStringLiteral("N") : QStringLiteral("Y");
+  return p;
+}
+
+void PharmaProductScreen::toScreen(const PharmaProductRecord& p) {
+  auto number = [this](int index, double value) { boxes_[index]->setText(NumberText(value)); };
+  boxes_[kKeyBox]->setText(p.prodid);
+  boxes_[kNameBox]->setText(p.name);
+  boxes_[15]->setText(p.unit);
+  category_->setCurrentIndex(p.category.isEmpty() ? -1 : p.category == QLatin1String("F") ? 0 : 1);
+  brand_->setBoundText(p.brand);
+  make_->setBoundText(p.make);
+  boxes_[0]->setText(p.partNo);
+  boxes_[2]->setText(p.tariff);
+  number(7, p.minLevel);
+  number(14, p.maxLevel);
+  number(10, p.orderLevel);
+  number(kCostBox, p.costPrice);
+  number(8, p.salePrice);
+  number(3, p.actualCost);
+  number(4, p.wholesalePrice);
+  number(5, p.excise);
+  number(6, p.mrp);
+  number(11, p.surcharge);
+  number(13, p.vat);
+  number(16, p.saleDiscount);
+  number(17, p.purchaseDiscount);
+  number(18, p.free);
+  number(19, p.freeOn);
+  type_[QString::fromLatin1(kTypes).indexOf(p.productType)]->setChecked(true);
+  scheme_[p.batchScheme == QLatin1String("N") ? 1 : 0]->setChecked(true);
+  // The stored picture stays the product's until Browse or Clear Picture changes it.
+  setPicture(p.logo);
+}
+
+void PharmaProductScreen::PRDHLP() {
+  const QString key = lookupTag(QStringLiteral("lblProd"));
+  if (!key.isEmpty()) loadProduct(key);
+  focusNextChild();
+}
+
+void PharmaProductScreen::loadProduct(const QString& key) {
+  if (const std::optional<PharmaProductRecord> product = LoadPharmaProduct(key)) toScreen(*product);
+  if (mode_ == QLatin1String("M") && gPackOn) lines_.loadPackings(key);
+  lines_.loadComposition(key);
+  packRow_ = cmpRow_ = 0;
+  showLines();
+  if (mode_ == QLatin1String("D")) deleteLoaded(key);
+  showPickButton(false);
+}
+
+void PharmaProductScreen::deleteLoaded(const QString& key) {
+  if (MsgBox(QStringLiteral("Are you Sure to Delete?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
+    // The product goes with its packings and composition, in one transaction.
+    switch (DeleteProduct(key)) {
+      case ProductDeletion::Deleted:
+        MsgBox(QStringLiteral("Record Deleted Succesfully"));
+        OpenProductPickList();
+        break;
+      case ProductDeletion::InUse:
+        MsgBox(QStringLiteral("Record Cannot be Deleted"));
+        break;
+      case ProductDeletion::Failed:  // already reported by the roll-back
+        break;
+    }
+  }
+  clearScreen();
+  chooseDefaults();
+  clearPicture();
+  mode_ = QStringLiteral("I");
+  changed_ = false;
+}
+
+void PharmaProductScreen::save() {
+  QString name = boxes_[kNameBox]->text();
+  while (!name.isEmpty() && name.front().isSpace()) name.remove(0, 1);
+  if (name.isEmpty()) {
+    MsgBox(QStringLiteral("Please Enter Item Name"), MsgButtons::Ok, MsgIcon::Exclamation);
+    tabs_->setCurrentIndex(0);
+    boxes_[kNameBox]->setFocus();
+    return;
+  }
+  PharmaProductRecord product = fromScreen();
+  if (mode_ == QLatin1String("M")) {
+    // A change needs the product it changes; without one a second copy would be made.
+    product.prodid = boxes_[kKeyBox]->text().trimmed();
+    if (product.prodid.isEmpty()) {
+      MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
+      return;
+    }
+  }
+  // A rolled-back save keeps the entries and the mode, so that the user can save again.
+  if (!SavePharmaProduct(product, lines_)) return;
+  MsgBox(QStringLiteral("Data Saved Successfully"));
+  OpenProductPickList();
+  clearScreen();
+  chooseDefaults();
+  clearPicture();
+  mode_ = QStringLiteral("I");
+  boxes_[kNameBox]->setFocus();
+}
+
+void PharmaProductScreen::onPackingPicked() {
+  const int row = SelectedGridRow(packGrid_);
+  if (row < 0 || row >= static_cast<int>(packings_.size())) return;
+  const PackingLine& line = packings_[row];
+  packRow_ = line.row;
+  packBoxes_[0]->setText(line.packid);
+  packBoxes_[2]->setText(NumberText(line.costpr));
+  packBoxes_[3]->setText(NumberText(line.salepr));
+  packBoxes_[4]->setText(NumberText(line.stkih));
+  packBoxes_[5]->setText(NumberText(line.rate));
+  packing_->setBoundText(line.packid);
+}
+
+void PharmaProductScreen::addPacking() {
+  const QString key = packing_->BoundText().trimmed();
+  if (ChkEmpty(QStringLiteral("Packing Details"), key.isEmpty() ? QString() : packing_->currentText())) return;
+  if (lines_.hasPacking(key, packRow_)) {
+    MsgBox(QStringLiteral(" Select the Different Packing "));
+    return;
+  }
+  lines_.putPacking({packRow_, key, packing_->currentText(), Val(packBoxes_[2]->text()), Val(packBoxes_[3]->text()),
+                     Val(packBoxes_[4]->text()), Val(packBoxes_[5]->text())});
+  for (int i : {0, 2, 3, 4, 5}) packBoxes_[i]->clear();
+  packing_->setBoundText({});
+  packRow_ = 0;
+  showLines();
+}
+
+void PharmaProductScreen::removePacking() {
+  if (packRow_ == 0) return;
+  lines_.removePacking(packRow_);
+  packRow_ = 0;
+  packBoxes_[0]->clear();
+  showLines();
+}
+
+void PharmaProductScreen::onComponentPicked() {
+  const int row = SelectedGridRow(cmpGrid_);
+  if (row < 0 || row >= static_cast<int>(components_.size())) return;
+  const ComponentLine& line = components_[row];
+  cmpRow_ = line.row;
+  rawMaterial_->setBoundText(line.prodid2);
+  finishedQty_->setText(QStringLiteral("1"));
+  rawQty_->setText(FormatFixed(line.ppcsqty, 3));
+}
+
+void PharmaProductScreen::addComponent() {
+  const QString key = rawMaterial_->BoundText();
+  const bool noMaterial = ChkEmpty(QStringLiteral("Raw Material "), key.isEmpty() ? QString() : rawMaterial_->currentText());
+  const bool noQty = ChkEmpty(QStringLiteral("Composition Quantity"), rawQty_->text().trimmed());
+  if (noMaterial || noQty) {
+    rawMaterial_->setFocus();
+    return;
+  }
+  lines_.putComponent({cmpRow_, key, rawMaterial_->currentText().left(30),
+                       PerFinishedUnit(Val(rawQty_->text()), Val(finishedQty_->text()))});
+  rawQty_->clear();
+  finishedQty_->clear();
+  cmpRow_ = 0;
+  showLines();
+}
+
+void PharmaProductScreen::removeComponent() {
+  if (cmpRow_ == 0) return;
+  lines_.removeDetail(cmpRow_);
+  cmpRow_ = 0;
+  showLines();
+}
+
+void PharmaProductScreen::setPicture(const QString& path) {
+  logo_ = path;
+  // A picture file that was moved or deleted shows an empty picture; the name stays stored.
+  const QPixmap pixmap(path);
+  if (path.isEmpty() || pixmap.isNull()) picture_->clear();
+  else picture_->setPixmap(pixmap.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PharmaProductScreen::clearPicture() {
+  picture_->clear();
+  logo_.clear();
+}
+
+void PharmaProductScreen::browse() {
+  const QString file = QFileDialog::getOpenFileName(this, QString(), DataFolder() + QStringLiteral("/Logos"),
+                                                    QStringLiteral("Picture(*.bmp *.gif *.ico);;All Files(*)"));
+  if (!file.isEmpty()) setPicture(file);
+}
+
+bool PharmaProductScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Entering a box selects its whole text, so that typing replaces it.
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  return QWidget::eventFilter(watched, event);
+}
+
+void PharmaProductScreen::closeEvent(QCloseEvent* event) {
+  if (changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
