@@ -21,6 +21,7 @@
 #include "pharmacy/frmsalepharma.h"
 #include "voucherkit/frmoptical.h"
 #include "pharmacy/pharmamasterscreens.h"
+#include "pharmacy/pharmavoucherscreens.h"
 
 // Each subsystem folder offers one registration function; they are called here in the order
 // of the subsystems, one line each.
@@ -46,4 +47,5 @@ void RegisterAllScreens() {
   registerExportScreens();
   registerPharmaSaleScreen();
   registerPharmaMasterScreens();
+  registerPharmaVoucherScreens();
 }

@@ -198,6 +198,10 @@ void frmStkLdgr::ShowLedger() {
   if (prodid_.isEmpty()) return;
   WaitCursor wait;
   const StockLedgerChoice c = choice();
+  if (gPharma) {
+    showPharmaLedger(c);
+    return;
+  }
   setWindowTitle(PeriodCaption(StockLedgerHeading(c.excise, sphereName_, cylinderName_)));
   balance_->setText(QStringLiteral(" Balance= ") + Fmt2(StockLedgerClosing(c)));
   GridSetup setup;
@@ -211,13 +215,31 @@ void frmStkLdgr::ShowLedger() {
   ShowReportQuery(*grid(), StockLedgerQuery(c, StockLedgerOpening(c)), setup);
 }
 
+void frmStkLdgr::showPharmaLedger(const StockLedgerChoice& c) {
+  // The pharmacy trade: free goods and batches beside the quantities; no excise or lens power.
+  setWindowTitle(PeriodCaption(StockLedgerHeading(ExciseChoice::Consolidated)));
+  balance_->setText(QStringLiteral(" Balance= ") + Fmt2(PharmaLedgerClosing(c)));
+  GridSetup setup;
+  setup.visibleRows = 21;
+  setup.hidden = {kPhSortDate, kPhKind, kPhLine};
+  setup.totals = {kPhReceipts, kPhRecFree, kPhIssue, kPhIssFree};
+  setup.widths = {{kPhDate, 1100}, {kPhDocNo, 1100}, {kPhBatch, 1100}, {kPhParty, 2000}};
+  setup.leftAligned = {kPhBatch, kPhParty};
+  setup.pictures = PharmaLedgerPictures();
+  ShowReportQuery(*grid(), PharmaLedgerQuery(c, PharmaLedgerOpening(c)), setup);
+}
+
 void frmStkLdgr::printShown() {
   QString product = lblProd_->text();
   if (gPackOn && !packing_->BoundText().isEmpty()) product += QStringLiteral(" (") + packing_->currentText() + u')';
   ReportPrintJob job;
-  job.templateFile = QStringLiteral("StockLdgr.rpt");
-  job.fillRows = [this] { GridToTempRc(*grid(), StockLedgerPrintNames(), StockLedgerPrintColumns(), TextCopy::AsShown); };
-  job.caption = StockLedgerPrintCaption(ExciseOf(*excise_));
+  // The pharmacy trade's ledger has more columns, and a template of its own.
+  job.templateFile = gPharma ? QStringLiteral("StockLdgrPh.rpt") : QStringLiteral("StockLdgr.rpt");
+  job.fillRows = [this] {
+    if (gPharma) GridToTempRc(*grid(), PharmaLedgerPrintNames(), PharmaLedgerPrintColumns(), TextCopy::AsShown);
+    else GridToTempRc(*grid(), StockLedgerPrintNames(), StockLedgerPrintColumns(), TextCopy::AsShown);
+  };
+  job.caption = StockLedgerPrintCaption(gPharma ? ExciseChoice::Consolidated : ExciseOf(*excise_));
   job.period = PeriodCaption(QString());
   job.formulas = AddressFormulas() << QStringLiteral("prodname='") + product + u'\'';
   PrintReport(job);
@@ -226,10 +248,11 @@ void frmStkLdgr::printShown() {
 void frmStkLdgr::printAll() {
   WaitCursor wait;
   ReportPrintJob job;
-  job.templateFile = QStringLiteral("AllStockLdgr.rpt");
-  job.fillRows = [unit = unit_->unit(), from = gFromDate, to = gToDate] {
+  job.templateFile = gPharma ? QStringLiteral("AllStockLdgrPh.rpt") : QStringLiteral("AllStockLdgr.rpt");
+  // The pharmacy trade always counts the first unit, with its free goods.
+  job.fillRows = [unit = gPharma ? StockUnit::First : unit_->unit(), from = gFromDate, to = gToDate] {
     ReportRows(QStringLiteral("TempRc")).clear();
-    WriteAllStockLedgers(unit, gPackOn, from, to);
+    WriteAllStockLedgers(unit, gPackOn, from, to, gPharma);
   };
   job.period = PeriodCaption(QString());
   job.formulas = AddressFormulas();

@@ -41,6 +41,7 @@ class frmStkLdgr : public ReportScreen, public LookupHost {
  private:
   void takeProduct();
   StockLedgerChoice choice() const;
+  void showPharmaLedger(const StockLedgerChoice& c);
   void printShown();
   void printAll();
   void chooseLensPower();

@@ -58,6 +58,7 @@ StockSummaryChoice frmStkSumP::choice() const {
   c.brand = brand_->BoundText();
   c.make = make_->BoundText();
   c.packings = gPackOn;
+  c.freeGoods = gPharma;
   return c;
 }
 
@@ -66,18 +67,21 @@ void frmStkSumP::ShowSummary() {
   const StockSummaryChoice c = choice();
   setWindowTitle(PeriodCaption(StockSummaryHeading(c.excise)));
   if (!FillStockSummary(c)) return;
-  const StockSummaryLayout columns = SummaryLayout(c.packings);
+  const StockSummaryLayout columns = SummaryLayout(c.packings, c.freeGoods);
   GridSetup setup;
   setup.visibleRows = 21;
   setup.hidden = {kSummaryProdid};
   setup.widths = {{kSummaryProduct, 3500}};
   if (c.packings) setup.widths.push_back({kSummaryPacking, 1500});
-  for (int column : {columns.openingColumn, columns.receiptsColumn, columns.issuedColumn, columns.balanceColumn}) {
-    setup.widths.push_back({column, 1700});
+  std::vector<int> figures{columns.openingColumn, columns.receiptsColumn, columns.issuedColumn, columns.balanceColumn};
+  if (c.freeGoods) figures.insert(figures.end(), {columns.totalColumn, columns.valueColumn});
+  for (int column : figures) {
+    setup.widths.push_back({column, c.freeGoods ? (column == columns.valueColumn ? 1400 : 1300) : 1700});
     setup.pictures.push_back({column, QStringLiteral("#0.00")});
   }
   setup.totals = {columns.receiptsColumn, columns.issuedColumn, columns.balanceColumn};
-  ShowReportQuery(*grid(), StockSummaryDisplay(c.packings), setup);
+  if (c.freeGoods) setup.totals.insert(setup.totals.end(), {columns.totalColumn, columns.valueColumn});
+  ShowReportQuery(*grid(), StockSummaryDisplay(c.packings, c.freeGoods), setup);
 }
 
 void frmStkSumP::firstTool(const QString&) {
@@ -90,7 +94,7 @@ void frmStkSumP::firstTool(const QString&) {
 
 void frmStkSumP::print() {
   ReportPrintJob job;
-  job.templateFile = QStringLiteral("StockSummary.rpt");
+  job.templateFile = gPharma ? QStringLiteral("StockSummaryPh.rpt") : QStringLiteral("StockSummary.rpt");
   job.fillRows = [c = choice()] { FillStockSummary(c); };
   job.caption = windowTitle();
   job.period = PeriodCaption(QString());

@@ -5,6 +5,7 @@
 
 #include "data/values.h"
 #include "excise/exciseprint.h"
+#include "excise/excisesaleprint.h"
 #include "excisefixture.h"
 #include "report/reportengine.h"
 #include "reporttest.h"
@@ -275,6 +276,20 @@ TEST_F(ExcisePrintTest, NotePrintsAsAPlainNote) {
   for (const char* text : {"CREDIT NOTE", "Mehta & Sons", "CN4", "MS Sheet", "187.20"})
     EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
   EXPECT_FALSE(printed.contains("19.20")) << "no duty on a note's print";
+}
+
+}  // namespace
+
+namespace {
+
+// The sale screens' Print hands the saved voucher to the excise print: the edition's layout,
+// or the QAV layout for the QAV screen.
+TEST_F(ExcisePrintTest, SaleScreensPrintThroughTheExcisePrint) {
+  gEdition = "TRESK";
+  ASSERT_TRUE(PrintExciseSale({sale, 0, "C", 3, false}));
+  EXPECT_TRUE(Printed("ExciseTresk").contains("Add Excise Duty @ 16% 161.00"));
+  ASSERT_TRUE(PrintExciseSale({sale, 0, "C", 3, true}));
+  EXPECT_TRUE(Printed("ExciseQAV").contains("B300"));
 }
 
 }  // namespace

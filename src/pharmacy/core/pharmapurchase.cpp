@@ -65,6 +65,67 @@ double NetRate(double rate, double spread, double purchaseAmount) {
   return purchaseAmount == 0 ? 0 : AsShown(rate * spread / purchaseAmount);
 }
 
+void WriteReceivingLine(long long rowid, const ReceivingLine& l) {
+  gDb->exsql(QStringLiteral("update tempprod set chno = ?, mtpt = ?, costpr = ?, eduty = ?, salepr = ?, cessper = ?, "
+                            "cessval = ?, sqty = ?, free = ?, freeon = ?, fsch = ?, stax = ?, mqty = ?, prodtype = ? "
+                            "where rowid = ?"),
+             {l.batch, l.expiry, l.costPrice, l.excise, l.salePrice, l.wholesale, l.freeQty, l.mrp, l.free, l.freeOn,
+              l.scheme, l.productTax, l.productTax, l.productType, rowid});
+}
+
+ReceivingLine ReadReceivingLine(long long rowid) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select ifnull(chno, '') as chno, ifnull(mtpt, '') as mtpt, costpr, eduty, salepr, cessper, "
+                     "cessval, sqty, free, freeon, fsch, stax, ifnull(prodtype, '') as prodtype from tempprod "
+                     "where rowid = ?"),
+      {rowid});
+  ReceivingLine l;
+  if (rs.empty()) return l;
+  const auto n = [&](const char* c) { return rs.value(c).toDouble(); };
+  l.batch = rs.text("chno");
+  l.expiry = rs.text("mtpt");
+  l.costPrice = n("costpr");
+  l.excise = n("eduty");
+  l.salePrice = n("salepr");
+  l.wholesale = n("cessper");
+  l.freeQty = n("cessval");
+  l.mrp = n("sqty");
+  l.free = n("free");
+  l.freeOn = n("freeon");
+  l.scheme = n("fsch");
+  l.productTax = n("stax");
+  l.productType = rs.text("prodtype");
+  return l;
+}
+
+long long LastScratchLine(long long trnno) {
+  return gDb->scalar(QStringLiteral("select ifnull(max(rowid), 0) from tempprod where trnno = ? and partname = ?"),
+                     {trnno, gMachine})
+      .toLongLong();
+}
+
+ProductPrices ReadProductPrices(const QString& prodid) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select Pr, Price, wsp, mrp, excise, pdis, free, freeon, surch, stax, "
+                     "ifnull(prodtype, '') as prodtype from Products where prodid = ?"),
+      {prodid});
+  ProductPrices p;
+  if (rs.empty()) return p;
+  const auto n = [&](const char* c) { return rs.value(c).toDouble(); };
+  p.cost = n("Pr");
+  p.sale = n("Price");
+  p.wholesale = n("wsp");
+  p.mrp = n("mrp");
+  p.excise = n("excise");
+  p.purchaseDisc = n("pdis");
+  p.free = n("free");
+  p.freeOn = n("freeon");
+  p.surcharge = n("surch");
+  p.vat = n("stax");
+  p.type = rs.text("prodtype");
+  return p;
+}
+
 namespace {
 
 // The stock lines in one statement, each with its batch columns and its net cost.
@@ -140,6 +201,10 @@ void LoadPharmaPurchase(long long vno, long long trnno) {
                    "ifnull(p.stax, 0), p.prodtype from Products p where p.prodid = tempprod.prodid) "
                    "where trnno = ? and partname = ?"),
                {trnno, gMachine});
+}
+
+double StoredTaxable(long long vno) {
+  return gDb->scalar(QStringLiteral("select ifnull(salesamt, 0) from salepur where vno = ?"), {vno}).toDouble();
 }
 
 bool DeletePharmaPurchase(long long vno) {

@@ -47,6 +47,29 @@ PurchaseFigures ComputePurchaseFigures(const std::vector<PharmaLine>& lines, con
 bool CreditNoteAtAccountRate(bool newNote, double taxable, double loadedTaxable, const QString& account,
                              const QString& loadedAccount);
 
+// What a receiving line keeps beyond the shared line columns, as its boxes show it.
+struct ReceivingLine {
+  QString batch, expiry;
+  double costPrice = 0, excise = 0, salePrice = 0, wholesale = 0, freeQty = 0, mrp = 0;
+  double free = 0, freeOn = 0, scheme = 0;  // the product's scheme, the line's scheme figure
+  double productTax = 0;
+  QString productType;
+};
+// Writes them onto scratch line `rowid`; reads them back (defaults when there is no such line).
+void WriteReceivingLine(long long rowid, const ReceivingLine& line);
+ReceivingLine ReadReceivingLine(long long rowid);
+// The newest scratch line of `trnno` on this workstation (the one just added), 0 when none.
+long long LastScratchLine(long long trnno);
+
+// The figures a product proposes to a receiving line: cost, sale, wholesale price, MRP,
+// excise, purchase discount, scheme, surcharge, VAT (0 when not stored) and its type.
+struct ProductPrices {
+  double cost = 0, sale = 0, wholesale = 0, mrp = 0, excise = 0, purchaseDisc = 0;
+  double free = 0, freeOn = 0, surcharge = 0, vat = 0;
+  QString type;
+};
+ProductPrices ReadProductPrices(const QString& prodid);
+
 // One purchase or credit note as its screen holds it.
 struct PharmaPurchase {
   InvoiceDocument doc;    // kind: PurchaseVoucherKind() or CreditNoteKind(); totals as shown
@@ -69,6 +92,9 @@ double NetRate(double rate, double spread, double purchaseAmount);
 // Copies saved voucher `vno` into the scratch rows of `trnno`: its lines with their batch
 // columns, amount rate x qty, the product's current scheme, VAT and type; its charges.
 void LoadPharmaPurchase(long long vno, long long trnno);
+
+// The taxable amount a saved voucher was stored with (0 when there is none).
+double StoredTaxable(long long vno);
 
 // Deletes the voucher in one transaction: its receipts leave their batches, lines taken over
 // from challans go back, the voucher and its rows go. Refused while payments settle it.

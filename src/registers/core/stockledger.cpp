@@ -30,8 +30,13 @@ QString LedgerQuantity(const StockLedgerChoice& c, bool lensPower) {
   return lensPower ? QStringLiteral("coalesce(ProdOptical.qty, 0.0)") : QuantityColumn(c.unit);
 }
 
-double StockSum(const StockLedgerChoice& c, bool lensPower, const BoundSql& dates) {
-  BoundSql query{QStringLiteral("select coalesce(sum(%1), 0) from ").arg(SignedQuantity(LedgerQuantity(c, lensPower))), {}};
+// The free goods of a line.
+const QString kFree = QStringLiteral("coalesce(invstk.freeqty, 0.0)");
+
+// The sum with sign of `quantity` (the ledger's own quantity when empty) over the product's lines.
+double StockSum(const StockLedgerChoice& c, bool lensPower, const BoundSql& dates, const QString& quantity = {}) {
+  const QString q = quantity.isEmpty() ? LedgerQuantity(c, lensPower) : quantity;
+  BoundSql query{QStringLiteral("select coalesce(sum(%1), 0) from ").arg(SignedQuantity(q)), {}};
   query.append(lensPower ? kLensRows : QStringLiteral("invstk "));
   query.append(QStringLiteral("where ") + OfExistingVouchers()).andWhere(ProductLines(c, lensPower)).andWhere(dates);
   if (lensPower) query.andWhere(LensPowerOf(c));
@@ -83,6 +88,61 @@ BoundSql StockLedgerQuery(const StockLedgerChoice& c, double opening) {
   return query.append(QStringLiteral(") order by SortDate, Kind, Vno, Line"));
 }
 
+bool FreeGoodsOpening::isNil() const { return IsNil(qty) && IsNil(free); }
+
+FreeGoodsOpening PharmaLedgerOpening(const StockLedgerChoice& c) {
+  const BoundSql before = BeforeCondition(QStringLiteral("invstk.trndate"), c.from);
+  return {StockSum(c, false, before), StockSum(c, false, before, kFree)};
+}
+
+double PharmaLedgerClosing(const StockLedgerChoice& c) {
+  return StockSum(c, false, UptoCondition(QStringLiteral("invstk.trndate"), c.to),
+                  QStringLiteral("(%1 + %2)").arg(LedgerQuantity(c, false), kFree));
+}
+
+BoundSql PharmaLedgerQuery(const StockLedgerChoice& c, const FreeGoodsOpening& opening) {
+  const QString q = LedgerQuantity(c, false);
+  BoundSql query{QStringLiteral("select [Date], [Doc No], Batch, Receipts, RecFree, Issue, IssFree, "
+                                "sum(Receipts + RecFree - Issue - IssFree) over (order by SortDate, Kind, Vno, Line "
+                                "rows unbounded preceding) as Balance, Rates, Party, SortDate, Kind, Line from ("),
+                 {}};
+  if (!opening.isNil()) {
+    auto in = [](double v) { return v > 0 ? v : 0.0; };
+    auto out = [](double v) { return v < 0 ? -v : 0.0; };
+    query.append(QStringLiteral("select ? as [Date], 'Op Bal' as [Doc No], ' ' as Batch, ? as Receipts, ? as RecFree, "
+                                "? as Issue, ? as IssFree, 0.0 as Rates, ' ' as Party, ? as SortDate, 0 as Kind, "
+                                "0 as Vno, 0 as Line union all "),
+                 {c.from, in(opening.qty), in(opening.free), out(opening.qty), out(opening.free), c.from});
+  }
+  query.append(QStringLiteral("select invstk.trndate as [Date], masvoucher.BillNo as [Doc No], invstk.batchno as Batch, "
+                              "%1 as Receipts, %2 as RecFree, %3 as Issue, %4 as IssFree, "
+                              "coalesce(invstk.rate, 0.0) as Rates, accmst.AcName as Party, invstk.trndate as SortDate, "
+                              "%5 as Kind, invstk.vno as Vno, invstk.srno as Line from invstk "
+                              "inner join masvoucher on masvoucher.vno = invstk.vno "
+                              "left join accmst on accmst.accid = masvoucher.Accid where ")
+                   .arg(ReceivedQuantity(q), ReceivedQuantity(kFree), IssuedQuantity(q), IssuedQuantity(kFree), LineKind()));
+  query.append(ProductLines(c, false));
+  query.andWhere(PeriodCondition(QStringLiteral("invstk.trndate"), c.from, c.to)).andWhere(c.branch);
+  return query.append(QStringLiteral(") order by SortDate, Kind, Vno, Line"));
+}
+
+std::vector<std::pair<int, QString>> PharmaLedgerPictures() {
+  std::vector<std::pair<int, QString>> pictures;
+  for (int column : {kPhReceipts, kPhRecFree, kPhIssue, kPhIssFree, kPhBalance, kPhRate})
+    pictures.emplace_back(column, QStringLiteral("#0.00"));
+  return pictures;
+}
+
+QStringList PharmaLedgerPrintNames() {
+  return {QStringLiteral("billdate"), QStringLiteral("billno"), QStringLiteral("areaname"), QStringLiteral("day1"),
+          QStringLiteral("day2"),     QStringLiteral("day3"),   QStringLiteral("day4"),     QStringLiteral("day5"),
+          QStringLiteral("day6"),     QStringLiteral("acname")};
+}
+
+QList<int> PharmaLedgerPrintColumns() {
+  return {kPhDate, kPhDocNo, kPhBatch, kPhReceipts, kPhRecFree, kPhIssue, kPhIssFree, kPhBalance, kPhRate, kPhParty};
+}
+
 std::vector<std::pair<int, QString>> StockLedgerPictures() {
   const QString picture = QStringLiteral("#0.00");
   return {{kLedgerReceipts, picture}, {kLedgerIssue, picture}, {kLedgerBalance, picture}, {kLedgerRate, picture}};
@@ -111,20 +171,24 @@ std::vector<LensPower> ProductLensPowers(const QString& prodid) {
   return powers;
 }
 
-void WriteAllStockLedgers(StockUnit unit, bool packings, const QDate& from, const QDate& to) {
+void WriteAllStockLedgers(StockUnit unit, bool packings, const QDate& from, const QDate& to, bool freeGoods) {
   const QString q = QuantityColumn(unit);
+  // What the stock counts: the quantity, with the free goods in the pharmacy trade.
+  const QString stock = freeGoods ? QStringLiteral("(%1 + %2)").arg(q, kFree) : q;
   // The products printed, each with its opening and its place in name (then packing) order.
   BoundSql printed{
-      QStringLiteral("(select s.prodid, s.packid, %1 as name, s.opening, "
+      QStringLiteral("(select s.prodid, s.packid, %1 as name, s.opening, s.openfree, "
                      "row_number() over (order by p.ProdName, %2, s.prodid, s.packid) as place from "
                      "(select invstk.prodid as prodid, %3 as packid, "
-                     "sum(case when invstk.trndate < ? then %4 else 0 end) as opening, sum(%4) as closing, "
+                     "sum(case when invstk.trndate < ? then %4 else 0 end) as opening, "
+                     "sum(case when invstk.trndate < ? then %6 else 0 end) as openfree, sum(%5) as closing, "
                      "sum(case when invstk.trndate >= ? then 1 else 0 end) as moved "
                      "from invstk where ")
           .arg(packings ? QStringLiteral("p.ProdName || coalesce('  ' || pk.packname, '')") : QStringLiteral("p.ProdName"),
                packings ? QStringLiteral("pk.packname") : QStringLiteral("''"),
-               packings ? QStringLiteral("coalesce(invstk.packid, '')") : QStringLiteral("''"), SignedQuantity(q)),
-      {from, from}};
+               packings ? QStringLiteral("coalesce(invstk.packid, '')") : QStringLiteral("''"), SignedQuantity(q),
+               SignedQuantity(stock), freeGoods ? SignedQuantity(kFree) : QStringLiteral("0.0")),
+      {from, from, from}};
   printed.append(OfExistingVouchers()).andWhere(UptoCondition(QStringLiteral("invstk.trndate"), to));
   printed.append(packings ? QStringLiteral(" group by invstk.prodid, coalesce(invstk.packid, '')) s ") : QStringLiteral(" group by invstk.prodid) s "));
   printed.append(QStringLiteral("inner join Products p on p.prodid = s.prodid "));
@@ -132,19 +196,27 @@ void WriteAllStockLedgers(StockUnit unit, bool packings, const QDate& from, cons
   printed.append(QStringLiteral("where ") + NotNil(QStringLiteral("s.closing")) + QStringLiteral(" or s.moved > 0) t "));
 
   const ReportRows rows(QStringLiteral("TempRc"));
-  const QStringList columns = {QStringLiteral("vno"), QStringLiteral("sno"), QStringLiteral("srno"), QStringLiteral("acname"),
-                               QStringLiteral("billdate"), QStringLiteral("areaname"), QStringLiteral("day1"),
-                               QStringLiteral("day2"), QStringLiteral("day3"), QStringLiteral("day4"),
-                               QStringLiteral("statename")};
+  QStringList columns = {QStringLiteral("vno"), QStringLiteral("sno"), QStringLiteral("srno"), QStringLiteral("acname"),
+                         QStringLiteral("billdate"), QStringLiteral("areaname"), QStringLiteral("day1"),
+                         QStringLiteral("day2"), QStringLiteral("day3"), QStringLiteral("day4"),
+                         QStringLiteral("statename")};
+  if (freeGoods) columns << QStringLiteral("day5") << QStringLiteral("day6") << QStringLiteral("stateid");
   BoundSql opening{QStringLiteral("t.place, 0, 0, t.name, ?, 'Op Bal', case when t.opening > 0 then t.opening else 0 end, "
-                                  "case when t.opening < 0 then -t.opening else 0 end, t.opening, 0, null"),
+                                  "case when t.opening < 0 then -t.opening else 0 end, t.opening + t.openfree, 0, null"),
                    {from}};
-  rows.insertSelect(columns, opening, BoundSql{QStringLiteral("from "), {}}.append(printed).append(
-                                          QStringLiteral("where ") + NotNil(QStringLiteral("t.opening"))));
-  const BoundSql lines{QStringLiteral("t.place, invstk.vno, invstk.srno, t.name, invstk.trndate, masvoucher.BillNo, %1, %2, "
-                                      "%3, %4, accmst.AcName")
-                           .arg(ReceivedQuantity(q), IssuedQuantity(q), SignedQuantity(q), LineKind()),
-                       {}};
+  if (freeGoods)
+    opening.append(QStringLiteral(", case when t.openfree > 0 then t.openfree else 0 end, "
+                                  "case when t.openfree < 0 then -t.openfree else 0 end, ' '"));
+  QString openingShown = NotNil(QStringLiteral("t.opening"));
+  if (freeGoods) openingShown += QStringLiteral(" or ") + NotNil(QStringLiteral("t.openfree"));
+  rows.insertSelect(columns, opening,
+                    BoundSql{QStringLiteral("from "), {}}.append(printed).append(QStringLiteral("where ") + openingShown));
+  BoundSql lines{QStringLiteral("t.place, invstk.vno, invstk.srno, t.name, invstk.trndate, masvoucher.BillNo, %1, %2, "
+                                "%3, %4, accmst.AcName")
+                     .arg(ReceivedQuantity(q), IssuedQuantity(q), SignedQuantity(stock), LineKind()),
+                 {}};
+  if (freeGoods)
+    lines.append(QStringLiteral(", %1, %2, invstk.batchno").arg(ReceivedQuantity(kFree), IssuedQuantity(kFree)));
   BoundSql rest{QStringLiteral("from invstk inner join masvoucher on masvoucher.vno = invstk.vno "
                                "left join accmst on accmst.accid = masvoucher.Accid inner join "),
                 {}};

@@ -31,8 +31,8 @@ struct StockLedgerChoice {
   bool lensPower() const { return !sphereId.isEmpty() || !cylinderId.isEmpty(); }
 };
 
-// The grid's columns (1 is the query's first field). The pharmacy trade's free quantities and
-// batch take their own layout when that trade's reports come.
+// The grid's columns (1 is the query's first field); the pharmacy trade's ledger has its own
+// (PharmaLedgerColumn, below).
 enum StockLedgerColumn {
   kLedgerDate = 1,
   kLedgerDocNo,
@@ -66,6 +66,39 @@ BoundSql StockLedgerQuery(const StockLedgerChoice& choice, double opening);
 QStringList StockLedgerPrintNames();
 QList<int> StockLedgerPrintColumns();
 
+// --- The pharmacy trade's ledger ---------------------------------------------------------
+// The free goods received and issued stand beside the quantities, with each line's batch; the
+// running balance, the opening and the closing count both.
+enum PharmaLedgerColumn {
+  kPhDate = 1,
+  kPhDocNo,
+  kPhBatch,
+  kPhReceipts,
+  kPhRecFree,
+  kPhIssue,
+  kPhIssFree,
+  kPhBalance,
+  kPhRate,
+  kPhParty,
+  kPhSortDate,  // hidden, as in the standard ledger
+  kPhKind,
+  kPhLine,
+};
+// The stock before FROM, its quantity and its free goods apart (each with its sign).
+struct FreeGoodsOpening {
+  double qty = 0, free = 0;
+  bool isNil() const;
+};
+FreeGoodsOpening PharmaLedgerOpening(const StockLedgerChoice& choice);
+// The quantity with the free goods up to and including TO.
+double PharmaLedgerClosing(const StockLedgerChoice& choice);
+// The opening row (when either part is not nil: a positive part as a receipt, a negative one
+// as an issue) and the movement rows with the running balance.
+BoundSql PharmaLedgerQuery(const StockLedgerChoice& choice, const FreeGoodsOpening& opening);
+std::vector<std::pair<int, QString>> PharmaLedgerPictures();
+QStringList PharmaLedgerPrintNames();
+QList<int> PharmaLedgerPrintColumns();
+
 // The lens powers of a product (optical trade): sphere id and name, cylinder id and name, by
 // sphere and cylinder name.
 struct LensPower {
@@ -77,5 +110,7 @@ std::vector<LensPower> ProductLensPowers(const QString& prodid);
 // every product and packing met on stock lines) that has stock up to TO or moved within the
 // period; its opening row when its stock before FROM is not nil, then its lines of the period.
 // Rows of a product share `vno`, its place in name order; `srno` and `sno` give each line's
-// voucher and line. Runs inside the caller's transaction.
-void WriteAllStockLedgers(StockUnit unit, bool packings, const QDate& from, const QDate& to);
+// voucher and line. Runs inside the caller's transaction. With `freeGoods` (the pharmacy trade)
+// the stock counts the free goods too: day3 is the quantity with the free goods, day5 and day6
+// the free goods received and issued, stateid the batch.
+void WriteAllStockLedgers(StockUnit unit, bool packings, const QDate& from, const QDate& to, bool freeGoods = false);

@@ -7,7 +7,8 @@
 QString StockSummaryHeading(ExciseChoice excise) { return ExcisePrefix(excise) + QStringLiteral("Stock Summary "); }
 
 bool FillStockSummary(const StockSummaryChoice& c) {
-  const QString q = QuantityColumn(c.unit);
+  QString q = QuantityColumn(c.unit);
+  if (c.freeGoods && c.unit == StockUnit::First) q = QStringLiteral("(%1 + coalesce(invstk.freeqty, 0.0))").arg(q);
   StockRowsQuery rows;
   rows.packings = c.packings;
   rows.columns = {QStringLiteral("p.prodid"), QStringLiteral("p.ProdName"), QStringLiteral("p.UM"),
@@ -24,24 +25,32 @@ bool FillStockSummary(const StockSummaryChoice& c) {
   SelectParts select = StockRowsSelect(rows, NotNil(QStringLiteral("s1")) + QStringLiteral(" or ") +
                                                  NotNil(QStringLiteral("s2 + s3")));
   // The balance follows from the three sums.
-  select.list.append(QStringLiteral(", coalesce(sum(s.c1), 0) + coalesce(sum(s.c2), 0) - coalesce(sum(s.c3), 0)"));
+  const QString balance = QStringLiteral("(coalesce(sum(s.c1), 0) + coalesce(sum(s.c2), 0) - coalesce(sum(s.c3), 0))");
+  select.list.append(QStringLiteral(", ") + balance);
+  QStringList columns{QStringLiteral("prodid"), QStringLiteral("prodname"), QStringLiteral("unit"), QStringLiteral("packid"),
+                      QStringLiteral("opening"), QStringLiteral("pqty"), QStringLiteral("sqty"), QStringLiteral("bal")};
+  if (c.freeGoods) {
+    columns << QStringLiteral("maxl") << QStringLiteral("minl");
+    select.list.append(QStringLiteral(", coalesce(sum(s.c1), 0) + coalesce(sum(s.c2), 0), %1 * coalesce(p.Pr, 0)").arg(balance));
+  }
   const ReportRows summary(QStringLiteral("stkdsmry"));
-  return RefillReportRows({summary}, [&] {
-    summary.insertSelect({QStringLiteral("prodid"), QStringLiteral("prodname"), QStringLiteral("unit"), QStringLiteral("packid"),
-                          QStringLiteral("opening"), QStringLiteral("pqty"), QStringLiteral("sqty"), QStringLiteral("bal")},
-                         select.list, select.rest);
-  });
+  return RefillReportRows({summary}, [&] { summary.insertSelect(columns, select.list, select.rest); });
 }
 
-StockSummaryLayout SummaryLayout(bool packings) {
+StockSummaryLayout SummaryLayout(bool packings, bool freeGoods) {
   const int first = packings ? kSummaryPacking + 1 : kSummaryPacking;
+  if (freeGoods) return {first, first + 1, first + 3, first + 4, first + 2, first + 5};
   return {first, first + 1, first + 2, first + 3};
 }
 
-BoundSql StockSummaryDisplay(bool packings) {
+BoundSql StockSummaryDisplay(bool packings, bool freeGoods) {
   BoundSql query{QStringLiteral("select prodid, prodname as Product, "), {}};
   if (packings) query.append(QStringLiteral("packid as Packing, "));
-  query.append(QStringLiteral("opening as [Op Bal], pqty as Receipts, sqty as Issued, bal as Balance from stkdsmry where "));
+  if (freeGoods)
+    query.append(QStringLiteral("opening as [Op Bal], pqty as Receipts, maxl as Total, sqty as Issued, bal as Balance, "
+                                "minl as Value from stkdsmry where "));
+  else
+    query.append(QStringLiteral("opening as [Op Bal], pqty as Receipts, sqty as Issued, bal as Balance from stkdsmry where "));
   return query.append(ReportRows(QStringLiteral("stkdsmry")).own()).append(QStringLiteral(" order by prodname, packid"));
 }
 

@@ -26,6 +26,9 @@ struct StockSummaryChoice {
   QString brand;     // a brandid, "" for every brand
   QString make;      // a makeid, "" for every make
   bool packings = false;
+  // The pharmacy trade: the first unit counts its free goods too, and each row also carries
+  // its opening plus receipts (maxl) and its balance at the product's cost price (minl).
+  bool freeGoods = false;
 };
 
 // The caption before the period: "(Modvat) Stock Summary " and the like.
@@ -37,12 +40,15 @@ bool FillStockSummary(const StockSummaryChoice& choice);
 // The grid's columns (1 is the query's first field); Packing only with packings on, the
 // columns after it move up by one without.
 enum StockSummaryColumn { kSummaryProdid = 1, kSummaryProduct, kSummaryPacking };
+// The pharmacy trade adds "Total" (opening plus receipts) before "Issued" and "Value" after
+// "Balance"; without it those two are 0.
 struct StockSummaryLayout {
   int openingColumn, receiptsColumn, issuedColumn, balanceColumn;
+  int totalColumn = 0, valueColumn = 0;
 };
-StockSummaryLayout SummaryLayout(bool packings);
+StockSummaryLayout SummaryLayout(bool packings, bool freeGoods = false);
 // This workstation's rows by product name.
-BoundSql StockSummaryDisplay(bool packings);
+BoundSql StockSummaryDisplay(bool packings, bool freeGoods = false);
 
 // --- Stock day book -----------------------------------------------------------------------
 

@@ -1,0 +1,77 @@
+// The pharmacy purchase "frmPurchasePHARMA" and the pharmacy credit note "frmcrnotepharma": a
+// bill whose every line carries its batch (number, expiry, cost, wholesale, sale price, MRP,
+// excise, free quantity and scheme). Both are one screen in two configurations: the purchase
+// is a supplier's bill on a purchase account with other charges; the credit note takes goods
+// back from a customer on a sales account, taxes at the account's rate, offers no charges and
+// leaves the products' prices alone. The arithmetic and the save are pharmacy/core's
+// (pharmatotals.h, pharmapurchase.h); the controls every bill has are the bill screen's.
+#pragma once
+
+#include <QString>
+
+#include "pharmacy/core/pharmapurchase.h"
+#include "voucherkit/billscreen.h"
+
+class QLabel;
+
+class frmPurchasePharma : public BillScreen {
+  Q_OBJECT
+ public:
+  enum class Kind { Purchase, CreditNote };
+  explicit frmPurchasePharma(Kind kind, QWidget* parent = nullptr);
+  ~frmPurchasePharma() override;
+
+  // LookupHost: the account lookup wrote the party into lblAcc, the product lookup lblProd.
+  void HLP() override;
+  void PRDHLP() override;
+
+  void onToolbar(const QString& key) override;
+  // What the screen does each time it becomes active (in mode "D": the deletion).
+  void Activated();
+  void addLine() override;
+  void removeLine() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closed() override;
+  QString rateKind() const override { return QStringLiteral("Purc"); }
+  void recomputeLineAmount() override;
+  void computeTotals() override;
+
+ private:
+  bool creditNote() const { return kind_ == Kind::CreditNote; }
+  void buildScreen();
+  QWidget* buildHeader();
+  QWidget* buildDetails();
+  void buildLineBoxes();
+  QWidget* buildTotals();
+
+  void StartVoucher();
+  void NewTempRows();
+  void FillVoucherCombos();
+  void LoadInvoice();
+  void deleteVoucher();
+  void ProductPicked();
+  void lineRateTyped();
+  bool ValidateLine();
+  void clearLineBoxes();
+  void showLineBoxes(const LineRow& line);
+  // The totals with the tax as the rules give it, or as typed.
+  void figures(const double* typedTax);
+
+  pharmacy::PharmaPurchase document() const;
+  void save();
+
+  Kind kind_;
+  QLineEdit* txtprd_[17] = {};  // the line boxes: 0..3 the shared ones, 4..16 the batch's
+  double productTax_ = 0;
+  QString productType_;
+  PharmaTotals buckets_;
+  double loadedTaxable_ = 0;
+  QString loadedAccount_;
+  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
+  bool activated_ = false;
+};
+
+// Registers the pharmacy purchase and credit note screens under their form names.
+void registerPharmaPurchaseScreens();

@@ -1,0 +1,203 @@
+// The pharmacy purchase and credit note screens driven with the keyboard, offscreen, on a real
+// company file.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../masters/screentest.h"
+#include "data/values.h"
+#include "pharmacy/frmpurchaseph.h"
+#include "pharmafixture.h"
+#include "testenv.h"
+#include "ui/datacombo.h"
+#include "ui/dateedit.h"
+
+namespace {
+using Kind = frmPurchasePharma::Kind;
+
+class PharmaPurchaseScreen : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    gMode = QStringLiteral("I");
+    gSelVno = 0;
+    gDb->exsql("insert into accmst (accid, AcName, grpid, Adr1) values ('SUP01', 'Medi Distributors', 'BL023', 'Ring Road')");
+    gDb->exsql("insert into accmst (accid, AcName, grpid) values ('CUS01', 'City Clinic', 'BA025')");
+    gDb->exsql("insert into accmst (accid, AcName, grpid, stcd, st) values ('PURVAT', 'Purchase VAT', 'TE02', 'VAT001', 4)");
+    gDb->exsql("insert into accmst (accid, AcName, grpid, stcd, st) values ('SALVAT', 'Sales VAT', 'TI01', 'VAT', 12.5)");
+    gDb->exsql("insert into Products (prodid, ProdName, Pr, Price, wsp, mrp, excise, pdis, stax, surch, prodtype, free, freeon) "
+               "values ('P1', 'Amoxil', 100, 120, 110, 150, 20, 0, 4, 1, 'T', 1, 10)");
+  }
+  void TearDown() override {
+    close();
+    CompanyTest::TearDown();
+  }
+  void open(Kind kind) {
+    close();
+    screen = new frmPurchasePharma(kind);
+    screen->show();
+    QApplication::setActiveWindow(screen);
+  }
+  void close() {
+    if (!screen) return;
+    screen->Dirty = false;
+    delete screen.data();
+  }
+  template <class T = QWidget>
+  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
+  QString text(const QString& name) {
+    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
+    return ctl<QLineEdit>(name)->text();
+  }
+  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
+  void header(const char* party, const char* partyName, const char* account, const char* billNo) {
+    screen->setLookupLabel("lblAcc", party, partyName);
+    screen->HLP();
+    auto* combo = ctl<DataCombo>("dbcsales(0)");
+    combo->setBoundText(account);
+    emit combo->activated(combo->currentIndex());
+    Type(screen, "txtSale(0)", billNo);
+    ctl<DateEdit>("DTPicker(0)")->setDate(QDate(2024, 3, 10));
+  }
+  void pickProduct() {
+    screen->setLookupLabel("lblProd", "P1", "Amoxil");
+    screen->PRDHLP();
+  }
+  void addLine() {
+    ctl("cmdprd(0)")->setFocus();
+    press("cmdprd(0)", Qt::Key_Return);
+  }
+  long long saved(const char* type) {
+    return Scalar("select ifnull(max(vno), 0) from masvoucher where Vtype = ?", {type}).toLongLong();
+  }
+
+  QPointer<frmPurchasePharma> screen;
+};
+
+// Guards the purchase line as keyed: the product proposes its prices, the discount comes off
+// the cost net of excise, the batch is kept in upper case, and the save stores the batch line,
+// receives the batch with its free quantity and writes the product's new prices.
+TEST_F(PharmaPurchaseScreen, KeyedPurchaseReceivesItsBatch) {
+  open(Kind::Purchase);
+  EXPECT_EQ(screen->windowTitle(), "Purchase  Voucher");
+  header("SUP01", "Medi Distributors", "PURVAT", "MD/1");
+  pickProduct();
+  EXPECT_EQ(text("txtprd(1)"), "100");
+  EXPECT_EQ(text("txtprd(7)"), "100");
+  EXPECT_EQ(text("txtprd(9)"), "120");
+  EXPECT_EQ(text("txtprd(16)"), "4");
+  Type(screen, "txtprd(0)", "10");
+  Type(screen, "txtprd(2)", "10");
+  EXPECT_EQ(text("txtprd(1)"), "92.00");
+  EXPECT_EQ(text("txtprd(3)"), "920.00");
+  Type(screen, "txtprd(5)", "ab12");
+  Type(screen, "txtprd(6)", "06-2027");
+  Type(screen, "txtprd(9)", "125");
+  Type(screen, "txtprd(10)", "2");
+  addLine();
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+  EXPECT_EQ(text("lblGtot(0)"), "920.00 ");
+  EXPECT_EQ(text("txtSale(3)"), "36.80");
+  EXPECT_EQ(text("lblGtot(6)"), "956.80 ");
+  EXPECT_EQ(text("txtprd(5)"), "") << "the batch boxes empty for the next line";
+
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long vno = saved("PURC");
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(Scalar("select batchno || '/' || expdate || '/' || rate || '/' || salepr || '/' || freeqty from invstk "
+                   "where vno = ?", {vno}).toString(),
+            "AB12/06-2027/92.0/125.0/2.0");
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "AB12", 125), 12);
+  EXPECT_EQ(Scalar("select price || '/' || pdis from Products where prodid = 'P1'").toString(), "125.0/10.0");
+  EXPECT_EQ(Scalar("select Vat4 || '/' || VatTax4 from salepur where vno = ?", {vno}).toString(), "920.0/36.8");
+  EXPECT_EQ(text("lblAcc"), "");
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+}
+
+// Guards the line checks: the purchase asks for a sale price, the credit note does not.
+TEST_F(PharmaPurchaseScreen, OnlyThePurchaseAsksForTheSalePrice) {
+  for (Kind kind : {Kind::Purchase, Kind::CreditNote}) {
+    open(kind);
+    pickProduct();
+    Type(screen, "txtprd(0)", "5");
+    Type(screen, "txtprd(9)", "0");
+    messages().clear();
+    addLine();
+    const bool purchase = kind == Kind::Purchase;
+    EXPECT_EQ(messages().saw(" Enter Valid Sale Rate"), purchase);
+    EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), purchase ? 0 : 1);
+  }
+}
+
+// Guards the credit note screen: the customer side, no charges to key, the tax at the sales
+// account's rate whatever the products' VAT, the buckets stored item-wise, and the batch
+// raised while the product's prices stay.
+TEST_F(PharmaPurchaseScreen, CreditNoteTaxesAtTheAccountRate) {
+  open(Kind::CreditNote);
+  EXPECT_EQ(screen->windowTitle(), "Credit Note Entry");
+  EXPECT_FALSE(ctl("DbCboOchrg(0)")->isVisibleTo(screen));
+  header("CUS01", "City Clinic", "SALVAT", "CN-1");
+  pickProduct();
+  Type(screen, "txtprd(0)", "2");
+  Type(screen, "txtprd(5)", "B9");
+  Type(screen, "txtprd(9)", "120");
+  addLine();
+  EXPECT_EQ(text("lblGtot(3)"), "200.00 ");
+  EXPECT_EQ(text("txtSale(3)"), "25.00");
+  EXPECT_EQ(text("lblGtot(6)"), "225.00 ");
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = saved("CREDIT");
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(Scalar("select salestax || '/' || VatTax4 from salepur where vno = ?", {vno}).toString(), "25.0/8.0");
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "B9", 120), 2);
+  EXPECT_EQ(Scalar("select price from Products where prodid = 'P1'").toDouble(), 120);
+}
+
+// Guards reopening and deleting through the screen: a modification shows the batch columns,
+// replaces the voucher and moves the batch by the difference only; the deletion asks, then
+// takes the receipt out of the batch.
+TEST_F(PharmaPurchaseScreen, ModifyAndDeleteMoveTheBatch) {
+  open(Kind::Purchase);
+  header("SUP01", "Medi Distributors", "PURVAT", "MD/2");
+  pickProduct();
+  Type(screen, "txtprd(0)", "10");
+  Type(screen, "txtprd(5)", "B1");
+  addLine();
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = saved("PURC");
+  ASSERT_GT(vno, 0);
+  ASSERT_DOUBLE_EQ(pharmafixture::Balance("P1", "B1", 120), 10);
+
+  gMode = QStringLiteral("M");
+  gSelVno = vno;
+  open(Kind::Purchase);
+  EXPECT_EQ(text("txtSale(0)"), "MD/2");
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 1);
+  PickRow(grid, 0);
+  EXPECT_EQ(text("txtprd(5)"), "B1");
+  Type(screen, "txtprd(0)", "15");
+  addLine();
+  EXPECT_EQ(grid->rowCount(), 1);
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long modified = saved("PURC");
+  EXPECT_GT(modified, vno);
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "B1", 120), 15);
+
+  gMode = QStringLiteral("D");
+  gSelVno = modified;
+  messages().answer(MsgAnswer::Yes);
+  open(Kind::Purchase);
+  QTRY_VERIFY(messages().saw("Deleted"));
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "B1", 120), 0);
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {modified}).toInt(), 0);
+}
+
+}  // namespace
