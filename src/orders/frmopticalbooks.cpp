@@ -33,17 +33,37 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 enum { kProduct, kSpherical, kCylinder, kStock, kQty };
 }  // namespace
 
-// --- Order book ---------------------------------------------------------------------------------
+// --- What both books share ----------------------------------------------------------------------
 
-frmOrderBook::frmOrderBook(QWidget* parent)
-    : ReportScreen(QStringLiteral("frmOrderBook"), QStringLiteral("Order Book"), parent) {
-  placeAtTopLeft(11900, 6750);
+OpticalBookScreen::OpticalBookScreen(const QString& formName, const QString& caption, int widthTwips,
+                                     const QString& keyList, QWidget* parent)
+    : ReportScreen(formName, caption, parent) {
+  placeAtTopLeft(widthTwips, 6750);
   SetReportPeriod(ReportPeriod::TenDays);
   setTools({{QStringLiteral("ALL")}, {QStringLiteral("DATE")}, {QStringLiteral("PRINT")}, {QStringLiteral("EXIT")}});
   bindKey(Qt::Key_F3, QStringLiteral("ALL"));
   bindKey(Qt::Key_F4, QStringLiteral("DATE"));
   bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help    F3 - All    F4 - Date    F6 - Print    Esc - Exit"));
+  setKeyList(keyList);
+}
+
+void OpticalBookScreen::toolPressed(const QString& key, const QString&) {
+  if (key == u"ALL") {
+    showBook();
+  } else if (key == u"DATE") {
+    if (choosePeriod() != PeriodChoice::Cancelled) showBook();
+  } else if (key == u"PRINT") {
+    printBook();
+  } else if (key == u"EXIT") {
+    CloseScreen(this);
+  }
+}
+
+// --- Order book ---------------------------------------------------------------------------------
+
+frmOrderBook::frmOrderBook(QWidget* parent)
+    : OpticalBookScreen(QStringLiteral("frmOrderBook"), QStringLiteral("Order Book"), 11900,
+                        QStringLiteral("F1 - Help    F3 - All    F4 - Date    F6 - Print    Esc - Exit"), parent) {
   body()->addWidget(BookHeading(QStringLiteral("Order Book"), this));
   body()->addWidget(grid(), 1);
   ShowOrderBook();
@@ -69,29 +89,11 @@ void frmOrderBook::PrintBook() {
   PrintReport(job);
 }
 
-void frmOrderBook::toolPressed(const QString& key, const QString&) {
-  if (key == u"ALL") {
-    ShowOrderBook();
-  } else if (key == u"DATE") {
-    if (choosePeriod() != PeriodChoice::Cancelled) ShowOrderBook();
-  } else if (key == u"PRINT") {
-    PrintBook();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
-}
-
 // --- Pending orders and dispatch ------------------------------------------------------------
 
 frmPendingOrders::frmPendingOrders(QWidget* parent)
-    : ReportScreen(QStringLiteral("frmPendingOrders"), QStringLiteral("Pending Order Book"), parent) {
-  placeAtTopLeft(11700, 6750);
-  SetReportPeriod(ReportPeriod::TenDays);
-  setTools({{QStringLiteral("ALL")}, {QStringLiteral("DATE")}, {QStringLiteral("PRINT")}, {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F3, QStringLiteral("ALL"));
-  bindKey(Qt::Key_F4, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F6, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F1 - Help    F3 - All    F4 - Date    F6 - Print   Esc - Exit"));
+    : OpticalBookScreen(QStringLiteral("frmPendingOrders"), QStringLiteral("Pending Order Book"), 11700,
+                        QStringLiteral("F1 - Help    F3 - All    F4 - Date    F6 - Print   Esc - Exit"), parent) {
 
   auto* boxes = new QGridLayout;
   boxes->addWidget(BookHeading(QStringLiteral("Pending Order Book"), this), 0, 0, 1, 6);
@@ -232,15 +234,7 @@ void frmPendingOrders::PrintBook() {
   PrintReport(job);
 }
 
-void frmPendingOrders::toolPressed(const QString& key, const QString&) {
-  if (key == u"ALL") {
-    party_->setBoundText({});
-    ShowPendingOrders();
-  } else if (key == u"DATE") {
-    if (choosePeriod() != PeriodChoice::Cancelled) ShowPendingOrders();
-  } else if (key == u"PRINT") {
-    PrintBook();
-  } else if (key == u"EXIT") {
-    CloseScreen(this);
-  }
+void frmPendingOrders::toolPressed(const QString& key, const QString& entry) {
+  if (key == u"ALL") party_->setBoundText({});
+  OpticalBookScreen::toolPressed(key, entry);
 }

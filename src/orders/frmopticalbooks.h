@@ -17,7 +17,20 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class frmOrderBook : public ReportScreen {
+// What both books share: the period of the ten days ending today, the toolbar "ALL", "DATE",
+// "PRINT", "EXIT" with F3, F4 and F6, and the book's heading.
+class OpticalBookScreen : public ReportScreen {
+  Q_OBJECT
+ protected:
+  OpticalBookScreen(const QString& formName, const QString& caption, int widthTwips, const QString& keyList,
+                    QWidget* parent);
+  // What "ALL" and "DATE" list again, and what "PRINT" prints.
+  virtual void showBook() = 0;
+  virtual void printBook() = 0;
+  void toolPressed(const QString& key, const QString& entry) override;
+};
+
+class frmOrderBook : public OpticalBookScreen {
   Q_OBJECT
  public:
   explicit frmOrderBook(QWidget* parent = nullptr);
@@ -26,10 +39,11 @@ class frmOrderBook : public ReportScreen {
   void PrintBook();
 
  protected:
-  void toolPressed(const QString& key, const QString& entry) override;
+  void showBook() override { ShowOrderBook(); }
+  void printBook() override { PrintBook(); }
 };
 
-class frmPendingOrders : public ReportScreen {
+class frmPendingOrders : public OpticalBookScreen {
   Q_OBJECT
  public:
   explicit frmPendingOrders(QWidget* parent = nullptr);
@@ -42,6 +56,9 @@ class frmPendingOrders : public ReportScreen {
   void PostEntries();
 
  protected:
+  void showBook() override { ShowPendingOrders(); }
+  void printBook() override { PrintBook(); }
+  // "ALL" lists every customer's orders.
   void toolPressed(const QString& key, const QString& entry) override;
 
  private:

@@ -299,6 +299,29 @@ TEST_F(QuotationScreen, PrintedWithF6AfterTheSave) {
     EXPECT_TRUE(printed.contains(expected)) << expected << " in " << printed.toStdString();
 }
 
+// Guards a keyboard user stuck at the end of a tab: Enter in "Valid up to" opens the lines
+// (only once a party is chosen) at the product button, Enter on the line's Delete opens the
+// charges at their account, and Enter on the charge's Delete comes back to the party.
+TEST_F(QuotationScreen, EnterLeadsFromTabToTab) {
+  ASSERT_TRUE(open());
+  auto* tabs = ctl<QTabWidget>("SSTab1");
+  const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  press("DTPicker(2)", Qt::Key_Return);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(focused(), "dbcParty");
+  pickParty("CUST01");
+  showTab(0);
+  press("DTPicker(2)", Qt::Key_Return);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(focused(), "CmdProd");
+  press("cmdDel", Qt::Key_Return);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(focused(), "DbCboOchrg");
+  press("cmdChDel", Qt::Key_Return);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(focused(), "dbcParty");
+}
+
 // Leaving a document with a total asks "Want to Exit Without Save ?": No keeps the screen and
 // what was keyed, Yes closes it; an empty entry closes without a question.
 TEST_F(QuotationScreen, ExitAsksWhileThereIsATotal) {
