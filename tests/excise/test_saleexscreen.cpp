@@ -123,7 +123,7 @@ class SaleExScreen : public CompanyTest {
 TEST_F(SaleExScreen, KeyedSaleDrawsOnTheTickedEntries) {
   open();
   EXPECT_EQ(screen->windowTitle(), "Sales Voucher");
-  EXPECT_FALSE(ctl("cmdRepair")->isVisible()) << "only edition YQ repairs the stack";
+  EXPECT_TRUE(ctl("cmdRepair")->isHidden()) << "only edition YQ repairs the stack";
   party();
   messages().clear();
   product("P002", "Brass Sheet");
@@ -251,7 +251,7 @@ TEST_F(SaleExScreen, QavVariantKeepsThreeDecimalsAndTheProduct) {
   const long long c = Entry("KS/3", "2024-03-03", "P002", {10, 103.33, 4}, 10.333, 1.5, "9", "43");
   open<frmSaleExQav>();
   EXPECT_EQ(screen->objectName(), "frmSaleExQav");
-  EXPECT_FALSE(ctl("txtexc(4)")->isVisible());
+  EXPECT_TRUE(ctl("txtexc(4)")->isHidden());
   party();
   product("P002", "Brass Sheet");
   tick(0);
@@ -276,4 +276,76 @@ TEST_F(SaleExScreen, QavVariantKeepsThreeDecimalsAndTheProduct) {
             "30.999/1.2/0.0");
   EXPECT_NEAR(left(c).qty, 7, 1e-9);
   EXPECT_NEAR(left(c).duty, 72.331, 1e-9);
+}
+
+// Each edition's screen must follow its own rules: GARNOX types the quantity and works the
+// duty on the whole bill (taxed, stored with the bill, no stack entry drawn), TRESK takes the
+// product's second name as the description and taxes the excise in whole rupees, YQ shows
+// "Road Permit" and renumbers the stack entries in voucher-date order.
+TEST_F(SaleExScreen, EditionsShapeTheScreen) {
+  {
+    SCOPED_TRACE("GARNOX");
+    gEdition = "GARNOX";
+    open();
+    EXPECT_TRUE(ctl("FrameStack")->isHidden());
+    EXPECT_FALSE(ctl("FrameExcise")->isHidden());
+    party();
+    messages().clear();
+    product("P001", "Steel Rod");
+    EXPECT_TRUE(messages().texts().isEmpty()) << "no stack entry is looked for";
+    Type(screen, "txtprd(0)", "10");
+    EXPECT_EQ(text("txtprd(3)"), "1000.00");
+    press("cmdprd(0)", Qt::Key_Return);
+    Type(screen, "txtprd(9)", "16");
+    Type(screen, "txtprd(8)", "2");
+    EXPECT_EQ(text("txtprd(10)"), "160.00");
+    EXPECT_EQ(text("txtprd(11)"), "3.20");
+    EXPECT_EQ(text("txtprd(12)"), "1.60");
+    EXPECT_EQ(text("lblGtot(1)"), "164.80 ");
+    EXPECT_EQ(text("lblGtot(3)"), "1164.80 ");
+    EXPECT_EQ(text("txtSale(3)"), "46.59");
+    press("txtSale(0)", Qt::Key_F5);
+    const long long vno = savedSale();
+    ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+    EXPECT_EQ(Scalar("select BedPer || '/' || CessPer || '/' || BedVal || '/' || CessVal || '/' || HEVal || '/' || "
+                     "billamt from salepur where vno = ?",
+                     {vno})
+                  .toString(),
+              "16.0/2.0/160.0/3.2/1.6/1211.39");
+    EXPECT_DOUBLE_EQ(left(a).qty, 10);
+    close();
+  }
+  {
+    SCOPED_TRACE("TRESK");
+    gEdition = "TRESK";
+    gDb->exsql("update Products set ProdName2 = 'Rod, bright' where prodid = 'P001'");
+    open();
+    party();
+    product("P001", "Steel Rod");
+    EXPECT_EQ(text("txtprd(4)"), "Rod, bright");
+    tick(0);
+    Type(screen, "txtexc(0)", "4");
+    press("CmdEx(0)", Qt::Key_Return);
+    press("cmdprd(0)", Qt::Key_Return);
+    EXPECT_EQ(text("lblGtot(1)"), "61.00 ") << "60.80 + 1.22 + 0.61, each cut to whole rupees";
+    EXPECT_EQ(text("lblGtot(3)"), "461.00 ");
+    EXPECT_EQ(text("txtSale(3)"), "18.00") << "18.44 in whole rupees";
+    close();
+  }
+  {
+    SCOPED_TRACE("YQ");
+    gEdition = "YQ";
+    gDb->exsql("update stacked set rg23pgno = '30', rg23entry = '30' where vno = ?", {a});
+    open();
+    EXPECT_FALSE(ctl("cmdRepair")->isHidden());
+    EXPECT_EQ(text("lblChallenno"), "Road Permit");
+    messages().clear();
+    press("cmdRepair", Qt::Key_Return);
+    EXPECT_EQ(messages().texts(), QStringList{"Process Complete"});
+    EXPECT_EQ(Scalar("select group_concat(rg23pgno || '/' || rg23entry, ' ') from "
+                     "(select * from stacked where vno in (?, ?) order by vno)",
+                     {a, b})
+                  .toString(),
+              "1/1 2/2");
+  }
 }
