@@ -15,7 +15,6 @@
 #include "data/values.h"
 #include "export/caldernprint.h"
 #include "export/challanframe.h"
-#include "export/core/mirvelsale.h"
 #include "invoicing/core/invoicereopen.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
