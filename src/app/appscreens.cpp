@@ -18,6 +18,7 @@
 #include "receivables/receivablesscreens.h"
 #include "orders/ordersscreens.h"
 #include "export/frmexport.h"
+#include "pharmacy/frmsalepharma.h"
 #include "voucherkit/frmoptical.h"
 #include "pharmacy/pharmamasterscreens.h"
 #include "pharmacy/pharmavoucherscreens.h"
@@ -44,6 +45,7 @@ void RegisterAllScreens() {
   registerOrdersScreens();
   registerExciseScreens();
   registerExportScreens();
+  registerPharmaSaleScreen();
   registerPharmaMasterScreens();
   registerPharmaVoucherScreens();
 }

@@ -93,6 +93,7 @@ EditionTraits DecideTraits(const QString& edition, bool pharma) {
   t.materialIssues = t.holbrin = is("HOLBRIN");
   t.brisel = is("BRISEL");
   t.caldern = is("CALDERN");
+  t.dravik = is("DRAVIK");
   t.garnox = is("GARNOX");
   t.korvane = is("KORVANE");
   t.mirvel = is("MIRVEL");

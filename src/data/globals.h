@@ -109,6 +109,9 @@ struct EditionTraits {
   QString saleScreen = QStringLiteral("frmSale");
   QString exciseSaleScreen = QStringLiteral("frmSaleEx");
 
+  // DRAVIK: the pharmacy invoice goes to the edition's own printing program, in as many copies
+  // as the user asks for.
+  bool dravik = false;
   // Editions made for one firm.
   bool brisel = false, caldern = false, garnox = false, holbrin = false, korvane = false, marrot = false,
        mirvel = false, norla = false, opt = false, pevo = false, plim = false, silvet = false, tresk = false,

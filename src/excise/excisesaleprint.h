@@ -1,6 +1,6 @@
 // The print of a saved excise sale. The screens hand over what the print needs once the save
-// has committed; the excise prints install the printer when they register. Without one, Print
-// saves and prints nothing.
+// has committed; the printer is the excise print of exciseprint.h (the edition's layout, or the
+// QAV layout for the QAV screen), which reads the stored voucher. A test may install another.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 
 #include "excise/exciseregisters.h"
 #include "excise/frmmodvat.h"
+#include "excise/frmnoteex.h"
 #include "excise/frmpurchaseex.h"
 #include "excise/frmsaleex.h"
 #include "ui/screenregistry.h"
@@ -11,5 +12,6 @@ void registerExciseScreens() {
   Screens().add(QStringLiteral("frmModvat"), [](const QVariantMap&) -> QWidget* { return new frmModvat; });
   registerExcisePurchaseScreen();
   registerExciseSaleScreens();
+  registerExciseNoteScreen();
   registerExciseRegisterScreens();
 }

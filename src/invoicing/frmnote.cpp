@@ -48,9 +48,16 @@ const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
 }  // namespace
 
-frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : BillScreen({}, parent), GblVType(kind) {
+frmCrNote::frmCrNote(const QString& kind, QWidget* parent) : frmCrNote(kind, parent, Deferred{}) {
   setObjectName(QStringLiteral("frmCrNote"));
+  start();
+}
+
+frmCrNote::frmCrNote(const QString& kind, QWidget* parent, Deferred) : BillScreen({}, parent), GblVType(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void frmCrNote::start() {
   buildScreen();
   VoucherType = NoteKind(GblVType).vtype;
   SeriesType = NoteKind(GblVType).series();
@@ -85,6 +92,7 @@ void frmCrNote::buildScreen() {
   dbgrdsale_ = MakeLineGrid(this);
   QWidget* charges = buildCharges();
   layoutBody(layout, lineEntry, {frame3_, frame2_}, dbgrdsale_, charges, buildTotals());
+  extendBody(lineEntry);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.afterClear = [this] {
@@ -144,6 +152,7 @@ QWidget* frmCrNote::buildHeader() {
   g->addWidget(branchBox_, 3, 2, 1, 2);
   g->addWidget(cmdAdjust_, 3, 4);
   g->addWidget(chkRound_, 3, 5);
+  extendHeader(box, g);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] {
     ShowAccountLookup(*this, IsCreditNote(VoucherType) ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
@@ -218,10 +227,15 @@ QWidget* frmCrNote::buildAdjustPanel() {
 }
 
 QWidget* frmCrNote::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Sale Amt."}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"}, {5, "O.Chg.A.T"},
-                                   {6, "Bill Amt."}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
+  QWidget* box = showsExcise()
+                     ? BuildTotalsPanel(this,
+                                        {{0, "Sale Amt."}, {1, "Excise"}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"},
+                                         {5, "O.Chg.A.T"}, {6, "Bill Amt."}, {7, "Rounded Amt."}},
+                                        lblGtot_, &txtSale_[3])
+                     : BuildTotalsPanel(this,
+                                        {{0, "Sale Amt."}, {2, "O.Chg.B.T"}, {3, "Taxable"}, {4, "Tax"},
+                                         {5, "O.Chg.A.T"}, {6, "Bill Amt."}, {7, "Rounded Amt."}},
+                                        lblGtot_, &txtSale_[3]);
   connect(txtSale_[3], &QLineEdit::textEdited, this, [this] {
     retax(Val(txtSale_[3]->text()));
     ResetAdjustments();
@@ -279,11 +293,7 @@ bool frmCrNote::LoadInvoice() {
   QString address = h.addr1 + QLatin1Char(' ') + h.addr2;
   if (!h.addr3.isEmpty()) address += QLatin1Char(' ') + h.addr3;
   lblAddr_->setText(address.trimmed());
-  {
-    SaveTransaction copy(*gDb);
-    CopyVoucherToTemp(OpenVno, ScreenTrnNo);
-    copy.commit();
-  }
+  loadSavedRows();
   lineEdit_.load();
   charges_.load();
   itemTotal();
@@ -293,6 +303,12 @@ bool frmCrNote::LoadInvoice() {
   adjust_.load(OpenVno);
   showAdjustList();
   return true;
+}
+
+void frmCrNote::loadSavedRows() {
+  SaveTransaction copy(*gDb);
+  CopyVoucherToTemp(OpenVno, ScreenTrnNo);
+  copy.commit();
 }
 
 void frmCrNote::activate() {
@@ -310,11 +326,15 @@ void frmCrNote::DeleteNote() {
   EntryMode = gMode = QStringLiteral("I");
   if (OpenVno != 0 && MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) ==
                           MsgAnswer::Yes) {
-    // The note, its rows and its settlements go together or not at all; the bills it
-    // settled are open again afterwards.
-    DeleteBillVoucher(OpenVno, false);
+    deleteStored();
   }
   resetScreen();
+}
+
+void frmCrNote::deleteStored() {
+  // The note, its rows and its settlements go together or not at all; the bills it settled
+  // are open again afterwards.
+  DeleteBillVoucher(OpenVno, false);
 }
 
 void frmCrNote::resetScreen() {
@@ -414,12 +434,14 @@ void frmCrNote::save(bool print) {
   // every ledger line, and stays on the screen as the save left it.
   doc.particulars = adjust_.describe(doc.particulars);
   doc.afterHeader = [this, party = doc.party](long long vno) { adjust_.writeSettlements(vno, party); };
-  const long long vno = SaveInvoice(doc);
+  const long long vno = store(doc);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;
   resetScreen();
   if (print) PrintNote(SavedVno, VoucherType);
 }
+
+long long frmCrNote::store(InvoiceDocument& doc) { return SaveInvoice(doc); }
 
 void registerNoteScreens() {
   Screens().add(QStringLiteral("frmCrNote"), [](const QVariantMap& members) -> QWidget* {

@@ -17,6 +17,7 @@ namespace voucherkit {
 class SettlementList;
 }
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -47,9 +48,38 @@ class frmCrNote : public BillScreen {
   void PartyChanged(const QString& key);
 
  protected:
+  // A note screen with more of its own (the excise note) builds itself: its constructor
+  // calls start() once it is constructed, so that its hooks below take part.
+  struct Deferred {};
+  frmCrNote(const QString& kind, QWidget* parent, Deferred);
+  // Builds the screen and starts the note of the mode in force.
+  void start();
+
   bool event(QEvent* event) override;
   QString rateKind() const override;
   void totalsChanged() override { ResetAdjustments(); }
+
+  // --- What a derived note screen adds or does its own way ----------------------------------
+  // Controls of its own in the header's grid, and panels over the line entry.
+  virtual void extendHeader(QWidget* /*box*/, QGridLayout* /*grid*/) {}
+  virtual void extendBody(QWidget* /*lineEntry*/) {}
+  // The totals show the lines' "Excise".
+  virtual bool showsExcise() const { return false; }
+  // A new note's scratch rows and controls.
+  virtual void NewTempRows();
+  virtual void ProductPicked();
+  // The stored note's lines and charges into the scratch rows, with what the screen shows of
+  // them besides its header.
+  virtual void loadSavedRows();
+  // Stores the note (one transaction); its new voucher number, 0 when nothing was stored.
+  virtual long long store(InvoiceDocument& doc);
+  // Deletes the opened note (one transaction, "Deleted" after it).
+  virtual void deleteStored();
+
+  void ResetAdjustments();
+  InvoiceDocument document();
+
+  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 
  private:
   void buildScreen();
@@ -60,20 +90,16 @@ class frmCrNote : public BillScreen {
   void applyKind();
 
   void StartVoucher();
-  void NewTempRows();
   void FillVoucherCombos();
   void ClearVoucher();
   bool LoadInvoice();
   void DeleteNote();
   void resetScreen();
 
-  void ProductPicked();
   void salesAccountChosen();
 
-  void ResetAdjustments();
   void showAdjustList();
 
-  InvoiceDocument document();
   void save(bool print);
 
   QPushButton* cmdAdjust_ = nullptr;
@@ -82,7 +108,6 @@ class frmCrNote : public BillScreen {
   voucherkit::SettlementList* lstview_ = nullptr;
 
   NoteAdjustment adjust_;
-  voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
 // Registers "frmCrNote" with the screen registry.

@@ -2,17 +2,11 @@
 #include "invoicing/handoff.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QProcess>
-#include <filesystem>
-#include <memory>
-#include <shapefil.h>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
+#include "invoicing/core/dbfappend.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -22,28 +16,22 @@ const QString kTableFile = QStringLiteral("Sinv.dbf");
 
 // The layout of a Sinv the hand-off creates itself: every field it writes, texts as wide as
 // the characters it keeps (or the stored column), figures wide enough for any bill.
-struct FieldDef {
-  const char* name;
-  DBFFieldType type;
-  int width;
-  int decimals;
-};
-constexpr FieldDef kDefaultLayout[] = {
-    {"Comn", FTString, 50, 0},     {"Cpadr1", FTString, 50, 0},   {"Cpadr2", FTString, 50, 0},
-    {"Acname", FTString, 30, 0},   {"Adr1", FTString, 30, 0},     {"Adr2", FTString, 30, 0},
-    {"Adr3", FTString, 30, 0},     {"faxno", FTString, 30, 0},    {"Phone", FTString, 30, 0},
-    {"Stno", FTString, 30, 0},     {"Tinno", FTString, 30, 0},    {"Ptinno", FTString, 30, 0},
-    {"Trno", FTString, 1, 0},      {"Vchrno", FTString, 20, 0},   {"Bdt", FTDate, 8, 0},
-    {"Qty", FTDouble, 15, 3},      {"Qty_2", FTDouble, 15, 3},    {"Amt", FTDouble, 15, 3},
-    {"cdis", FTDouble, 7, 2},      {"UM", FTString, 5, 0},        {"Itemn", FTString, 30, 0},
-    {"CHNO", FTString, 20, 0},     {"Ref4", FTString, 50, 0},     {"Amt6", FTDouble, 15, 2},
-    {"Trm1", FTString, 50, 0},     {"Trm2", FTString, 50, 0},     {"Trm3", FTString, 50, 0},
-    {"Trm4", FTString, 50, 0},     {"Trm5", FTString, 50, 0},     {"St", FTDouble, 7, 2},
-    {"Stcd", FTString, 1, 0},      {"Taxrtl", FTString, 1, 0},    {"Roundoff", FTString, 1, 0},
-    {"Grdt", FTDate, 8, 0},        {"Ref3", FTString, 20, 0},     {"Ordt", FTDate, 8, 0},
-    {"OrdRef", FTString, 20, 0},   {"CHDT", FTDate, 8, 0},        {"DueDt", FTDate, 8, 0},
-    {"Bnknm", FTString, 40, 0},    {"Frm", FTString, 10, 0},      {"TYP", FTString, 1, 0},
-    {"greetings", FTString, 100, 0}, {"des", FTString, 100, 0},
+const std::vector<DbfFieldDef> kDefaultLayout = {
+    {"Comn", 'C', 50, 0},     {"Cpadr1", 'C', 50, 0},   {"Cpadr2", 'C', 50, 0},
+    {"Acname", 'C', 30, 0},   {"Adr1", 'C', 30, 0},     {"Adr2", 'C', 30, 0},
+    {"Adr3", 'C', 30, 0},     {"faxno", 'C', 30, 0},    {"Phone", 'C', 30, 0},
+    {"Stno", 'C', 30, 0},     {"Tinno", 'C', 30, 0},    {"Ptinno", 'C', 30, 0},
+    {"Trno", 'C', 1, 0},      {"Vchrno", 'C', 20, 0},   {"Bdt", 'D', 8, 0},
+    {"Qty", 'N', 15, 3},      {"Qty_2", 'N', 15, 3},    {"Amt", 'N', 15, 3},
+    {"cdis", 'N', 7, 2},      {"UM", 'C', 5, 0},        {"Itemn", 'C', 30, 0},
+    {"CHNO", 'C', 20, 0},     {"Ref4", 'C', 50, 0},     {"Amt6", 'N', 15, 2},
+    {"Trm1", 'C', 50, 0},     {"Trm2", 'C', 50, 0},     {"Trm3", 'C', 50, 0},
+    {"Trm4", 'C', 50, 0},     {"Trm5", 'C', 50, 0},     {"St", 'N', 7, 2},
+    {"Stcd", 'C', 1, 0},      {"Taxrtl", 'C', 1, 0},    {"Roundoff", 'C', 1, 0},
+    {"Grdt", 'D', 8, 0},        {"Ref3", 'C', 20, 0},     {"Ordt", 'D', 8, 0},
+    {"OrdRef", 'C', 20, 0},   {"CHDT", 'D', 8, 0},        {"DueDt", 'D', 8, 0},
+    {"Bnknm", 'C', 40, 0},    {"Frm", 'C', 10, 0},      {"TYP", 'C', 1, 0},
+    {"greetings", 'C', 100, 0}, {"des", 'C', 100, 0},
 };
 
 // The number-to-text of the charge description: a leading blank for a figure that is not
@@ -187,143 +175,7 @@ std::vector<SinvRow> ChargeRows(long long vno, const TaxFacts& facts) {
   return rows;
 }
 
-// --- Writing the table ---------------------------------------------------------------------
-
-struct DbfCloser {
-  void operator()(DBFInfo* h) const {
-    if (h) DBFClose(h);
-  }
-};
-using Dbf = std::unique_ptr<DBFInfo, DbfCloser>;
-
-// The table's file in the hand-off folder, whatever the letter case of its name.
-QString ExistingTable(const QString& folder) {
-  const QStringList files = QDir(folder).entryList(QDir::Files);
-  for (const QString& f : files)
-    if (f.compare(kTableFile, Qt::CaseInsensitive) == 0) return QDir(folder).filePath(f);
-  return {};
-}
-
-bool CreateDefaultTable(const QString& path, QString* reason) {
-  // "LDID/87" marks the table as Windows ANSI text, which its readers then decode.
-  Dbf table(DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87"));
-  if (!table) return *reason = QStringLiteral("the table %1 could not be created").arg(path), false;
-  for (const FieldDef& f : kDefaultLayout)
-    if (DBFAddField(table.get(), f.name, f.type, f.width, f.decimals) < 0)
-      return *reason = QStringLiteral("the field %1 could not be added to %2").arg(QLatin1String(f.name), path), false;
-  return true;
-}
-
-QByteArray DbfText(const QString& text, int width) {
-  QByteArray bytes = text.toLatin1();
-  bytes.truncate(width);  // the external program's field decides how much it keeps
-  return bytes;
-}
-
-// Writes one value into a field of record `rec`, by the field's own type.
-bool WriteValue(DBFHandle h, int rec, int field, const QVariant& value, QString* reason) {
-  char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-  int width = 0, decimals = 0;
-  DBFGetFieldInfo(h, field, name, &width, &decimals);
-  const char type = DBFGetNativeFieldType(h, field);
-  const bool isDate = value.metaType().id() == QMetaType::QDate;
-  const bool isNumber = value.metaType().id() == QMetaType::Double;
-  switch (type) {
-    case 'D': {
-      const QDate d = isDate ? value.toDate() : QDate();
-      QByteArray raw = d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toLatin1() : QByteArray();
-      return DBFWriteAttributeDirectly(h, rec, field, raw.data()) != 0;
-    }
-    case 'N':
-    case 'F': {
-      const double v = isNumber ? value.toDouble() : Val(value);
-      const QString shown = QString::number(v, 'f', decimals);
-      if (shown.size() > width) {
-        *reason = QStringLiteral("the figure %1 does not fit the field %2 of %3").arg(shown, QLatin1String(name), kTableFile);
-        return false;
-      }
-      return DBFWriteDoubleAttribute(h, rec, field, v) != 0;
-    }
-    case 'C': {
-      const QString text = isDate ? value.toDate().toString(QStringLiteral("yyyyMMdd"))
-                           : isNumber ? QString::number(value.toDouble(), 'g', 15)
-                                      : value.toString();
-      return DBFWriteStringAttribute(h, rec, field, DbfText(text, width).constData()) != 0;
-    }
-    default:
-      return true;  // logical and memo fields are the external program's own
-  }
-}
-
-bool AppendRows(const QString& path, const std::vector<SinvRow>& rows, QString* reason) {
-  Dbf table(DBFOpen(QFile::encodeName(path).constData(), "rb+"));
-  if (!table) return *reason = QStringLiteral("the table %1 could not be opened").arg(path), false;
-  QHash<QString, int> fields;  // by upper-case name: fields match without regard to case
-  char name[XBASE_FLDNAME_LEN_READ + 1];
-  for (int i = 0; i < DBFGetFieldCount(table.get()); ++i) {
-    DBFGetFieldInfo(table.get(), i, name, nullptr, nullptr);
-    fields.insert(QString::fromLatin1(name).trimmed().toUpper(), i);
-  }
-  if (!fields.contains(QStringLiteral("TYP")))
-    return *reason = QStringLiteral("the table %1 has no field TYP to tell its rows apart").arg(path), false;
-  const int before = DBFGetRecordCount(table.get());
-  for (const SinvRow& row : rows) {
-    // Every row has a TYP, so writing its fields always adds the record.
-    const int rec = DBFGetRecordCount(table.get());
-    for (const auto& [field, value] : row) {
-      const auto index = fields.constFind(field.toUpper());
-      if (index == fields.cend()) continue;  // a field the external program does without
-      if (!WriteValue(table.get(), rec, *index, value, reason)) {
-        if (reason->isEmpty()) *reason = QStringLiteral("the field %1 could not be written to %2").arg(field, path);
-        return false;
-      }
-    }
-  }
-  table.reset();  // closing writes the header with the new record count
-  Dbf check(DBFOpen(QFile::encodeName(path).constData(), "rb"));
-  if (!check || DBFGetRecordCount(check.get()) != before + static_cast<int>(rows.size()))
-    return *reason = QStringLiteral("the rows could not be written to %1").arg(path), false;
-  return true;
-}
-
-// The rows go into a copy of the table that replaces it only when every row is in, so a
-// failure part-way never leaves half an invoice for the printing program.
-bool AppendToSinv(const std::vector<SinvRow>& rows, QString* reason) {
-  const QString folder = HandOffFolder();
-  if (!QDir().mkpath(folder)) return *reason = QStringLiteral("the folder %1 could not be made").arg(folder), false;
-  const QString existing = ExistingTable(folder);
-  const QString target = existing.isEmpty() ? QDir(folder).filePath(kTableFile) : existing;
-  const QString work = QDir(folder).filePath(QStringLiteral("Sinv-append.dbf"));
-  QFile::remove(work);
-  bool ok = existing.isEmpty() ? CreateDefaultTable(work, reason) : QFile::copy(existing, work);
-  if (!ok && reason->isEmpty()) *reason = QStringLiteral("the table %1 could not be copied").arg(existing);
-  ok = ok && AppendRows(work, rows, reason);
-  if (ok) {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(work).toStdString(), QFile::encodeName(target).toStdString(), error);
-    if (error) ok = false, *reason = QStringLiteral("the table %1 could not be replaced: %2").arg(target, QString::fromStdString(error.message()));
-  }
-  if (!ok) QFile::remove(work);
-  return ok;
-}
-
-bool StartBillProgram(QString* reason) {
-  const QString program = BillProgram();
-  const QFileInfo info(program);
-  if (!info.exists()) return *reason = QStringLiteral("the printing program %1 was not found").arg(program), false;
-  if (!info.isFile() || !info.isExecutable())
-    return *reason = QStringLiteral("the printing program %1 cannot be run").arg(program), false;
-  // Started on its own, without a shell and without waiting, in the folder of the table.
-  if (!QProcess::startDetached(info.absoluteFilePath(), {}, HandOffFolder()))
-    return *reason = QStringLiteral("the printing program %1 could not be started").arg(program), false;
-  return true;
-}
-
 }  // namespace
-
-QString HandOffFolder() {
-  return Setting(QLatin1String(kHandOffFolderSetting), QDir(DataFolder()).filePath(QStringLiteral("handoff"))).toString();
-}
 
 QString BillProgram() {
   return Setting(QLatin1String(kBillProgramSetting), QDir(HandOffFolder()).filePath(QStringLiteral("Bill"))).toString();
@@ -343,7 +195,8 @@ std::vector<SinvRow> SinvRows(long long vno) {
 
 bool HandOffInvoice(long long vno, QString* reason) {
   QString why;
-  const bool ok = AppendToSinv(SinvRows(vno), &why) && StartBillProgram(&why);
+  const DbfTarget sinv{HandOffFolder(), kTableFile, true, kDefaultLayout, QStringLiteral("TYP")};
+  const bool ok = AppendDbfRows(sinv, SinvRows(vno), &why) && StartHandOffProgram(BillProgram(), HandOffFolder(), &why);
   if (!ok) MsgBox(QLatin1String(kHandOffFailed) + QStringLiteral(": ") + why, MsgButtons::Ok, MsgIcon::Critical);
   if (reason) *reason = why;
   return ok;

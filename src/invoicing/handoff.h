@@ -11,19 +11,16 @@
 #include <utility>
 #include <vector>
 
-// Installation settings (orvessa.ini): the folder holding Sinv, and the printing program.
-inline constexpr char kHandOffFolderSetting[] = "HandOffFolder";  // default <data folder>/handoff
+#include "invoicing/core/dbfappend.h"
+
+// Installation setting (orvessa.ini): the printing program (the folder: HandOffFolder).
 inline constexpr char kBillProgramSetting[] = "BillProgram";      // default <hand-off folder>/Bill
-QString HandOffFolder();
 QString BillProgram();
 
-// What a failed hand-off says, followed by ": " and the reason. The invoice is saved by
-// then; the message must never read as a successful print.
-inline constexpr char kHandOffFailed[] = "invoice saved, hand-off failed";
 
 // One Sinv row: its fields in the order they are written, each a text (QString), a figure
 // (double) or a date (QDate; a null date is written blank).
-using SinvRow = std::vector<std::pair<QString, QVariant>>;
+using SinvRow = DbfRow;
 
 // The rows the hand-off appends for saved sales invoice `vno`: one "D" row per stock line,
 // one "B" or "A" row per other charge, and a "T" row when the invoice carries tax.

@@ -42,17 +42,7 @@ frmRecSmry::frmRecSmry(const QVariantMap& members, QWidget* parent)
   ShowBack(false);
   SetReportPeriod(ReportPeriod::MonthBack);
   TempRows(trnno_, {kTempProd});
-  setTools({{QStringLiteral("ALL")},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("MAIL")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2 - Date    F3 - Print    Esc - Exit"));
-  if (QAction* branch = tool(QStringLiteral("BRANCH"))) branch->setEnabled(gBranchOn);
+  setPeriodReportTools({QStringLiteral("ALL")});
 
   lblParty_ = new QLabel(this);
   lblParty_->setObjectName(QStringLiteral("lblParty"));
@@ -201,11 +191,11 @@ void frmRecSmry::ShowPartySummary(const QString& party) {
   enablePrint(ShowReportQuery(*grid(), PartySummarySql(mode_, gToDate, party, BranchFilter()), setup));
 }
 
-bool frmRecSmry::readPeriods() {
+bool frmRecSmry::readPeriods(bool inOrder) {
   QStringList texts;
   for (QLineEdit* p : period_) texts << p->text();
   const auto periods = ParsePeriods(texts);
-  if (!PeriodsInOrder(texts) || !periods) {
+  if (!periods || (inOrder && !PeriodsInOrder(texts))) {
     MsgBox(kPeriodsRefused, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
@@ -215,7 +205,7 @@ bool frmRecSmry::readPeriods() {
 }
 
 bool frmRecSmry::BalCalc(const QString& party) {
-  if (!readPeriods()) return false;
+  if (!readPeriods(true)) return false;
   agingShown_ = true;
   SettlementAgeingOptions options;
   options.asOn = gToDate;
@@ -238,11 +228,36 @@ bool frmRecSmry::BalCalc(const QString& party) {
         }
       }))
     return false;
+  // The bucket a line's balance went to is its qty; lines over-settled stay out.
+  const bool shown = showAgeingGrid(
+      [](int bucket) { return BoundSql{QStringLiteral("case when qty = %1 then rate else 0.0 end").arg(bucket), {}}; },
+      QStringLiteral(" and round(rate * 100) > 0"));
+  if (shown) BlankZero(*grid(), Buckets());
+  return true;
+}
+
+void frmRecSmry::Age_Summary() {
+  if (!readPeriods(false)) return;
+  const ReportRows rows(kTempProd, trnno_);
+  const std::vector<AgedBill> bills = AgedOpenBills(mode_, gToDate);
+  if (!RefillReportRows({rows}, [&] {
+        for (const AgedBill& b : bills)
+          rows.insert({"vno", "salesid", "idmark", "PRODUCT", "Trndate", "rate", "qty", "packid"},
+                      {b.vno, b.accid, NoQuote(b.name), b.billNo, b.billDate, b.balance, b.age, b.phone});
+      }))
+    return;
+  // A line's age in days is its qty.
+  showAgeingGrid([this](int bucket) { return AgeBucketSql(QStringLiteral("qty"), QStringLiteral("rate"), periods_, bucket); },
+                 {});
+}
+
+bool frmRecSmry::showAgeingGrid(const std::function<BoundSql(int)>& bucketSum, const QString& keep) {
+  const ReportRows rows(kTempProd, trnno_);
   BoundSql sql{QStringLiteral("select idmark as [Party], sum(rate) as [Balance]"), {}};
   for (int bucket = 1; bucket <= 5; ++bucket)
-    sql.append(QStringLiteral(", sum(case when qty = %1 then rate else 0.0 end) as [Day%1]").arg(bucket));
-  sql.append(QStringLiteral(", salesid as [accid] from tempProd where ")).append(rows.own());
-  sql.append(QStringLiteral(" and round(rate * 100) > 0 group by idmark, salesid order by idmark"));
+    sql.append(QStringLiteral(", sum(")).append(bucketSum(bucket)).append(QStringLiteral(") as [Day%1]").arg(bucket));
+  sql.append(QStringLiteral(", salesid as [accid] from tempProd where ")).append(rows.own()).append(keep);
+  sql.append(QStringLiteral(" group by idmark, salesid order by idmark"));
   GridSetup setup;
   setup.visibleRows = 21;
   setup.hidden = {kAgeAccid};
@@ -252,46 +267,8 @@ bool frmRecSmry::BalCalc(const QString& party) {
   for (int c : Buckets()) setup.pictures.emplace_back(c, kPicture);
   const bool shown = ShowReportQuery(*grid(), sql, setup);
   enablePrint(shown);
-  if (!shown) return true;
-  SetGrid();
-  BlankZero(*grid(), Buckets());
-  return true;
-}
-
-void frmRecSmry::Age_Summary() {
-  QStringList texts;
-  for (QLineEdit* p : period_) texts << p->text();
-  const auto periods = ParsePeriods(texts);
-  if (!periods) {
-    MsgBox(kPeriodsRefused, MsgButtons::Ok, MsgIcon::Information);
-    return;
-  }
-  periods_ = *periods;
-  captions_ = BucketCaptions(periods_);
-  const ReportRows rows(kTempProd, trnno_);
-  const std::vector<AgedBill> bills = AgedOpenBills(mode_, gToDate);
-  if (!RefillReportRows({rows}, [&] {
-        for (const AgedBill& b : bills)
-          rows.insert({"vno", "salesid", "idmark", "PRODUCT", "Trndate", "rate", "qty", "packid"},
-                      {b.vno, b.accid, NoQuote(b.name), b.billNo, b.billDate, b.balance, b.age, b.phone});
-      }))
-    return;
-  BoundSql sql{QStringLiteral("select idmark as [Party], sum(rate) as [Balance]"), {}};
-  for (int bucket = 1; bucket <= 5; ++bucket)
-    sql.append(QStringLiteral(", sum(")).append(AgeBucketSql(QStringLiteral("qty"), QStringLiteral("rate"), periods_, bucket))
-        .append(QStringLiteral(") as [Day%1]").arg(bucket));
-  sql.append(QStringLiteral(", salesid as [accid] from tempProd where ")).append(rows.own());
-  sql.append(QStringLiteral(" group by salesid, idmark order by idmark"));
-  GridSetup setup;
-  setup.visibleRows = 21;
-  setup.hidden = {kAgeAccid};
-  setup.totals = {kAgeBalance, kBucket1, kBucket1 + 1, kBucket1 + 2, kBucket1 + 3, kBucket1 + 4};
-  setup.widths = {{kParty, 4400}};
-  setup.pictures = {{kAgeBalance, QStringLiteral("#0.00")}};
-  for (int c : Buckets()) setup.pictures.emplace_back(c, QStringLiteral("#0.00"));
-  const bool shown = ShowReportQuery(*grid(), sql, setup);
-  enablePrint(shown);
   if (shown) SetGrid();
+  return shown;
 }
 
 void frmRecSmry::SetGrid() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <QVariantMap>
 
 #include "receivables/core/receivables.h"
@@ -53,7 +54,12 @@ class frmRecSmry : public ReportScreen {
   void setAgingOption(bool aging);
   // Recomputes what the first option shows.
   void recompute();
-  bool readPeriods();
+  // The four periods as whole numbers (and, for the ageing by settlements, each above the one
+  // before); false after "Define All Aging Periods".
+  bool readPeriods(bool inOrder);
+  // The ageing grid per party over the working rows: the balance and each bucket's sum, with a
+  // further condition on the rows.
+  bool showAgeingGrid(const std::function<BoundSql(int bucket)>& bucketSum, const QString& keep);
   void enablePrint(bool on);
 
   ReceivableMode mode_;

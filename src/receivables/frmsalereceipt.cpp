@@ -27,17 +27,7 @@ frmSaleReceipt::frmSaleReceipt(const QVariantMap& members, QWidget* parent)
   placeAtTopLeft(11935, 7020);
   ShowBack(false);
   SetReportPeriod(ReportPeriod::MonthBack);
-  setTools({{QStringLiteral("ALL")},
-            {QStringLiteral("DATE")},
-            {QStringLiteral("BRANCH")},
-            {QStringLiteral("PRINT")},
-            {QStringLiteral("MAIL")},
-            {QStringLiteral("HELP")},
-            {QStringLiteral("EXIT")}});
-  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
-  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
-  setKeyList(QStringLiteral("F2 - Date    F3 - Print    Esc - Exit"));
-  if (QAction* branch = tool(QStringLiteral("BRANCH"))) branch->setEnabled(gBranchOn);
+  setPeriodReportTools({QStringLiteral("ALL")});
 
   party_ = new DataCombo(this);
   party_->setObjectName(QStringLiteral("dbcbobank"));

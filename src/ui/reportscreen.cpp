@@ -146,6 +146,19 @@ void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry
 
 void ReportScreen::setKeyList(const QString& text) { SetKeyHints(this, text); }
 
+void ReportScreen::setPeriodReportTools(const Tool& first) {
+  setTools({first,
+            {QStringLiteral("DATE")},
+            {QStringLiteral("BRANCH")},
+            {QStringLiteral("PRINT")},
+            {QStringLiteral("MAIL")},
+            {QStringLiteral("HELP")},
+            {QStringLiteral("EXIT")}});
+  bindKey(Qt::Key_F2, QStringLiteral("DATE"));
+  bindKey(Qt::Key_F3, QStringLiteral("PRINT"));
+  setKeyList(QStringLiteral("F2 - Date    F3 - Print    Esc - Exit"));
+}
+
 void ReportScreen::placeAtTopLeft(int widthTwips, int heightTwips) {
   move(0, 0);
   resize(widthTwips / 15, heightTwips / 15);  // 15 twips to a pixel at the usual 96 dpi

@@ -80,6 +80,9 @@ class ReportScreen : public QWidget {
   // Replaces the drop-down entries of a button that has a menu (entries read from the data,
   // such as the bank book's banks).
   void setToolEntries(const QString& key, const std::vector<ToolEntry>& entries);
+  // The toolbar of a report over a period: `first` (All, Option, ...), then Date, Branch, Print,
+  // Mail, HELP and Exit, with F2 for the period and F3 for the print.
+  void setPeriodReportTools(const Tool& first);
   // A key that acts as a button (or one of its entries) while the button is enabled, or, with
   // KeyRule::Always, whether or not it is. An entry the screen has hidden still answers its key.
   // A key of a two-state button switches the button over, as a click does.

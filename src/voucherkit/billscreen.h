@@ -106,7 +106,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   // The charges' sums, then the totals with the tax at the account's rate, shown with the tax.
   virtual void computeTotals();
   // The totals with `tax` as given (typed, or kept as round-off changes), shown as they are.
-  void retax(double tax);
+  virtual void retax(double tax);
   // Shows the figures, and the tax in its box when `showTax`.
   virtual void showTotals(bool showTax);
   // No totals: the figures and the tax box emptied.

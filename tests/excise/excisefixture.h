@@ -30,7 +30,7 @@ inline void Product(const QString& prodid, const QString& name, const QString& u
 // A sales (or purchase) account with its tax account, rate and statutory form.
 inline void SalesAccount(const QString& accid, const QString& name, const QString& taxAccount, double st,
                          const QString& form) {
-  gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid, stcd, st, frm) values (?, ?, 'IN001', ?, ?, ?)"),
+  gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid, stcd, st, frm) values (?, ?, 'TI01', ?, ?, ?)"),
              {accid, name, taxAccount, st, form});
 }
 

@@ -1,10 +1,15 @@
 // The print of a saved excise sale and of an excise note on a real company file: the report
 // rows of each layout (line rows with their stack entry, charge rows, the supplier and
-// manufacturer rows), the formulas passed, and each template rendered to PDF and read back.
+// manufacturer rows), the formulas passed, each template rendered to PDF and read back, and the
+// Print key of the sale screen.
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "data/values.h"
 #include "excise/exciseprint.h"
+#include "excise/excisesaleprint.h"
+#include "excise/frmsaleex.h"
 #include "excisefixture.h"
 #include "report/reportengine.h"
 #include "reporttest.h"
@@ -53,6 +58,8 @@ class ExcisePrintTest : public ReportTest {
   }
   void TearDown() override {
     gEdition = "";
+    gMode = "I";
+    gSelVno = 0;
     ReportTest::TearDown();
   }
   // This workstation's rows of a kind, in the order written, as "a|b|c".
@@ -275,6 +282,35 @@ TEST_F(ExcisePrintTest, NotePrintsAsAPlainNote) {
   for (const char* text : {"CREDIT NOTE", "Mehta & Sons", "CN4", "MS Sheet", "187.20"})
     EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
   EXPECT_FALSE(printed.contains("19.20")) << "no duty on a note's print";
+}
+
+
+// The sale screens' Print hands the saved voucher to the excise print: the edition's layout,
+// or the QAV layout for the QAV screen.
+TEST_F(ExcisePrintTest, SaleScreensPrintThroughTheExcisePrint) {
+  gEdition = "TRESK";
+  ASSERT_TRUE(PrintExciseSale({sale, 0, "C", 3, false}));
+  EXPECT_TRUE(Printed("ExciseTresk").contains("Add Excise Duty @ 16% 161.00"));
+  ASSERT_TRUE(PrintExciseSale({sale, 0, "C", 3, true}));
+  EXPECT_TRUE(Printed("ExciseQAV").contains("B300"));
+}
+
+// A stored excise sale opened for modify and saved with F6 must print the voucher just saved
+// on the excise invoice.
+TEST_F(ExcisePrintTest, PrintKeyOfTheSaleScreenPrintsTheSavedSale) {
+  gMode = "M";
+  gSelVno = sale;
+  auto* screen = new frmSaleEx;
+  screen->show();
+  QApplication::setActiveWindow(screen);
+  QTRY_VERIFY(screen->isActiveWindow());
+  messages().clear();
+  QTest::keyClick(screen, Qt::Key_F6);
+  const QString printed = Printed("ExciseInvoice");
+  EXPECT_TRUE(printed.contains("Mehta & Sons")) << messages().texts().join("\n").toStdString() << printed.toStdString();
+  for (const char* text : {"Bharat Steels", "Rods 12mm", "60.60", "Kaveri Mills"})
+    EXPECT_TRUE(printed.contains(text)) << text;
+  EXPECT_NE(gDb->scalar("select max(vno) from masvoucher").toLongLong(), sale) << "saved under a new number";
 }
 
 }  // namespace

@@ -63,6 +63,17 @@ class ReceivablesTest : public ReportTest {
     });
   }
 
+  // The first `columns` cells of each data row of a grid as "a|b|..." texts, top to bottom.
+  static QStringList GridRows(const ReportView& g, int columns) {
+    QStringList rows;
+    for (int r = 1; r <= g.dataRowCount(); ++r) {
+      QStringList cells;
+      for (int c = 1; c <= columns; ++c) cells << g.TextMatrix(r, c);
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+
   // This workstation's rows of a report table as "a|b|..." texts in the order written.
   static QStringList Rows(const QString& table, const QString& columns) {
     QStringList select;

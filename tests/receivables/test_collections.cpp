@@ -62,15 +62,6 @@ class Collections : public ReceivablesTest {
       rows << rs.at(r, rs.fieldCount() == 4 ? 1 : 0).toString() + "|" + Fmt2(rs.at(r, rs.fieldCount() - 1).toDouble());
     return rows;
   }
-  static QStringList GridRows(const ReportView& g, int columns) {
-    QStringList rows;
-    for (int r = 1; r <= g.dataRowCount(); ++r) {
-      QStringList cells;
-      for (int c = 1; c <= columns; ++c) cells << g.TextMatrix(r, c);
-      rows << cells.join('|');
-    }
-    return rows;
-  }
 };
 
 // Guards which lines a statement lists: cash and bank receipts by channel, a contra and a

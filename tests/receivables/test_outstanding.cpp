@@ -44,15 +44,6 @@ class Outstanding : public ReceivablesTest {
     c.to = gToDate;
     return c;
   }
-  static QStringList GridRows(const ReportView& g, int columns) {
-    QStringList rows;
-    for (int r = 1; r <= g.dataRowCount(); ++r) {
-      QStringList cells;
-      for (int c = 1; c <= columns; ++c) cells << g.TextMatrix(r, c);
-      rows << cells.join('|');
-    }
-    return rows;
-  }
 };
 
 // Guards which bills are open: settled in full drops out, a part settlement (even dated after

@@ -52,15 +52,6 @@ class RecSummary : public ReceivablesTest {
     Money("#C", {2024, 3, 10}, 500);
   }
 
-  static QStringList GridRows(const ReportView& g, int columns) {
-    QStringList rows;
-    for (int r = 1; r <= g.dataRowCount(); ++r) {
-      QStringList cells;
-      for (int c = 1; c <= columns; ++c) cells << g.TextMatrix(r, c);
-      rows << cells.join('|');
-    }
-    return rows;
-  }
   static QStringList Summary(const ReceivableMode& mode) {
     const BoundSql q = PartySummarySql(mode, QDate(2024, 3, 15), {});
     const Recordset rs = gDb->openrset(q.text, q.params);

@@ -212,8 +212,9 @@ void WriteStockLines(const InvoiceDocument& doc, long long vno, double spread) {
   const QString netRate = doc.kind.roundNetRate ? QStringLiteral("fmt(%1, '0.00')") : QStringLiteral("%1");
   if (lineTaxCodes && !doc.itemWiseTax) p << doc.salesAccount;
   p << doc.trnno << gMachine;
-  const auto [lineColumns, lineSources] =
-      doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
+  auto [lineColumns, lineSources] = doc.kind.editionExtras ? EditionLineColumns() : std::pair<QString, QString>{};
+  lineColumns += doc.kind.lineColumns;
+  lineSources += doc.kind.lineSources;
   gDb->exsql(QStringLiteral(
                  "insert into invstk (srno, prodid, qty, rate, disc, trndate, vno, IssRec, "
                  "netrate, packid, ProdDesc, qty_2, rateper, VnoCh, VnoOrd, TaxCode%3) "

@@ -37,6 +37,9 @@ struct InvoiceKind {
   // The sales invoice's edition and trade extras: edition header fields and line columns,
   // bill-of-materials issues, optical rows, line remarks.
   bool editionExtras = true;
+  // Further stock-line columns of a trade ("", or ", batchno, expdate" ...) and the scratch
+  // columns they are copied from, in the same order.
+  QString lineColumns, lineSources;
   QString partyCaption = QStringLiteral("Customer");  // the names the empty-box checks use
   QString accountCaption = QStringLiteral("Sales A/C");
 
