@@ -30,6 +30,9 @@ double ProductStock(const QString& prodid);
 // belong to deleted vouchers, are absent; lines of an id missing from the product master count
 // under that id.
 QHash<QString, double> ProductStocks();
+// The stock a line of a voucher may take: the product's stock, with what the voucher being
+// modified (`openVno`, 0 for none) issued of it added back, since its save gives that back.
+double StockForLine(const QString& prodid, long long openVno);
 
 // An account's balance, debits minus credits (positive: debit), over the ledger lines of
 // vouchers that exist, rounded half to even to 2 decimals; 0 when there are none. Read from

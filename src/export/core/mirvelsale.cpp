@@ -24,12 +24,3 @@ void CopyMirvelSaleToTemp(long long vno, long long trnno) {
   if (!gErrFlag) CopyCutLines(vno, trnno);
   copy.commit();
 }
-
-double StockForLine(const QString& prodid, long long openVno) {
-  double stock = ProductStock(prodid);
-  if (openVno != 0)
-    stock += Val(gDb->scalar(QStringLiteral("select ifnull(sum(case when IssRec = 'I' then qty else -qty end), 0) "
-                                            "from invstk where vno = ? and prodid = ?"),
-                             {openVno, prodid}));
-  return stock;
-}
