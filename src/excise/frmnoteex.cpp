@@ -15,6 +15,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "excise/core/excisenote.h"
+#include "excise/core/excisesale.h"
 #include "excise/stackchooser.h"
 #include "invoicing/core/notekind.h"
 #include "ui/datacombo.h"
@@ -146,7 +147,7 @@ void frmCrNoteEx::loadStack(const QString& prodid, const QString& packid) {
 }
 
 void frmCrNoteEx::showLineStack(const LineRow& line) {
-  const excise::NoteLineStack s = excise::ReadNoteLineStack(line.rowid);
+  const excise::LineStack s = excise::ReadLineStack(line.rowid);
   lineDuty_ = s.duty;
   lineCess_ = s.cess;
   chooser_->choice().setKey(s.key);
@@ -173,8 +174,11 @@ void frmCrNoteEx::addLine() {
   {
     SaveTransaction write(*gDb);
     line_.write(ScreenTrnNo, editedRowid, line_.lblProd->text(), NoQuote(line_.txtprd[4]->text()));
-    excise::WriteNoteLineStack(editedRowid ? editedRowid : gDb->lastInsertId(), chooser_->choice().key(), lineDuty_,
-                               lineCess_);
+    excise::LineStack s;
+    s.key = chooser_->choice().key();
+    s.duty = lineDuty_;
+    s.cess = lineCess_;
+    excise::WriteLineStack(editedRowid ? editedRowid : gDb->lastInsertId(), s);
     write.commit();
   }
   lineEdit_.clear();

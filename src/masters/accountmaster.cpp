@@ -295,6 +295,30 @@ void AccountMasterScreen::SaveMaster() {
   focusName();
 }
 
+void AccountMasterScreen::fillPartyBoxes(const Recordset& row, const std::vector<PartyBox>& boxes) {
+  for (const PartyBox& partyBox : boxes) {
+    const QVariant value = row.value(QLatin1String(partyBox.column));
+    QString text = partyBox.numeric ? (value.isNull() ? QString() : NumberText(Val(value))) : value.toString();
+    if (partyBox.index == 16 && value.isNull()) text = QStringLiteral("0");
+    box(partyBox.index)->setText(text);
+  }
+}
+
+ColumnValues AccountMasterScreen::partyBoxValues(const std::vector<PartyBox>& boxes, const QString& group,
+                                                 const QString& city) const {
+  ColumnValues columns;
+  for (const PartyBox& partyBox : boxes) {
+    const QString text = box(partyBox.index)->text();
+    QVariant value = partyBox.numeric ? QVariant(Val(text)) : QVariant(text);
+    if (partyBox.index == 17 && text.isEmpty()) value = QStringLiteral(" ");
+    columns.emplace_back(QLatin1String(partyBox.column), value);
+  }
+  columns.emplace_back(QStringLiteral("CAT"), QStringLiteral("B"));
+  columns.emplace_back(QStringLiteral("grpid"), group);
+  columns.emplace_back(QStringLiteral("cityid"), city);
+  return columns;
+}
+
 void AccountMasterScreen::openBranchOpenings() {
   const QString picked = lblAcc_->property("Tag").toString().trimmed();
   if (picked.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "masters/core/accountstore.h"
 #include "ui/lookuphost.h"
@@ -25,6 +26,12 @@ class Recordset;
 class AccountMasterScreen : public QWidget, public LookupHost {
   Q_OBJECT
  public:
+  // A party's text box and the accmst column it holds; a numeric one is stored as a number.
+  struct PartyBox {
+    int index;
+    const char* column;
+    bool numeric;
+  };
   ~AccountMasterScreen() override;
   QWidget* lookupWidget() override { return this; }
   // The account lookup's answer: loads the picked account (and in delete mode deletes it).
@@ -65,6 +72,11 @@ class AccountMasterScreen : public QWidget, public LookupHost {
   void finishScreen(QWidget* fields);
   // Asks "Do You Want To Save ?" when the focus leaves `field` forward (Enter or Tab).
   void askSaveOnLeaving(QWidget* field);
+  // The party masters' boxes from a stored row (an empty credit limit, box 16, shows 0) and
+  // back as column values (an empty code, box 17, is stored as one blank, so that code-first
+  // pick lists never meet an empty code), followed by CAT "B", the group and the city.
+  void fillPartyBoxes(const Recordset& row, const std::vector<PartyBox>& boxes);
+  ColumnValues partyBoxValues(const std::vector<PartyBox>& boxes, const QString& group, const QString& city) const;
   // The picked account, loaded into the screen's own fields (key box and opening excepted).
   virtual void fillFields(const Recordset& row) = 0;
   // The columns this screen writes, with the values on the screen.

@@ -22,12 +22,7 @@ const QString kCustomers = QStringLiteral("BA025");
 const QString kSuppliers = QStringLiteral("BL023");
 
 // The text boxes of a party and their columns; numbers are stored as numbers.
-struct PartyBox {
-  int index;
-  const char* column;
-  bool numeric;
-};
-const PartyBox kPartyBoxes[] = {
+const std::vector<AccountMasterScreen::PartyBox> kPartyBoxes = {
     {12, "AcName", false}, {13, "Adr1", false},     {6, "Adr2", false},     {0, "Adr3", false},
     {16, "cdamt", true},   {9, "CdTime", true},     {8, "Rint", true},      {2, "StNo", false},
     {3, "CstNo", false},   {4, "PAN", false},       {7, "BnkNm", false},    {10, "Ref4", false},
@@ -162,29 +157,11 @@ void frmcustomer::clearFields() { rebindLists(); }
 void frmcustomer::afterSave() { option_[0]->setChecked(true); }
 
 void frmcustomer::fillFields(const Recordset& row) {
-  for (const PartyBox& partyBox : kPartyBoxes) {
-    const QVariant value = row.value(QLatin1String(partyBox.column));
-    QString text = partyBox.numeric ? (value.isNull() ? QString() : NumberText(Val(value))) : value.toString();
-    if (partyBox.index == 16 && value.isNull()) text = QStringLiteral("0");
-    box(partyBox.index)->setText(text);
-  }
+  fillPartyBoxes(row, kPartyBoxes);
   city_->setBoundText(row.text(QStringLiteral("cityid")));
 }
 
-ColumnValues frmcustomer::columnValues() const {
-  ColumnValues columns;
-  for (const PartyBox& partyBox : kPartyBoxes) {
-    const QString text = box(partyBox.index)->text();
-    QVariant value = partyBox.numeric ? QVariant(Val(text)) : QVariant(text);
-    // Code-first pick lists never meet an empty code.
-    if (partyBox.index == 17 && text.isEmpty()) value = QStringLiteral(" ");
-    columns.emplace_back(QLatin1String(partyBox.column), value);
-  }
-  columns.emplace_back(QStringLiteral("CAT"), QStringLiteral("B"));
-  columns.emplace_back(QStringLiteral("grpid"), accType_);
-  columns.emplace_back(QStringLiteral("cityid"), city_->BoundText());
-  return columns;
-}
+ColumnValues frmcustomer::columnValues() const { return partyBoxValues(kPartyBoxes, accType_, city_->BoundText()); }
 
 void frmcustomer::reopen(const QVariantMap& members) {
   const QString wanted = members.value(QStringLiteral("AccType")).toString();

@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -22,6 +20,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "masters/listscreenkit.h"
+#include "masters/productlineeditors.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "data/picklists.h"
@@ -67,17 +66,9 @@ void ProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
   toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
                                     [this](const QString& key) { toolbarButton(key); });
-  auto* pickRow = new QHBoxLayout;
-  layout->addLayout(pickRow);
-  lblProd_ = new QLabel(this);
-  lblProd_->setObjectName(QStringLiteral("lblProd"));
-  cmdProd_ = new QPushButton(QStringLiteral("..."), this);
-  cmdProd_->setObjectName(QStringLiteral("CmdProd"));
-  cmdProd_->setToolTip(QStringLiteral("Find a product"));
-  pickRow->addWidget(lblProd_, 1);
-  pickRow->addWidget(cmdProd_);
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  showPickButton(false);
+  const ProductPicker picker = AddProductPicker(this, layout, *this);
+  lblProd_ = picker.label;
+  cmdProd_ = picker.button;
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -103,8 +94,8 @@ void ProductScreen::buildScreen() {
   // Enter that reaches the Save button saves at once.
   InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
   for (const auto& [index, box] : boxes_) box->installEventFilter(this);
-  cmpRemove_->installEventFilter(this);
-  clearPicture_->installEventFilter(this);
+  composition_->removeButton()->installEventFilter(this);
+  picture_->clearButton()->installEventFilter(this);
 }
 
 QWidget* ProductScreen::buildDescriptionTab() {
@@ -157,68 +148,16 @@ QWidget* ProductScreen::buildDescriptionTab() {
 }
 
 QWidget* ProductScreen::buildPackingTab() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
-  packing_ = new DataCombo(page);
-  packing_->setObjectName(QStringLiteral("DbCboPrd(1)"));
-  form->addRow(QStringLiteral("Packing Code"), packing_);
-  auto addBox = [&](int index, const QString& caption) {
-    auto* box = new QLineEdit(page);
-    box->setObjectName(QStringLiteral("txtpack(%1)").arg(index));
-    packBoxes_[index] = box;
-    form->addRow(caption, box);
-    return box;
-  };
-  packKey_ = addBox(0, QString());
-  packKey_->setReadOnly(true);
-  packKey_->setFocusPolicy(Qt::NoFocus);
-  addBox(2, QStringLiteral("Cost Price"));
-  addBox(3, QStringLiteral("Sale Price"));
-  addBox(4, QStringLiteral("Opening Stock"));
-  addBox(5, QStringLiteral("Rate"));
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  auto* add = LineButton(page, QStringLiteral("cmdpack(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
-  auto* remove = LineButton(page, QStringLiteral("cmdpack(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
-  buttons->addWidget(add);
-  buttons->addWidget(remove);
-  buttons->addStretch();
-  packGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdPack"),
-                             {"Packing", "Cost Price", "Sale Price", "Op.Stock", "Rate"});
-  layout->addWidget(packGrid_);
-  connect(add, &QPushButton::clicked, this, &ProductScreen::addPacking);
-  connect(remove, &QPushButton::clicked, this, &ProductScreen::removePacking);
-  connect(packGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onPackingPicked);
-  return page;
+  packings_ = new PackingEditor(lines_, false, this);
+  packings_->buttonRow()->addStretch();
+  return packings_;
 }
 
 QWidget* ProductScreen::buildCompositionTab() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  auto* row = new QHBoxLayout;
-  layout->addLayout(row);
-  cmpLabel_ = new QLabel(QStringLiteral("Raw Material"), page);
-  cmpLabel_->setObjectName(QStringLiteral("Label2"));
-  rawMaterial_ = new DataCombo(page);
-  rawMaterial_->setObjectName(QStringLiteral("DbCboPrd(0)"));
-  rawQty_ = new QLineEdit(page);
-  rawQty_->setObjectName(QStringLiteral("txtprd(12)"));
-  rawQty_->setPlaceholderText(QStringLiteral("R/M"));
-  finishedQty_ = new QLineEdit(page);
-  finishedQty_->setObjectName(QStringLiteral("txtprd(13)"));
-  finishedQty_->setPlaceholderText(QStringLiteral("F/G"));
-  cmpAdd_ = LineButton(page, QStringLiteral("cmdCmp(0)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
-  cmpRemove_ = LineButton(page, QStringLiteral("cmdCmp(1)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
-  row->addWidget(cmpLabel_);
-  row->addWidget(rawMaterial_, 1);
-  row->addWidget(rawQty_);
-  row->addWidget(finishedQty_);
-  row->addWidget(cmpAdd_);
-  row->addWidget(cmpRemove_);
-  cmpGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdCmp"), {"Product", "Qty"});
-  layout->addWidget(cmpGrid_);
+  composition_ = new CompositionEditor(lines_, false, page);
+  layout->addWidget(composition_);
 
   frame3_ = new QFrame(page);
   frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -259,9 +198,6 @@ QWidget* ProductScreen::buildCompositionTab() {
   remarksLabel_->hide();
   remarks_->hide();
 
-  connect(cmpAdd_, &QPushButton::clicked, this, &ProductScreen::addComponent);
-  connect(cmpRemove_, &QPushButton::clicked, this, &ProductScreen::removeComponent);
-  connect(cmpGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onComponentPicked);
   connect(pairAdd, &QPushButton::clicked, this, &ProductScreen::addLensPair);
   connect(pairRemove, &QPushButton::clicked, this, &ProductScreen::removeLensPair);
   connect(pairGrid_, &QTableWidget::itemSelectionChanged, this, &ProductScreen::onLensPairPicked);
@@ -270,44 +206,21 @@ QWidget* ProductScreen::buildCompositionTab() {
 }
 
 QWidget* ProductScreen::buildLogoTab() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  picture_ = new QLabel(page);
-  picture_->setObjectName(QStringLiteral("Picture1"));
-  picture_->setMinimumSize(200, 150);
-  picture_->setFrameShape(QFrame::Box);
-  picture_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(picture_, 1);
-  auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  browse_ = new QPushButton(QStringLiteral("&Browse"), page);
-  browse_->setObjectName(QStringLiteral("Command1"));
-  clearPicture_ = new QPushButton(QStringLiteral("Clear Picture"), page);
-  clearPicture_->setObjectName(QStringLiteral("Command4"));
-  buttons->addWidget(browse_);
-  buttons->addWidget(clearPicture_);
-  buttons->addStretch();
+  picture_ = new ProductPicture(this);
   // Kept from the screen's layout; they do nothing.
-  auto* frame2 = new QFrame(page);
+  auto* frame2 = new QFrame(picture_);
   frame2->setObjectName(QStringLiteral("Frame2"));
   auto* discounts = new QPushButton(QStringLiteral("&Discounts"), frame2);
   discounts->setObjectName(QStringLiteral("Command(2)"));
   frame2->hide();
-  layout->addWidget(frame2);
-  connect(browse_, &QPushButton::clicked, this, &ProductScreen::browse);
-  connect(clearPicture_, &QPushButton::clicked, this, &ProductScreen::clearPicture);
-  return page;
+  return picture_;
 }
 
 void ProductScreen::applyEdition() {
   tabs_->setTabEnabled(1, gPackOn);
   if (gOptical) {
     frame3_->show();
-    for (QWidget* w : {static_cast<QWidget*>(rawMaterial_), static_cast<QWidget*>(rawQty_),
-                       static_cast<QWidget*>(finishedQty_), static_cast<QWidget*>(cmpLabel_),
-                       static_cast<QWidget*>(cmpGrid_), static_cast<QWidget*>(cmpAdd_),
-                       static_cast<QWidget*>(cmpRemove_)})
-      w->hide();
+    composition_->hide();
   }
   const EditionTraits& t = Traits();
   if (t.itemWiseTax) {
@@ -332,9 +245,9 @@ void ProductScreen::fillLists() {
   if (gOptical) FillCombo("Products", "prodid", "ProdName", *pairSource_, {}, byName.arg("ProdName"));
   FillCombo("Brand", "brandid", "brandName", *brand_, {}, byName.arg("brandName"));
   FillCombo("make", "makeid", "makeName", *make_, {}, byName.arg("makeName"));
-  FillCombo("packing", "packid", "packName", *packing_, {}, byName.arg("packName"));
+  packings_->fillList();
   if (!gOptical)
-    FillCombo("Products", "prodid", "ProdName", *rawMaterial_, "where PRODCAT = 'R'", byName.arg("ProdName"));
+    composition_->fillList();
   else {
     FillCombo("ProductGroup", "Groupid", "Groupname", *sphere_, {}, byName.arg("Groupname"));
     FillCombo("ProductCategory", "Catid", "CategoryName", *cylinder_, {}, byName.arg("CategoryName"));
@@ -353,27 +266,23 @@ void ProductScreen::clearScreen() {
   lblProd_->setProperty("Tag", QString());
   category_->setCurrentIndex(0);
   lines_.restart();
-  packRow_ = cmpRow_ = pairRow_ = 0;
+  packings_->forgetPicked();
+  composition_->forgetPicked();
+  pairRow_ = 0;
   fillLists();
   tabs_->setCurrentIndex(0);
   showLines();
 }
 
 void ProductScreen::showLines() {
-  packings_ = lines_.packings();
-  std::vector<QStringList> cells;
-  for (const PackingLine& l : packings_)
-    cells.push_back({l.packname, Fmt2(l.costpr), Fmt2(l.salepr), NumText(l.stkih), Fmt2(l.rate)});
-  FillBufferGrid(packGrid_, cells);
-  cells.clear();
+  packings_->showLines();
   if (gOptical) {
     pairs_ = lines_.lensPairs();
+    std::vector<QStringList> cells;
     for (const LensPairLine& l : pairs_) cells.push_back({l.sphereName, l.cylinderName});
     FillBufferGrid(pairGrid_, cells);
   } else {
-    components_ = lines_.components();
-    for (const ComponentLine& l : components_) cells.push_back({l.prodname, FormatFixed(l.ppcsqty, 3)});
-    FillBufferGrid(cmpGrid_, cells);
+    composition_->showLines();
   }
 }
 
@@ -418,7 +327,7 @@ ProductRecord ProductScreen::fromScreen() const {
   p.brand = brand_->BoundText();
   p.make = make_->BoundText();
   p.partNo = boxes_.at(0)->text();
-  p.logo = logo_;
+  p.logo = picture_->logo();
   p.tariff = tariff_->text();
   p.taxCode = tax_->BoundText();
   p.taxCodeCst = cst_->BoundText();
@@ -460,26 +369,16 @@ void ProductScreen::loadProduct(const QString& key) {
   if (mode_ == QLatin1String("M") && gPackOn) lines_.loadPackings(key);
   if (gOptical) lines_.loadLensPairs(key);
   else lines_.loadComposition(key);
-  packRow_ = cmpRow_ = pairRow_ = 0;
+  packings_->forgetPicked();
+  composition_->forgetPicked();
+  pairRow_ = 0;
   showLines();
   if (mode_ == QLatin1String("D")) deleteLoaded(key);
   showPickButton(false);
 }
 
 void ProductScreen::deleteLoaded(const QString& key) {
-  if (MsgBox(QStringLiteral("Are you Sure to Delete?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
-    switch (DeleteProduct(key)) {
-      case ProductDeletion::Deleted:
-        MsgBox(QStringLiteral("Record Deleted Succesfully"));
-        OpenProductPickList();
-        break;
-      case ProductDeletion::InUse:
-        MsgBox(QStringLiteral("Record Cannot be Deleted"));
-        break;
-      case ProductDeletion::Failed:  // already reported by the roll-back
-        break;
-    }
-  }
+  AskAndDeleteProduct(key);
   clearScreen();
   clearPicture();
   mode_ = QStringLiteral("I");
@@ -487,10 +386,7 @@ void ProductScreen::deleteLoaded(const QString& key) {
 }
 
 void ProductScreen::save() {
-  QString name = name_->text();
-  while (!name.isEmpty() && name.front().isSpace()) name.remove(0, 1);
-  if (name.isEmpty()) {
-    MsgBox(QStringLiteral("Please Enter Item Name"), MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!ProductNameGiven(name_->text())) {
     tabs_->setCurrentIndex(0);
     name_->setFocus();
     return;
@@ -516,77 +412,10 @@ void ProductScreen::save() {
 
 // --- Lines ---------------------------------------------------------------------------------
 
-void ProductScreen::onPackingPicked() {
-  const int row = SelectedGridRow(packGrid_);
-  if (row < 0 || row >= static_cast<int>(packings_.size())) return;
-  const PackingLine& line = packings_[row];
-  packRow_ = line.row;
-  packKey_->setText(line.packid);
-  packBoxes_[2]->setText(NumText(line.costpr));
-  packBoxes_[3]->setText(NumText(line.salepr));
-  packBoxes_[4]->setText(NumText(line.stkih));
-  packBoxes_[5]->setText(NumText(line.rate));
-  packing_->setBoundText(line.packid);
-}
-
-void ProductScreen::addPacking() {
-  const QString key = packing_->BoundText().trimmed();
-  // Typed text that names no packing counts as no packing.
-  if (ChkEmpty(QStringLiteral("Packing Details"), key.isEmpty() ? QString() : packing_->currentText())) return;
-  if (lines_.hasPacking(key, packRow_)) {
-    MsgBox(QStringLiteral(" Select the Different Packing "));
-    return;
-  }
-  PackingLine line{packRow_, key, packing_->currentText(), Val(packBoxes_[2]->text()),
-                   Val(packBoxes_[3]->text()), Val(packBoxes_[4]->text()), Val(packBoxes_[5]->text())};
-  lines_.putPacking(line);
-  for (int i : {0, 2, 3, 4, 5}) packBoxes_[i]->clear();
-  packing_->setBoundText({});
-  packRow_ = 0;
-  showLines();
-}
-
-void ProductScreen::removePacking() {
-  if (packRow_ == 0) return;
-  lines_.removePacking(packRow_);
-  packRow_ = 0;
-  packKey_->clear();
-  showLines();
-}
-
-void ProductScreen::onComponentPicked() {
-  const int row = SelectedGridRow(cmpGrid_);
-  if (row < 0 || row >= static_cast<int>(components_.size())) return;
-  const ComponentLine& line = components_[row];
-  cmpRow_ = line.row;
-  rawMaterial_->setBoundText(line.prodid2);
-  finishedQty_->setText(QStringLiteral("1"));
-  rawQty_->setText(FormatFixed(line.ppcsqty, 3));
-}
-
-void ProductScreen::addComponent() {
-  const QString key = rawMaterial_->BoundText();
-  const bool noMaterial = ChkEmpty(QStringLiteral("Raw Material "), key.isEmpty() ? QString() : rawMaterial_->currentText());
-  const bool noQty = ChkEmpty(QStringLiteral("Composition Quantity"), rawQty_->text().trimmed());
-  if (noMaterial || noQty) {
-    rawMaterial_->setFocus();
-    return;
-  }
-  ComponentLine line{cmpRow_, key, rawMaterial_->currentText().left(30),
-                     PerFinishedUnit(Val(rawQty_->text()), Val(finishedQty_->text()))};
-  lines_.putComponent(line);
-  rawQty_->clear();
-  finishedQty_->clear();
-  cmpRow_ = 0;
-  showLines();
-}
-
-void ProductScreen::removeComponent() {
-  if (cmpRow_ == 0) return;
-  lines_.removeDetail(cmpRow_);
-  cmpRow_ = 0;
-  showLines();
-}
+void ProductScreen::addPacking() { packings_->add(); }
+void ProductScreen::removePacking() { packings_->remove(); }
+void ProductScreen::addComponent() { composition_->add(); }
+void ProductScreen::removeComponent() { composition_->remove(); }
 
 void ProductScreen::onLensPairPicked() {
   const int row = SelectedGridRow(pairGrid_);
@@ -639,41 +468,25 @@ void ProductScreen::copyLensPairs() {
 
 // --- Picture and moving between tabs ---------------------------------------------------------
 
-void ProductScreen::setPicture(const QString& path) {
-  logo_ = path;
-  // A picture file that was moved or deleted shows an empty picture; the path stays stored.
-  const QPixmap pixmap(path);
-  if (path.isEmpty() || pixmap.isNull()) picture_->clear();
-  else picture_->setPixmap(pixmap.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void ProductScreen::clearPicture() {
-  picture_->clear();
-  logo_.clear();
-}
-
-void ProductScreen::browse() {
-  const QString file = QFileDialog::getOpenFileName(this, QString(), DataFolder() + QStringLiteral("/Logos"),
-                                                    QStringLiteral("Picture(*.bmp *.gif *.ico);;All Files(*)"));
-  if (!file.isEmpty()) setPicture(file);
-}
+void ProductScreen::setPicture(const QString& path) { picture_->setPicture(path); }
+void ProductScreen::clearPicture() { picture_->clear(); }
 
 void ProductScreen::leaveTariff() {
   if (tabs_->isTabEnabled(1)) {
     tabs_->setCurrentIndex(1);
-    packing_->setFocus(Qt::TabFocusReason);
+    packings_->list()->setFocus(Qt::TabFocusReason);
   } else {
     tabs_->setCurrentIndex(2);
     if (remarks_->isVisible()) remarks_->setFocus(Qt::TabFocusReason);
     else if (gOptical) sphere_->setFocus(Qt::TabFocusReason);
-    else rawMaterial_->setFocus(Qt::TabFocusReason);
+    else composition_->list()->setFocus(Qt::TabFocusReason);
   }
 }
 
 void ProductScreen::leaveComposition() {
   if (tabs_->isTabEnabled(3)) {
     tabs_->setCurrentIndex(3);
-    browse_->setFocus(Qt::TabFocusReason);
+    picture_->browseButton()->setFocus(Qt::TabFocusReason);
   } else {
     tabs_->setCurrentIndex(0);
     name_->setFocus(Qt::TabFocusReason);
@@ -690,11 +503,11 @@ bool ProductScreen::eventFilter(QObject* watched, QEvent* event) {
     leaveTariff();
     return true;
   }
-  if (watched == cmpRemove_ && IsTab(event)) {
+  if (watched == composition_->removeButton() && IsTab(event)) {
     leaveComposition();
     return true;
   }
-  if (watched == clearPicture_ && event->type() == QEvent::FocusOut) {
+  if (watched == picture_->clearButton() && event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
       if (MsgBox(QStringLiteral("Do You Want To Save ?"), MsgButtons::YesNo) == MsgAnswer::Yes) {

@@ -14,7 +14,10 @@
 
 #include <QWidget>
 
+class CompositionEditor;
 class DataCombo;
+class PackingEditor;
+class ProductPicture;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,10 +70,7 @@ class ProductScreen : public QWidget, public LookupHost {
   void loadProduct(const QString& key);
   void deleteLoaded(const QString& key);
   void save();
-  void browse();
   void showPickButton(bool show);
-  void onPackingPicked();
-  void onComponentPicked();
   void onLensPairPicked();
   ProductRecord fromScreen() const;
   void toScreen(const ProductRecord& product);
@@ -80,13 +80,8 @@ class ProductScreen : public QWidget, public LookupHost {
   QString mode_ = QStringLiteral("I");
   bool changed_ = false;
   ProductLines lines_;
-  QString logo_;  // the picture file a save stores
-  std::vector<PackingLine> packings_;
-  std::vector<ComponentLine> components_;
   std::vector<LensPairLine> pairs_;
-  long long packRow_ = 0;  // the line being changed in each grid (0: none)
-  long long cmpRow_ = 0;
-  long long pairRow_ = 0;
+  long long pairRow_ = 0;  // the lens pair being changed (0: none)
 
   QToolBar* toolbar_ = nullptr;
   QLabel* lblProd_ = nullptr;
@@ -95,7 +90,6 @@ class ProductScreen : public QWidget, public LookupHost {
   std::map<int, QLineEdit*> boxes_;  // txtacc(n) by n
   QLineEdit* name_ = nullptr;
   QLineEdit* tariff_ = nullptr;
-  std::map<int, QLineEdit*> packBoxes_;  // txtpack(n) by n
   QComboBox* category_ = nullptr;
   DataCombo* brand_ = nullptr;
   DataCombo* make_ = nullptr;
@@ -106,22 +100,12 @@ class ProductScreen : public QWidget, public LookupHost {
   QLabel* cstLabel_ = nullptr;
   QLineEdit* remarks_ = nullptr;
   QLabel* remarksLabel_ = nullptr;
-  DataCombo* packing_ = nullptr;
-  QLineEdit* packKey_ = nullptr;
-  QTableWidget* packGrid_ = nullptr;
-  DataCombo* rawMaterial_ = nullptr;
-  QLineEdit* rawQty_ = nullptr;
-  QLineEdit* finishedQty_ = nullptr;
-  QTableWidget* cmpGrid_ = nullptr;
-  QPushButton* cmpAdd_ = nullptr;
-  QPushButton* cmpRemove_ = nullptr;
-  QLabel* cmpLabel_ = nullptr;
+  PackingEditor* packings_ = nullptr;
+  CompositionEditor* composition_ = nullptr;
   QFrame* frame3_ = nullptr;
   DataCombo* sphere_ = nullptr;
   DataCombo* cylinder_ = nullptr;
   DataCombo* pairSource_ = nullptr;
   QTableWidget* pairGrid_ = nullptr;
-  QLabel* picture_ = nullptr;
-  QPushButton* browse_ = nullptr;
-  QPushButton* clearPicture_ = nullptr;
+  ProductPicture* picture_ = nullptr;
 };

@@ -23,22 +23,18 @@ namespace {
 const QString kCustomers = QStringLiteral("BA025");
 const QString kSuppliers = QStringLiteral("BL023");
 
-// The text boxes of a party and their columns; numbers are stored as numbers.
-struct PartyBox {
-  int index;
-  const char* caption;
-  const char* column;
-  bool numeric;
+// The text boxes of a party in the order of the screen, their captions and their columns;
+// numbers are stored as numbers. The excise registration columns are not on this screen, so
+// a modified party keeps them.
+const std::vector<AccountMasterScreen::PartyBox> kPartyBoxes = {
+    {12, "AcName", false}, {13, "Adr1", false}, {6, "Adr2", false},  {0, "Adr3", false},   {17, "Acode", false},
+    {16, "cdamt", true},   {9, "CdTime", true}, {8, "Rint", true},   {19, "TLNo", false},  {26, "FaxN", false},
+    {22, "Mobl", false},   {5, "Email", false}, {15, "TLXN", false}, {2, "StNo", false},   {3, "CstNo", false},
+    {41, "tinno", false},  {4, "PAN", false},   {7, "BnkNm", false}, {10, "Ref4", false},  {14, "CPer", false},
 };
-const PartyBox kPartyBoxes[] = {
-    {12, "Name", "AcName", false},      {13, "Address", "Adr1", false},  {6, "", "Adr2", false},
-    {0, "", "Adr3", false},             {17, "Code", "Acode", false},    {16, "Cr Limit", "cdamt", true},
-    {9, "Cr Days", "CdTime", true},     {8, "Interest", "Rint", true},   {19, "Phone", "TLNo", false},
-    {26, "Fax", "FaxN", false},         {22, "Mobile", "Mobl", false},   {5, "Email", "Email", false},
-    {15, "D.L.#", "TLXN", false},       {2, "LST No.", "StNo", false},   {3, "CST No.", "CstNo", false},
-    {41, "TIN No.", "tinno", false},    {4, "PAN No.", "PAN", false},    {7, "Bank", "BnkNm", false},
-    {10, "Transport", "Ref4", false},   {14, "Cont. Person", "CPer", false},
-};
+const char* const kCaptions[] = {"Name",    "Address", "",         "",        "Code",    "Cr Limit", "Cr Days",
+                                 "Interest", "Phone",  "Fax",      "Mobile",  "Email",   "D.L.#",    "LST No.",
+                                 "CST No.", "TIN No.", "PAN No.", "Bank",    "Transport", "Cont. Person"};
 const int kWideBoxes = 4;  // name and the three address lines take the whole width
 
 QString Figure(double value) { return QString::number(value, 'g', 15); }
@@ -79,7 +75,7 @@ QWidget* frmcustomerPHARMA::buildFields() {
   for (const PartyBox& partyBox : kPartyBoxes) {
     QLineEdit* edit = makeBox(partyBox.index, page);
     if (partyBox.numeric) edit->setAlignment(Qt::AlignRight);
-    auto* label = new QLabel(QLatin1String(partyBox.caption), page);
+    auto* label = new QLabel(QLatin1String(kCaptions[cell]), page);
     if (cell < kWideBoxes) {
       grid->addWidget(label, row, 0);
       grid->addWidget(edit, row++, 1, 1, 3);
@@ -159,29 +155,11 @@ void frmcustomerPHARMA::clearFields() {
 }
 
 void frmcustomerPHARMA::fillFields(const Recordset& row) {
-  for (const PartyBox& partyBox : kPartyBoxes) {
-    const QVariant value = row.value(QLatin1String(partyBox.column));
-    QString text = partyBox.numeric ? (value.isNull() ? QString() : NumberText(Val(value))) : value.toString();
-    if (partyBox.index == 16 && value.isNull()) text = QStringLiteral("0");
-    box(partyBox.index)->setText(text);
-  }
+  fillPartyBoxes(row, kPartyBoxes);
   city_->setBoundText(row.text(QStringLiteral("cityid")));
 }
 
-ColumnValues frmcustomerPHARMA::columnValues() const {
-  // The excise registration columns are not on this screen: a modified party keeps them.
-  ColumnValues columns;
-  for (const PartyBox& partyBox : kPartyBoxes) {
-    const QString text = box(partyBox.index)->text();
-    QVariant value = partyBox.numeric ? QVariant(Val(text)) : QVariant(text);
-    if (partyBox.index == 17 && text.isEmpty()) value = QStringLiteral(" ");
-    columns.emplace_back(QLatin1String(partyBox.column), value);
-  }
-  columns.emplace_back(QStringLiteral("CAT"), QStringLiteral("B"));
-  columns.emplace_back(QStringLiteral("grpid"), accType_);
-  columns.emplace_back(QStringLiteral("cityid"), city_->BoundText());
-  return columns;
-}
+ColumnValues frmcustomerPHARMA::columnValues() const { return partyBoxValues(kPartyBoxes, accType_, city_->BoundText()); }
 
 void frmcustomerPHARMA::loadOwnRows(const QString& key) {
   tabs_[0].lines.assign(LoadCompanyDiscounts(key));

@@ -3,14 +3,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +23,7 @@
 #include "data/values.h"
 #include "masters/core/productstore.h"
 #include "masters/listscreenkit.h"
+#include "masters/productlineeditors.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -54,24 +53,23 @@ void PharmaProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
   toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
                                     [this](const QString& key) { toolbarButton(key); });
-  auto* pickRow = new QHBoxLayout;
-  layout->addLayout(pickRow);
-  lblProd_ = new QLabel(this);
-  lblProd_->setObjectName(QStringLiteral("lblProd"));
-  cmdProd_ = new QPushButton(QStringLiteral("..."), this);
-  cmdProd_->setObjectName(QStringLiteral("CmdProd"));
-  cmdProd_->setToolTip(QStringLiteral("Find a product"));
-  pickRow->addWidget(lblProd_, 1);
-  pickRow->addWidget(cmdProd_);
-  connect(cmdProd_, &QPushButton::clicked, this, [this] { ShowProductLookup(*this); });
-  showPickButton(false);
+  const ProductPicker picker = AddProductPicker(this, layout, *this);
+  lblProd_ = picker.label;
+  cmdProd_ = picker.button;
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
   tabs_->addTab(buildDescriptionTab(), QStringLiteral("Description"));
-  tabs_->addTab(buildPackingTab(), QStringLiteral("Packing"));
+  packings_ = new PackingEditor(lines_, true, this);
+  // Kept from the screen's layout; it does nothing.
+  auto* discounts = new QPushButton(QStringLiteral("&Discounts"), packings_);
+  discounts->setObjectName(QStringLiteral("Command(2)"));
+  discounts->setFocusPolicy(Qt::NoFocus);
+  packings_->buttonRow()->addWidget(discounts);
+  tabs_->addTab(packings_, QStringLiteral("Packing"));
   tabs_->addTab(buildRatesTab(), QStringLiteral("Rates"));
-  tabs_->addTab(buildLogoTab(), QStringLiteral("Product Logo"));
+  picture_ = new ProductPicture(this);
+  tabs_->addTab(picture_, QStringLiteral("Product Logo"));
   layout->addWidget(tabs_);
   connect(tabs_, &QTabWidget::currentChanged, this, &PharmaProductScreen::onTabChosen);
   auto* saveButton = new QPushButton(QStringLiteral("&Save"), this);
@@ -117,41 +115,6 @@ QWidget* PharmaProductScreen::buildDescriptionTab() {
   addBox(7, QStringLiteral("Minimum Level"), page, form);
   addBox(14, QStringLiteral("Maximum Level"), page, form);
   addBox(10, QStringLiteral("Order Level"), page, form);
-  return page;
-}
-
-QWidget* PharmaProductScreen::buildPackingTab() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
-  packing_ = new DataCombo(page);
-  packing_->setObjectName(QStringLiteral("DbCboPrd(1)"));
-  form->addRow(QStringLiteral("Packing Code"), packing_);
-  const std::pair<int, const char*> boxes[] = {
-      {0, ""}, {2, "Cost Price"}, {3, "Sale Price"}, {4, "Opening Stock"}, {5, "Rate"}};
-  for (const auto& [index, caption] : boxes) {
-    auto* box = new QLineEdit(page);
-    box->setObjectName(QStringLiteral("txtpack(%1)").arg(index));
-    packBoxes_[index] = box;
-    form->addRow(QLatin1String(caption), box);
-  }
-  packBoxes_[0]->setReadOnly(true);
-  packBoxes_[0]->setFocusPolicy(Qt::NoFocus);
-  const ButtonRow buttons = AddButtonRow(page, layout, {QStringLiteral("Add"), QStringLiteral("cmdpack(0)"), QStringLiteral("INSERT")},
-                                         {QStringLiteral("Remove"), QStringLiteral("cmdpack(1)"), QStringLiteral("DELETE")});
-  // Kept from the screen's layout; it does nothing.
-  auto* discounts = new QPushButton(QStringLiteral("&Discounts"), page);
-  discounts->setObjectName(QStringLiteral("Command(2)"));
-  discounts->setFocusPolicy(Qt::NoFocus);
-  buttons.row->addWidget(discounts);
-  packGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdPack"),
-                             {"Packing", "Qty/Pack", "Cost Price", "Sale Price", "Op.Stock", "Rate"});
-  layout->addWidget(packGrid_);
-  DropDownOnEntry(packing_);
-  connect(buttons.first, &QPushButton::clicked, this, &PharmaProductScreen::addPacking);
-  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::removePacking);
-  connect(packGrid_, &QTableWidget::itemSelectionChanged, this, &PharmaProductScreen::onPackingPicked);
   return page;
 }
 
@@ -204,51 +167,15 @@ QWidget* PharmaProductScreen::buildRatesTab() {
   options->addWidget(typeFrame);
   options->addWidget(schemeFrame);
 
-  auto* row = new QHBoxLayout;
-  layout->addLayout(row);
-  rawMaterial_ = new DataCombo(page);
-  rawMaterial_->setObjectName(QStringLiteral("DbCboPrd(0)"));
-  rawQty_ = new QLineEdit(page);
-  rawQty_->setObjectName(QStringLiteral("txtprd(12)"));
-  rawQty_->setPlaceholderText(QStringLiteral("R/M"));
-  finishedQty_ = new QLineEdit(page);
-  finishedQty_->setObjectName(QStringLiteral("txtprd(13)"));
-  finishedQty_->setPlaceholderText(QStringLiteral("F/G"));
-  row->addWidget(new QLabel(QStringLiteral("Raw Material"), page));
-  row->addWidget(rawMaterial_, 1);
-  row->addWidget(rawQty_);
-  row->addWidget(finishedQty_);
-  const ButtonRow buttons = AddInsertDeleteButtons(page, layout, QStringLiteral("Add"), QStringLiteral("Remove"));
-  cmpGrid_ = MakeBufferGrid(page, QStringLiteral("DBGrdCmp"), {"Product", "Qty", "Id"});
-  layout->addWidget(cmpGrid_);
-  DropDownOnEntry(rawMaterial_);
-  connect(buttons.first, &QPushButton::clicked, this, &PharmaProductScreen::addComponent);
-  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::removeComponent);
-  connect(cmpGrid_, &QTableWidget::itemSelectionChanged, this, &PharmaProductScreen::onComponentPicked);
-  return page;
-}
-
-QWidget* PharmaProductScreen::buildLogoTab() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  picture_ = new QLabel(page);
-  picture_->setObjectName(QStringLiteral("Picture1"));
-  picture_->setMinimumSize(200, 150);
-  picture_->setFrameShape(QFrame::Box);
-  picture_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(picture_, 1);
-  const ButtonRow buttons = AddButtonRow(page, layout, {QStringLiteral("&Browse"), QStringLiteral("Command1"), {}},
-                                         {QStringLiteral("Clear Picture"), QStringLiteral("Command4"), {}});
-  browse_ = buttons.first;
-  connect(browse_, &QPushButton::clicked, this, &PharmaProductScreen::browse);
-  connect(buttons.second, &QPushButton::clicked, this, &PharmaProductScreen::clearPicture);
+  composition_ = new CompositionEditor(lines_, true, page);
+  layout->addWidget(composition_);
   return page;
 }
 
 void PharmaProductScreen::onTabChosen(int index) {
-  if (index == 1) packing_->setFocus();
+  if (index == 1) packings_->list()->setFocus();
   else if (index == 2) boxes_[kCostBox]->setFocus();
-  else if (index == 3) browse_->setFocus();
+  else if (index == 3) picture_->browseButton()->setFocus();
 }
 
 void PharmaProductScreen::chooseDefaults() {
@@ -259,8 +186,8 @@ void PharmaProductScreen::chooseDefaults() {
 void PharmaProductScreen::fillLists() {
   FillCombo("Brand", "brandid", "brandName", *brand_, {}, QStringLiteral("order by brandName"));
   FillCombo("make", "makeid", "makeName", *make_, {}, QStringLiteral("order by makeName"));
-  FillCombo("packing", "packid", "packName", *packing_, {}, QStringLiteral("order by packName"));
-  FillCombo("Products", "prodid", "ProdName", *rawMaterial_, "where PRODCAT = 'R'", QStringLiteral("order by ProdName"));
+  packings_->fillList();
+  composition_->fillList();
 }
 
 void PharmaProductScreen::clearScreen() {
@@ -269,22 +196,16 @@ void PharmaProductScreen::clearScreen() {
   lblProd_->setProperty("Tag", QString());
   category_->setCurrentIndex(0);
   lines_.restart();
-  packRow_ = cmpRow_ = 0;
+  packings_->forgetPicked();
+  composition_->forgetPicked();
   fillLists();
   tabs_->setCurrentIndex(0);
   showLines();
 }
 
 void PharmaProductScreen::showLines() {
-  packings_ = lines_.packings();
-  std::vector<QStringList> cells;
-  for (const PackingLine& l : packings_)
-    cells.push_back({l.packname, QString(), Fmt2(l.costpr), Fmt2(l.salepr), NumberText(l.stkih), Fmt2(l.rate)});
-  FillBufferGrid(packGrid_, cells);
-  cells.clear();
-  components_ = lines_.components();
-  for (const ComponentLine& l : components_) cells.push_back({l.prodname, FormatFixed(l.ppcsqty, 3), l.prodid2});
-  FillBufferGrid(cmpGrid_, cells);
+  packings_->showLines();
+  composition_->showLines();
 }
 
 void PharmaProductScreen::showPickButton(bool show) {
@@ -327,7 +248,7 @@ PharmaProductRecord PharmaProductScreen::fromScreen() const {
   p.make = make_->BoundText();
   p.partNo = boxes_.at(0)->text();
   p.tariff = boxes_.at(2)->text();
-  p.logo = logo_;
+  p.logo = picture_->logo();
   p.minLevel = number(7);
   p.maxLevel = number(14);
   p.orderLevel = number(10);
@@ -390,27 +311,15 @@ void PharmaProductScreen::loadProduct(const QString& key) {
   if (const std::optional<PharmaProductRecord> product = LoadPharmaProduct(key)) toScreen(*product);
   if (mode_ == QLatin1String("M") && gPackOn) lines_.loadPackings(key);
   lines_.loadComposition(key);
-  packRow_ = cmpRow_ = 0;
+  packings_->forgetPicked();
+  composition_->forgetPicked();
   showLines();
   if (mode_ == QLatin1String("D")) deleteLoaded(key);
   showPickButton(false);
 }
 
 void PharmaProductScreen::deleteLoaded(const QString& key) {
-  if (MsgBox(QStringLiteral("Are you Sure to Delete?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
-    // The product goes with its packings and composition, in one transaction.
-    switch (DeleteProduct(key)) {
-      case ProductDeletion::Deleted:
-        MsgBox(QStringLiteral("Record Deleted Succesfully"));
-        OpenProductPickList();
-        break;
-      case ProductDeletion::InUse:
-        MsgBox(QStringLiteral("Record Cannot be Deleted"));
-        break;
-      case ProductDeletion::Failed:  // already reported by the roll-back
-        break;
-    }
-  }
+  AskAndDeleteProduct(key);
   clearScreen();
   chooseDefaults();
   clearPicture();
@@ -419,10 +328,7 @@ void PharmaProductScreen::deleteLoaded(const QString& key) {
 }
 
 void PharmaProductScreen::save() {
-  QString name = boxes_[kNameBox]->text();
-  while (!name.isEmpty() && name.front().isSpace()) name.remove(0, 1);
-  if (name.isEmpty()) {
-    MsgBox(QStringLiteral("Please Enter Item Name"), MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!ProductNameGiven(boxes_[kNameBox]->text())) {
     tabs_->setCurrentIndex(0);
     boxes_[kNameBox]->setFocus();
     return;
@@ -447,93 +353,12 @@ void PharmaProductScreen::save() {
   boxes_[kNameBox]->setFocus();
 }
 
-void PharmaProductScreen::onPackingPicked() {
-  const int row = SelectedGridRow(packGrid_);
-  if (row < 0 || row >= static_cast<int>(packings_.size())) return;
-  const PackingLine& line = packings_[row];
-  packRow_ = line.row;
-  packBoxes_[0]->setText(line.packid);
-  packBoxes_[2]->setText(NumberText(line.costpr));
-  packBoxes_[3]->setText(NumberText(line.salepr));
-  packBoxes_[4]->setText(NumberText(line.stkih));
-  packBoxes_[5]->setText(NumberText(line.rate));
-  packing_->setBoundText(line.packid);
-}
-
-void PharmaProductScreen::addPacking() {
-  const QString key = packing_->BoundText().trimmed();
-  if (ChkEmpty(QStringLiteral("Packing Details"), key.isEmpty() ? QString() : packing_->currentText())) return;
-  if (lines_.hasPacking(key, packRow_)) {
-    MsgBox(QStringLiteral(" Select the Different Packing "));
-    return;
-  }
-  lines_.putPacking({packRow_, key, packing_->currentText(), Val(packBoxes_[2]->text()), Val(packBoxes_[3]->text()),
-                     Val(packBoxes_[4]->text()), Val(packBoxes_[5]->text())});
-  for (int i : {0, 2, 3, 4, 5}) packBoxes_[i]->clear();
-  packing_->setBoundText({});
-  packRow_ = 0;
-  showLines();
-}
-
-void PharmaProductScreen::removePacking() {
-  if (packRow_ == 0) return;
-  lines_.removePacking(packRow_);
-  packRow_ = 0;
-  packBoxes_[0]->clear();
-  showLines();
-}
-
-void PharmaProductScreen::onComponentPicked() {
-  const int row = SelectedGridRow(cmpGrid_);
-  if (row < 0 || row >= static_cast<int>(components_.size())) return;
-  const ComponentLine& line = components_[row];
-  cmpRow_ = line.row;
-  rawMaterial_->setBoundText(line.prodid2);
-  finishedQty_->setText(QStringLiteral("1"));
-  rawQty_->setText(FormatFixed(line.ppcsqty, 3));
-}
-
-void PharmaProductScreen::addComponent() {
-  const QString key = rawMaterial_->BoundText();
-  const bool noMaterial = ChkEmpty(QStringLiteral("Raw Material "), key.isEmpty() ? QString() : rawMaterial_->currentText());
-  const bool noQty = ChkEmpty(QStringLiteral("Composition Quantity"), rawQty_->text().trimmed());
-  if (noMaterial || noQty) {
-    rawMaterial_->setFocus();
-    return;
-  }
-  lines_.putComponent({cmpRow_, key, rawMaterial_->currentText().left(30),
-                       PerFinishedUnit(Val(rawQty_->text()), Val(finishedQty_->text()))});
-  rawQty_->clear();
-  finishedQty_->clear();
-  cmpRow_ = 0;
-  showLines();
-}
-
-void PharmaProductScreen::removeComponent() {
-  if (cmpRow_ == 0) return;
-  lines_.removeDetail(cmpRow_);
-  cmpRow_ = 0;
-  showLines();
-}
-
-void PharmaProductScreen::setPicture(const QString& path) {
-  logo_ = path;
-  // A picture file that was moved or deleted shows an empty picture; the name stays stored.
-  const QPixmap pixmap(path);
-  if (path.isEmpty() || pixmap.isNull()) picture_->clear();
-  else picture_->setPixmap(pixmap.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void PharmaProductScreen::clearPicture() {
-  picture_->clear();
-  logo_.clear();
-}
-
-void PharmaProductScreen::browse() {
-  const QString file = QFileDialog::getOpenFileName(this, QString(), DataFolder() + QStringLiteral("/Logos"),
-                                                    QStringLiteral("Picture(*.bmp *.gif *.ico);;All Files(*)"));
-  if (!file.isEmpty()) setPicture(file);
-}
+void PharmaProductScreen::addPacking() { packings_->add(); }
+void PharmaProductScreen::removePacking() { packings_->remove(); }
+void PharmaProductScreen::addComponent() { composition_->add(); }
+void PharmaProductScreen::removeComponent() { composition_->remove(); }
+void PharmaProductScreen::setPicture(const QString& path) { picture_->setPicture(path); }
+void PharmaProductScreen::clearPicture() { picture_->clear(); }
 
 bool PharmaProductScreen::eventFilter(QObject* watched, QEvent* event) {
   // Entering a box selects its whole text, so that typing replaces it.

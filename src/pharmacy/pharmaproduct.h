@@ -7,13 +7,15 @@
 #include <QString>
 #include <QWidget>
 #include <map>
-#include <vector>
 
 #include "masters/core/productpacking.h"
 #include "pharmacy/core/pharmaproductstore.h"
 #include "ui/lookuphost.h"
 
+class CompositionEditor;
 class DataCombo;
+class PackingEditor;
+class ProductPicture;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,9 +52,7 @@ class PharmaProductScreen : public QWidget, public LookupHost {
  private:
   void buildScreen();
   QWidget* buildDescriptionTab();
-  QWidget* buildPackingTab();
   QWidget* buildRatesTab();
-  QWidget* buildLogoTab();
   QLineEdit* addBox(int index, const QString& caption, QWidget* page, class QFormLayout* form);
   void fillLists();
   void clearScreen();
@@ -60,10 +60,7 @@ class PharmaProductScreen : public QWidget, public LookupHost {
   void loadProduct(const QString& key);
   void deleteLoaded(const QString& key);
   void save();
-  void browse();
   void showPickButton(bool show);
-  void onPackingPicked();
-  void onComponentPicked();
   void onTabChosen(int index);
   void chooseDefaults();
   PharmaProductRecord fromScreen() const;
@@ -72,29 +69,18 @@ class PharmaProductScreen : public QWidget, public LookupHost {
   QString mode_ = QStringLiteral("I");
   bool changed_ = false;
   ProductLines lines_;
-  QString logo_;  // the picture file a save stores
-  std::vector<PackingLine> packings_;
-  std::vector<ComponentLine> components_;
-  long long packRow_ = 0;  // the line being changed in each grid (0: none)
-  long long cmpRow_ = 0;
 
   QToolBar* toolbar_ = nullptr;
   QLabel* lblProd_ = nullptr;
   QPushButton* cmdProd_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::map<int, QLineEdit*> boxes_;  // txtacc(n) by n
-  std::map<int, QLineEdit*> packBoxes_;  // txtpack(n) by n
   QComboBox* category_ = nullptr;
   DataCombo* brand_ = nullptr;
   DataCombo* make_ = nullptr;
-  DataCombo* packing_ = nullptr;
-  QTableWidget* packGrid_ = nullptr;
-  DataCombo* rawMaterial_ = nullptr;
-  QLineEdit* rawQty_ = nullptr;
-  QLineEdit* finishedQty_ = nullptr;
-  QTableWidget* cmpGrid_ = nullptr;
+  PackingEditor* packings_ = nullptr;
+  CompositionEditor* composition_ = nullptr;
   QRadioButton* type_[3] = {};    // "Free", "Paid", "Taxable"
   QRadioButton* scheme_[2] = {};  // "Yes", "No"
-  QLabel* picture_ = nullptr;
-  QPushButton* browse_ = nullptr;
+  ProductPicture* picture_ = nullptr;
 };

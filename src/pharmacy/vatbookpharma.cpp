@@ -14,7 +14,9 @@
 #include "data/values.h"
 #include "pharmacy/core/pharmareports.h"
 #include "platform/environment.h"
+#include "registers/vatbookcontrols.h"
 #include "ui/datacombo.h"
+#include "ui/masterkeys.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
 #include "ui/reportview.h"
@@ -31,109 +33,74 @@ frmVatBookPHARMA::frmVatBookPHARMA(QWidget* parent)
   gFromDate = gToDate.addDays(-10);
   gToDate = Today();
 
-  auto* kinds = new QGroupBox(QStringLiteral("Book"), this);
-  auto* kindRow = new QHBoxLayout(kinds);
-  const char* captions[] = {"Sales", "Credit Note", "Purchase", "Debit Note"};
-  for (int i = 0; i < 4; ++i) {
-    kindOpt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), kinds);
-    kindOpt_[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-    connect(kindOpt_[i], &QRadioButton::clicked, this, [this, i] { chooseKind(static_cast<VatBookKind>(i)); });
-    kindRow->addWidget(kindOpt_[i]);
-  }
-  kindOpt_[0]->setChecked(true);
-
-  auto* filters = new QGroupBox(QStringLiteral("Filter"), this);
-  allOpt_ = new QRadioButton(QStringLiteral("All"), filters);
-  allOpt_->setObjectName(QStringLiteral("optAll"));
-  selectiveOpt_ = new QRadioButton(QStringLiteral("Selective"), filters);
-  selectiveOpt_->setObjectName(QStringLiteral("optSelective"));
-  party_ = new DataCombo(filters);
-  party_->setObjectName(QStringLiteral("dbParty"));
-  party_->setMinimumWidth(200);
-  type_ = new DataCombo(filters);
-  type_->setObjectName(QStringLiteral("dbType"));
-  type_->setMinimumWidth(200);
-  partyLabel_ = new QLabel(QStringLiteral("Party"), filters);
-  typeLabel_ = new QLabel(VatBookTypeCaption(kind_), filters);
-  typeLabel_->setObjectName(QStringLiteral("lblType"));
-  partyAll_ = new QPushButton(QStringLiteral("All"), filters);
-  partyAll_->setObjectName(QStringLiteral("cmdPartyAll"));
-  typeAll_ = new QPushButton(QStringLiteral("All"), filters);
-  typeAll_->setObjectName(QStringLiteral("cmdTypeAll"));
-  for (QPushButton* b : {partyAll_, typeAll_}) b->setAutoDefault(true);
-  auto* filterGrid = new QGridLayout(filters);
-  filterGrid->addWidget(allOpt_, 0, 0);
-  filterGrid->addWidget(selectiveOpt_, 1, 0);
-  filterGrid->addWidget(partyLabel_, 0, 1);
-  filterGrid->addWidget(party_, 0, 2);
-  filterGrid->addWidget(partyAll_, 0, 3);
-  filterGrid->addWidget(typeLabel_, 1, 1);
-  filterGrid->addWidget(type_, 1, 2);
-  filterGrid->addWidget(typeAll_, 1, 3);
-  filterGrid->setColumnStretch(2, 1);
-  auto* top = new QHBoxLayout;
-  top->addWidget(kinds);
-  top->addWidget(filters, 1);
-  body()->addLayout(top);
+  ui_ = MakeVatBookControls(this, kind_);
+  for (int i = 0; i < 4; ++i)
+    connect(ui_.kindOpt[i], &QRadioButton::clicked, this, [this, i] { chooseKind(static_cast<VatBookKind>(i)); });
+  body()->addLayout(ui_.row());
   body()->addWidget(grid(), 1);
 
-  connect(allOpt_, &QRadioButton::clicked, this, &frmVatBookPHARMA::showAll);
-  connect(selectiveOpt_, &QRadioButton::clicked, this, [this] { showParty(true); });
-  for (DataCombo* list : {party_, type_})
+  connect(ui_.all, &QRadioButton::clicked, this, &frmVatBookPHARMA::showAll);
+  connect(ui_.selective, &QRadioButton::clicked, this, [this] { showParty(true); });
+  for (DataCombo* list : {ui_.party, ui_.type})
     connect(list, &DataCombo::boundTextChanged, this, [this](const QString& key) {
       if (!key.isEmpty()) ShowVatBook();
     });
-  for (auto [button, list] : {std::pair{partyAll_, party_}, std::pair{typeAll_, type_}})
+  for (auto [button, list] : {std::pair{ui_.partyAll, ui_.party}, std::pair{ui_.typeAll, ui_.type}})
     connect(button, &QPushButton::clicked, this, [this, list] {
       const QSignalBlocker quiet(list);
       list->setBoundText({});
       ShowVatBook();
     });
-  ChainTabOrder({kindOpt_[0], kindOpt_[1], kindOpt_[2], kindOpt_[3], allOpt_, selectiveOpt_, party_, partyAll_, type_,
-                 typeAll_});
+  ui_.chainTabOrder();
   InstallEnterAsTab(this);
 
   FillVatCombos();
-  allOpt_->setChecked(true);
+  ui_.all->setChecked(true);
   showAll();
+  // Coming back to the screen offers the parties and accounts added meanwhile, with all bills.
+  OnScreenReactivated(this, [this] {
+    FillVatCombos();
+    ui_.all->setChecked(true);
+    showAll();
+  });
 }
 
 void frmVatBookPHARMA::FillVatCombos() {
-  const QSignalBlocker quietParty(party_), quietType(type_);
-  typeLabel_->setText(VatBookTypeCaption(kind_));
+  const QSignalBlocker quietParty(ui_.party), quietType(ui_.type);
+  ui_.typeLabel->setText(VatBookTypeCaption(kind_));
   // The kind's parties (customers for sales and credit notes, suppliers for purchases and
   // debit notes) with ledger lines, and the kind's VAT accounts.
   const BoundSql parties = VatBookPartyList(kind_);
-  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *party_, parties.text,
+  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *ui_.party, parties.text,
             QStringLiteral(" order by acname"), parties.params);
   const BoundSql types = VatBookTypeList(TaxBook::Vat, kind_);
-  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *type_, types.text,
+  FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *ui_.type, types.text,
             QStringLiteral(" order by acname"), types.params);
 }
 
 void frmVatBookPHARMA::chooseKind(VatBookKind kind) {
   kind_ = kind;
-  kindOpt_[static_cast<int>(kind)]->setChecked(true);
+  ui_.kindOpt[static_cast<int>(kind)]->setChecked(true);
   {
-    const QSignalBlocker quietParty(party_), quietType(type_);
-    party_->setBoundText({});
-    type_->setBoundText({});
+    const QSignalBlocker quietParty(ui_.party), quietType(ui_.type);
+    ui_.party->setBoundText({});
+    ui_.type->setBoundText({});
   }
   FillVatCombos();
   ShowVatBook();
 }
 
 void frmVatBookPHARMA::showParty(bool shown) {
-  partyLabel_->setVisible(shown);
-  party_->setVisible(shown);
-  partyAll_->setVisible(shown);
+  ui_.partyLabel->setVisible(shown);
+  ui_.party->setVisible(shown);
+  ui_.partyAll->setVisible(shown);
 }
 
 void frmVatBookPHARMA::showAll() {
   {
-    const QSignalBlocker quietParty(party_), quietType(type_);
-    party_->setBoundText({});
-    type_->setBoundText({});
+    const QSignalBlocker quietParty(ui_.party), quietType(ui_.type);
+    ui_.party->setBoundText({});
+    ui_.type->setBoundText({});
   }
   showParty(false);
   ShowVatBook();
@@ -150,7 +117,7 @@ void frmVatBookPHARMA::ShowVatBook() {
     setup.pictures.emplace_back(column, QStringLiteral("#0.00"));
   }
   ShowReportQuery(*grid(),
-                  PharmaVatBookQuery(kind_, gFromDate, gToDate, BranchFilter(), party_->BoundText(), type_->BoundText()),
+                  PharmaVatBookQuery(kind_, gFromDate, gToDate, BranchFilter(), ui_.party->BoundText(), ui_.type->BoundText()),
                   setup);
 }
 

@@ -7,11 +7,7 @@
 
 #include "pharmacy/pharmareportscreen.h"
 #include "registers/core/vatbook.h"
-
-class DataCombo;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "registers/vatbookcontrols.h"
 
 class frmVatBookPHARMA : public PharmaReportScreen {
   Q_OBJECT
@@ -31,13 +27,5 @@ class frmVatBookPHARMA : public PharmaReportScreen {
   void showParty(bool shown);
 
   VatBookKind kind_ = VatBookKind::Sales;
-  QRadioButton* kindOpt_[4];
-  QRadioButton* allOpt_;
-  QRadioButton* selectiveOpt_;
-  QLabel* partyLabel_;
-  QLabel* typeLabel_;
-  DataCombo* party_;
-  DataCombo* type_;
-  QPushButton* partyAll_;
-  QPushButton* typeAll_;
+  VatBookControls ui_{};
 };

@@ -13,6 +13,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "ui/core/reportrows.h"
+#include "registers/vatbookcontrols.h"
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
@@ -26,55 +27,20 @@ frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
   SetReportPeriod(ReportPeriod::TenDays);
   setStandardTools(Qt::Key_F2, 0, Qt::Key_F3, QStringLiteral("F2 - Date   F3 - Print   Esc - Exit"));
 
-  auto* kinds = new QGroupBox(QStringLiteral("Book"), this);
-  kinds->setObjectName(QStringLiteral("fraKind"));
-  auto* kindRow = new QHBoxLayout(kinds);
-  const char* captions[] = {"Sales", "Credit Note", "Purchase", "Debit Note"};
+  const VatBookControls controls = MakeVatBookControls(this, kind_);
   for (int i = 0; i < 4; ++i) {
-    kindOpt_[i] = new QRadioButton(QString::fromLatin1(captions[i]), kinds);
-    kindOpt_[i]->setObjectName(QStringLiteral("optKind(%1)").arg(i));
+    kindOpt_[i] = controls.kindOpt[i];
     connect(kindOpt_[i], &QRadioButton::clicked, this, [this, i] { chooseKind(static_cast<VatBookKind>(i)); });
-    kindRow->addWidget(kindOpt_[i]);
   }
-  kindOpt_[0]->setChecked(true);
-
-  auto* filters = new QGroupBox(QStringLiteral("Filter"), this);
-  filters->setObjectName(QStringLiteral("fraFilter"));
-  allOpt_ = new QRadioButton(QStringLiteral("All"), filters);
-  allOpt_->setObjectName(QStringLiteral("optAll"));
-  selectiveOpt_ = new QRadioButton(QStringLiteral("Selective"), filters);
-  selectiveOpt_->setObjectName(QStringLiteral("optSelective"));
-  party_ = new DataCombo(filters);
-  party_->setObjectName(QStringLiteral("dbParty"));
-  party_->setMinimumWidth(200);
-  type_ = new DataCombo(filters);
-  type_->setObjectName(QStringLiteral("dbType"));
-  type_->setMinimumWidth(200);
-  partyLabel_ = new QLabel(QStringLiteral("Party"), filters);
-  partyLabel_->setBuddy(party_);
-  typeLabel_ = new QLabel(VatBookTypeCaption(kind_), filters);
-  typeLabel_->setObjectName(QStringLiteral("lblType"));
-  typeLabel_->setBuddy(type_);
-  partyAll_ = new QPushButton(QStringLiteral("All"), filters);
-  partyAll_->setObjectName(QStringLiteral("cmdPartyAll"));
-  typeAll_ = new QPushButton(QStringLiteral("All"), filters);
-  typeAll_->setObjectName(QStringLiteral("cmdTypeAll"));
-  for (QPushButton* b : {partyAll_, typeAll_}) b->setAutoDefault(true);
-  auto* filterGrid = new QGridLayout(filters);
-  filterGrid->addWidget(allOpt_, 0, 0);
-  filterGrid->addWidget(selectiveOpt_, 1, 0);
-  filterGrid->addWidget(partyLabel_, 0, 1);
-  filterGrid->addWidget(party_, 0, 2);
-  filterGrid->addWidget(partyAll_, 0, 3);
-  filterGrid->addWidget(typeLabel_, 1, 1);
-  filterGrid->addWidget(type_, 1, 2);
-  filterGrid->addWidget(typeAll_, 1, 3);
-  filterGrid->setColumnStretch(2, 1);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(kinds);
-  top->addWidget(filters, 1);
-  body()->addLayout(top);
+  allOpt_ = controls.all;
+  selectiveOpt_ = controls.selective;
+  partyLabel_ = controls.partyLabel;
+  typeLabel_ = controls.typeLabel;
+  party_ = controls.party;
+  type_ = controls.type;
+  partyAll_ = controls.partyAll;
+  typeAll_ = controls.typeAll;
+  body()->addLayout(controls.row());
   body()->addWidget(grid(), 1);
 
   connect(allOpt_, &QRadioButton::clicked, this, &frmVatBook::showAll);
@@ -93,8 +59,7 @@ frmVatBook::frmVatBook(const QString& tp, QWidget* parent)
     type_->setBoundText({});
     ShowVatBook();
   });
-  ChainTabOrder({kindOpt_[0], kindOpt_[1], kindOpt_[2], kindOpt_[3], allOpt_, selectiveOpt_, party_, partyAll_, type_,
-                 typeAll_});
+  controls.chainTabOrder();
   InstallEnterAsTab(this);
 
   FillVatCombos();

@@ -80,18 +80,6 @@ class ExciseNoteTest : public CompanyTest {
     return vno;
   }
 
-  // A stored bill of `amount` for `party`, as an invoice's party line leaves it.
-  long long Bill(const QString& vtype, const QString& billNo, const QString& party, double amount,
-                 const QString& date) {
-    gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values (?, ?, ?, ?, 'X')",
-               {vtype, billNo, date, party});
-    const long long vno = gDb->lastInsertId();
-    const bool debit = vtype != "PURC";
-    gDb->exsql("insert into ldgr (vno, srno, Accid, Damount, Camount, TrnDate) values (?, 1, ?, ?, ?, ?)",
-               {vno, party, debit ? amount : 0.0, debit ? 0.0 : amount, date});
-    return vno;
-  }
-
   // One scratch line of `qty` at 100 drawn from (or given back to) `stack`, duty 2.5 and
   // cess 0.25 a unit.
   void StackLine(long long stack, int srno, double qty) {
@@ -290,10 +278,10 @@ TEST_F(ExciseNoteTest, LedgerSignsOfBothKinds) {
 // the second, a third tick refused with "No Amount to Adjust"; the save stores both
 // settlements and names the bills in the particulars.
 TEST_F(ExciseNoteTest, AdjustmentSettlesBillsUpToTheNote) {
-  const long long b1 = Bill("SALE", "S800", "CUST01", 800, "2024-01-10");
-  const long long b2 = Bill("SALE", "S700", "CUST01", 700, "2024-01-20");
-  Bill("SALE", "S300", "CUST01", 300, "2024-01-30");
-  Bill("PURC", "P100", "CUST01", 100, "2024-01-30");  // not a bill a credit note settles
+  const long long b1 = fixture::PartyBill("SALE", "S800", "CUST01", 800, "2024-01-10");
+  const long long b2 = fixture::PartyBill("SALE", "S700", "CUST01", 700, "2024-01-20");
+  fixture::PartyBill("SALE", "S300", "CUST01", 300, "2024-01-30");
+  fixture::PartyBill("PURC", "P100", "CUST01", 100, "2024-01-30");  // not a bill a credit note settles
 
   NoteAdjustment adjust;
   adjust.list("CREDIT", "CUST01", 0);

@@ -161,13 +161,9 @@ TEST_F(NoteExScreen, KeyedCreditNoteReturnsItsGoodsToTheStack) {
 // The note's amount must go to the customer's bills in turn and no further: 1000 settles 800
 // and 200, a third bill is refused with "No Amount to Adjust", and the save stores both.
 TEST_F(NoteExScreen, NoteSettlesBillsUpToItsAmount) {
-  for (const auto& [bill, amount, date] : {std::tuple{"S800", 800, "2024-01-10"}, std::tuple{"S700", 700, "2024-01-20"},
-                                           std::tuple{"S300", 300, "2024-01-30"}}) {
-    gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values ('SALE', ?, ?, 'CUST01', 'X')",
-               {bill, date});
-    gDb->exsql("insert into ldgr (vno, srno, Accid, Damount, Camount, TrnDate) values (?, 1, 'CUST01', ?, 0, ?)",
-               {gDb->lastInsertId(), amount, date});
-  }
+  fixture::PartyBill("SALE", "S800", "CUST01", 800, "2024-01-10");
+  fixture::PartyBill("SALE", "S700", "CUST01", 700, "2024-01-20");
+  fixture::PartyBill("SALE", "S300", "CUST01", 300, "2024-01-30");
   open("CREDIT");
   header("CUST01", "SALNIL");
   keyLine("10");

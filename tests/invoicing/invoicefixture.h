@@ -62,6 +62,18 @@ inline void StoredBill(const QString& vtype, const QString& billNo) {
              {vtype, billNo});
   gDb->exsql(QStringLiteral("insert into salepur (vno, billno) values (?, ?)"), {gDb->lastInsertId(), billNo});
 }
+// A stored bill of `amount` for `party` as its party ledger line leaves it (a purchase bill on
+// the credit side, any other on the debit side); its voucher number.
+inline long long PartyBill(const QString& vtype, const QString& billNo, const QString& party, double amount,
+                           const QString& date) {
+  gDb->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values (?, ?, ?, ?, 'X')"),
+             {vtype, billNo, date, party});
+  const long long vno = gDb->lastInsertId();
+  const bool debit = vtype != QLatin1String("PURC");
+  gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount, Camount, TrnDate) values (?, 1, ?, ?, ?, ?)"),
+             {vno, party, debit ? amount : 0.0, debit ? 0.0 : amount, date});
+  return vno;
+}
 inline long long Count(const QString& table) {
   return gDb->scalar(QStringLiteral("select count(*) from %1").arg(table)).toLongLong();
 }

@@ -112,26 +112,6 @@ void LoadExciseNote(long long vno, long long trnno) {
              {vno, trnno, gMachine});
 }
 
-NoteLineStack ReadNoteLineStack(long long rowid) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select vnoex, srnoex, tduty, cessval, ovno, osrno, sqty, sduty, scessval from tempprod "
-                     "where rowid = ?"),
-      {rowid});
-  NoteLineStack s;
-  if (rs.empty()) return s;
-  s.key = {rs.value("vnoex").toLongLong(), rs.value("srnoex").toInt()};
-  s.duty = rs.number("tduty");
-  s.cess = rs.number("cessval");
-  s.keptKey = {rs.value("ovno").toLongLong(), rs.value("osrno").toInt()};
-  s.kept = {rs.number("sqty"), rs.number("sduty"), rs.number("scessval")};
-  return s;
-}
-
-void WriteNoteLineStack(long long rowid, StackKey key, double duty, double cess) {
-  gDb->exsql(QStringLiteral("update tempprod set vnoex = ?, srnoex = ?, tduty = ?, cessval = ? where rowid = ?"),
-             {key.vno, key.srno, duty, cess, rowid});
-}
-
 bool StoredInclDuty(long long vno) {
   const Recordset rs = gDb->openrset(QStringLiteral("select inclduty from salepur where vno = ?"), {vno});
   return rs.empty() || rs.value("inclduty").isNull() || rs.value("inclduty").toInt() != 0;

@@ -17,7 +17,6 @@
 #include <QString>
 #include <optional>
 
-#include "excise/core/stackchoice.h"
 #include "invoicing/core/invoicesave.h"
 
 namespace excise {
@@ -49,19 +48,6 @@ long long SaveExciseNote(const ExciseNote& note);
 // duty and cess, each line also keeping them as saved (ovno, osrno, sqty, sduty, scessval),
 // and its charges.
 void LoadExciseNote(long long vno, long long trnno);
-
-// A note line's stack entry, duty and cess as its scratch row keeps them, and what the line
-// took from (or gave to) its stack entry when the note was saved (none for a new line).
-struct NoteLineStack {
-  StackKey key;
-  double duty = 0, cess = 0;
-  StackKey keptKey;
-  StackBalance kept;
-};
-NoteLineStack ReadNoteLineStack(long long rowid);
-// Writes the line's stack entry, duty and cess on scratch row `rowid` (inside the caller's
-// transaction).
-void WriteNoteLineStack(long long rowid, StackKey key, double duty, double cess);
 
 // The stored "Excise Inclusive" of note `vno` (true when none is stored).
 bool StoredInclDuty(long long vno);
