@@ -9,6 +9,7 @@
 #include "data/values.h"
 #include "excise/exciseprint.h"
 #include "excise/excisesaleprint.h"
+#include "excise/frmnoteex.h"
 #include "excise/frmsaleex.h"
 #include "excisefixture.h"
 #include "report/reportengine.h"
@@ -311,6 +312,23 @@ TEST_F(ExcisePrintTest, PrintKeyOfTheSaleScreenPrintsTheSavedSale) {
   for (const char* text : {"Bharat Steels", "Rods 12mm", "60.60", "Kaveri Mills"})
     EXPECT_TRUE(printed.contains(text)) << text;
   EXPECT_NE(gDb->scalar("select max(vno) from masvoucher").toLongLong(), sale) << "saved under a new number";
+}
+
+// A stored excise credit note opened for modify and saved with F6 must print as a note.
+TEST_F(ExcisePrintTest, PrintKeyOfTheNoteScreenPrintsTheSavedNote) {
+  const long long note = Issue("CREDIT", "CN4", QDate(2024, 4, 20), "CUS1", {{"P1", 3, 60, pur1, 1, 19.2}}, "SAL01");
+  gDb->exsql("update salepur set salesamt = 180, billamt = 187.2, salestax = 7.2 where vno = ?", {note});
+  gMode = "M";
+  gSelVno = note;
+  auto* screen = new frmCrNoteEx("CREDIT");
+  screen->show();
+  QApplication::setActiveWindow(screen);
+  QTRY_VERIFY(screen->isActiveWindow());
+  messages().clear();
+  QTest::keyClick(screen, Qt::Key_F6);
+  const QString printed = Printed("Invoice");
+  for (const char* text : {"CREDIT NOTE", "Mehta & Sons", "CN4", "MS Sheet"})
+    EXPECT_TRUE(printed.contains(text)) << text << "\n" << messages().texts().join("\n").toStdString();
 }
 
 }  // namespace
