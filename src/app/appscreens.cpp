@@ -19,6 +19,7 @@
 #include "orders/ordersscreens.h"
 #include "export/frmexport.h"
 #include "pharmacy/frmsalepharma.h"
+#include "export/frmsalecaldern.h"
 #include "voucherkit/frmoptical.h"
 #include "pharmacy/pharmamasterscreens.h"
 #include "pharmacy/pharmavoucherscreens.h"
@@ -46,6 +47,7 @@ void RegisterAllScreens() {
   registerExciseScreens();
   registerExportScreens();
   registerPharmaSaleScreen();
+  registerCaldernSaleScreens();
   registerPharmaMasterScreens();
   registerPharmaVoucherScreens();
 }

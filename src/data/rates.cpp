@@ -98,6 +98,16 @@ double ProductStock(const QString& prodid) {
       .toDouble();
 }
 
+double StockForLine(const QString& prodid, long long openVno) {
+  double stock = ProductStock(prodid);
+  if (openVno != 0)
+    stock += gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0)), 0) from invstk where vno = ? "
+                                        "and prodid = ? and ifnull(IssRec, 'I') <> 'R'"),
+                         {openVno, prodid})
+                 .toDouble();
+  return stock;
+}
+
 double LedgerBalance(const QString& accid) {
   return RoundBalance(FromMillionths(
       gDb->scalar(QStringLiteral("select Amount from LedgerTotals where Accid = ? and Lines > 0"), {accid})));

@@ -44,24 +44,17 @@ bool FillExportReportRows(long long vno) {
   return fill.commit();
 }
 
-void SetExportReportFormulas(long long vno, const QString& key) {
+void SetSaleBillFormulas(ReportEngine& cr, long long vno, const QString& termsType) {
   const Recordset terms = gDb->openrset(
-      QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = 'EXPORT'"));
+      QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = ?"), {termsType});
   const Recordset bill = gDb->openrset(
-      QStringLiteral("select billamt, salesamt, salestax, accmst.STCD, accmst.ST, invtype from salepur "
-                     "left join accmst on salepur.SalesId = accmst.accid where salepur.vno = ?"),
-      {vno});
+      QStringLiteral("select billamt, salesamt, salestax, invtype from salepur where vno = ?"), {vno});
   const Recordset party = gDb->openrset(
       QStringLiteral("select accmst.acname, accmst.adr1, accmst.adr2, accmst.adr3, accmst.tinno, accmst.cstno, "
                      "salepur.billno, salepur.trndate, salepur.grno, salepur.grdate, salepur.chno, salepur.chdate, "
-                     "salepur.ordno, salepur.orddate, salepur.transport, salepur.banker, salepur.CurType "
+                     "salepur.ordno, salepur.orddate, salepur.transport, salepur.banker "
                      "from accmst inner join salepur on accmst.accid = salepur.accid where salepur.vno = ?"),
       {vno});
-  const Recordset exp = gDb->openrset(QStringLiteral("select * from Export where Vno = ?"), {vno});
-
-  ReportEngine& cr = Cr();
-  cr.reset();
-  billprint::SetCompanyFormulas(cr, billprint::CompanyAddress());
   auto text = [&](const char* c) { return party.text(QLatin1String(c)); };
   auto date = [&](const char* c) { return ShowSqlDate(party.value(QLatin1String(c))); };
   cr.setFormula(51, Quoted(QStringLiteral("CustName"), text("acname")));
@@ -73,24 +66,43 @@ void SetExportReportFormulas(long long vno, const QString& key) {
       {57, {"CustGrNo", text("grno")}},           {58, {"CustGrDate", date("grdate")}},
       {59, {"CustChNo", text("chno")}},           {60, {"CustChDate", date("chdate")}},
       {61, {"CustOrdNo", text("ordno")}},         {62, {"CustOrdDate", date("orddate")}},
-      {63, {"CustTransport", text("transport")}}, {64, {"CustBanker", text("banker")}},
-      {65, {"CustCurType", text("CurType")}}};
+      {63, {"CustTransport", text("transport")}}, {64, {"CustBanker", text("banker")}}};
   for (const auto& [slot, field] : fields) cr.setFormula(slot, Quoted(QLatin1String(field.first), field.second));
 
   cr.setFormula(101, Number(QStringLiteral("TaxableAmt"), bill.number(QStringLiteral("salesamt"))));
   cr.setFormula(102, Number(QStringLiteral("Tax"), bill.number(QStringLiteral("salestax"))));
   cr.setFormula(103, Number(QStringLiteral("BillAmt"), bill.number(QStringLiteral("billamt"))));
-  cr.setFormula(104, Quoted(QStringLiteral("VatApp"), bill.text(QStringLiteral("STCD")).trimmed()));
-  const QVariant st = bill.value(QStringLiteral("ST"));
-  cr.setFormula(105, Quoted(QStringLiteral("TaxPer"), st.isNull() ? QString() : NumberText(st.toDouble())));
-  cr.setFormula(106, key == QLatin1String("EXP") ? QStringLiteral("RepHeading='EXPORT INVOICE'")
-                                                  : QStringLiteral("Repheading='PACKING LIST'"));
   const QVariant invType = bill.value(QStringLiteral("invtype"));
   cr.setFormula(107, Number(QStringLiteral("InvType"), invType.isNull() ? -1 : invType.toInt()));
   if (!terms.empty())
     for (int i = 1; i <= 7; ++i)
       cr.setFormula(150 + i, Quoted(QStringLiteral("Terms%1").arg(i), terms.text(QStringLiteral("trm%1").arg(i))));
+}
 
+QString SalesTaxRate(long long vno) {
+  const QVariant st = gDb->scalar(
+      QStringLiteral("select accmst.ST from salepur inner join accmst on salepur.SalesId = accmst.accid "
+                     "where salepur.vno = ?"),
+      {vno});
+  return st.isNull() ? QString() : NumberText(st.toDouble());
+}
+
+void SetExportReportFormulas(long long vno, const QString& key) {
+  ReportEngine& cr = Cr();
+  cr.reset();
+  billprint::SetCompanyFormulas(cr, billprint::CompanyAddress());
+  SetSaleBillFormulas(cr, vno, QStringLiteral("EXPORT"));
+  cr.setFormula(65, Quoted(QStringLiteral("CustCurType"),
+                           gDb->scalar(QStringLiteral("select CurType from salepur where vno = ?"), {vno}).toString()));
+  const QString stcd = gDb->scalar(QStringLiteral("select accmst.STCD from salepur inner join accmst "
+                                                  "on salepur.SalesId = accmst.accid where salepur.vno = ?"),
+                                   {vno})
+                           .toString();
+  cr.setFormula(104, Quoted(QStringLiteral("VatApp"), stcd.trimmed()));
+  cr.setFormula(105, Quoted(QStringLiteral("TaxPer"), SalesTaxRate(vno)));
+  cr.setFormula(106, key == QLatin1String("EXP") ? QStringLiteral("RepHeading='EXPORT INVOICE'")
+                                                  : QStringLiteral("Repheading='PACKING LIST'"));
+  const Recordset exp = gDb->openrset(QStringLiteral("select * from Export where Vno = ?"), {vno});
   if (exp.empty()) return;
   const std::pair<const char*, const char*> shipping[] = {
       {"Expref", "ExpRef"},        {"ExpOrdno", "Ordno"},         {"ExpOrddate", "Orddate"},

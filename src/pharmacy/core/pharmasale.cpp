@@ -154,16 +154,6 @@ std::optional<BatchProposal> ChosenBatch(const QString& prodid, const QString& b
   return p;
 }
 
-double StockForLine(const QString& prodid, long long openVno) {
-  double stock = ProductStock(prodid);
-  if (openVno != 0)
-    stock += gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0)), 0) from invstk where vno = ? "
-                                        "and prodid = ? and ifnull(IssRec, 'I') <> 'R'"),
-                         {openVno, prodid})
-                 .toDouble();
-  return stock;
-}
-
 InvoiceTotals PharmaFigures::invoice(double vat, bool roundOff) const {
   const PharmaBillAmount amount = PharmaBillTotal(lines.taxable(), charges, vat, roundOff, false);
   InvoiceTotals t;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/rates.h"  // StockForLine
 #include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/invoicesave.h"
 #include "pharmacy/core/pharmatotals.h"
@@ -63,9 +64,6 @@ BatchProposal ProposeBatch(const PharmaIssueKind& kind, const QString& prodid, c
 std::optional<BatchProposal> ChosenBatch(const QString& prodid, const QString& batchNo,
                                          std::optional<double> rate = std::nullopt);
 
-// The stock a line may take: the product's stock, with what the voucher being modified
-// (`openVno`, 0 for none) issued of it added back.
-double StockForLine(const QString& prodid, long long openVno);
 
 // The totals of the instance's lines (joined to their products) and charges.
 struct PharmaFigures {
