@@ -38,7 +38,6 @@ class frmPurchaseEx : public BillScreen {
  private:
   void buildScreen();
   QWidget* buildHeader();
-  QWidget* buildDetails();
   QWidget* buildExcise();
   QWidget* buildVoucherDuty();
   QWidget* buildTotals();

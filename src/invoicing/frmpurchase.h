@@ -39,7 +39,6 @@ class frmPurchase : public BillScreen {
  private:
   void buildScreen();
   QWidget* buildHeader();
-  QWidget* buildDetails();
   QWidget* buildChallans();
   QWidget* buildTotals();
 
