@@ -16,6 +16,7 @@
 #include "data/values.h"
 #include "excise/core/excisenote.h"
 #include "excise/core/excisesale.h"
+#include "excise/exciseprint.h"
 #include "excise/stackchooser.h"
 #include "invoicing/core/notekind.h"
 #include "ui/datacombo.h"
@@ -117,6 +118,8 @@ long long frmCrNoteEx::store(InvoiceDocument& doc) {
 }
 
 void frmCrNoteEx::deleteStored() { excise::DeleteExciseNote(OpenVno); }
+
+void frmCrNoteEx::printStored(long long vno) { excise::PrintExciseNote(vno, VoucherType); }
 
 // --- Products and their stack entries -----------------------------------------------------
 

@@ -34,6 +34,7 @@ class frmCrNoteEx : public frmCrNote {
   void loadSavedRows() override;
   long long store(InvoiceDocument& doc) override;
   void deleteStored() override;
+  void printStored(long long vno) override;
   void computeTotals() override;
   void retax(double tax) override;
   void showTotals(bool showTax) override;

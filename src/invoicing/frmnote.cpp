@@ -438,10 +438,12 @@ void frmCrNote::save(bool print) {
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
   SavedVno = vno;
   resetScreen();
-  if (print) PrintNote(SavedVno, VoucherType);
+  if (print) printStored(SavedVno);
 }
 
 long long frmCrNote::store(InvoiceDocument& doc) { return SaveInvoice(doc); }
+
+void frmCrNote::printStored(long long vno) { PrintNote(vno, VoucherType); }
 
 void registerNoteScreens() {
   Screens().add(QStringLiteral("frmCrNote"), [](const QVariantMap& members) -> QWidget* {

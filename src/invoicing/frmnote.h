@@ -75,6 +75,8 @@ class frmCrNote : public BillScreen {
   virtual long long store(InvoiceDocument& doc);
   // Deletes the opened note (one transaction, "Deleted" after it).
   virtual void deleteStored();
+  // Prints stored note `vno` (after its save committed).
+  virtual void printStored(long long vno);
 
   void ResetAdjustments();
   InvoiceDocument document();

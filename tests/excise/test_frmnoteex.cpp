@@ -20,16 +20,17 @@
 #include "excise/core/stackentries.h"
 #include "excise/excisescreens.h"
 #include "excise/frmnoteex.h"
+#include "reporttest.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 
 namespace {
-class NoteExScreen : public CompanyTest {
+class NoteExScreen : public ReportTest {
  protected:
   void SetUp() override {
-    CompanyTest::SetUp();
+    ReportTest::SetUp();
     gMode = QStringLiteral("I");
     fixture::Party("CUST01", "Ravi Traders");
     fixture::Supplier("SUP01", "Kiran Steels");
@@ -51,7 +52,7 @@ class NoteExScreen : public CompanyTest {
   }
   void TearDown() override {
     close();
-    CompanyTest::TearDown();
+    ReportTest::TearDown();
   }
   void open(const QString& kind) {
     close();
@@ -226,6 +227,20 @@ TEST_F(NoteExScreen, ReopenedDebitNoteChangedThenDeleted) {
   EXPECT_EQ(messages().last(), "Deleted");
   EXPECT_DOUBLE_EQ(stackQty(), 20);
   EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'DEBIT'").toInt(), 0);
+}
+
+// Print saves the note first and then prints the stored note, not what the screen shows.
+TEST_F(NoteExScreen, PrintKeySavesThenPrintsTheNote) {
+  open("CREDIT");
+  header("CUST01", "SALVAT");
+  keyLine("2");
+  press("txtSale(0)", Qt::Key_F6);
+  ASSERT_NE(lastNote("CREDIT"), 0) << messages().texts().join("|").toStdString();
+  const QString printed = Printed("Invoice");
+  EXPECT_FALSE(printed.isEmpty()) << QDir(printDir.path()).entryList().join(",").toStdString() << " "
+                                  << messages().texts().join("|").toStdString();
+  for (const char* text : {"CREDIT NOTE", "CN001", "Steel Rod", "208.00"})
+    EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
 }
 
 // A note opened only to be looked at must not be saved or printed: that would store it a
