@@ -1023,6 +1023,7 @@ CREATE TABLE TempRc (
   phone       TEXT COLLATE NOCASE,  -- width 50
   ordno       TEXT COLLATE NOCASE,  -- width 30
   chno        TEXT COLLATE NOCASE,  -- width 30
+  grno        TEXT COLLATE NOCASE,  -- width 30 (pharmacy slips: the batch number)
   formno      TEXT COLLATE NOCASE,  -- width 30
   OtherInfo   TEXT COLLATE NOCASE,  -- width 250
   Spherical   TEXT COLLATE NOCASE,  -- width 20

@@ -393,7 +393,7 @@ void frmPurchasePharma::addLine() {
   {
     SaveTransaction write(*gDb);
     line_.write(ScreenTrnNo, editedRowid, LineProductName(line_.lblProd->text()), QString());
-    pharmacy::WriteReceivingLine(editedRowid ? editedRowid : pharmacy::LastScratchLine(ScreenTrnNo), l);
+    pharmacy::WriteReceivingLine(editedRowid ? editedRowid : LastScratchLine(ScreenTrnNo), l);
     write.commit();
   }
   lineEdit_.clear();

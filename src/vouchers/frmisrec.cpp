@@ -17,6 +17,9 @@ frmisrec::frmisrec(const SlipKind& kind, QWidget* parent) : SlipScreen(kind, QSt
   setUp();
 }
 
+frmisrec::frmisrec(const SlipKind& kind, const QString& formName, QWidget* parent)
+    : SlipScreen(kind, formName, parent) {}
+
 void frmisrec::buildParty(QGridLayout* grid, int row) {
   QWidget* box = grid->parentWidget();
   cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));

@@ -18,6 +18,9 @@ class frmisrec : public SlipScreen {
   void PRDHLP() override;
 
  protected:
+  // For a trade's own slip screen built on this one: its form name; it calls setUp() itself.
+  frmisrec(const SlipKind& kind, const QString& formName, QWidget* parent);
+
   void buildParty(QGridLayout* grid, int row) override;
   QString partyKey() const override;
   QWidget* partyControl() const override;

@@ -25,6 +25,7 @@
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
+#include "voucherkit/core/scratchlines.h"
 #include "voucherkit/packingprint.h"
 #include "voucherkit/voucherheader.h"
 #include "voucherkit/voucherkeys.h"
@@ -124,6 +125,7 @@ void SlipScreen::reopen(const QVariantMap& members) {
   const long long trnno = entry_.trnno;
   entry_ = SlipEntry(*kind);
   entry_.trnno = trnno;  // the scratch rows of the slip left go with the next new slip
+  kindChanged();
   start();
 }
 
@@ -421,16 +423,18 @@ bool SlipScreen::save(bool print) {
   const long long vno = entry_.SaveStockMovement(h);
   if (vno == 0) return false;
   Dirty = false;
-  if (print) {
-    WaitCursor wait;
-    PrintSlip(vno, entry_.kind());
-    if (entry_.extras().optical && prnPacking_->isChecked()) PrintPacking(vno);
-  }
+  if (print) printSlip(vno);
   gMode = QStringLiteral("I");
   setMode(QStringLiteral("I"));
   NewSlip();
   partyControl()->setFocus();
   return true;
+}
+
+void SlipScreen::printSlip(long long vno) {
+  WaitCursor wait;
+  PrintSlip(vno, entry_.kind());
+  if (entry_.extras().optical && prnPacking_->isChecked()) PrintPacking(vno);
 }
 
 // --- Party and product -------------------------------------------------------------------------
@@ -485,7 +489,8 @@ void SlipScreen::addLine() {
   line.boxNo = txtrect_[4]->text();
   line.otherInfo = txtOther_->text();
   if (const auto refusal = entry_.CheckLine(line, partyKey())) return refuse(*refusal);
-  entry_.WriteLine(line, editing_ ? editRowid_ : 0);
+  if (entry_.WriteLine(line, editing_ ? editRowid_ : 0))
+    lineWritten(editing_ ? editRowid_ : LastScratchLine(entry_.trnno));
   Dirty = true;
   clearLine();
 }
@@ -505,6 +510,7 @@ void SlipScreen::clearLine() {
   editRowid_ = 0;
   editOrderNo_ = 0;
   label2_->clear();
+  lineCleared();
   loadLines();
   productControl()->setFocus();
 }
@@ -541,6 +547,7 @@ void SlipScreen::pickLine() {
   txtDesc_->setText(l.desc);
   dbcJobWork_->setBoundText(l.jobNo);
   if (dbcJobWork_->isEditable()) dbcJobWork_->setEditText(l.jobNo);
+  linePicked(l);
   if (QWidget* focus = focusOnPick()) focus->setFocus();
 }
 

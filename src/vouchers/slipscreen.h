@@ -80,6 +80,20 @@ class SlipScreen : public QWidget, public LookupHost {
   // Controls Tab reaches after the line's buttons (a profile, say), out of Enter's way.
   virtual std::vector<QWidget*> trailingFields() const { return {}; }
 
+  // A trade's own line fields: written onto the line just added or replaced (`rowid`), shown
+  // when a grid line is picked, emptied with the line.
+  virtual void lineWritten(long long /*rowid*/) {}
+  virtual void linePicked(const SlipLine& /*line*/) {}
+  virtual void lineCleared() {}
+  // The screen was turned to another kind of its family (reopen): a trade's own steps on the
+  // new entry.
+  virtual void kindChanged() {}
+  // The print after a save (the slip's template by its kind and the company's options).
+  virtual void printSlip(long long vno);
+  // The line boxes: quantity and rate, for a screen that proposes them.
+  QLineEdit* qtyBox() const { return txtrect_[0]; }
+  QLineEdit* rateBox() const { return txtrect_[1]; }
+
   // A party was chosen: the slips it may answer are listed again.
   void partyChosen();
   // A product was chosen: its reel weight, packings and proposed rate.

@@ -98,12 +98,6 @@ ReceivingLine ReadReceivingLine(long long rowid) {
   return l;
 }
 
-long long LastScratchLine(long long trnno) {
-  return gDb->scalar(QStringLiteral("select ifnull(max(rowid), 0) from tempprod where trnno = ? and partname = ?"),
-                     {trnno, gMachine})
-      .toLongLong();
-}
-
 ProductPrices ReadProductPrices(const QString& prodid) {
   const Recordset rs = gDb->openrset(
       QStringLiteral("select Pr, Price, wsp, mrp, excise, pdis, free, freeon, surch, stax, "

@@ -58,8 +58,6 @@ struct ReceivingLine {
 // Writes them onto scratch line `rowid`; reads them back (defaults when there is no such line).
 void WriteReceivingLine(long long rowid, const ReceivingLine& line);
 ReceivingLine ReadReceivingLine(long long rowid);
-// The newest scratch line of `trnno` on this workstation (the one just added), 0 when none.
-long long LastScratchLine(long long trnno);
 
 // The figures a product proposes to a receiving line: cost, sale, wholesale price, MRP,
 // excise, purchase discount, scheme, surcharge, VAT (0 when not stored) and its type.

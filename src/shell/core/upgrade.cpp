@@ -258,6 +258,7 @@ bool UpgradePharmaSchema() {
                          "dis REAL DEFAULT 0, excise REAL DEFAULT 0"),
                    column(always, "temprpt", "Mrp", kReal0),
                    column(always, "temprpt", "Stax", kReal0),
+                   column(always, "TempRc", "grno", kText),
                    column(always, "invstk", "Dex", kText),
                    column(always, "salepur", "Inclus", kText, QStringLiteral(" ")),
                    column(always, "series", "tax_rtl", kReal, 1),

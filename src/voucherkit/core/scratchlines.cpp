@@ -123,3 +123,9 @@ void ClearScratch(long long trnno, const QStringList& tables) {
 double AccountTaxRate(const QString& accid) {
   return Val(gDb->scalar(QStringLiteral("select st from accmst where accid = ?"), {accid}));
 }
+
+long long LastScratchLine(long long trnno) {
+  return gDb->scalar(QStringLiteral("select ifnull(max(rowid), 0) from tempprod where trnno = ? and partname = ?"),
+                     {trnno, gMachine})
+      .toLongLong();
+}

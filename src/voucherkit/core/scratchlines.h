@@ -27,6 +27,8 @@ std::vector<LineRow> ReadScratchLines(long long trnno);
 // Writes a line as keyed: over the line `replaceRowid`, or (0) as a new line numbered after
 // every line of the instance. `line.rowid` is not read. One transaction.
 void WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& line);
+// The newest line of the instance on this workstation (the one just added), 0 when none.
+long long LastScratchLine(long long trnno);
 // Removes one line. One transaction.
 void DeleteScratchLine(long long rowid);
 // Removes the line `rowid` if it is one of the instance's lines on this workstation. One

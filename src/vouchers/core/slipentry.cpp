@@ -148,7 +148,8 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
   // A modified slip is stored again under a new voucher number; the old one goes first, in
   // the same transaction, so that its number is free for it again.
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
-  if (modifying) gDb->Exdel(openVno);
+  if (modifying && takeBack) takeBack(openVno);
+  if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
   if (gBranchOn) gBrid = h.branch;
   // The number is tested again under the save's lock: another workstation may have saved a
@@ -163,6 +164,7 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
                               "ifnull(VnoOpt, 0), Narr2, OtherInfo from tempprod where trnno = ? and partname = ? "
                               "order by srno"),
                {h.date, vno, kind_.issRec, trnno, gMachine});
+  if (!gErrFlag && vno != 0 && afterLines) afterLines(vno);
   if (!gErrFlag && vno != 0 && extras_.optical) StoreOpticalRows(vno, trnno);
   if (!gErrFlag && vno != 0 && mode == QLatin1String("I")) IncSeries(h.slipNo, seriesId, kind_.seriesType);
   if (!save.commit() || vno == 0) return 0;
@@ -194,13 +196,15 @@ std::optional<SlipHeader> SlipEntry::LoadSlip(long long vno) {
                             "left join packing k on k.packid = i.packid where i.vno = ? order by i.srno"),
              {trnno, gMachine, vno});
   if (!gErrFlag && extras_.optical) GetSRBtchSL(trnno, vno);
+  if (!gErrFlag && afterLoad) afterLoad(vno);
   load.commit();
   return h;
 }
 
 bool SlipEntry::DeleteSlip() {
   SaveTransaction del(*gDb);
-  gDb->Exdel(openVno);
+  if (takeBack) takeBack(openVno);
+  if (!gErrFlag) gDb->Exdel(openVno);
   if (!gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
   return del.commit();
 }

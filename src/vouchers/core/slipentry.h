@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,14 @@ class SlipEntry {
   QString openSlipNo;
   QString seriesId;
   long long savedVno = 0;
+  // A trade's own steps inside the save and the deletion: what a slip being modified or
+  // deleted gives back before its rows go (a pharmacy slip's batch postings), and what a saved
+  // slip writes after its lines (their batch columns and postings). Each raises gErrFlag on a
+  // failure, so that the whole save rolls back.
+  std::function<void(long long oldVno)> takeBack;
+  std::function<void(long long vno)> afterLines;
+  // What a reopened slip copies back into its scratch rows after its lines (their batches).
+  std::function<void(long long vno)> afterLoad;
 
   // Starts an empty slip: the old scratch rows go, a new transaction number is taken and no
   // series is chosen yet.
