@@ -47,14 +47,6 @@ const QString kKeyHints =
 const QString kIssued = QStringLiteral("Modification not Allowed, already Issued");
 enum Detail { kSupplier = 0, kManufacturer = 1, kBoth = 2 };
 
-QDateTimeEdit* DateTimeBox(QWidget* parent, const QString& name) {
-  auto* box = new QDateTimeEdit(QDateTime::currentDateTime(), parent);
-  box->setObjectName(name);
-  box->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
-  box->setCalendarPopup(true);
-  return box;
-}
-
 double Num(const QLineEdit* box) { return Val(box->text()); }
 }  // namespace
 

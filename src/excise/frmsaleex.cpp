@@ -46,14 +46,6 @@ namespace {
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
-QDateTimeEdit* DateTimeBox(QWidget* parent, const QString& name) {
-  auto* box = new QDateTimeEdit(QDateTime::currentDateTime(), parent);
-  box->setObjectName(name);
-  box->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
-  box->setCalendarPopup(true);
-  return box;
-}
-
 double Num(const QLineEdit* box) { return Val(box->text()); }
 
 // The QAV screen keeps no edition rules; the standard screen follows the edition in force.

@@ -18,6 +18,7 @@
 #include "data/rates.h"
 #include "data/values.h"
 #include "export/exportprint.h"
+#include "export/frmsalemirvel.h"
 #include "invoicing/core/challanimport.h"
 #include "invoicing/core/invoicereopen.h"
 #include "platform/environment.h"
@@ -492,4 +493,5 @@ void frmExport::afterSave() {
 
 void registerExportScreens() {
   Screens().add(QStringLiteral("frmExport"), [](const QVariantMap&) -> QWidget* { return new frmExport; });
+  registerMirvelSaleScreens();
 }

@@ -239,7 +239,9 @@ class Layouter {
     for (size_t k = 0; k < band.elements.size(); ++k) {
       const ReportElement& e = band.elements[k];
       if (!isText(e)) continue;
-      f.texts[k] = valueText(s, e, row, from, to);
+      // A stored text may break its lines with a carriage return alone (the cut lines of an
+      // invoice line): every kind of line break starts a new line.
+      f.texts[k] = valueText(s, e, row, from, to).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
       if (!e.grow || f.texts[k].isEmpty()) continue;
       const double needed = wrappedHeight(f.texts[k], e.font, elementWidth(s, e));
       f.wraps[k] = needed > e.rect.height();

@@ -2,6 +2,7 @@
 // "#0.00 " figures of a totals panel.
 #pragma once
 
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,15 @@ inline QLineEdit* Box(QWidget* parent, const QString& name, int maxLength = 0) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   if (maxLength > 0) box->setMaxLength(maxLength);
+  return box;
+}
+
+// A date-and-time box (an invoice's preparation or removal), now at first.
+inline QDateTimeEdit* DateTimeBox(QWidget* parent, const QString& name) {
+  auto* box = new QDateTimeEdit(QDateTime::currentDateTime(), parent);
+  box->setObjectName(name);
+  box->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+  box->setCalendarPopup(true);
   return box;
 }
 

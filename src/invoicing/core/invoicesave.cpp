@@ -45,6 +45,19 @@ bool BillNoFits(const QString& billNo) {
 
 double GetPartyBalance(const QString& accid) { return LedgerBalance(accid); }
 
+namespace {
+// The party's balance the bill adds to: a bill being modified replaces its own saved lines,
+// so they do not count against the limit twice.
+double BalanceBeforeBill(const InvoiceDocument& doc) {
+  double balance = GetPartyBalance(doc.party);
+  if (doc.mode == QLatin1String("M") && doc.openVno != 0)
+    balance -= Val(gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(Damount, 0) - ifnull(Camount, 0)), 0) "
+                                              "from ldgr where vno = ? and Accid = ?"),
+                               {doc.openVno, doc.party}));
+  return balance;
+}
+}  // namespace
+
 std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
   if (ChkEmpty(doc.kind.partyCaption, doc.partyName.trimmed())) return kCmdCust;
   if (ChkEmpty(QStringLiteral("Bill No"), doc.billNo)) return QString();
@@ -58,7 +71,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
     Info(QStringLiteral("Duplicate Billno Entered"));
     return kBillBox;
   }
-  if (doc.kind.checkCreditLimit && !gCrInv && Round(GetPartyBalance(doc.party) + doc.totals.bill, 2) > doc.creditLimit) {
+  if (doc.kind.checkCreditLimit && !gCrInv && Round(BalanceBeforeBill(doc) + doc.totals.bill, 2) > doc.creditLimit) {
     Info(QStringLiteral("Cannot Save Bill, as Party's Balance exceeds Limit:"));
     return QString();
   }
