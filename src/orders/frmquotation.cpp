@@ -33,6 +33,7 @@
 #include "ui/voucherlist.h"
 #include "ui/waitcursor.h"
 #include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 #include "voucherkit/voucherwidgets.h"
 
 using namespace voucherkit;
@@ -47,9 +48,6 @@ enum Tab { kHeaderTab, kLinesTab, kChargesTab };
 enum { kSrno, kProduct, kPacking, kQty, kRate, kDisc, kTotal };
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
-
-// A document shown for deletion or viewing is neither saved nor printed again.
-bool ShowsOnly(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
 
 bool IsTabKey(QEvent* event) {
   return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,7 @@ void frmSalePHARMA::buildScreen() {
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
       boxes.push_back(box);
   SelectAllOnEntry(this, boxes);
+  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges
   // and the VAT; the details, the challans and the profiles follow for Tab, the grids last.
@@ -117,6 +119,15 @@ void frmSalePHARMA::buildScreen() {
                    &line_, {cmdBatch_, txtExp_, txtBatchRate_, txtFree_, txtMrp_, txtSch_}, charges_,
                    {txtSale_[3], cmdSale_, named("cmdChallan"), named("Command1"), line_.profile, dbgrdsale_,
                     charges_.grid});
+}
+
+bool frmSalePHARMA::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();  // from the charges straight to the VAT
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSalePHARMA::buildHeader() {

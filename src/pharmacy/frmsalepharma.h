@@ -42,6 +42,7 @@ class frmSalePHARMA : public BillScreen {
   FrmBatch* batchPicker() const { return batchPicker_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void recomputeLineAmount() override;
   // The lines by the pharmacy rule, the charges, the VAT and the bill.
   void computeTotals() override;

@@ -178,6 +178,10 @@ TEST_F(PharmaSaleScreen, PrintSavesThenHandsTheBillOver) {
   EXPECT_EQ(text(QStringLiteral("txtSale(3)")), QStringLiteral("16.64"));
   EXPECT_EQ(text(QStringLiteral("lblGtot(6)")), QStringLiteral("230.05"));
   EXPECT_EQ(text(QStringLiteral("lblGtot(7)")), QStringLiteral("230.00"));
+  // Esc in the charges goes on to the VAT box, never out of the bill.
+  press(QStringLiteral("DbCboOchrg(0)"), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ctl(QStringLiteral("txtSale(3)"))->hasFocus(); }));
+  EXPECT_TRUE(screen->isVisible());
 
   press(QStringLiteral("txtSale(0)"), Qt::Key_F6);
   ASSERT_NE(screen->SavedVno, 0) << messages().last().toStdString();
