@@ -78,7 +78,7 @@ void frmPurchaseEx::buildScreen() {
   linesLayout->addWidget(buildVoucherDuty());
   tabs_->addTab(lines, QStringLiteral("Item"));
   buildExcise();
-  QWidget* details = buildDetails();
+  QWidget* details = buildPurchaseDetails();
   QWidget* body = tabs_;
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { tabChanged(page); });
   dbgrdsale_ = MakeLineGrid(this);

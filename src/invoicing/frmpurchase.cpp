@@ -63,7 +63,7 @@ void frmPurchase::buildScreen() {
   QVBoxLayout* layout = startLayout(820, 600);
   layout->addWidget(buildHeader());
   // The purchase details and the challans open over the line entry, leaving the screen's size.
-  QWidget* details = buildDetails();
+  QWidget* details = buildPurchaseDetails();
   QWidget* challans = buildChallans();
   QWidget* lineEntry = buildLineEntry(QStringLiteral("Label11"));
   dbgrdsale_ = MakeLineGrid(this);
