@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/rates.h"  // StockForLine
+#include "data/rates.h"  // StockForLine, the stock a line may take
 #include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/invoicesave.h"
 #include "pharmacy/core/pharmatotals.h"
@@ -63,7 +63,6 @@ BatchProposal ProposeBatch(const PharmaIssueKind& kind, const QString& prodid, c
 // The batch the picker chose (by number, and by rate when given) while it has a balance.
 std::optional<BatchProposal> ChosenBatch(const QString& prodid, const QString& batchNo,
                                          std::optional<double> rate = std::nullopt);
-
 
 // The totals of the instance's lines (joined to their products) and charges.
 struct PharmaFigures {
