@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
+#include "data/dclass.h"  // SaveTransaction around the reload
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/rates.h"
@@ -256,7 +256,7 @@ void frmSalePHARMA::StartVoucher() {
 void frmSalePHARMA::NewTempRows() {
   const bool inclusive = chkInclus_->isChecked();  // kept from one bill to the next
   startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
-  chkRound_->setChecked(gDb && gDb->scalar(QStringLiteral("select roundoff from company limit 1")).toInt() != 0);
+  chkRound_->setChecked(gDb && CompanyRoundsOff());
   chkInclus_->setChecked(inclusive);
   lineEdit_.reset();
   lineEdit_.load();
@@ -330,11 +330,11 @@ void frmSalePHARMA::HLP() {
 }
 
 void frmSalePHARMA::PartyPicked(const QString& key) {
-  const Recordset party = gDb->openrset(QStringLiteral("select cdamt, tinno from accmst where accid = ?"), {key});
-  line_.txtprd[5]->setText(NumberText(party.empty() ? 0 : party.number(QStringLiteral("cdamt"))));
+  const PharmaParty party = ReadPharmaParty(key);
+  line_.txtprd[5]->setText(NumberText(party.creditLimit));
   Dirty = true;
   // A registered dealer gets the tax-invoice series, anyone else the retail one.
-  const bool registered = !party.empty() && !party.text(QStringLiteral("tinno")).trimmed().isEmpty();
+  const bool registered = party.registered;
   const int invoiceClass = registered ? 1 : 2;
   const SeriesProposal series = SetSeries(VoucherType, invoiceClass);
   if (series.count == 1) {
