@@ -20,8 +20,10 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/challanimportpanel.h"
+#include "pharmacy/core/pharmanote.h"
 #include "pharmacy/core/pinvhandoff.h"
 #include "pharmacy/frmbatch.h"
+#include "pharmacy/pharmanoteprint.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
@@ -49,9 +51,10 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 QString BoxFigure(double value) { return value != 0 ? NumberText(value) : QString(); }
 }  // namespace
 
-frmSalePHARMA::frmSalePHARMA(QWidget* parent) : BillScreen(QStringLiteral("SALE"), parent) {
-  setObjectName(QStringLiteral("frmSalePHARMA"));
-  setWindowTitle(QStringLiteral("Sales Voucher"));
+frmSalePHARMA::frmSalePHARMA(const PharmaIssueKind& kind, QWidget* parent)
+    : BillScreen(kind.invoice.vtype, parent), kind_(kind) {
+  setObjectName(debitNote() ? QStringLiteral("frmDrPHARMA") : QStringLiteral("frmSalePHARMA"));
+  setWindowTitle(debitNote() ? QStringLiteral("Debit Note") : QStringLiteral("Sales Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
   ShowBack(true);
@@ -134,7 +137,7 @@ QWidget* frmSalePHARMA::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  makeHeaderControls(box, QStringLiteral("Customer..."));
+  makeHeaderControls(box, debitNote() ? QStringLiteral("Supplier...") : QStringLiteral("Customer..."));
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
@@ -162,12 +165,16 @@ QWidget* frmSalePHARMA::buildHeader() {
   g->addWidget(chkInclus_, 1, 6);
   g->addWidget(chkRound_, 1, 7);
   g->addWidget(cmdSale_, 2, 0);
-  g->addWidget(Caption(QStringLiteral("Sales A/c"), box, Indexed("Label1", 0)), 2, 3);
+  g->addWidget(Caption(debitNote() ? QStringLiteral("A/c") : QStringLiteral("Sales A/c"), box, Indexed("Label1", 0)),
+               2, 3);
+  chkInclus_->setVisible(!debitNote());
   g->addWidget(dbcSales_, 2, 4, 1, 2);
   g->addWidget(importPanel_, 2, 6);
   g->addWidget(branchBox_, 2, 7);
 
-  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
+  connect(cmdCust_, &QPushButton::clicked, this, [this] {
+    ShowAccountLookup(*this, debitNote() ? QStringLiteral("SUPP") : QStringLiteral("CUST"), true);
+  });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -256,8 +263,9 @@ void frmSalePHARMA::StartVoucher() {
 void frmSalePHARMA::NewTempRows() {
   const bool inclusive = chkInclus_->isChecked();  // kept from one bill to the next
   startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
-  chkRound_->setChecked(gDb && CompanyRoundsOff());
-  chkInclus_->setChecked(inclusive);
+  // The debit note starts without round-off, whatever the company's setting.
+  chkRound_->setChecked(!debitNote() && gDb && CompanyRoundsOff());
+  chkInclus_->setChecked(inclusive && !debitNote());
   lineEdit_.reset();
   lineEdit_.load();
   clearLineExtras();
@@ -266,7 +274,8 @@ void frmSalePHARMA::NewTempRows() {
 
 void frmSalePHARMA::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
+            debitNote() ? QStringLiteral(" where grpid = 'TE02'") : QStringLiteral(" where grpid = 'TI01'"),
+            QStringLiteral(" order by acname"));
   charges_.fillAccounts();
   FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (EntryMode == QLatin1String("I")) ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
@@ -333,6 +342,7 @@ void frmSalePHARMA::PartyPicked(const QString& key) {
   const PharmaParty party = ReadPharmaParty(key);
   line_.txtprd[5]->setText(NumberText(party.creditLimit));
   Dirty = true;
+  if (debitNote()) return;  // a supplier's note keeps the series proposed for it
   // A registered dealer gets the tax-invoice series, anyone else the retail one.
   const bool registered = party.registered;
   const int invoiceClass = registered ? 1 : 2;
@@ -538,7 +548,11 @@ void frmSalePHARMA::save(bool print) {
   Dirty = false;
   afterSave();
   if (!print) return;
-  // Handed over only now that the bill is committed under this number.
+  // Printed only now that the bill is committed under this number.
+  if (debitNote()) {
+    PrintDebitNote(SavedVno);
+    return;
+  }
   if (const std::optional<int> copies = PharmaCopies()) Print_DOS(SavedVno, *copies);
 }
 
@@ -556,4 +570,6 @@ void frmSalePHARMA::afterSave() {
 
 void registerPharmaSaleScreen() {
   Screens().add(QStringLiteral("frmSalePHARMA"), [](const QVariantMap&) -> QWidget* { return new frmSalePHARMA; });
+  Screens().add(QStringLiteral("frmDrPHARMA"),
+                [](const QVariantMap&) -> QWidget* { return new frmSalePHARMA(pharmacy::DebitNoteKind()); });
 }

@@ -1,7 +1,15 @@
 // The pharmacy debit note on a real company file, and the batch stock of one product through
 // every pharmacy voucher: purchase, sale, modification, credit note, debit note and deletions.
 // The debit note's print is rendered and its rows and formulas read back.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "../masters/screentest.h"
+#include "pharmacy/frmsalepharma.h"
+#include "ui/datacombo.h"
 
 #include "pharmacy/core/pharmanote.h"
 #include "pharmacy/core/pharmapurchase.h"
@@ -198,6 +206,46 @@ TEST_F(PharmaNoteTest, DebitNoteHeadingFollowsTypeAndTaxClass) {
       if (slot == 106) found = text == QLatin1String(c.heading);
     EXPECT_TRUE(found) << c.invType;
   }
+}
+
+// Guards the debit note screen: the sale's screen turned to the supplier side proposes the
+// batch with its balance, F6 saves the note as "DEBIT" issuing from the batch, and only then
+// prints it on the invoice template.
+TEST_F(PharmaNoteTest, DebitNoteScreenSavesThenPrints) {
+  ASSERT_GT(receive(pharmacy::PurchaseVoucherKind(), "SUP01", "PURVAT", "P-1", 50), 0);
+  gDb->exsql("update Products set Price = 12 where prodid = 'P1'");
+  gMode = QStringLiteral("I");
+  gSelVno = 0;
+  QPointer<frmSalePHARMA> screen = new frmSalePHARMA(pharmacy::DebitNoteKind());
+  screen->show();
+  QApplication::setActiveWindow(screen);
+  EXPECT_EQ(screen->windowTitle(), "Debit Note");
+  EXPECT_EQ(screen->objectName(), "frmDrPHARMA");
+  EXPECT_FALSE(Ctl(screen, "chkInclus")->isVisibleTo(screen));
+  screen->setLookupLabel("lblAcc", "SUP01", "Medi Distributors");
+  screen->HLP();
+  auto* account = Ctl<DataCombo>(screen, "dbcsales(0)");
+  account->setBoundText("PURVAT");
+  emit account->activated(account->currentIndex());
+  EXPECT_EQ(account->BoundText(), "PURVAT") << "the purchase accounts are listed";
+  Type(screen, "txtSale(0)", "DN-7");
+  screen->setLookupLabel("lblProd", "P1", "Amoxil");
+  screen->PRDHLP();
+  EXPECT_EQ(Ctl<QLabel>(screen, "lblBatch")->text().trimmed(), "B1");
+  EXPECT_EQ(Ctl<QLineEdit>(screen, "txtprd(0)")->text(), "50");
+  Type(screen, "txtprd(0)", "6");
+  Ctl(screen, "cmdprd(0)")->setFocus();
+  QTest::keyClick(Ctl(screen, "cmdprd(0)"), Qt::Key_Return);
+  messages().clear();
+  QTest::keyClick(Ctl(screen, "txtSale(0)"), Qt::Key_F6);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long vno = gDb->scalar("select ifnull(max(vno), 0) from masvoucher where Vtype = 'DEBIT'").toLongLong();
+  ASSERT_GT(vno, 0);
+  EXPECT_DOUBLE_EQ(Balance("P1", "B1", 12), 44);
+  EXPECT_EQ(Cr().formulaText(55), "CustBillNo='DN-7'");
+  EXPECT_TRUE(Printed("Invoice").contains("Amoxil"));
+  screen->Dirty = false;
+  delete screen.data();
 }
 
 }  // namespace
