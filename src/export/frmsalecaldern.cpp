@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "invoicing/core/invoicereopen.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/buffergrid.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/masterkeys.h"
@@ -96,6 +98,14 @@ void frmSaleCaldern::buildScreen() {
   };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
   watchKeys();
+  // The lists open as the keyboard enters them; Esc in the product list goes on to the other
+  // charges, and Esc there to the tax, instead of leaving the screen.
+  for (QComboBox* list : std::initializer_list<QComboBox*>{dbcCust_, dbcSales_, dbcSalesman_, dbcProd_, line_.dbcPack,
+                                                           dbcoSale_, charges_.account, charges_.addLess,
+                                                           charges_.beforeAfter, line_.cmbRate})
+    DropDownOnEntry(list);
+  dbcProd_->installEventFilter(this);
+  charges_.account->installEventFilter(this);
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   // The product list stands where the lookup button would: the line is keyed from it.
@@ -283,6 +293,16 @@ void frmSaleCaldern::deleteVoucher() {
   clearTotals();
   FillVoucherCombos();
   dbcCust_->setFocus();
+}
+
+bool frmSaleCaldern::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == dbcProd_ || watched == charges_.account) && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == dbcProd_) charges_.account->setFocus();
+    else txtSale_[3]->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool frmSaleCaldern::event(QEvent* event) {

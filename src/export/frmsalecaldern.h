@@ -38,6 +38,7 @@ class frmSaleCaldern : public BillScreen {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closed() override;
 
  private:

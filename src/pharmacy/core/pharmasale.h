@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/rates.h"  // StockForLine
+#include "data/rates.h"  // StockForLine, the stock a line may take
 #include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/invoicesave.h"
 #include "pharmacy/core/pharmatotals.h"
@@ -73,7 +73,6 @@ struct PharmaParty {
 PharmaParty ReadPharmaParty(const QString& accid);
 // Whether the company rounds its sales bills off: a new bill starts with "Round Off" so.
 bool CompanyRoundsOff();
-
 
 // The totals of the instance's lines (joined to their products) and charges.
 struct PharmaFigures {
