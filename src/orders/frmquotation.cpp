@@ -400,11 +400,9 @@ void frmQuotation::start() {
 
 void frmQuotation::setMode(const QString& mode) {
   entry_.mode = mode;
-  const bool stores = !ShowsOnly(mode);
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(stores);
+  EnableStoring(toolbar_, mode);
   if (QAction* mail = ToolbarButton(toolbar_, QStringLiteral("Mail")))
-    mail->setEnabled(stores && MailableAddress(txtEmail_->text()));
+    mail->setEnabled(!ShowsOnly(mode) && MailableAddress(txtEmail_->text()));
 }
 
 void frmQuotation::FillEntryLists() {
@@ -420,17 +418,7 @@ void frmQuotation::FillEntryLists() {
   if (entry_.mode != QLatin1String("I")) return;
   // The series' next number is proposed again on each return to the screen, but never over a
   // number the user typed.
-  const SeriesProposal series = SetSeries(kSeriesType);
-  if (series.count == 1) {
-    const QString shown = txtNo_->text();
-    if (shown.isEmpty() || shown == txtNo_->property("Proposed").toString()) {
-      seriesId_ = series.serId;
-      txtNo_->setText(series.number);
-      txtNo_->setProperty("Proposed", series.number);
-    }
-  } else if (series.count > 1 && txtNo_->text().isEmpty()) {
-    ProposeSeries(kSeriesType, txtNo_, dbcoSale_, seriesId_);
-  }
+  ProposeUntyped(SetSeries(kSeriesType), kSeriesType, txtNo_, dbcoSale_, seriesId_);
 }
 
 void frmQuotation::ResetEntry() {

@@ -63,6 +63,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   void makeHeaderControls(QWidget* box, const QString& partyCaption);
   // The line entry, its figures, packing, Add and Remove wired to the screen's line steps.
   QGroupBox* buildLineEntry(const QString& ratePerName);
+  // The purchase's details frame Frame3 "Purchase Details" (goods-received, challan and order
+  // particulars, due and receive dates, transport, banker, commission, description), hidden
+  // until its button opens it; Back closes it and goes on to the line.
+  QGroupBox* buildPurchaseDetails();
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
