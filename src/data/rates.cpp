@@ -87,6 +87,16 @@ double ProdWeight(const QString& prodid) {
   return weight == 0 ? 1.0 : weight;
 }
 
+double StockForLine(const QString& prodid, long long openVno) {
+  double stock = ProductStock(prodid);
+  if (openVno != 0)
+    stock += gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0)), 0) from invstk where vno = ? "
+                                        "and prodid = ? and ifnull(IssRec, 'I') <> 'R'"),
+                         {openVno, prodid})
+                 .toDouble();
+  return stock;
+}
+
 double ProductStock(const QString& prodid) {
   // The product's lines from the covering index, leaving out the lines whose voucher header is
   // gone (the few numbers the file keeps in StockOrphans) and those without a voucher.
@@ -96,16 +106,6 @@ double ProductStock(const QString& prodid) {
                    .arg(kStockMovement, kStockOrphans),
                {prodid, prodid})
       .toDouble();
-}
-
-double StockForLine(const QString& prodid, long long openVno) {
-  double stock = ProductStock(prodid);
-  if (openVno != 0)
-    stock += gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0)), 0) from invstk where vno = ? "
-                                        "and prodid = ? and ifnull(IssRec, 'I') <> 'R'"),
-                         {openVno, prodid})
-                 .toDouble();
-  return stock;
 }
 
 double LedgerBalance(const QString& accid) {

@@ -25,15 +25,14 @@ double ProdWeight(const QString& prodid);
 // A product's stock: received minus issued quantities over the stock lines of vouchers that
 // exist (lines left behind by a deleted voucher do not count). 0 for an unknown product.
 double ProductStock(const QString& prodid);
-// The stock a line of a voucher being keyed may take: the product's stock, with what the
-// voucher being modified (`openVno`, 0 for none) issued of it added back, since its save gives
-// those lines back first.
-double StockForLine(const QString& prodid, long long openVno);
 // Every product's stock as ProductStock gives it, in one pass over the stock lines, keyed by
 // the product id as its stock lines spell it. Products without stock lines, or whose lines all
 // belong to deleted vouchers, are absent; lines of an id missing from the product master count
 // under that id.
 QHash<QString, double> ProductStocks();
+// The stock a line of a voucher may take: the product's stock, with what the voucher being
+// modified (`openVno`, 0 for none) issued of it added back, since its save gives that back.
+double StockForLine(const QString& prodid, long long openVno);
 
 // An account's balance, debits minus credits (positive: debit), over the ledger lines of
 // vouchers that exist, rounded half to even to 2 decimals; 0 when there are none. Read from

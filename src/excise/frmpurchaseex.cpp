@@ -50,24 +50,14 @@ enum Detail { kSupplier = 0, kManufacturer = 1, kBoth = 2 };
 double Num(const QLineEdit* box) { return Val(box->text()); }
 }  // namespace
 
-frmPurchaseEx::frmPurchaseEx(QWidget* parent) : BillScreen(QStringLiteral("PURC"), parent) {
+frmPurchaseEx::frmPurchaseEx(QWidget* parent) : PurchaseBillScreen(kKeyHints, parent) {
   setObjectName(QStringLiteral("frmPurchaseEx"));
   setWindowTitle(QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
   garnox_ = gEdition == QLatin1String("GARNOX");
   tresk_ = gEdition == QLatin1String("TRESK");
   buildScreen();
-  ShowBack(true);
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  OpenVno = gSelVno;
-  FillVoucherCombos();
-  applyCompanyOptions();
-  dtPicker_[4]->setDate(Today());
-  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
-  StartVoucher();
-  SetKeyHints(this, kKeyHints);
-  OnScreenReactivated(this, [this] { Activated(); });
-  deleteWhenShown([this] { deleteVoucher(); });
+  open();
 }
 
 frmPurchaseEx::~frmPurchaseEx() = default;
@@ -88,7 +78,7 @@ void frmPurchaseEx::buildScreen() {
   linesLayout->addWidget(buildVoucherDuty());
   tabs_->addTab(lines, QStringLiteral("Item"));
   buildExcise();
-  QWidget* details = buildDetails();
+  QWidget* details = buildPurchaseDetails();
   QWidget* body = tabs_;
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) { tabChanged(page); });
   dbgrdsale_ = MakeLineGrid(this);
@@ -126,19 +116,7 @@ QWidget* frmPurchaseEx::buildHeader() {
   chkIncl_ = new QCheckBox(QStringLiteral("Excise Inclusive"), box);
   chkIncl_->setObjectName(QStringLiteral("chkIncl"));
 
-  g->addWidget(Caption(QStringLiteral("Supplier"), box, QStringLiteral("lblCustomer")), 0, 0);
-  g->addWidget(cmdCust_, 1, 0);
-  g->addWidget(lblAcc_, 1, 1, 1, 2);
-  g->addWidget(lblAddr_, 2, 1, 2, 2);
-  g->addWidget(cmdProfile, 2, 0);
-  g->addWidget(cmdPurch, 3, 0);
-  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 3);
-  g->addWidget(txtSale_[0], 0, 4);
-  g->addWidget(dbcoSale_, 0, 5);
-  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 3);
-  g->addWidget(dtPicker_[0], 1, 4);
-  g->addWidget(Caption(QStringLiteral("Purc. A/c"), box, QStringLiteral("Label1")), 2, 3);
-  g->addWidget(dbcSales_, 2, 4, 1, 2);
+  layoutSupplierHeader(g, box, cmdProfile, cmdPurch);
   g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. && Time"), box), 3, 3);
   g->addWidget(dtPicker1_[1], 3, 4);
   g->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), box), 4, 3);
@@ -148,43 +126,12 @@ QWidget* frmPurchaseEx::buildHeader() {
   g->addWidget(branchBox_, 4, 1, 1, 2);
   txtSale_[0]->setMaxLength(10);
 
-  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("SUPP"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
-  connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
-    if (dtPicker_[5]) dtPicker_[5]->setDate(date);
-  });
-  connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    if (!dbcSales_->BoundText().isEmpty() && totals_.netSales > 0) computeTotals();
-  });
+  connectSupplierHeader(cmdProfile, cmdPurch);
   connect(chkIncl_, &QCheckBox::toggled, this, [this] { computeTotals(); });
   connect(chkRound_, &QCheckBox::toggled, this, [this] {
     if (lblGtot_[6]) totalsWithTax(totals_.tax);
   });
-  connect(cmdPurch, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(true);
-    txtSale_[1]->setFocus();
-  });
   return box;
-}
-
-QWidget* frmPurchaseEx::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 5, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Receive Date"), frame3_, QStringLiteral("Label10")), 4, 3);
-  g->addWidget(dtPicker_[5], 4, 4);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 5, 0);
-  g->addWidget(txtSale_[9], 5, 1, 1, 4);
-  g->addWidget(cmdBack, 5, 5);
-  frame3_->setVisible(false);
-  connect(cmdBack, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(false);
-    line_.cmdProd->setFocus();
-  });
-  return frame3_;
 }
 
 QWidget* frmPurchaseEx::buildExcise() {
@@ -281,12 +228,6 @@ QWidget* frmPurchaseEx::buildTotals() {
 
 // --- Starting, loading and deleting ----------------------------------------------------------
 
-void frmPurchaseEx::StartVoucher() {
-  NewTempRows();
-  if (EntryMode == QLatin1String("I")) return;
-  LoadInvoice();
-}
-
 void frmPurchaseEx::NewTempRows() {
   const QDate due = dtPicker_[4]->date();
   startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
@@ -304,15 +245,10 @@ void frmPurchaseEx::NewTempRows() {
   defaultPercents();
 }
 
-void frmPurchaseEx::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
+// The manufacturers of the line's particulars.
+void frmPurchaseEx::fillOwnLists() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *manufacturer_,
             QStringLiteral(" where grpid='BL023'"), QStringLiteral(" order by acname"));
-  charges_.fillAccounts();
-  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
-  if (EntryMode != QLatin1String("I")) return;
-  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmPurchaseEx::LoadInvoice() {
@@ -354,43 +290,7 @@ void frmPurchaseEx::LoadInvoice() {
   showTotals(true);
 }
 
-void frmPurchaseEx::Activated() {
-  SetKeyHints(this, kKeyHints);
-  FillVoucherCombos();
-}
-
-void frmPurchaseEx::deleteVoucher() {
-  if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
-    excise::DeleteExcisePurchase(OpenVno);
-  Dirty = false;
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-}
-
-bool frmPurchaseEx::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && gDb && !activated_) {
-    activated_ = true;
-    Activated();
-  }
-  return QWidget::event(event);
-}
-
-void frmPurchaseEx::closed() { SetKeyHints(this, QStringLiteral("   ")); }
-
-void frmPurchaseEx::onToolbar(const QString& key) {
-  const auto clear = [this] {
-    ClearCtls(this);
-    OpenVno = 0;
-    FillVoucherCombos();
-    showTotals(true);
-  };
-  const auto saveOnly = [this](bool print) {
-    if (!print) save();
-  };
-  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_, {clear, {}, saveOnly});
-}
+void frmPurchaseEx::deleteStored(long long vno) { excise::DeleteExcisePurchase(vno); }
 
 void frmPurchaseEx::tabChanged(int page) {
   defaultPercents();

@@ -2,19 +2,20 @@
 // Besides what the purchase invoice keeps, each line carries its excise particulars (assessable
 // rate, duty, cess, H.E. cess, the supplier's RG-23D page and entry) and the manufacturer's;
 // edition GARNOX keeps the duty on the bill instead. The arithmetic and the save are the
-// excise purchase's rules (excisepurchase.h); the controls every bill has are BillScreen's.
+// excise purchase's rules (excisepurchase.h); the controls every bill has are BillScreen's, and
+// what every purchase screen does alike PurchaseBillScreen's.
 #pragma once
 
 #include <QString>
 
-#include "voucherkit/billscreen.h"
+#include "invoicing/purchasebillscreen.h"
 
 class QComboBox;
 class QDateTimeEdit;
 class QGroupBox;
 class QTabWidget;
 
-class frmPurchaseEx : public BillScreen {
+class frmPurchaseEx : public PurchaseBillScreen {
   Q_OBJECT
  public:
   explicit frmPurchaseEx(QWidget* parent = nullptr);
@@ -22,15 +23,15 @@ class frmPurchaseEx : public BillScreen {
 
   void HLP() override;
   void PRDHLP() override;
-  void onToolbar(const QString& key) override;
-  void Activated();
   void addLine() override;
   void removeLine() override;
 
  protected:
-  bool event(QEvent* event) override;
-  void closed() override;
-  QString rateKind() const override { return QStringLiteral("Purc"); }
+  void fillOwnLists() override;
+  void NewTempRows() override;
+  void LoadInvoice() override;
+  void deleteStored(long long vno) override;
+  void save() override;
   void recomputeLineAmount() override;
   void computeTotals() override;
   void showTotals(bool showTax) override;
@@ -38,16 +39,10 @@ class frmPurchaseEx : public BillScreen {
  private:
   void buildScreen();
   QWidget* buildHeader();
-  QWidget* buildDetails();
   QWidget* buildExcise();
   QWidget* buildVoucherDuty();
   QWidget* buildTotals();
 
-  void StartVoucher();
-  void NewTempRows();
-  void FillVoucherCombos();
-  void LoadInvoice();
-  void deleteVoucher();
   void tabChanged(int page);
   void linePicked();
   void showLineExcise(long long rowid);
@@ -61,7 +56,6 @@ class frmPurchaseEx : public BillScreen {
   void supplierAsManufacturer();
   double ItemExcise();
   void totalsWithTax(std::optional<double> typedTax);
-  void save();
 
   bool garnox_ = false, tresk_ = false;
   bool dutyFilling_ = false;
@@ -75,7 +69,6 @@ class frmPurchaseEx : public BillScreen {
   DataCombo* manufacturer_ = nullptr;
   QGroupBox *frameExcise_ = nullptr, *frameManu_ = nullptr, *frameVoucher_ = nullptr;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
-  bool activated_ = false;
 };
 
 // Registers the excise purchase invoice screen under its form name.

@@ -123,6 +123,7 @@ void frmSaleEx::buildScreen() {
   };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
   watchKeys();
+  if (rules_.billDuty()) charges_.addLess->installEventFilter(this);
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, dtPicker1_[1],
@@ -366,6 +367,15 @@ bool frmSaleEx::event(QEvent* event) {
     Activated();
   }
   return QWidget::event(event);
+}
+
+// Edition GARNOX: an "Add" charge's percentage applies to the taxable amount, once the choice
+// of Add or Less is left.
+bool frmSaleEx::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == charges_.addLess && event->type() == QEvent::FocusOut &&
+      charges_.addLess->currentText() == QLatin1String("Add"))
+    charges_.amount->setText(Fmt2(Round(totals_.taxable * Num(charges_.percent) * 0.01, 2)));
+  return BillScreen::eventFilter(watched, event);
 }
 
 void frmSaleEx::closed() { SetKeyHints(this, qav_ ? QStringLiteral(" ") : QStringLiteral("  ")); }

@@ -43,6 +43,7 @@ class frmSaleEx : public BillScreen {
   frmSaleEx(Variant variant, QWidget* parent);
 
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closed() override;
   void packingChosen() override;
   void computeTotals() override;

@@ -10,12 +10,12 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/rates.h"
+#include "export/challanframe.h"
 #include "data/values.h"
 #include "export/exportprint.h"
 #include "export/frmsalemirvel.h"
@@ -80,7 +80,9 @@ void frmExport::buildScreen() {
   buildLineExtras();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Marks & Nos"), QStringLiteral("Pkgs. Nos")});
   QWidget* charges = buildCharges();
-  layoutBody(layout, lineEntry, {details, exportPanel, challans}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {details, exportPanel, challans}, dbgrdsale_, charges, totals);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.loader = [this] {
     std::vector<ExportLine> lines = ReadExportLines(ScreenTrnNo);
@@ -244,37 +246,16 @@ void frmExport::buildLineExtras() {
 }
 
 QWidget* frmExport::buildChallans() {
-  frameChallan_ = new QGroupBox(QStringLiteral("Challans"), this);
-  frameChallan_->setObjectName(QStringLiteral("FrameChallan"));
-  auto* g = new QGridLayout(frameChallan_);
-  listview_ = new QTreeWidget(frameChallan_);
-  listview_->setObjectName(QStringLiteral("listview"));
-  listview_->setHeaderLabels({QStringLiteral("Challan No."), QStringLiteral("Date")});
-  listview_->setRootIsDecorated(false);
-  auto* all = Button(QStringLiteral("All"), frameChallan_, QStringLiteral("CmdSelectAll"));
-  auto* ok = Button(QStringLiteral("OK"), frameChallan_, QStringLiteral("CmdOK"));
-  auto* back = Button(QStringLiteral("BACK"), frameChallan_, QStringLiteral("Command3"));
-  g->addWidget(listview_, 0, 0, 1, 3);
-  g->addWidget(all, 1, 0);
-  g->addWidget(ok, 1, 1);
-  g->addWidget(back, 1, 2);
-  frameChallan_->setVisible(false);
-  connect(all, &QPushButton::clicked, this, [this] {
-    for (int i = 0; i < listview_->topLevelItemCount(); ++i) listview_->topLevelItem(i)->setCheckState(0, Qt::Checked);
-  });
-  connect(ok, &QPushButton::clicked, this, &frmExport::importChallans);
-  connect(back, &QPushButton::clicked, this, [this] { frameChallan_->setVisible(false); });
+  frameChallan_ = new ChallanFrame(this, {QStringLiteral("Challan No."), QStringLiteral("Date")});
+  frameChallan_->trnno = [this] { return ScreenTrnNo; };
+  frameChallan_->imported = [this] {
+    lineEdit_.load();
+    itemTotal();
+    computeTotals();
+  };
   return frameChallan_;
 }
 
-QWidget* frmExport::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"},
-                                   {4, "VAT/TAX"}, {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
-  return box;
-}
 
 // --- Starting, loading and deleting --------------------------------------------------------
 
@@ -421,32 +402,7 @@ void frmExport::showLineExtras(const ExportLine& l) {
 
 // --- Delivery notes ----------------------------------------------------------------------
 
-void frmExport::FillList() {
-  const std::vector<ImportItem> notes = ChallanList(lookupTag(QStringLiteral("lblAcc")));
-  listview_->clear();
-  if (notes.empty()) return Info(QStringLiteral("Challan does not exist for this Customer"));
-  for (const ImportItem& n : notes) {
-    auto* item = new QTreeWidgetItem(listview_, {n.billNo, ShowDate(n.date)});
-    item->setData(0, Qt::UserRole, n.vno);
-    item->setCheckState(0, Qt::Unchecked);
-  }
-  frameChallan_->setVisible(true);
-  listview_->setFocus();
-}
-
-void frmExport::importChallans() {
-  std::vector<long long> vnos;
-  for (int i = 0; i < listview_->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = listview_->topLevelItem(i);
-    if (item->checkState(0) == Qt::Checked) vnos.push_back(item->data(0, Qt::UserRole).toLongLong());
-  }
-  if (vnos.empty()) return Info(QStringLiteral("Please Select Challan"));
-  ImportChallans(vnos, ScreenTrnNo);
-  frameChallan_->setVisible(false);
-  lineEdit_.load();
-  itemTotal();
-  computeTotals();
-}
+void frmExport::FillList() { frameChallan_->fill(lookupTag(QStringLiteral("lblAcc"))); }
 
 // --- Save and print ----------------------------------------------------------------------
 

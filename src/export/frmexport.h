@@ -10,10 +10,10 @@
 #include "export/core/exportinvoice.h"
 #include "voucherkit/billscreen.h"
 
+class ChallanFrame;
 class QComboBox;
 class QGroupBox;
 class QMenu;
-class QTreeWidget;
 
 class frmExport : public BillScreen {
   Q_OBJECT
@@ -45,7 +45,6 @@ class frmExport : public BillScreen {
   QWidget* buildDetails();
   QWidget* buildExportPanel();
   QWidget* buildChallans();
-  QWidget* buildTotals();
   void buildLineExtras();
 
   void StartVoucher();
@@ -54,7 +53,6 @@ class frmExport : public BillScreen {
   void LoadInvoice();
   void deleteVoucher();
   void ProductPicked();
-  void importChallans();
   void showLineExtras(const ExportLine& line);
 
   ExportInvoice document() const;
@@ -62,10 +60,10 @@ class frmExport : public BillScreen {
   void afterSave();
 
   QComboBox* cmbInvType_ = nullptr;
-  QGroupBox *frameExport_ = nullptr, *frameChallan_ = nullptr;
+  QGroupBox* frameExport_ = nullptr;
+  ChallanFrame* frameChallan_ = nullptr;
   QLineEdit* txtExp_[14] = {};
   QLineEdit* txtExtra_[4] = {};  // packages, net weight, gross weight, sequence: txtprd(6..9)
-  QTreeWidget* listview_ = nullptr;
   QMenu* printMenu_ = nullptr;
   voucherkit::BasicLineEditor<ExportLine> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
   bool activated_ = false;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "invoicing/core/invoicereopen.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "ui/buffergrid.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/masterkeys.h"
@@ -79,7 +81,9 @@ void frmSaleCaldern::buildScreen() {
   buildLineCombo();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Narr")});
   QWidget* charges = buildCharges();
-  layoutBody(layout, lineEntry, {details, challans_}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {details, challans_}, dbgrdsale_, charges, totals);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.loader = [this] {
     std::vector<CaldernLine> lines = ReadCaldernLines(ScreenTrnNo);
@@ -96,6 +100,14 @@ void frmSaleCaldern::buildScreen() {
   };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
   watchKeys();
+  // The lists open as the keyboard enters them; Esc in the product list goes on to the other
+  // charges, and Esc there to the tax, instead of leaving the screen.
+  for (QComboBox* list : std::initializer_list<QComboBox*>{dbcCust_, dbcSales_, dbcSalesman_, dbcProd_, line_.dbcPack,
+                                                           dbcoSale_, charges_.account, charges_.addLess,
+                                                           charges_.beforeAfter, line_.cmbRate})
+    DropDownOnEntry(list);
+  dbcProd_->installEventFilter(this);
+  charges_.account->installEventFilter(this);
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   // The product list stands where the lookup button would: the line is keyed from it.
@@ -210,14 +222,6 @@ void frmSaleCaldern::buildLineCombo() {
   connect(dbcProd_, &QComboBox::currentTextChanged, this, [this] { showNarration(); });
 }
 
-QWidget* frmSaleCaldern::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"},
-                                   {4, "VAT/TAX"}, {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
-  return box;
-}
 
 // --- Starting, loading and deleting --------------------------------------------------------
 
@@ -276,6 +280,10 @@ void frmSaleCaldern::deleteVoucher() {
   if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
     DeleteInvoice(OpenVno);
   Dirty = false;
+  startNewVoucher();
+}
+
+void frmSaleCaldern::startNewVoucher() {
   ClearCtls(this);
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
@@ -283,6 +291,16 @@ void frmSaleCaldern::deleteVoucher() {
   clearTotals();
   FillVoucherCombos();
   dbcCust_->setFocus();
+}
+
+bool frmSaleCaldern::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == dbcProd_ || watched == charges_.account) && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == dbcProd_) charges_.account->setFocus();
+    else txtSale_[3]->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool frmSaleCaldern::event(QEvent* event) {
@@ -411,14 +429,8 @@ void frmSaleCaldern::save(bool print) {
 }
 
 void frmSaleCaldern::afterSave() {
-  ClearCtls(this);
-  cmbInvType_->setCurrentIndex(-1);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  FillVoucherCombos();
-  dbcCust_->setFocus();
+  startNewVoucher();
+  cmbInvType_->setCurrentIndex(-1);  // the next voucher has no invoice type until one is chosen
 }
 
 void registerCaldernSaleScreens() {

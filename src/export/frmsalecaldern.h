@@ -38,13 +38,13 @@ class frmSaleCaldern : public BillScreen {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closed() override;
 
  private:
   void buildScreen();
   QWidget* buildHeader();
   QWidget* buildDetails();
-  QWidget* buildTotals();
   void buildLineCombo();
 
   void StartVoucher();
@@ -52,6 +52,8 @@ class frmSaleCaldern : public BillScreen {
   void FillVoucherCombos();
   void LoadInvoice();
   void deleteVoucher();
+  // An empty new voucher: new scratch rows, no totals, the series' next number.
+  void startNewVoucher();
   void PartyPicked();
   void ProductPicked();
   bool ValidateLine();

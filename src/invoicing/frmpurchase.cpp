@@ -47,22 +47,12 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 
 }  // namespace
 
-frmPurchase::frmPurchase(QWidget* parent) : BillScreen(QStringLiteral("PURC"), parent) {
+frmPurchase::frmPurchase(QWidget* parent) : PurchaseBillScreen(kKeyHints, parent) {
   setObjectName(QStringLiteral("frmPurchase"));
   setWindowTitle(QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
-  ShowBack(true);
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  OpenVno = gSelVno;
-  FillVoucherCombos();
-  applyCompanyOptions();
-  dtPicker_[4]->setDate(Today());
-  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
-  StartVoucher();
-  SetKeyHints(this, kKeyHints);
-  OnScreenReactivated(this, [this] { Activated(); });
-  deleteWhenShown([this] { deleteVoucher(); });
+  open();
 }
 
 frmPurchase::~frmPurchase() = default;
@@ -73,7 +63,7 @@ void frmPurchase::buildScreen() {
   QVBoxLayout* layout = startLayout(820, 600);
   layout->addWidget(buildHeader());
   // The purchase details and the challans open over the line entry, leaving the screen's size.
-  QWidget* details = buildDetails();
+  QWidget* details = buildPurchaseDetails();
   QWidget* challans = buildChallans();
   QWidget* lineEntry = buildLineEntry(QStringLiteral("Label11"));
   dbgrdsale_ = MakeLineGrid(this);
@@ -109,63 +99,20 @@ QWidget* frmPurchase::buildHeader() {
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Supplier Profile"), box, QStringLiteral("Command1"));
 
-  g->addWidget(Caption(QStringLiteral("Supplier"), box, QStringLiteral("lblCustomer")), 0, 0);
-  g->addWidget(cmdCust_, 1, 0);
-  g->addWidget(lblAcc_, 1, 1, 1, 2);
-  g->addWidget(lblAddr_, 2, 1, 2, 2);
-  g->addWidget(cmdProfile, 2, 0);
-  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 3);
-  g->addWidget(txtSale_[0], 0, 4);
-  g->addWidget(dbcoSale_, 0, 5);
-  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 3);
-  g->addWidget(dtPicker_[0], 1, 4);
-  g->addWidget(Caption(QStringLiteral("Purc. A/c"), box, QStringLiteral("Label1")), 2, 3);
-  g->addWidget(dbcSales_, 2, 4, 1, 2);
+  layoutSupplierHeader(g, box, cmdProfile, cmdPurch);
   g->addWidget(chkRound_, 3, 5);
   g->addWidget(branchBox_, 4, 1, 1, 2);
-  g->addWidget(cmdPurch, 3, 0);
   g->addWidget(cmdChallan, 3, 3);
 
-  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("SUPP"), true); });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
-  connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
-    if (dtPicker_[5]) dtPicker_[5]->setDate(date);
-  });
-  connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    if (!dbcSales_->BoundText().isEmpty() && totals_.netSales > 0) computeTotals();
-  });
+  connectSupplierHeader(cmdProfile, cmdPurch);
   connect(chkRound_, &QCheckBox::toggled, this, [this] {
     if (lblGtot_[6]) retax(totals_.tax);
-  });
-  connect(cmdPurch, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(true);
-    txtSale_[1]->setFocus();
   });
   connect(cmdChallan, &QPushButton::clicked, this, [this] {
     if (lblAcc_->text().trimmed().isEmpty()) return Info(QStringLiteral("Please Select Party First"));
     FillList();
   });
   return box;
-}
-
-QWidget* frmPurchase::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 5, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Receive Date"), frame3_, QStringLiteral("Label10")), 4, 3);
-  g->addWidget(dtPicker_[5], 4, 4);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 5, 0);
-  g->addWidget(txtSale_[9], 5, 1, 1, 4);
-  g->addWidget(cmdBack, 5, 5);
-  frame3_->setVisible(false);
-  connect(cmdBack, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(false);
-    line_.cmdProd->setFocus();
-  });
-  return frame3_;
 }
 
 QWidget* frmPurchase::buildChallans() {
@@ -204,12 +151,6 @@ QWidget* frmPurchase::buildTotals() {
 
 // --- Starting, loading and deleting a purchase ---------------------------------------------
 
-void frmPurchase::StartVoucher() {
-  NewTempRows();
-  if (EntryMode == QLatin1String("I")) return;
-  LoadInvoice();
-}
-
 void frmPurchase::NewTempRows() {
   // The due date is the user's own: a new purchase keeps the one last chosen.
   const QDate due = dtPicker_[4]->date();
@@ -217,15 +158,6 @@ void frmPurchase::NewTempRows() {
   dtPicker_[4]->setDate(due);
   lineEdit_.load();
   frameChallan_->setVisible(false);
-}
-
-void frmPurchase::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
-  charges_.fillAccounts();
-  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
-  if (EntryMode != QLatin1String("I")) return;  // a loaded purchase keeps its own number
-  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmPurchase::LoadInvoice() {
@@ -253,48 +185,7 @@ void frmPurchase::LoadInvoice() {
   showTotals(true);
 }
 
-void frmPurchase::Activated() {
-  SetKeyHints(this, kKeyHints);
-  FillVoucherCombos();
-}
-
-void frmPurchase::deleteVoucher() {
-  if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
-    DeletePurchase(OpenVno);
-  Dirty = false;
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-}
-
-bool frmPurchase::event(QEvent* event) {
-  // The first activation only: later ones come through OnScreenReactivated, so that closing
-  // a message box does not propose the series number over a typed bill number.
-  if (event->type() == QEvent::WindowActivate && gDb && !activated_) {
-    activated_ = true;
-    Activated();
-  }
-  return QWidget::event(event);
-}
-
-void frmPurchase::closed() { SetKeyHints(this, QStringLiteral("   ")); }
-
-// --- Toolbar -----------------------------------------------------------------------------
-
-void frmPurchase::onToolbar(const QString& key) {
-  const auto clear = [this] {
-    ClearCtls(this);
-    OpenVno = 0;
-    FillVoucherCombos();
-    showTotals(true);  // the lines and charges stay, and so do their totals
-  };
-  // "Print": a purchase is the supplier's bill; there is nothing of ours to print.
-  const auto saveOnly = [this](bool print) {
-    if (!print) save();
-  };
-  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_, {clear, {}, saveOnly});
-}
+void frmPurchase::deleteStored(long long vno) { DeletePurchase(vno); }
 
 // --- Supplier and product ------------------------------------------------------------------
 

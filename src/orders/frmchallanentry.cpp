@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -41,21 +40,6 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 
 enum { kSrno, kProduct, kPacking, kQty, kRate, kReels, kDesc, kColumns };
 
-// A caption above its control, hidden and shown together.
-QWidget* Captioned(QWidget* parent, const QString& caption, const QString& captionName, QWidget* control,
-                   QLabel** label = nullptr) {
-  auto* holder = new QWidget(parent);
-  auto* v = new QVBoxLayout(holder);
-  v->setContentsMargins(0, 0, 0, 0);
-  control->setParent(holder);
-  QLabel* l = Caption(caption, holder, captionName);
-  if (label) *label = l;
-  v->addWidget(l);
-  v->addWidget(control);
-  return holder;
-}
-
-bool ShowsChallan(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
 }  // namespace
 
 frmChallanEntry::frmChallanEntry(const ChallanKind& kind, QWidget* parent) : QWidget(parent), entry_(kind) {
@@ -102,16 +86,13 @@ void frmChallanEntry::start() {
   const auto ask = [this] {
     if (entry_.mode == QLatin1String("D") && entry_.openVno != 0) deleteSlip();
   };
-  if (isVisible()) QTimer::singleShot(0, this, ask);
-  else RunWhenShown(this, ask);
+  WhenUp(this, ask);
 }
 
 void frmChallanEntry::reopen(const QVariantMap& members) {
   const std::optional<ChallanKind> kind = ChallanKindOf(members.value(QStringLiteral("GblVType")).toString());
   if (!kind) return;
-  const bool opensChallan = gMode == QLatin1String("M") || gMode == QLatin1String("D");
-  if (kind->vtype == entry_.kind().vtype && !opensChallan) return;
-  if (!MayLeave(Dirty, entry_.mode)) return;
+  if (!MayReopen(kind->vtype == entry_.kind().vtype, Dirty, entry_.mode)) return;
   const long long trnno = entry_.trnno;
   entry_ = ChallanEntry(*kind);
   entry_.trnno = trnno;  // the scratch rows of the challan left go with the next new one
@@ -122,20 +103,12 @@ QWidget* frmChallanEntry::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  txtrect_[3] = Box(box, Indexed("txtrect", 3), 20);
-  dbcoSale_ = new DataCombo(box);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  DropDownOnEntry(dbcoSale_);
-  dtpiss_ = new DateEdit(box);
-  dtpiss_->setObjectName(QStringLiteral("Dtpiss"));
-  dbBranch_ = new DataCombo(box);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchBox_ = new QWidget(box);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_, 1);
+  const SlipNumberRow row = MakeSlipNumberRow(this, box, g, QStringLiteral("Deliver Note #"), entry_.seriesId);
+  txtrect_[3] = row.number;
+  dbcoSale_ = row.series;
+  dtpiss_ = row.date;
+  dbBranch_ = row.branch;
+  branchBox_ = row.branchBox;
   cmdCust_ = Button(QStringLiteral("..."), box, QStringLiteral("CmdCust"));
   lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
   lblAcc_->setFrameShape(QFrame::StyledPanel);
@@ -143,12 +116,6 @@ QWidget* frmChallanEntry::buildHeader() {
   lblAddr_ = Caption({}, box, QStringLiteral("lblAddr"));
   lblAddr_->setWordWrap(true);
 
-  g->addWidget(Caption(QStringLiteral("Deliver Note #"), box, QStringLiteral("lblSlipNo")), 0, 0);
-  g->addWidget(txtrect_[3], 0, 1);
-  g->addWidget(dbcoSale_, 0, 2);
-  g->addWidget(Caption(QStringLiteral("Date"), box, QStringLiteral("lblDate")), 0, 3);
-  g->addWidget(dtpiss_, 0, 4);
-  g->addWidget(branchBox_, 0, 5, 1, 2);
   g->addWidget(Caption(QStringLiteral("Party"), box, QStringLiteral("lblParty")), 1, 0);
   auto* pick = new QHBoxLayout;
   pick->addWidget(cmdCust_);
@@ -157,8 +124,6 @@ QWidget* frmChallanEntry::buildHeader() {
   g->addWidget(lblAddr_, 2, 1, 1, 6);
   g->setColumnStretch(2, 1);
   g->setColumnStretch(6, 1);
-  ConnectSeriesChoice(this, dbcoSale_, txtrect_[3], entry_.seriesId);
-  SelectAllOnEntry(this, {txtrect_[3]});
   connect(cmdCust_, &QPushButton::clicked, this,
           [this] { ShowAccountLookup(*this, entry_.kind().pickList, true); });
   return box;
@@ -175,12 +140,12 @@ QGroupBox* frmChallanEntry::buildLine() {
   dbcPack_ = new DataCombo(lineBox_);
   dbcPack_->setObjectName(QStringLiteral("DbcPack"));
   DropDownOnEntry(dbcPack_);
-  packBox_ = Captioned(lineBox_, QStringLiteral("Packing"), QStringLiteral("Label8"), dbcPack_);
+  packBox_ = CaptionAbove(lineBox_, QStringLiteral("Packing"), QStringLiteral("Label8"), dbcPack_);
   txtrect_[0] = Box(lineBox_, Indexed("txtrect", 0));
   txtrect_[1] = Box(lineBox_, Indexed("txtrect", 1));
   for (int i : {0, 1}) txtrect_[i]->setAlignment(Qt::AlignRight);
   txtReel_ = Box(lineBox_, QStringLiteral("txtReel"));
-  reelBox_ = Captioned(lineBox_, QStringLiteral("Reel"), QStringLiteral("lblReel"), txtReel_, &lblReel_);
+  reelBox_ = CaptionAbove(lineBox_, QStringLiteral("Reel"), QStringLiteral("lblReel"), txtReel_, &lblReel_);
   txtDesc_ = Box(lineBox_, Indexed("txtprd", 4), 50);
   dbcTax_ = new DataCombo(lineBox_);
   dbcTax_->setObjectName(QStringLiteral("DbcTax"));
@@ -234,26 +199,9 @@ QGroupBox* frmChallanEntry::buildLine() {
 }
 
 QWidget* frmChallanEntry::buildOtherInfo() {
-  auto* frame = new QGroupBox(QStringLiteral("Other Info"), this);
-  frame->setObjectName(QStringLiteral("FrameOther"));
-  auto* v = new QVBoxLayout(frame);
-  txtOtInfo_ = Box(frame, QStringLiteral("txtOtInfo"), 250);
-  auto* back = Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
-  v->addWidget(txtOtInfo_);
-  v->addWidget(back, 0, Qt::AlignRight);
-  frame->setVisible(false);
-  frameOther_ = frame;
-  connect(cmdOther_, &QPushButton::clicked, this, [this] {
-    cmdOther_->setVisible(false);
-    frameOther_->setVisible(true);
-    txtOtInfo_->setFocus();
-  });
-  connect(back, &QPushButton::clicked, this, [this] {
-    frameOther_->setVisible(false);
-    cmdOther_->setVisible(true);
-    cmdOther_->setFocus();
-  });
-  return frame;
+  frameOther_ = MakeOtherInfoFrame(this, QStringLiteral("FrameOther"), QStringLiteral("txtOtInfo"), cmdOther_,
+                                   [] { return true; }, txtOtInfo_);
+  return frameOther_;
 }
 
 void frmChallanEntry::buildGrid() {
@@ -294,10 +242,7 @@ void frmChallanEntry::applyOptions() {
 
 void frmChallanEntry::setMode(const QString& mode) {
   entry_.mode = mode;
-  // A challan shown for deletion is not saved or printed again as a new one.
-  const bool stores = !ShowsChallan(mode);
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(stores);
+  EnableStoring(toolbar_, mode);
 }
 
 void frmChallanEntry::NewSlip() {
@@ -322,21 +267,7 @@ void frmChallanEntry::FillSlipCombos() {
     }
   }
   if (entry_.mode != QLatin1String("I")) return;
-  const SeriesProposal series = entry_.ProposeSeries();
-  if (series.count == 1) {
-    // Proposed again on each return to the screen, but never over a number the user typed.
-    const QString shown = txtrect_[3]->text();
-    if (shown.isEmpty() || shown == txtrect_[3]->property("Proposed").toString()) {
-      entry_.seriesId = series.serId;
-      txtrect_[3]->setText(series.number);
-      txtrect_[3]->setProperty("Proposed", series.number);
-    }
-  } else if (series.count > 1 && txtrect_[3]->text().isEmpty()) {
-    dbcoSale_->setRowSource(SeriesRs(entry_.kind().seriesType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  ProposeUntyped(entry_.ProposeSeries(), entry_.kind().seriesType, txtrect_[3], dbcoSale_, entry_.seriesId);
 }
 
 void frmChallanEntry::LoadSlip() {
@@ -376,12 +307,8 @@ void frmChallanEntry::closeEvent(QCloseEvent* event) {
 }
 
 void frmChallanEntry::onToolbar(const QString& key) {
-  if (key == QLatin1String("Exit") && frameOther_->isVisible()) {
-    frameOther_->setVisible(false);
-    cmdOther_->setVisible(true);
-    return;
-  }
-  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsChallan(entry_.mode)) return;
+  if (key == QLatin1String("Exit") && CloseOtherInfo(frameOther_, cmdOther_)) return;
+  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsOnly(entry_.mode)) return;
   const auto clear = [this] {
     setMode(QStringLiteral("I"));
     NewSlip();

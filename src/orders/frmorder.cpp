@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,8 +39,6 @@ const QString kKeyHints =
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
 enum { kSrno, kProduct, kQty, kRate, kDisc, kTotal, kRemarks, kBox };
-
-bool ShowsOrder(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
 }  // namespace
 
 frmOrder::frmOrder(const OrderKind& kind, QWidget* parent) : QWidget(parent), entry_(kind) {
@@ -291,8 +288,7 @@ void frmOrder::start() {
   const auto ask = [this] {
     if (entry_.mode == QLatin1String("D")) deleteOrder();
   };
-  if (isVisible()) QTimer::singleShot(0, this, ask);
-  else RunWhenShown(this, ask);
+  WhenUp(this, ask);
 }
 
 void frmOrder::reopen(const QVariantMap& members) {
@@ -310,9 +306,7 @@ void frmOrder::reopen(const QVariantMap& members) {
 void frmOrder::setMode(const QString& mode) {
   entry_.mode = mode;
   // An order shown for deletion or viewing is not saved or printed again as a new one.
-  const bool stores = !ShowsOrder(mode);
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(stores);
+  EnableStoring(toolbar_, mode);
 }
 
 void frmOrder::ResetEntry() {
@@ -359,7 +353,7 @@ void frmOrder::closeEvent(QCloseEvent* event) {
 }
 
 void frmOrder::onToolbar(const QString& key) {
-  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsOrder(entry_.mode)) return;
+  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsOnly(entry_.mode)) return;
   const auto clear = [this] {
     setMode(QStringLiteral("I"));
     ResetEntry();

@@ -33,6 +33,7 @@
 #include "ui/voucherlist.h"
 #include "ui/waitcursor.h"
 #include "voucherkit/voucherheader.h"
+#include "voucherkit/voucherkeys.h"
 #include "voucherkit/voucherwidgets.h"
 
 using namespace voucherkit;
@@ -47,9 +48,6 @@ enum Tab { kHeaderTab, kLinesTab, kChargesTab };
 enum { kSrno, kProduct, kPacking, kQty, kRate, kDisc, kTotal };
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
-
-// A document shown for deletion or viewing is neither saved nor printed again.
-bool ShowsOnly(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
 
 bool IsTabKey(QEvent* event) {
   return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab;
@@ -402,11 +400,9 @@ void frmQuotation::start() {
 
 void frmQuotation::setMode(const QString& mode) {
   entry_.mode = mode;
-  const bool stores = !ShowsOnly(mode);
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(stores);
+  EnableStoring(toolbar_, mode);
   if (QAction* mail = ToolbarButton(toolbar_, QStringLiteral("Mail")))
-    mail->setEnabled(stores && MailableAddress(txtEmail_->text()));
+    mail->setEnabled(!ShowsOnly(mode) && MailableAddress(txtEmail_->text()));
 }
 
 void frmQuotation::FillEntryLists() {
@@ -422,17 +418,7 @@ void frmQuotation::FillEntryLists() {
   if (entry_.mode != QLatin1String("I")) return;
   // The series' next number is proposed again on each return to the screen, but never over a
   // number the user typed.
-  const SeriesProposal series = SetSeries(kSeriesType);
-  if (series.count == 1) {
-    const QString shown = txtNo_->text();
-    if (shown.isEmpty() || shown == txtNo_->property("Proposed").toString()) {
-      seriesId_ = series.serId;
-      txtNo_->setText(series.number);
-      txtNo_->setProperty("Proposed", series.number);
-    }
-  } else if (series.count > 1 && txtNo_->text().isEmpty()) {
-    ProposeSeries(kSeriesType, txtNo_, dbcoSale_, seriesId_);
-  }
+  ProposeUntyped(SetSeries(kSeriesType), kSeriesType, txtNo_, dbcoSale_, seriesId_);
 }
 
 void frmQuotation::ResetEntry() {

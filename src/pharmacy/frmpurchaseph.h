@@ -42,7 +42,6 @@ class frmPurchasePharma : public BillScreen {
   bool creditNote() const { return kind_ == Kind::CreditNote; }
   void buildScreen();
   QWidget* buildHeader();
-  QWidget* buildDetails();
   void buildLineBoxes();
   QWidget* buildTotals();
 

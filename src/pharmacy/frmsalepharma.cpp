@@ -6,21 +6,24 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
+#include "data/dclass.h"  // SaveTransaction around the reload
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/challanimportpanel.h"
+#include "pharmacy/core/pharmanote.h"
 #include "pharmacy/core/pinvhandoff.h"
 #include "pharmacy/frmbatch.h"
+#include "pharmacy/pharmanoteprint.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
@@ -48,9 +51,10 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 QString BoxFigure(double value) { return value != 0 ? NumberText(value) : QString(); }
 }  // namespace
 
-frmSalePHARMA::frmSalePHARMA(QWidget* parent) : BillScreen(QStringLiteral("SALE"), parent) {
-  setObjectName(QStringLiteral("frmSalePHARMA"));
-  setWindowTitle(QStringLiteral("Sales Voucher"));
+frmSalePHARMA::frmSalePHARMA(const PharmaIssueKind& kind, QWidget* parent)
+    : BillScreen(kind.invoice.vtype, parent), kind_(kind) {
+  setObjectName(debitNote() ? QStringLiteral("frmDrPHARMA") : QStringLiteral("frmSalePHARMA"));
+  setWindowTitle(debitNote() ? QStringLiteral("Debit Note") : QStringLiteral("Sales Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
   ShowBack(true);
@@ -108,6 +112,7 @@ void frmSalePHARMA::buildScreen() {
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
       boxes.push_back(box);
   SelectAllOnEntry(this, boxes);
+  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges
   // and the VAT; the details, the challans and the profiles follow for Tab, the grids last.
@@ -119,11 +124,20 @@ void frmSalePHARMA::buildScreen() {
                     charges_.grid});
 }
 
+bool frmSalePHARMA::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();  // from the charges straight to the VAT
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 QWidget* frmSalePHARMA::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
-  makeHeaderControls(box, QStringLiteral("Customer..."));
+  makeHeaderControls(box, debitNote() ? QStringLiteral("Supplier...") : QStringLiteral("Customer..."));
   cmbInvType_ = new QComboBox(box);
   cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
   cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
@@ -151,12 +165,16 @@ QWidget* frmSalePHARMA::buildHeader() {
   g->addWidget(chkInclus_, 1, 6);
   g->addWidget(chkRound_, 1, 7);
   g->addWidget(cmdSale_, 2, 0);
-  g->addWidget(Caption(QStringLiteral("Sales A/c"), box, Indexed("Label1", 0)), 2, 3);
+  g->addWidget(Caption(debitNote() ? QStringLiteral("A/c") : QStringLiteral("Sales A/c"), box, Indexed("Label1", 0)),
+               2, 3);
+  chkInclus_->setVisible(!debitNote());
   g->addWidget(dbcSales_, 2, 4, 1, 2);
   g->addWidget(importPanel_, 2, 6);
   g->addWidget(branchBox_, 2, 7);
 
-  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
+  connect(cmdCust_, &QPushButton::clicked, this, [this] {
+    ShowAccountLookup(*this, debitNote() ? QStringLiteral("SUPP") : QStringLiteral("CUST"), true);
+  });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -245,8 +263,9 @@ void frmSalePHARMA::StartVoucher() {
 void frmSalePHARMA::NewTempRows() {
   const bool inclusive = chkInclus_->isChecked();  // kept from one bill to the next
   startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
-  chkRound_->setChecked(gDb && gDb->scalar(QStringLiteral("select roundoff from company limit 1")).toInt() != 0);
-  chkInclus_->setChecked(inclusive);
+  // The debit note starts without round-off, whatever the company's setting.
+  chkRound_->setChecked(!debitNote() && gDb && CompanyRoundsOff());
+  chkInclus_->setChecked(inclusive && !debitNote());
   lineEdit_.reset();
   lineEdit_.load();
   clearLineExtras();
@@ -255,7 +274,8 @@ void frmSalePHARMA::NewTempRows() {
 
 void frmSalePHARMA::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            QStringLiteral(" where grpid = 'TI01'"), QStringLiteral(" order by acname"));
+            debitNote() ? QStringLiteral(" where grpid = 'TE02'") : QStringLiteral(" where grpid = 'TI01'"),
+            QStringLiteral(" order by acname"));
   charges_.fillAccounts();
   FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
   if (EntryMode == QLatin1String("I")) ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
@@ -319,11 +339,12 @@ void frmSalePHARMA::HLP() {
 }
 
 void frmSalePHARMA::PartyPicked(const QString& key) {
-  const Recordset party = gDb->openrset(QStringLiteral("select cdamt, tinno from accmst where accid = ?"), {key});
-  line_.txtprd[5]->setText(NumberText(party.empty() ? 0 : party.number(QStringLiteral("cdamt"))));
+  const PharmaParty party = ReadPharmaParty(key);
+  line_.txtprd[5]->setText(NumberText(party.creditLimit));
   Dirty = true;
+  if (debitNote()) return;  // a supplier's note keeps the series proposed for it
   // A registered dealer gets the tax-invoice series, anyone else the retail one.
-  const bool registered = !party.empty() && !party.text(QStringLiteral("tinno")).trimmed().isEmpty();
+  const bool registered = party.registered;
   const int invoiceClass = registered ? 1 : 2;
   const SeriesProposal series = SetSeries(VoucherType, invoiceClass);
   if (series.count == 1) {
@@ -527,7 +548,11 @@ void frmSalePHARMA::save(bool print) {
   Dirty = false;
   afterSave();
   if (!print) return;
-  // Handed over only now that the bill is committed under this number.
+  // Printed only now that the bill is committed under this number.
+  if (debitNote()) {
+    PrintDebitNote(SavedVno);
+    return;
+  }
   if (const std::optional<int> copies = PharmaCopies()) Print_DOS(SavedVno, *copies);
 }
 
@@ -545,4 +570,6 @@ void frmSalePHARMA::afterSave() {
 
 void registerPharmaSaleScreen() {
   Screens().add(QStringLiteral("frmSalePHARMA"), [](const QVariantMap&) -> QWidget* { return new frmSalePHARMA; });
+  Screens().add(QStringLiteral("frmDrPHARMA"),
+                [](const QVariantMap&) -> QWidget* { return new frmSalePHARMA(pharmacy::DebitNoteKind()); });
 }

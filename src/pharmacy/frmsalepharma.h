@@ -23,7 +23,9 @@ class QPushButton;
 class frmSalePHARMA : public BillScreen {
   Q_OBJECT
  public:
-  explicit frmSalePHARMA(QWidget* parent = nullptr);
+  // The sale, or (DebitNoteKind) the debit note "frmDrPHARMA": goods returned to a supplier on
+  // a purchase account, without inclusive VAT, printed on the invoice templates.
+  explicit frmSalePHARMA(const PharmaIssueKind& kind = PharmaSaleKind(), QWidget* parent = nullptr);
   ~frmSalePHARMA() override;
 
   // LookupHost: the party lookup wrote the customer into lblAcc, the product lookup lblProd.
@@ -42,6 +44,7 @@ class frmSalePHARMA : public BillScreen {
   FrmBatch* batchPicker() const { return batchPicker_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void recomputeLineAmount() override;
   // The lines by the pharmacy rule, the charges, the VAT and the bill.
   void computeTotals() override;
@@ -78,7 +81,9 @@ class frmSalePHARMA : public BillScreen {
   void save(bool print);
   void afterSave();
 
-  PharmaIssueKind kind_ = PharmaSaleKind();
+  bool debitNote() const { return !kind_.inclusiveVat; }
+
+  PharmaIssueKind kind_;
   PharmaFigures figures_;
   QComboBox* cmbInvType_ = nullptr;
   QCheckBox* chkInclus_ = nullptr;
@@ -93,5 +98,5 @@ class frmSalePHARMA : public BillScreen {
   voucherkit::BasicLineEditor<PharmaLineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 
-// Registers the pharmacy sales voucher under its form name.
+// Registers the pharmacy sales voucher and debit note under their form names.
 void registerPharmaSaleScreen();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -49,8 +50,11 @@ frmNearExp::frmNearExp(QWidget* parent)
 
   connect(show_, &QPushButton::clicked, this, &frmNearExp::showTyped);
   connect(all_, &QRadioButton::clicked, this, [this] {
-    // The rows of a brand chosen before stay until the next Show or refresh.
+    // The rows of a brand chosen before stay until the next Show or refresh; the list is
+    // emptied, so that choosing the same brand again takes effect.
     brandId_.clear();
+    const QSignalBlocker quiet(brand_);
+    brand_->setBoundText({});
     brand_->setEnabled(false);
   });
   connect(selective_, &QRadioButton::clicked, this, [this] { brand_->setEnabled(true); });

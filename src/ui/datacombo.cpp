@@ -88,6 +88,9 @@ void DataCombo::setBoundText(const QString& key) {
   }
   setCurrentIndex(found);
   if (found < 0) setEditText(QString());
+  // Set quietly, the list still remembers what it holds, so that choosing another entry, or
+  // the one it held before, is reported.
+  if (signalsBlocked()) lastKey_ = BoundText();
 }
 
 void DataCombo::rebuild() {

@@ -3,10 +3,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -60,6 +62,25 @@ QGroupBox* BillScreen::buildCharges() {
   return charges_.build(this, totals_, txtSale_);
 }
 
+QGroupBox* BillScreen::buildPurchaseDetails() {
+  frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* g = new QGridLayout(frame3_);
+  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 5, dbcSalesman_);
+  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
+  g->addWidget(voucherwidgets::Caption(QStringLiteral("Receive Date"), frame3_, QStringLiteral("Label10")), 4, 3);
+  g->addWidget(dtPicker_[5], 4, 4);
+  g->addWidget(voucherwidgets::Caption(QStringLiteral("Description"), frame3_), 5, 0);
+  g->addWidget(txtSale_[9], 5, 1, 1, 4);
+  g->addWidget(cmdBack, 5, 5);
+  frame3_->setVisible(false);
+  connect(cmdBack, &QPushButton::clicked, this, [this] {
+    frame3_->setVisible(false);
+    line_.cmdProd->setFocus();
+  });
+  return frame3_;
+}
+
 void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer_list<QWidget*> panels,
                             QTableWidget* grid, QWidget* charges, QWidget* totals) {
   layout->addWidget(body);
@@ -70,6 +91,12 @@ void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer
   bottom->addWidget(totals, 2);
   layout->addLayout(bottom, 1);
   DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+}
+
+QWidget* BillScreen::buildTypedTaxTotals(std::initializer_list<TotalsRow> rows) {
+  QWidget* box = BuildTotalsPanel(this, rows, lblGtot_, &txtSale_[3]);
+  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
+  return box;
 }
 
 void BillScreen::watchKeys() {

@@ -20,6 +20,7 @@
 #include "voucherkit/core/invoicecalc.h"
 #include "voucherkit/core/scratchlines.h"
 #include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
 
 class DataCombo;
 class DateEdit;
@@ -62,6 +63,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   void makeHeaderControls(QWidget* box, const QString& partyCaption);
   // The line entry, its figures, packing, Add and Remove wired to the screen's line steps.
   QGroupBox* buildLineEntry(const QString& ratePerName);
+  // The purchase's details frame Frame3 "Purchase Details" (goods-received, challan and order
+  // particulars, due and receive dates, transport, banker, commission, description), hidden
+  // until its button opens it; Back closes it and goes on to the line.
+  QGroupBox* buildPurchaseDetails();
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
@@ -73,6 +78,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   void watchKeys();
   // The company's options: the branch and, on a bill with lines, reels, rate per and packings.
   void applyCompanyOptions();
+
+  // The totals panel of `rows` whose tax is the box txtSale(3): a tax typed there is kept
+  // (retax) until the next line or charge works it out again.
+  QWidget* buildTypedTaxTotals(std::initializer_list<voucherkit::TotalsRow> rows);
 
   // --- The voucher ----------------------------------------------------------------------
   // A new instance of the screen's scratch rows: a new transaction number, its rows of

@@ -5,17 +5,20 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
+#include "ui/buffergrid.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/lookuphost.h"
@@ -194,6 +197,83 @@ void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, 
     seriesId = key;
     choice->setVisible(false);
   });
+}
+
+void ProposeUntyped(const SeriesProposal& series, const QString& seriesType, QLineEdit* number, DataCombo* choice,
+                    QString& seriesId) {
+  if (series.count == 1) {
+    const QString shown = number->text();
+    if (shown.isEmpty() || shown == number->property("Proposed").toString()) {
+      seriesId = series.serId;
+      number->setText(series.number);
+      number->setProperty("Proposed", series.number);
+    }
+  } else if (series.count > 1 && number->text().isEmpty()) {
+    choice->setRowSource(SeriesRs(seriesType));
+    choice->setListField(QStringLiteral("vchrno"));
+    choice->setBoundColumn(QStringLiteral("ser_id"));
+    choice->setVisible(true);
+  }
+}
+
+SlipNumberRow MakeSlipNumberRow(QWidget* screen, QWidget* box, QGridLayout* g, const QString& numberCaption,
+                                QString& seriesId) {
+  SlipNumberRow row;
+  row.number = Box(box, Indexed("txtrect", 3), 20);
+  row.series = new DataCombo(box);
+  row.series->setObjectName(QStringLiteral("dbcoSale"));
+  row.series->setVisible(false);
+  DropDownOnEntry(row.series);
+  row.date = new DateEdit(box);
+  row.date->setObjectName(QStringLiteral("Dtpiss"));
+  row.branch = new DataCombo(box);
+  row.branch->setObjectName(QStringLiteral("DbBranch"));
+  row.branchBox = new QWidget(box);
+  auto* branchRow = new QHBoxLayout(row.branchBox);
+  branchRow->setContentsMargins(0, 0, 0, 0);
+  branchRow->addWidget(Caption(QStringLiteral("Branch"), row.branchBox, QStringLiteral("lblbranch")));
+  branchRow->addWidget(row.branch, 1);
+
+  g->addWidget(Caption(numberCaption, box, QStringLiteral("lblSlipNo")), 0, 0);
+  g->addWidget(row.number, 0, 1);
+  g->addWidget(row.series, 0, 2);
+  g->addWidget(Caption(QStringLiteral("Date"), box, QStringLiteral("lblDate")), 0, 3);
+  g->addWidget(row.date, 0, 4);
+  g->addWidget(row.branchBox, 0, 5, 1, 2);
+  ConnectSeriesChoice(screen, row.series, row.number, seriesId);
+  SelectAllOnEntry(screen, {row.number});
+  return row;
+}
+
+QGroupBox* MakeOtherInfoFrame(QWidget* screen, const QString& frameName, const QString& boxName, QPushButton* opener,
+                              std::function<bool()> openerShown, QLineEdit*& box) {
+  auto* frame = new QGroupBox(QStringLiteral("Other Info"), screen);
+  frame->setObjectName(frameName);
+  auto* v = new QVBoxLayout(frame);
+  box = Box(frame, boxName, 250);
+  QLineEdit* text = box;
+  auto* back = Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
+  v->addWidget(box);
+  v->addWidget(back, 0, Qt::AlignRight);
+  frame->setVisible(false);
+  QObject::connect(opener, &QPushButton::clicked, screen, [opener, frame, text] {
+    opener->setVisible(false);
+    frame->setVisible(true);
+    text->setFocus();
+  });
+  QObject::connect(back, &QPushButton::clicked, screen, [opener, frame, shown = std::move(openerShown)] {
+    frame->setVisible(false);
+    opener->setVisible(shown());
+    opener->setFocus();
+  });
+  return frame;
+}
+
+bool CloseOtherInfo(QWidget* frame, QPushButton* opener) {
+  if (!frame->isVisible()) return false;
+  frame->setVisible(false);
+  opener->setVisible(true);
+  return true;
 }
 
 void ShowPartyProfile(LookupHost& screen) {

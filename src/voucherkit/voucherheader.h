@@ -4,15 +4,19 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "voucherkit/core/billheader.h"
+
+struct SeriesProposal;
 
 class DataCombo;
 class DateEdit;
 class LookupHost;
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +73,34 @@ void ProposeSeries(const QString& seriesType, QLineEdit* number, DataCombo* choi
                    bool offerChoice = true);
 // Picking a series from `choice` takes its number and hides the list.
 void ConnectSeriesChoice(QWidget* screen, DataCombo* choice, QLineEdit* number, QString& seriesId);
+// Proposes `series` (of `seriesType`) without overwriting what the user typed: one series puts
+// its next number into `number`, again on each return to the screen, but only while `number`
+// is empty or still shows the number proposed last; several show the series list `choice`
+// while `number` is empty.
+void ProposeUntyped(const SeriesProposal& series, const QString& seriesType, QLineEdit* number, DataCombo* choice,
+                    QString& seriesId);
+
+// The number row of a stock slip's header, made in `box` and laid out in row 0 of `g`: the
+// caption `numberCaption` (lblSlipNo) with the number txtrect(3), its series list dbcoSale
+// (hidden until several series are offered; picking one takes its number), "Date" (lblDate)
+// with Dtpiss, and the "Branch" list DbBranch in its own holder.
+struct SlipNumberRow {
+  QLineEdit* number = nullptr;
+  DataCombo* series = nullptr;
+  DateEdit* date = nullptr;
+  DataCombo* branch = nullptr;
+  QWidget* branchBox = nullptr;
+};
+SlipNumberRow MakeSlipNumberRow(QWidget* screen, QWidget* box, QGridLayout* g, const QString& numberCaption,
+                                QString& seriesId);
+
+// The "Other Info" frame `frameName` that opens over a line from its button `opener`: the box
+// `boxName` (250 characters, into `box`) and BACK (cmdback), which closes the frame and shows
+// `opener` again when `openerShown` says so. The frame starts hidden.
+QGroupBox* MakeOtherInfoFrame(QWidget* screen, const QString& frameName, const QString& boxName, QPushButton* opener,
+                              std::function<bool()> openerShown, QLineEdit*& box);
+// Closes an open "Other Info" frame and shows its button again; false when it was not open.
+bool CloseOtherInfo(QWidget* frame, QPushButton* opener);
 // The profile of the party in the screen's lblAcc.
 void ShowPartyProfile(LookupHost& screen);
 // The profile of the product in lblProd for the party in lblAcc.

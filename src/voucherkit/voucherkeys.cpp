@@ -1,6 +1,7 @@
 // The keyboard of a voucher screen; see voucherkeys.h.
 #include "voucherkit/voucherkeys.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,14 @@
 #include "voucherkit/lineentry.h"
 
 namespace voucherkit {
+
+bool ShowsOnly(const QString& entryMode) { return entryMode == QLatin1String("D") || entryMode == QLatin1String("V"); }
+
+void EnableStoring(QToolBar* toolbar, const QString& entryMode) {
+  const bool stores = !ShowsOnly(entryMode);
+  for (const char* key : {"Save", "Print"})
+    if (QAction* button = ToolbarButton(toolbar, QLatin1String(key))) button->setEnabled(stores);
+}
 
 QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar) {
   return MakeKeyToolbar(screen, QStringLiteral("toolbar"),

@@ -25,6 +25,12 @@ void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line
                       const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
                       const std::vector<QWidget*>& rest);
 
+// Whether an entry mode only shows a stored voucher ("D" for deletion, "V" for viewing): such a
+// voucher is not saved or printed again as a new one.
+bool ShowsOnly(const QString& entryMode);
+// Save and Print of the voucher toolbar are on unless `entryMode` only shows a voucher.
+void EnableStoring(QToolBar* toolbar, const QString& entryMode);
+
 // The voucher toolbar (New, Modify, Delete, Save, Print, Exit) calling `onToolbar` by key.
 QToolBar* MakeVoucherToolbar(QWidget* screen, std::function<void(const QString&)> onToolbar);
 // The voucher keys (F2..F6, Esc) over the whole screen; any other key but Alt sets `dirty`.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <initializer_list>
 
 #include "data/values.h"
@@ -45,6 +46,21 @@ inline QPushButton* Button(const QString& text, QWidget* parent, const QString& 
   button->setObjectName(name);
   button->setAutoDefault(true);
   return button;
+}
+
+// A caption above its control, hidden and shown together: the holder made in `parent` takes
+// the control; `label`, when given, receives the caption.
+inline QWidget* CaptionAbove(QWidget* parent, const QString& caption, const QString& captionName, QWidget* control,
+                             QLabel** label = nullptr) {
+  auto* holder = new QWidget(parent);
+  auto* v = new QVBoxLayout(holder);
+  v->setContentsMargins(0, 0, 0, 0);
+  control->setParent(holder);
+  QLabel* l = Caption(caption, holder, captionName);
+  if (label) *label = l;
+  v->addWidget(l);
+  v->addWidget(control);
+  return holder;
 }
 
 // A figure of the totals panel: "#0.00" followed by one blank.

@@ -37,8 +37,6 @@ enum { kName, kQty, kActQty, kReqQty, kPid, kColumns };
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
-bool ShowsOnly(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
-
 void FillProducts(DataCombo& combo, const std::vector<ProductChoice>& products) {
   std::vector<QVariantList> rows;
   for (const ProductChoice& p : products) rows.push_back({p.prodid, p.name});
@@ -235,8 +233,7 @@ void frmproduction::deleteProduction() {
 void frmproduction::setMode(const QString& mode) {
   entry_.mode = mode;
   // A production shown for viewing or deletion is not stored again as a new one.
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(!ShowsOnly(mode));
+  EnableStoring(toolbar_, mode);
 }
 
 // --- The component list ----------------------------------------------------------------------

@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,18 +42,6 @@ void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Informati
 // Grid columns.
 enum { kProduct, kPacking, kQty, kRate, kJob, kBox, kOther, kColumns };
 
-// A caption above its control, hidden and shown together.
-QWidget* Captioned(QWidget* parent, const QString& caption, const QString& captionName, QWidget* control) {
-  auto* holder = new QWidget(parent);
-  auto* v = new QVBoxLayout(holder);
-  v->setContentsMargins(0, 0, 0, 0);
-  control->setParent(holder);
-  v->addWidget(Caption(caption, holder, captionName));
-  v->addWidget(control);
-  return holder;
-}
-
-bool ShowsSlip(const QString& mode) { return mode == QLatin1String("D") || mode == QLatin1String("V"); }
 }  // namespace
 
 SlipScreen::SlipScreen(const SlipKind& kind, const QString& formName, QWidget* parent)
@@ -111,17 +97,14 @@ void SlipScreen::start() {
   const auto ask = [this] {
     if (entry_.mode == QLatin1String("D") && entry_.openVno != 0) deleteSlip();
   };
-  if (isVisible()) QTimer::singleShot(0, this, ask);
-  else RunWhenShown(this, ask);
+  WhenUp(this, ask);
 }
 
 void SlipScreen::reopen(const QVariantMap& members) {
   const std::optional<SlipKind> kind = SlipKindOf(members.value(QStringLiteral("GblVType")).toString());
   if (!kind || kind->job != entry_.kind().job) return;
-  const bool opensSlip = gMode == QLatin1String("M") || gMode == QLatin1String("D");
   // The same kind asked for again: the screen goes on with what it shows.
-  if (kind->vtype == entry_.kind().vtype && !opensSlip) return;
-  if (!MayLeave(Dirty, entry_.mode)) return;
+  if (!MayReopen(kind->vtype == entry_.kind().vtype, Dirty, entry_.mode)) return;
   const long long trnno = entry_.trnno;
   entry_ = SlipEntry(*kind);
   entry_.trnno = trnno;  // the scratch rows of the slip left go with the next new slip
@@ -133,32 +116,15 @@ QWidget* SlipScreen::buildHeader() {
   headerBox_ = new QWidget(this);
   auto* g = new QGridLayout(headerBox_);
   g->setContentsMargins(0, 0, 0, 0);
-  txtrect_[3] = Box(headerBox_, Indexed("txtrect", 3), 20);
-  dbcoSale_ = new DataCombo(headerBox_);
-  dbcoSale_->setObjectName(QStringLiteral("dbcoSale"));
-  dbcoSale_->setVisible(false);
-  DropDownOnEntry(dbcoSale_);
-  dtpiss_ = new DateEdit(headerBox_);
-  dtpiss_->setObjectName(QStringLiteral("Dtpiss"));
-  dbBranch_ = new DataCombo(headerBox_);
-  dbBranch_->setObjectName(QStringLiteral("DbBranch"));
-  branchBox_ = new QWidget(headerBox_);
-  auto* branchRow = new QHBoxLayout(branchBox_);
-  branchRow->setContentsMargins(0, 0, 0, 0);
-  branchRow->addWidget(Caption(QStringLiteral("Branch"), branchBox_, QStringLiteral("lblbranch")));
-  branchRow->addWidget(dbBranch_, 1);
-
-  g->addWidget(Caption(QStringLiteral("Slip No."), headerBox_, QStringLiteral("lblSlipNo")), 0, 0);
-  g->addWidget(txtrect_[3], 0, 1);
-  g->addWidget(dbcoSale_, 0, 2);
-  g->addWidget(Caption(QStringLiteral("Date"), headerBox_, QStringLiteral("lblDate")), 0, 3);
-  g->addWidget(dtpiss_, 0, 4);
-  g->addWidget(branchBox_, 0, 5, 1, 2);
+  const SlipNumberRow row = MakeSlipNumberRow(this, headerBox_, g, QStringLiteral("Slip No."), entry_.seriesId);
+  txtrect_[3] = row.number;
+  dbcoSale_ = row.series;
+  dtpiss_ = row.date;
+  dbBranch_ = row.branch;
+  branchBox_ = row.branchBox;
   buildParty(g, 1);
   g->setColumnStretch(2, 1);
   g->setColumnStretch(6, 1);
-  ConnectSeriesChoice(this, dbcoSale_, txtrect_[3], entry_.seriesId);
-  SelectAllOnEntry(this, {txtrect_[3]});
   return headerBox_;
 }
 
@@ -168,20 +134,20 @@ QGroupBox* SlipScreen::buildLine() {
   dbcPack_ = new DataCombo(lineBox_);
   dbcPack_->setObjectName(QStringLiteral("DbcPack"));
   DropDownOnEntry(dbcPack_);
-  packBox_ = Captioned(lineBox_, QStringLiteral("Packing"), QStringLiteral("Label8"), dbcPack_);
+  packBox_ = CaptionAbove(lineBox_, QStringLiteral("Packing"), QStringLiteral("Label8"), dbcPack_);
   txtrect_[0] = Box(lineBox_, Indexed("txtrect", 0));
   txtrect_[1] = Box(lineBox_, Indexed("txtrect", 1));
   for (int i : {0, 1}) txtrect_[i]->setAlignment(Qt::AlignRight);
   txtReel_ = Box(lineBox_, QStringLiteral("txtReel"));
   const bool nugs = gKirana && !entry_.kind().job;
-  reelBox_ = Captioned(lineBox_, nugs ? QStringLiteral("Nugs") : QStringLiteral("Reel"), QStringLiteral("lblReel"),
+  reelBox_ = CaptionAbove(lineBox_, nugs ? QStringLiteral("Nugs") : QStringLiteral("Reel"), QStringLiteral("lblReel"),
                        txtReel_);
   txtDesc_ = Box(lineBox_, Indexed("txtprd", 4), 50);
   dbcJobWork_ = new DataCombo(lineBox_);
   dbcJobWork_->setObjectName(QStringLiteral("DbcJobWork"));
   lblJobWork_ = Caption(QStringLiteral("Job Work Slip No."), lineBox_, QStringLiteral("lbljobwork"));
   txtrect_[4] = Box(lineBox_, Indexed("txtrect", 4), 10);
-  boxNoBox_ = Captioned(lineBox_, QStringLiteral("Box#"), QStringLiteral("lblBox"), txtrect_[4]);
+  boxNoBox_ = CaptionAbove(lineBox_, QStringLiteral("Box#"), QStringLiteral("lblBox"), txtrect_[4]);
   label2_ = Caption({}, lineBox_, QStringLiteral("Label2"));
   label2_->setVisible(false);
   cmdiss_[0] = Button(QStringLiteral("&Add"), lineBox_, Indexed("cmdiss", 0));
@@ -221,26 +187,9 @@ QGroupBox* SlipScreen::buildLine() {
 }
 
 QWidget* SlipScreen::buildOtherInfo() {
-  auto* frame = new QGroupBox(QStringLiteral("Other Info"), this);
-  frame->setObjectName(QStringLiteral("Frame3"));
-  auto* v = new QVBoxLayout(frame);
-  txtOther_ = Box(frame, Indexed("txtSale", 9), 250);
-  auto* back = Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
-  v->addWidget(txtOther_);
-  v->addWidget(back, 0, Qt::AlignRight);
-  frame->setVisible(false);
-  frame3_ = frame;
-  connect(cmdOther_, &QPushButton::clicked, this, [this] {
-    cmdOther_->setVisible(false);
-    frame3_->setVisible(true);
-    txtOther_->setFocus();
-  });
-  connect(back, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(false);
-    cmdOther_->setVisible(entry_.extras().otherInfo);
-    cmdOther_->setFocus();
-  });
-  return frame;
+  frame3_ = MakeOtherInfoFrame(this, QStringLiteral("Frame3"), Indexed("txtSale", 9), cmdOther_,
+                               [this] { return entry_.extras().otherInfo; }, txtOther_);
+  return frame3_;
 }
 
 void SlipScreen::buildGrid() {
@@ -296,10 +245,7 @@ void SlipScreen::applyOptions() {
 
 void SlipScreen::setMode(const QString& mode) {
   entry_.mode = mode;
-  // A slip shown for deletion (or for viewing) is not saved or printed again as a new one.
-  const bool stores = !ShowsSlip(mode);
-  for (const char* key : {"Save", "Print"})
-    if (QAction* button = ToolbarButton(toolbar_, QLatin1String(key))) button->setEnabled(stores);
+  EnableStoring(toolbar_, mode);
 }
 
 void SlipScreen::NewSlip() {
@@ -320,22 +266,7 @@ void SlipScreen::NewSlip() {
 void SlipScreen::FillSlipCombos() {
   fillLists();
   if (entry_.mode != QLatin1String("I")) return;
-  const SeriesProposal series = entry_.ProposeSeries();
-  if (series.count == 1) {
-    // The next number is proposed again on each return to the screen, but never over a
-    // number the user typed.
-    const QString shown = txtrect_[3]->text();
-    if (shown.isEmpty() || shown == txtrect_[3]->property("Proposed").toString()) {
-      entry_.seriesId = series.serId;
-      txtrect_[3]->setText(series.number);
-      txtrect_[3]->setProperty("Proposed", series.number);
-    }
-  } else if (series.count > 1 && txtrect_[3]->text().isEmpty()) {
-    dbcoSale_->setRowSource(SeriesRs(entry_.kind().seriesType));
-    dbcoSale_->setListField(QStringLiteral("vchrno"));
-    dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
-    dbcoSale_->setVisible(true);
-  }
+  ProposeUntyped(entry_.ProposeSeries(), entry_.kind().seriesType, txtrect_[3], dbcoSale_, entry_.seriesId);
 }
 
 void SlipScreen::LoadSlip() {
@@ -374,12 +305,8 @@ void SlipScreen::closeEvent(QCloseEvent* event) {
 }
 
 void SlipScreen::onToolbar(const QString& key) {
-  if (key == QLatin1String("Exit") && frame3_->isVisible()) {
-    frame3_->setVisible(false);
-    cmdOther_->setVisible(true);
-    return;
-  }
-  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsSlip(entry_.mode)) return;
+  if (key == QLatin1String("Exit") && CloseOtherInfo(frame3_, cmdOther_)) return;
+  if ((key == QLatin1String("Save") || key == QLatin1String("Print")) && ShowsOnly(entry_.mode)) return;
   const auto clear = [this] {
     setMode(QStringLiteral("I"));
     NewSlip();

@@ -139,7 +139,8 @@ TEST_F(ExciseSaleTest, SaleOnTwoEntriesStoresItsRowsAndDrawsThemDown) {
 
 // A draw the balance no longer covers when the sale is saved (another workstation drew on the
 // entry since the line was keyed) must refuse the whole save and leave nothing written; two
-// lines on one entry within its balance take both quantities off it.
+// lines on one entry within its balance take both quantities off it; a line without an entry
+// takes nothing off any.
 TEST_F(ExciseSaleTest, DrawBeyondTheBalanceAtSaveIsRefusedWhole) {
   struct Case {
     const char* what;
@@ -152,6 +153,7 @@ TEST_F(ExciseSaleTest, DrawBeyondTheBalanceAtSaveIsRefusedWhole) {
       {"two lines on one entry", 0, {{1, 2, b, 30.4, 0.61, 0, "8", "42"}, {2, 3, b, 45.6, 0.91, 0, "8", "42"}}, true,
        {1, 15.2, 0.3}},
       {"another workstation drew first", 2, {{1, 6, b, 91.2, 1.82, 0, "8", "42"}}, false, {4, 60.8, 1.21}},
+      {"a line without a stack entry draws on none", 0, {{1, 2, {}, 0, 0, 0, "", ""}}, true, {6, 91.2, 1.82}},
   };
   long long trnno = 20;
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // check, the totals, the save with its draws, a reopened line that may take its own draw
 // again, the deletion from the voucher list, and the QAV edition's variant.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -304,6 +305,16 @@ TEST_F(SaleExScreen, EditionsShapeTheScreen) {
     EXPECT_EQ(text("lblGtot(1)"), "164.80 ");
     EXPECT_EQ(text("lblGtot(3)"), "1164.80 ");
     EXPECT_EQ(text("txtSale(3)"), "46.59");
+    // An "Add" charge's percentage applies to the taxable amount once Add/Less is left.
+    ctl<QTabWidget>("SSTab1")->setCurrentIndex(2);
+    Type(screen, "txtSale(14)", "10");
+    auto* addLess = ctl<QComboBox>("combo(0)");
+    addLess->setCurrentIndex(addLess->findText("Add"));
+    addLess->setFocus();
+    ctl("txtSale(33)")->setFocus();
+    EXPECT_EQ(text("txtSale(33)"), "116.48");
+    ctl<QLineEdit>("txtSale(14)")->clear();
+    ctl<QLineEdit>("txtSale(33)")->clear();
     press("txtSale(0)", Qt::Key_F5);
     const long long vno = savedSale();
     ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();

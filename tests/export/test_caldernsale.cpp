@@ -141,6 +141,20 @@ TEST_F(CaldernSale, NarrationBoxOnlyForMisc) {
   EXPECT_FALSE(label->isVisible());
 }
 
+// Esc in the product list or the charge account must move on through the voucher, not leave
+// the screen with the voucher unsaved.
+TEST_F(CaldernSale, EscFromProductGoesToChargesThenTax) {
+  open();
+  header("Kiran Traders", "Sales VAT");
+  QWidget* product = ctl("dbcsales(5)");
+  product->setFocus();
+  QTest::keyClick(product, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ctl("DbCboOchrg(0)")->hasFocus(); }));
+  QTest::keyClick(ctl("DbCboOchrg(0)"), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ctl("txtSale(3)")->hasFocus(); }));
+  EXPECT_TRUE(screen->isVisible());
+}
+
 // The stock check counts the saved vouchers: a line beyond stock is refused, but a voucher
 // being modified is not held against its own saved lines.
 TEST_F(CaldernSale, StockCheckLeavesOutTheVoucherBeingModified) {

@@ -130,9 +130,11 @@ class PharmaSaleScreen : public CompanyTest {
 
 // Guards: the product proposes its first batch with balance, that balance as quantity and the
 // batch's rate; the picker's choice replaces it; the party's class chooses the series and the
-// invoice type; a line above the product's stock is refused.
+// invoice type; a line above the product's stock is refused; a new bill rounds as the company does.
 TEST_F(PharmaSaleScreen, ProductProposesItsBatchAndThePickerChangesIt) {
+  gDb->exsql(QStringLiteral("update company set roundoff = -1"));
   open();
+  EXPECT_TRUE(ctl<QCheckBox>(QStringLiteral("chkRound"))->isChecked()) << "a new bill takes the company's round-off";
   pickParty(QStringLiteral("C002"), QStringLiteral("Walk-in Patient"));
   EXPECT_EQ(text(QStringLiteral("txtSale(0)")), QStringLiteral("RT0001"));
   EXPECT_EQ(ctl<QComboBox>(QStringLiteral("CmbInvType"))->currentText(), QStringLiteral("Retail"));
@@ -178,6 +180,10 @@ TEST_F(PharmaSaleScreen, PrintSavesThenHandsTheBillOver) {
   EXPECT_EQ(text(QStringLiteral("txtSale(3)")), QStringLiteral("16.64"));
   EXPECT_EQ(text(QStringLiteral("lblGtot(6)")), QStringLiteral("230.05"));
   EXPECT_EQ(text(QStringLiteral("lblGtot(7)")), QStringLiteral("230.00"));
+  // Esc in the charges goes on to the VAT box, never out of the bill.
+  press(QStringLiteral("DbCboOchrg(0)"), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ctl(QStringLiteral("txtSale(3)"))->hasFocus(); }));
+  EXPECT_TRUE(screen->isVisible());
 
   press(QStringLiteral("txtSale(0)"), Qt::Key_F6);
   ASSERT_NE(screen->SavedVno, 0) << messages().last().toStdString();

@@ -94,6 +94,10 @@ TEST_F(PharmaReports, BatchStockAndNearExpiry) {
   Ctl<QRadioButton>(&near, "OptAll(0)")->click();
   Ctl<QPushButton>(&near, "cmdShow")->click();
   EXPECT_EQ(Column(*near.grid(), 2), (QStringList{"AZ01", "DL77", "BC10"}));
+  // The same brand chosen again narrows the list again.
+  Ctl<QRadioButton>(&near, "OptAll(1)")->click();
+  Choose(Ctl<DataCombo>(&near, "DbCboPrd(0)"), "Cipla");
+  EXPECT_EQ(Column(*near.grid(), 2), (QStringList{"AZ01", "BC10"}));
 }
 
 // The VAT book puts each pharmacy bill's buckets in their columns and totals them; the kinds

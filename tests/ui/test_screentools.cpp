@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -306,6 +307,23 @@ TEST_F(ScreenToolsCompanyTest, FillComboKeepsTheShownEntryAndUsesTheTableColumns
   EXPECT_EQ(combo.BoundText(), "P0");
   combo.setEditText("Nobody");
   EXPECT_EQ(combo.BoundText(), "");
+}
+
+// A list emptied quietly (signals blocked) must still report the entry it held when that
+// entry is chosen again, or a report's filter could not be chosen a second time.
+TEST_F(ScreenToolsCompanyTest, QuietlyEmptiedComboReportsTheSameEntryAgain) {
+  gDb->exsql("insert into accmst (accid, AcName, grpid) values ('P1', 'Patel Traders', 'BA025')");
+  DataCombo combo;
+  FillCombo("accmst", "accid", "acname", combo);
+  QStringList reported;
+  QObject::connect(&combo, &DataCombo::boundTextChanged, [&reported](const QString& key) { reported << key; });
+  combo.setBoundText("P1");
+  {
+    const QSignalBlocker quiet(&combo);
+    combo.setBoundText({});
+  }
+  combo.setBoundText("P1");
+  EXPECT_EQ(reported, (QStringList{"P1", "P1"}));
 }
 
 // Esc typed in a field must close the screen, as Esc on the screen itself does; other keys
