@@ -80,7 +80,9 @@ void frmExport::buildScreen() {
   buildLineExtras();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Marks & Nos"), QStringLiteral("Pkgs. Nos")});
   QWidget* charges = buildCharges();
-  layoutBody(layout, lineEntry, {details, exportPanel, challans}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {details, exportPanel, challans}, dbgrdsale_, charges, totals);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.loader = [this] {
     std::vector<ExportLine> lines = ReadExportLines(ScreenTrnNo);
@@ -254,14 +256,6 @@ QWidget* frmExport::buildChallans() {
   return frameChallan_;
 }
 
-QWidget* frmExport::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"},
-                                   {4, "VAT/TAX"}, {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
-  return box;
-}
 
 // --- Starting, loading and deleting --------------------------------------------------------
 

@@ -45,7 +45,6 @@ class frmExport : public BillScreen {
   QWidget* buildDetails();
   QWidget* buildExportPanel();
   QWidget* buildChallans();
-  QWidget* buildTotals();
   void buildLineExtras();
 
   void StartVoucher();

@@ -81,7 +81,9 @@ void frmSaleCaldern::buildScreen() {
   buildLineCombo();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Narr")});
   QWidget* charges = buildCharges();
-  layoutBody(layout, lineEntry, {details, challans_}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {details, challans_}, dbgrdsale_, charges, totals);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.loader = [this] {
     std::vector<CaldernLine> lines = ReadCaldernLines(ScreenTrnNo);
@@ -220,14 +222,6 @@ void frmSaleCaldern::buildLineCombo() {
   connect(dbcProd_, &QComboBox::currentTextChanged, this, [this] { showNarration(); });
 }
 
-QWidget* frmSaleCaldern::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Charges Before Tax"}, {3, "Taxable"},
-                                   {4, "VAT/TAX"}, {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
-  return box;
-}
 
 // --- Starting, loading and deleting --------------------------------------------------------
 
@@ -286,6 +280,10 @@ void frmSaleCaldern::deleteVoucher() {
   if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
     DeleteInvoice(OpenVno);
   Dirty = false;
+  startNewVoucher();
+}
+
+void frmSaleCaldern::startNewVoucher() {
   ClearCtls(this);
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
@@ -431,14 +429,8 @@ void frmSaleCaldern::save(bool print) {
 }
 
 void frmSaleCaldern::afterSave() {
-  ClearCtls(this);
-  cmbInvType_->setCurrentIndex(-1);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  FillVoucherCombos();
-  dbcCust_->setFocus();
+  startNewVoucher();
+  cmbInvType_->setCurrentIndex(-1);  // the next voucher has no invoice type until one is chosen
 }
 
 void registerCaldernSaleScreens() {

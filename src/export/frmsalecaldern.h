@@ -45,7 +45,6 @@ class frmSaleCaldern : public BillScreen {
   void buildScreen();
   QWidget* buildHeader();
   QWidget* buildDetails();
-  QWidget* buildTotals();
   void buildLineCombo();
 
   void StartVoucher();
@@ -53,6 +52,8 @@ class frmSaleCaldern : public BillScreen {
   void FillVoucherCombos();
   void LoadInvoice();
   void deleteVoucher();
+  // An empty new voucher: new scratch rows, no totals, the series' next number.
+  void startNewVoucher();
   void PartyPicked();
   void ProductPicked();
   bool ValidateLine();

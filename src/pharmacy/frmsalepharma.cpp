@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "data/dclass.h"
+#include "data/dclass.h"  // SaveTransaction around the reload
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/rates.h"
@@ -264,8 +264,7 @@ void frmSalePHARMA::NewTempRows() {
   const bool inclusive = chkInclus_->isChecked();  // kept from one bill to the next
   startScratchRows({QStringLiteral("tempprod"), QStringLiteral("tempochrg")});
   // The debit note starts without round-off, whatever the company's setting.
-  chkRound_->setChecked(!debitNote() && gDb &&
-                        gDb->scalar(QStringLiteral("select roundoff from company limit 1")).toInt() != 0);
+  chkRound_->setChecked(!debitNote() && gDb && CompanyRoundsOff());
   chkInclus_->setChecked(inclusive && !debitNote());
   lineEdit_.reset();
   lineEdit_.load();
@@ -340,12 +339,12 @@ void frmSalePHARMA::HLP() {
 }
 
 void frmSalePHARMA::PartyPicked(const QString& key) {
-  const Recordset party = gDb->openrset(QStringLiteral("select cdamt, tinno from accmst where accid = ?"), {key});
-  line_.txtprd[5]->setText(NumberText(party.empty() ? 0 : party.number(QStringLiteral("cdamt"))));
+  const PharmaParty party = ReadPharmaParty(key);
+  line_.txtprd[5]->setText(NumberText(party.creditLimit));
   Dirty = true;
   if (debitNote()) return;  // a supplier's note keeps the series proposed for it
   // A registered dealer gets the tax-invoice series, anyone else the retail one.
-  const bool registered = !party.empty() && !party.text(QStringLiteral("tinno")).trimmed().isEmpty();
+  const bool registered = party.registered;
   const int invoiceClass = registered ? 1 : 2;
   const SeriesProposal series = SetSeries(VoucherType, invoiceClass);
   if (series.count == 1) {

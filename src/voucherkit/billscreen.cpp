@@ -93,6 +93,12 @@ void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer
   DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 }
 
+QWidget* BillScreen::buildTypedTaxTotals(std::initializer_list<TotalsRow> rows) {
+  QWidget* box = BuildTotalsPanel(this, rows, lblGtot_, &txtSale_[3]);
+  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
+  return box;
+}
+
 void BillScreen::watchKeys() {
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }

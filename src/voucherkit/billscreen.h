@@ -20,6 +20,7 @@
 #include "voucherkit/core/invoicecalc.h"
 #include "voucherkit/core/scratchlines.h"
 #include "voucherkit/lineentry.h"
+#include "voucherkit/totalspanel.h"
 
 class DataCombo;
 class DateEdit;
@@ -77,6 +78,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   void watchKeys();
   // The company's options: the branch and, on a bill with lines, reels, rate per and packings.
   void applyCompanyOptions();
+
+  // The totals panel of `rows` whose tax is the box txtSale(3): a tax typed there is kept
+  // (retax) until the next line or charge works it out again.
+  QWidget* buildTypedTaxTotals(std::initializer_list<voucherkit::TotalsRow> rows);
 
   // --- The voucher ----------------------------------------------------------------------
   // A new instance of the screen's scratch rows: a new transaction number, its rows of

@@ -130,9 +130,11 @@ class PharmaSaleScreen : public CompanyTest {
 
 // Guards: the product proposes its first batch with balance, that balance as quantity and the
 // batch's rate; the picker's choice replaces it; the party's class chooses the series and the
-// invoice type; a line above the product's stock is refused.
+// invoice type; a line above the product's stock is refused; a new bill rounds as the company does.
 TEST_F(PharmaSaleScreen, ProductProposesItsBatchAndThePickerChangesIt) {
+  gDb->exsql(QStringLiteral("update company set roundoff = -1"));
   open();
+  EXPECT_TRUE(ctl<QCheckBox>(QStringLiteral("chkRound"))->isChecked()) << "a new bill takes the company's round-off";
   pickParty(QStringLiteral("C002"), QStringLiteral("Walk-in Patient"));
   EXPECT_EQ(text(QStringLiteral("txtSale(0)")), QStringLiteral("RT0001"));
   EXPECT_EQ(ctl<QComboBox>(QStringLiteral("CmbInvType"))->currentText(), QStringLiteral("Retail"));

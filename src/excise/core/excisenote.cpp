@@ -1,8 +1,6 @@
 // The excise credit and debit note's save, reload and deletion; see excisenote.h.
 #include "excise/core/excisenote.h"
 
-#include <set>
-#include <utility>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -22,52 +20,23 @@ InvoiceTotals ExciseNoteTotals(double linesTotal, double excise, const ChargeSum
 
 namespace {
 
-// The stack entries a save or deletion moved, checked before it commits.
-using StackKeys = std::set<std::pair<long long, int>>;
-
 // +1 when the note's lines give goods back to their stack entries (credit), -1 when they
 // take them out (debit).
-double Direction(const QString& vtype) { return IsCreditNote(vtype) ? 1.0 : -1.0; }
-
-// Moves the stack entry of each stock line of voucher `vno` by its qty, duty and cess, in
-// direction `sign`.
-void MoveLines(long long vno, double sign, StackKeys& moved) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select ifnull(vnoex, 0) as vnoex, ifnull(srnoex, 0) as srnoex, qty, tduty, cessval "
-                     "from invstk where vno = ? order by srno"),
-      {vno});
-  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
-    const long long stackVno = rs.at(r, "vnoex").toLongLong();
-    const int stackSrno = rs.at(r, "srnoex").toInt();
-    if (stackVno == 0) continue;
-    const StackBalance by{Val(rs.at(r, "qty")), Val(rs.at(r, "tduty")), Val(rs.at(r, "cessval"))};
-    if (sign > 0)
-      AddBackStack(stackVno, stackSrno, by);
-    else
-      DrawDownStack(stackVno, stackSrno, by);
-    moved.insert({stackVno, stackSrno});
-  }
-}
+int Direction(const QString& vtype) { return IsCreditNote(vtype) ? 1 : -1; }
 
 // Undoes what stored note `vno` did to its stack entries.
 void UndoStoredNote(long long vno, const QString& vtype, StackKeys& moved) {
-  MoveLines(vno, -Direction(vtype), moved);
+  MoveStackByLines(vno, -Direction(vtype), &moved);
 }
 
 // True (and the save refused with the message) when a moved stack entry's quantity fell below
 // zero.
 bool Overdrawn(const StackKeys& moved) {
-  for (const auto& [vno, srno] : moved) {
-    const Recordset rs = gDb->openrset(
-        QStringLiteral("select stacked.qty, masvoucher.BillNo from stacked left join masvoucher "
-                       "on stacked.vno = masvoucher.vno where stacked.vno = ? and stacked.srno = ?"),
-        {vno, srno});
-    if (rs.empty() || Round(rs.number("qty"), 3) >= 0) continue;
-    MsgBox(QString::fromLatin1(kStackOverdrawn).arg(rs.text("BillNo")), MsgButtons::Ok, MsgIcon::Exclamation);
-    gDb->RefuseSave();
-    return true;
-  }
-  return false;
+  const auto left = FirstOverdrawn(moved);
+  if (!left) return false;
+  MsgBox(QString::fromLatin1(kStackOverdrawn).arg(left->billNo), MsgButtons::Ok, MsgIcon::Exclamation);
+  gDb->RefuseSave();
+  return true;
 }
 
 // The bill's duty columns and each stock line's stack entry, duty and cess, then the lines'
@@ -86,7 +55,7 @@ void WriteExciseRows(const ExciseNote& note, long long vno, StackKeys& moved) {
                    "ifnull(t.srnoex, 0), ifnull(t.tduty, 0), ifnull(t.cessval, 0) from tempprod t "
                    "where t.trnno = ? and t.partname = ? and t.srno = invstk.srno) where vno = ?"),
                {doc.trnno, gMachine, vno});
-  if (!gErrFlag) MoveLines(vno, Direction(doc.kind.vtype), moved);
+  if (!gErrFlag) MoveStackByLines(vno, Direction(doc.kind.vtype), &moved);
   if (!gErrFlag) Overdrawn(moved);
 }
 

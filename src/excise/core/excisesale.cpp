@@ -1,7 +1,6 @@
 // The excise sales invoice's save, reload and deletion; see excisesale.h.
 #include "excise/core/excisesale.h"
 
-#include <set>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -39,35 +38,18 @@ void WriteExciseColumns(const ExciseSale& s, long long vno) {
              {doc.trnno, gMachine, vno});
 }
 
-// Takes every line's quantity, duty and cess off its stack entry. Another workstation may have
-// drawn on an entry since the line was keyed: an entry left below nothing refuses the save.
-void ConsumeDutyStock(long long trnno) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select vnoex, srnoex, qty, tduty, cessval from tempprod where trnno = ? and partname = ? "
-                     "and ifnull(vnoex, 0) <> 0 order by srno"),
-      {trnno, gMachine});
-  std::set<std::pair<long long, int>> drawn;
-  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
-    const long long vno = rs.at(r, "vnoex").toLongLong();
-    const int srno = rs.at(r, "srnoex").toInt();
-    DrawDownStack(vno, srno, {Val(rs.at(r, "qty")), Val(rs.at(r, "tduty")), Val(rs.at(r, "cessval"))});
-    drawn.insert({vno, srno});
-  }
-  for (const auto& [vno, srno] : drawn) {
-    if (gErrFlag) return;
-    const Recordset left = gDb->openrset(
-        QStringLiteral("select stacked.qty, masvoucher.BillNo, Products.ProdName from (stacked inner join invstk on "
-                       "stacked.vno = invstk.vno and stacked.srno = invstk.srno) inner join masvoucher on "
-                       "stacked.vno = masvoucher.vno left join Products on invstk.prodid = Products.prodid "
-                       "where stacked.vno = ? and stacked.srno = ?"),
-        {vno, srno});
-    if (left.empty() || Round(left.number("qty"), 6) >= 0) continue;
-    MsgBox(QStringLiteral("%1\n%2, Pur. Inv %3: the balance is now %4.")
-               .arg(QString::fromLatin1(kOverBalance), left.text("ProdName"), left.text("BillNo"),
-                    Fmt2(left.number("qty") + 0.0)),
-           MsgButtons::Ok, MsgIcon::Exclamation);
-    gDb->RefuseSave();
-  }
+// Takes every saved line's quantity, duty and cess off its stack entry. Another workstation may
+// have drawn on an entry since the line was keyed: an entry left below nothing refuses the save.
+void ConsumeDutyStock(long long vno) {
+  StackKeys drawn;
+  MoveStackByLines(vno, -1, &drawn);
+  if (gErrFlag) return;
+  const auto left = FirstOverdrawn(drawn);
+  if (!left) return;
+  MsgBox(QStringLiteral("%1\n%2, Pur. Inv %3: the balance is now %4.")
+             .arg(QString::fromLatin1(kOverBalance), left->prodName, left->billNo, Fmt2(left->qty)),
+         MsgButtons::Ok, MsgIcon::Exclamation);
+  gDb->RefuseSave();
 }
 
 }  // namespace
@@ -77,19 +59,12 @@ long long SaveExciseSale(const ExciseSale& sale) {
   doc.beforeReplace = [](long long oldVno) { RestoreDutyStock(oldVno); };
   doc.afterRows = [&sale](long long vno) {
     WriteExciseColumns(sale, vno);
-    if (!gErrFlag) ConsumeDutyStock(sale.doc.trnno);
+    if (!gErrFlag) ConsumeDutyStock(vno);
   };
   return SaveInvoice(doc);
 }
 
-void RestoreDutyStock(long long vno) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select vnoex, srnoex, qty, tduty, cessval from invstk where vno = ? and ifnull(vnoex, 0) <> 0"),
-      {vno});
-  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r)
-    AddBackStack(rs.at(r, "vnoex").toLongLong(), rs.at(r, "srnoex").toInt(),
-                 {Val(rs.at(r, "qty")), Val(rs.at(r, "tduty")), Val(rs.at(r, "cessval"))});
-}
+void RestoreDutyStock(long long vno) { MoveStackByLines(vno, 1); }
 
 bool DeleteExciseSale(long long vno) { return DeleteInvoice(vno, [](long long v) { RestoreDutyStock(v); }); }
 

@@ -66,6 +66,33 @@ void DrawDownStack(long long vno, int srno, const StackBalance& issued) { MoveSt
 
 void AddBackStack(long long vno, int srno, const StackBalance& returned) { MoveStack(vno, srno, returned, 1); }
 
+void MoveStackByLines(long long vno, int sign, StackKeys* moved) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select vnoex, srnoex, qty, tduty, cessval from invstk where vno = ? and ifnull(vnoex, 0) <> 0 "
+                     "order by srno"),
+      {vno});
+  for (int r = 0; r < rs.recordCount() && !gErrFlag; ++r) {
+    const long long stackVno = rs.at(r, "vnoex").toLongLong();
+    const int stackSrno = rs.at(r, "srnoex").toInt();
+    MoveStack(stackVno, stackSrno, {Val(rs.at(r, "qty")), Val(rs.at(r, "tduty")), Val(rs.at(r, "cessval"))}, sign);
+    if (moved) moved->insert({stackVno, stackSrno});
+  }
+}
+
+std::optional<OverdrawnEntry> FirstOverdrawn(const StackKeys& moved) {
+  for (const auto& [vno, srno] : moved) {
+    const Recordset rs = gDb->openrset(
+        QStringLiteral("select stacked.qty, masvoucher.BillNo, Products.ProdName from (stacked left join invstk on "
+                       "stacked.vno = invstk.vno and stacked.srno = invstk.srno) left join masvoucher on "
+                       "stacked.vno = masvoucher.vno left join Products on invstk.prodid = Products.prodid "
+                       "where stacked.vno = ? and stacked.srno = ?"),
+        {vno, srno});
+    if (rs.empty() || Round(rs.number("qty"), 6) >= 0) continue;
+    return OverdrawnEntry{rs.text("BillNo"), rs.text("ProdName"), rs.number("qty") + 0.0};
+  }
+  return std::nullopt;
+}
+
 Rg23Number NextRg23Number() {
   const Recordset rs = gDb->openrset(QStringLiteral(
       "select stacked.rg23pgno, stacked.rg23entry from stacked inner join masvoucher on stacked.vno = masvoucher.vno"));

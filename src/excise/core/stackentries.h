@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace excise {
 
@@ -44,6 +47,23 @@ void CreatePurchaseStackEntries(long long trnno, const QString& machine, long lo
 // Relative updates of exactly one stack entry; an unknown key changes nothing.
 void DrawDownStack(long long vno, int srno, const StackBalance& issued);
 void AddBackStack(long long vno, int srno, const StackBalance& returned);
+
+// The stack entries one save or deletion moved, checked before it commits.
+using StackKeys = std::set<std::pair<long long, int>>;
+
+// Moves the stack entry of each stock line of saved voucher `vno` by the line's quantity, duty
+// and cess: `sign` +1 gives them back, -1 draws them out. Lines without an entry move nothing.
+// Each entry moved is added to `moved` when given.
+void MoveStackByLines(long long vno, int sign, StackKeys* moved = nullptr);
+
+// A stack entry left below nothing by a save: another workstation may have drawn on it since
+// the lines were keyed, or the goods a note gave back were issued meanwhile.
+struct OverdrawnEntry {
+  QString billNo, prodName;
+  double qty = 0;
+};
+// The first of `moved` whose quantity is now below zero, if any.
+std::optional<OverdrawnEntry> FirstOverdrawn(const StackKeys& moved);
 
 // The next page and entry over every stack entry that has a voucher, each from its own
 // maximum; a missing or non-numeric value counts as 0.

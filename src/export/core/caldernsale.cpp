@@ -43,12 +43,7 @@ std::vector<CaldernLine> ReadCaldernLines(long long trnno) {
 }
 
 void WriteCaldernLine(long long trnno, long long replaceRowid, const CaldernLine& line) {
-  WriteScratchLine(trnno, replaceRowid, line);
-  const long long rowid =
-      replaceRowid != 0 ? replaceRowid
-                        : gDb->scalar(QStringLiteral("select max(rowid) from tempprod where trnno = ? and partname = ?"),
-                                      {trnno, gMachine})
-                              .toLongLong();
+  const long long rowid = WriteScratchLine(trnno, replaceRowid, line);
   gDb->exsql(QStringLiteral("update tempprod set narr = ? where rowid = ?"), {line.narr, rowid});
 }
 

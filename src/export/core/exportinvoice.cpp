@@ -88,12 +88,7 @@ std::vector<ExportLine> ReadExportLines(long long trnno) {
 }
 
 void WriteExportLine(long long trnno, long long replaceRowid, const ExportLine& line) {
-  WriteScratchLine(trnno, replaceRowid, line);
-  const long long rowid =
-      replaceRowid != 0 ? replaceRowid
-                        : gDb->scalar(QStringLiteral("select max(rowid) from tempprod where trnno = ? and partname = ?"),
-                                      {trnno, gMachine})
-                              .toLongLong();
+  const long long rowid = WriteScratchLine(trnno, replaceRowid, line);
   gDb->exsql(QStringLiteral("update tempprod set jobno = ?, arate = ?, eduty = ?, Qtypack = ? where rowid = ?"),
              {line.packages, line.netWt, line.grossWt, line.seq, rowid});
 }

@@ -270,3 +270,13 @@ StoredPharmaHeader LoadPharmaInvoice(long long vno, long long trnno) {
 bool DeletePharmaInvoice(long long vno) {
   return DeleteInvoice(vno, [](long long old) { ReverseBatchIssue(old); });
 }
+
+PharmaParty ReadPharmaParty(const QString& accid) {
+  const Recordset rs = gDb->openrset(QStringLiteral("select cdamt, tinno from accmst where accid = ?"), {accid});
+  if (rs.empty()) return {};
+  return {rs.number(QStringLiteral("cdamt")), !rs.text(QStringLiteral("tinno")).trimmed().isEmpty()};
+}
+
+bool CompanyRoundsOff() {
+  return gDb->scalar(QStringLiteral("select ifnull(roundoff, 0) from company limit 1")).toInt() != 0;
+}

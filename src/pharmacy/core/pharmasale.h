@@ -64,6 +64,16 @@ BatchProposal ProposeBatch(const PharmaIssueKind& kind, const QString& prodid, c
 std::optional<BatchProposal> ChosenBatch(const QString& prodid, const QString& batchNo,
                                          std::optional<double> rate = std::nullopt);
 
+// What picking a customer gives the bill: its credit limit, and whether it is a registered
+// dealer (it has a tax registration number), which takes the tax-invoice series.
+struct PharmaParty {
+  double creditLimit = 0;
+  bool registered = false;
+};
+PharmaParty ReadPharmaParty(const QString& accid);
+// Whether the company rounds its sales bills off: a new bill starts with "Round Off" so.
+bool CompanyRoundsOff();
+
 // The totals of the instance's lines (joined to their products) and charges.
 struct PharmaFigures {
   PharmaTotals lines;   // buckets and display totals

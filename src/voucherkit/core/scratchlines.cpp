@@ -39,10 +39,11 @@ std::vector<LineRow> ReadScratchLines(long long trnno) {
   return lines;
 }
 
-void WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& l) {
+long long WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& l) {
   const SqlParams values{l.prodid, l.product, l.qty, l.rate, l.disc, l.total, l.catname, l.packid, l.reels,
                          l.ratePer, l.desc};
   SaveTransaction save(*gDb);
+  long long rowid = replaceRowid;
   if (replaceRowid != 0) {
     gDb->exsql(QStringLiteral("update tempprod set prodid = ?, PRODUCT = ?, qty = ?, rate = ?, disc = ?, Total = ?, "
                               "catname = ?, packid = ?, mqty = ?, taxrate = ?, ProdDesc = ? where rowid = ?"),
@@ -53,8 +54,10 @@ void WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& l)
                               "mqty, taxrate, ProdDesc, trnno, partname, srno, VnoCh, VnoOrd) "
                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
                SqlParams(values) << trnno << gMachine << srno);
+    rowid = gDb->lastInsertId();
   }
   save.commit();
+  return rowid;
 }
 
 void DeleteScratchLine(long long rowid) {

@@ -25,8 +25,9 @@ QStringList LineCells(const LineRow& line);
 // The instance's lines, in their order.
 std::vector<LineRow> ReadScratchLines(long long trnno);
 // Writes a line as keyed: over the line `replaceRowid`, or (0) as a new line numbered after
-// every line of the instance. `line.rowid` is not read. One transaction.
-void WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& line);
+// every line of the instance. `line.rowid` is not read. One transaction. Returns the row
+// written (for a screen that keeps more columns of its own on it).
+long long WriteScratchLine(long long trnno, long long replaceRowid, const LineRow& line);
 // The newest line of the instance on this workstation (the one just added), 0 when none.
 long long LastScratchLine(long long trnno);
 // Removes one line. One transaction.
