@@ -116,9 +116,25 @@ EditionTraits DecideTraits(const QString& edition, bool pharma) {
       {"ZORR", "InvoiceZVR.rpt"}};
   for (const auto& [name, file] : templates)
     if (is(name)) t.invoiceTemplate = QLatin1String(file);
-  if (t.caldern) t.saleScreen = QStringLiteral("frmSaleCaldern");
-  else if (pharma) t.saleScreen = QStringLiteral("frmSalePHARMA");
-  else if (t.mirvel) t.saleScreen = QStringLiteral("frmSaleMirvel");
+  // The sales invoice screens in the order they are tested: the first that holds opens from
+  // the menu and the voucher list, the first that holds with a toolbar screen from the toolbar.
+  // CALDERN comes before the pharmacy trade and keeps the standard invoice on its toolbar;
+  // MIRVEL comes after it.
+  const struct {
+    bool holds;
+    const char* menu;
+    const char* toolbar;  // nullptr: the toolbar looks further
+  } saleScreens[] = {
+      {t.caldern, "frmSaleCaldern", nullptr},
+      {pharma, "frmSalePHARMA", "frmSalePHARMA"},
+      {t.mirvel, "frmSaleMirvel", "frmSaleMirvel"},
+  };
+  bool menuChosen = false, toolChosen = false;
+  for (const auto& s : saleScreens) {
+    if (!s.holds) continue;
+    if (!menuChosen) t.saleScreen = QLatin1String(s.menu), menuChosen = true;
+    if (!toolChosen && s.toolbar) t.toolSaleScreen = QLatin1String(s.toolbar), toolChosen = true;
+  }
   if (t.lineModelSerial) t.exciseSaleScreen = QStringLiteral("frmSaleExQav");
   return t;
 }

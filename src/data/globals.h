@@ -105,8 +105,10 @@ struct EditionTraits {
   LinePricing pricing = LinePricing::Quantity;
   // The edition's own invoice template ("" for the trade's or the standard one).
   QString invoiceTemplate;
-  // The sales invoice screen the menu and the voucher list open, and the excise one.
+  // The sales invoice screen the menu and the voucher list open, the one the toolbar's "SALE"
+  // button opens, and the excise one.
   QString saleScreen = QStringLiteral("frmSale");
+  QString toolSaleScreen = QStringLiteral("frmSale");
   QString exciseSaleScreen = QStringLiteral("frmSaleEx");
 
   // DRAVIK: the pharmacy invoice goes to the edition's own printing program, in as many copies

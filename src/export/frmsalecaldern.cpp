@@ -37,7 +37,7 @@ using namespace voucherwidgets;
 
 namespace {
 const QString kKeyHints =
-    QStringLiteral(" F1 - Help   F2 - New   F3 - Modify   F5 - Save   Esc - Exit ");
+    QStringLiteral(" F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
@@ -19,6 +18,7 @@
 #include "data/vouchers.h"
 #include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/purchaseinvoice.h"
+#include "invoicing/purchasechallanframe.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/buffergrid.h"
@@ -116,26 +116,13 @@ QWidget* frmPurchase::buildHeader() {
 }
 
 QWidget* frmPurchase::buildChallans() {
-  frameChallan_ = new QGroupBox(QStringLiteral("Challans"), this);
-  frameChallan_->setObjectName(QStringLiteral("FrameChallan"));
-  auto* g = new QGridLayout(frameChallan_);
-  listview_ = new QTreeWidget(frameChallan_);
-  listview_->setObjectName(QStringLiteral("listview"));
-  listview_->setHeaderLabels({QStringLiteral("Challan No."), QStringLiteral("Date")});
-  listview_->setRootIsDecorated(false);
-  auto* all = Button(QStringLiteral("All"), frameChallan_, QStringLiteral("CmdSelectAll"));
-  auto* ok = Button(QStringLiteral("OK"), frameChallan_, QStringLiteral("CmdOK"));
-  auto* back = Button(QStringLiteral("BACK"), frameChallan_, QStringLiteral("Command3"));
-  g->addWidget(listview_, 0, 0, 1, 3);
-  g->addWidget(all, 1, 0);
-  g->addWidget(ok, 1, 1);
-  g->addWidget(back, 1, 2);
-  frameChallan_->setVisible(false);
-  connect(all, &QPushButton::clicked, this, [this] {
-    for (int i = 0; i < listview_->topLevelItemCount(); ++i) listview_->topLevelItem(i)->setCheckState(0, Qt::Checked);
+  frameChallan_ = new PurchaseChallanFrame(
+      this, [this] { return ScreenTrnNo; }, [this] { return lookupTag(QStringLiteral("lblAcc")); });
+  connect(frameChallan_, &PurchaseChallanFrame::imported, this, [this] {
+    lineEdit_.load();
+    itemTotal();
+    computeTotals();
   });
-  connect(ok, &QPushButton::clicked, this, &frmPurchase::importChallans);
-  connect(back, &QPushButton::clicked, this, [this] { frameChallan_->setVisible(false); });
   return frameChallan_;
 }
 
@@ -218,37 +205,7 @@ void frmPurchase::removeLine() { lineEdit_.remove(); }
 
 // --- Challans ----------------------------------------------------------------------------
 
-void frmPurchase::FillList() {
-  const Recordset rs = PurchaseChallans(lookupTag(QStringLiteral("lblAcc")));
-  listview_->clear();
-  if (rs.recordCount() == 0) return Info(QStringLiteral("Challan does not exist for this Customer"));
-  for (int r = 0; r < rs.recordCount(); ++r) {
-    auto* item = new QTreeWidgetItem(listview_, {rs.at(r, "billno").toString(),
-                                                 ShowDate(DateFromSql(rs.at(r, "trndate")))});
-    item->setData(0, Qt::UserRole, rs.at(r, "vno"));
-    item->setCheckState(0, Qt::Unchecked);
-  }
-  frameChallan_->setVisible(true);
-  listview_->setFocus();
-}
-
-void frmPurchase::importChallans() {
-  std::vector<ChallanPick> picks;
-  for (int i = 0; i < listview_->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = listview_->topLevelItem(i);
-    if (item->checkState(0) == Qt::Checked) picks.push_back({i + 1, item->data(0, Qt::UserRole).toLongLong()});
-  }
-  if (picks.empty()) return Info(QStringLiteral("Please Select Challan"));
-  {
-    SaveTransaction import(*gDb);
-    ImportPurchaseChallans(ScreenTrnNo, picks);
-    import.commit();
-  }
-  frameChallan_->setVisible(false);
-  lineEdit_.load();
-  itemTotal();
-  computeTotals();
-}
+void frmPurchase::FillList() { frameChallan_->FillList(); }
 
 // --- Save --------------------------------------------------------------------------------
 

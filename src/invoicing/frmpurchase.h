@@ -11,8 +11,7 @@
 #include "invoicing/core/invoicesave.h"
 #include "invoicing/purchasebillscreen.h"
 
-class QGroupBox;
-class QTreeWidget;
+class PurchaseChallanFrame;
 
 class frmPurchase : public PurchaseBillScreen {
   Q_OBJECT
@@ -42,12 +41,10 @@ class frmPurchase : public PurchaseBillScreen {
   QWidget* buildTotals();
 
   void ProductPicked();
-  void importChallans();
 
   InvoiceDocument document() const;
 
-  QGroupBox* frameChallan_ = nullptr;
-  QTreeWidget* listview_ = nullptr;
+  PurchaseChallanFrame* frameChallan_ = nullptr;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };
 

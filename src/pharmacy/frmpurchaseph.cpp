@@ -1,6 +1,8 @@
 // The pharmacy purchase and credit note screens; see frmpurchaseph.h.
 #include "pharmacy/frmpurchaseph.h"
 
+#include "invoicing/purchasechallanframe.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,7 +90,13 @@ void frmPurchasePharma::buildScreen() {
   QWidget* charges = buildCharges();
   // The credit note keeps the charges of a loaded voucher but offers none to key.
   charges->setVisible(!creditNote());
-  layoutBody(layout, lineEntry, {details}, dbgrdsale_, charges, buildTotals());
+  challans_ = new PurchaseChallanFrame(
+      this, [this] { return ScreenTrnNo; }, [this] { return lookupTag(QStringLiteral("lblAcc")); });
+  connect(challans_, &PurchaseChallanFrame::imported, this, [this] {
+    lineEdit_.load();
+    computeTotals();
+  });
+  layoutBody(layout, lineEntry, {details, challans_}, dbgrdsale_, charges, buildTotals());
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = false;
   lineEdit_.clearExtras = [this] { clearLineBoxes(); };
@@ -215,7 +223,10 @@ void frmPurchasePharma::NewTempRows() {
   loadedAccount_.clear();
   buckets_ = {};
   lineEdit_.load();
+  challans_->setVisible(false);
 }
+
+void frmPurchasePharma::FillList() { challans_->FillList(); }
 
 void frmPurchasePharma::FillVoucherCombos() {
   FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,

@@ -12,6 +12,7 @@
 #include "pharmacy/core/pharmapurchase.h"
 #include "voucherkit/billscreen.h"
 
+class PurchaseChallanFrame;
 class QLabel;
 
 class frmPurchasePharma : public BillScreen {
@@ -24,6 +25,9 @@ class frmPurchasePharma : public BillScreen {
   // LookupHost: the account lookup wrote the party into lblAcc, the product lookup lblProd.
   void HLP() override;
   void PRDHLP() override;
+  // Lists the supplier's purchase challans that still hold stock, to take them over as lines;
+  // no control of the screen opens it.
+  void FillList();
 
   void onToolbar(const QString& key) override;
   // What the screen does each time it becomes active (in mode "D": the deletion).
@@ -70,6 +74,7 @@ class frmPurchasePharma : public BillScreen {
   QString loadedAccount_;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
   bool activated_ = false;
+  PurchaseChallanFrame* challans_ = nullptr;
 };
 
 // Registers the pharmacy purchase and credit note screens under their form names.

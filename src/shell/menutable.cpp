@@ -409,10 +409,7 @@ std::optional<ScreenTarget> ToolTarget(const QString& key) {
   if (k == "SUP") return open("frmcustomer", with("AccType", "BL023"));
   if (k == "PROD") return open("frmProductnew");
   if (k == "PURCH") return open(gPharma ? "frmPurchasePHARMA" : "frmPurchase");
-  if (k == "SALE") {
-    if (gPharma) return open("frmSalePHARMA");
-    return open(Traits().mirvel ? "frmSaleMirvel" : "frmSale");
-  }
+  if (k == "SALE") return open(Traits().toolSaleScreen);
   if (k == "RECEP") return open("frmrect", with("GblVType", "RECEIPT"));
   if (k == "PAY") return open("frmrect", with("GblVType", "PAYMENTS"));
   if (k == "JOUR") return open("frmJournal", with("TYP", "JOUR"));

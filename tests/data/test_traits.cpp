@@ -51,6 +51,30 @@ TEST(Traits, EachCodeTurnsOnItsOwn) {
   }
 }
 
+// Guards: the menu and the toolbar opening another sales screen than their order of tests
+// gives: CALDERN before the pharmacy trade on the menu only, MIRVEL after it on both.
+TEST(Traits, SaleScreensOfMenuAndToolbar) {
+  struct Case {
+    const char* code;
+    bool pharma;
+    const char* menu;
+    const char* toolbar;
+  };
+  const Case cases[] = {
+      {"STD", false, "frmSale", "frmSale"},
+      {"STD", true, "frmSalePHARMA", "frmSalePHARMA"},
+      {"CALDERN", false, "frmSaleCaldern", "frmSale"},
+      {"CALDERN", true, "frmSaleCaldern", "frmSalePHARMA"},
+      {"MIRVEL", false, "frmSaleMirvel", "frmSaleMirvel"},
+      {"MIRVEL", true, "frmSalePHARMA", "frmSalePHARMA"},
+  };
+  for (const Case& c : cases) {
+    const EditionTraits t = DecideTraits(QString::fromLatin1(c.code), c.pharma);
+    EXPECT_EQ(t.saleScreen, QLatin1String(c.menu)) << c.code << c.pharma;
+    EXPECT_EQ(t.toolSaleScreen, QLatin1String(c.toolbar)) << c.code << c.pharma;
+  }
+}
+
 // Guards: traits kept from an earlier edition or trade after a test (or a start-up) changed
 // gEdition or gPharma.
 TEST(Traits, FollowTheBuildSettings) {

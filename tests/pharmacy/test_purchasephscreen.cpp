@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QGroupBox>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "../invoicing/purchasefixture.h"
 #include "../masters/screentest.h"
 #include "data/values.h"
 #include "pharmacy/frmpurchaseph.h"
@@ -198,6 +201,40 @@ TEST_F(PharmaPurchaseScreen, ModifyAndDeleteMoveTheBatch) {
   QTRY_VERIFY(messages().saw("Deleted"));
   EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "B1", 120), 0);
   EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {modified}).toInt(), 0);
+}
+
+// Guards the challan list of the pharmacy purchase: the supplier's purchase challans are
+// offered, nothing is taken without a tick, and the ticked one's lines become the bill's lines
+// and are totalled.
+TEST_F(PharmaPurchaseScreen, ChallanListTakesTheTickedChallansLines) {
+  const long long ch = fixture::Challan("SUP01", "DC/7", QDate(2024, 3, 2), {{"P1", 10, 50}});
+  fixture::Challan("CUS01", "DC/8", QDate(2024, 3, 3), {{"P1", 4, 50}});
+  open(Kind::Purchase);
+  header("SUP01", "Medi Distributors", "PURVAT", "MD/2");
+  messages().clear();
+  screen->FillList();
+  auto* frame = ctl<QGroupBox>("FrameChallan");
+  ASSERT_TRUE(frame->isVisible());
+  auto* list = ctl<QTreeWidget>("listview");
+  ASSERT_EQ(list->topLevelItemCount(), 1) << "another party's challan is not offered";
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "DC/7");
+  QTest::mouseClick(ctl<QPushButton>("CmdOK"), Qt::LeftButton);
+  EXPECT_TRUE(messages().saw("Please Select Challan"));
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+  QTest::mouseClick(ctl<QPushButton>("CmdSelectAll"), Qt::LeftButton);
+  QTest::mouseClick(ctl<QPushButton>("CmdOK"), Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+  EXPECT_EQ(Scalar("select prodid || ':' || qty || ':' || VnoCh from tempprod where trnno = ?", {screen->ScreenTrnNo})
+                .toString(),
+            QString("P1:10.0:%1").arg(ch));
+  EXPECT_EQ(text("lblGtot(0)"), "500.00 ");
+
+  // A supplier without challans is told so and no frame opens.
+  header("PURVAT", "Purchase VAT", "PURVAT", "MD/3");
+  messages().clear();
+  screen->FillList();
+  EXPECT_TRUE(messages().saw("Challan does not exist for this Customer"));
 }
 
 }  // namespace
