@@ -81,25 +81,6 @@ void PurchaseBillScreen::connectSupplierHeader(QPushButton* cmdProfile, QPushBut
   });
 }
 
-QWidget* PurchaseBillScreen::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 5, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Receive Date"), frame3_, QStringLiteral("Label10")), 4, 3);
-  g->addWidget(dtPicker_[5], 4, 4);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 5, 0);
-  g->addWidget(txtSale_[9], 5, 1, 1, 4);
-  g->addWidget(cmdBack, 5, 5);
-  frame3_->setVisible(false);
-  connect(cmdBack, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(false);
-    line_.cmdProd->setFocus();
-  });
-  return frame3_;
-}
-
 // --- Starting, activating and deleting ---------------------------------------------------------
 
 void PurchaseBillScreen::FillVoucherCombos() {

@@ -1,8 +1,8 @@
 // What the purchase invoice screens share over the bill screen: the supplier's side of the
-// header and what its controls do, the "Purchase Details" frame with the receive date, opening
-// in the mode the opener set, the first activation, the toolbar (a purchase is the supplier's
-// bill: it is saved, never printed) and the deletion. Each screen keeps its own lines and
-// lists, its load, its delete and its save.
+// header and what its controls do (the "Purchase Details" frame itself is BillScreen's),
+// opening in the mode the opener set, the first activation, the toolbar (a purchase is the
+// supplier's bill: it is saved, never printed) and the deletion. Each screen keeps its own
+// lines and lists, its load, its delete and its save.
 #pragma once
 
 #include <QString>
@@ -38,8 +38,6 @@ class PurchaseBillScreen : public BillScreen {
   // the receive date following the invoice date, the totals again on another purchase account,
   // and `cmdPurch` opening the purchase details.
   void connectSupplierHeader(QPushButton* cmdProfile, QPushButton* cmdPurch);
-  // The "Purchase Details" frame (Frame3): the goods details and the receive date.
-  QWidget* buildDetails();
 
   // The lists of a purchase: the purchase accounts, the screen's own (fillOwnLists), the
   // charges' accounts, salesmen and branches, and for a new purchase the series number.
