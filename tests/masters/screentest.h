@@ -55,6 +55,13 @@ inline void BreakWrites(const QString& table, const QString& event = QStringLite
 
 inline QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
 
+// A key on the named control after focusing it, with what the key posts handled.
+inline void KeyOn(QWidget* screen, const QString& field, Qt::Key key) {
+  Ctl(screen, field)->setFocus();
+  QTest::keyClick(Ctl(screen, field), key);
+  QApplication::processEvents();
+}
+
 // The screen a test keys into: shown as the menu shows it, its controls found by name, keys
 // sent to them, and closed again without the "save changes?" question. A fixture derives from
 // it beside its company fixture.
