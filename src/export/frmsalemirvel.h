@@ -55,7 +55,6 @@ class frmSaleMirvel : public BillScreen {
   QWidget* buildImport();
   QWidget* buildLines();
   QWidget* buildSaleCharges();
-  QWidget* buildTotals();
 
   void StartVoucher();
   void NewTempRows();

@@ -94,7 +94,9 @@ void frmSale::buildScreen() {
   QWidget* lineEntry = buildLines();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
   QWidget* charges = buildSaleCharges();
-  layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, totals);
 
   watchKeys();
   std::vector<QLineEdit*> boxes;
@@ -361,15 +363,6 @@ QWidget* frmSale::buildSaleCharges() {
   };
   lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
-  return box;
-}
-
-QWidget* frmSale::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
-                                   {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
   return box;
 }
 

@@ -67,7 +67,6 @@ class frmSale : public BillScreen {
   QWidget* buildDetails();
   QWidget* buildLines();
   QWidget* buildSaleCharges();
-  QWidget* buildTotals();
   QWidget* buildConsignee();
   QWidget* buildSwitches();
   void applySaleOptions();
