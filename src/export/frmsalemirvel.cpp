@@ -223,7 +223,7 @@ QWidget* frmSaleMirvel::buildLines() {
   connect(cmdetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.trimmed().isEmpty()) return Info(QStringLiteral("Select Product"));
-    if (!lineEdit_.editing() && productOnScreen(product))
+    if (!lineEdit_.editing() && lineEdit_.holds(product))
       return Info(QStringLiteral("Same Product Cannot be selected again"));
     Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
                                                  {QStringLiteral("Transaction"), ScreenTrnNo},
@@ -373,14 +373,9 @@ void frmSaleMirvel::PRDHLP() {
   NextCtl(line_.cmdProd, this);
 }
 
-bool frmSaleMirvel::productOnScreen(const QString& prodid) const {
-  return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
-                     [&](const SaleLine& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
-}
-
 void frmSaleMirvel::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  if (gOptical && !lineEdit_.editing() && productOnScreen(prodid)) {
+  if (gOptical && !lineEdit_.editing() && lineEdit_.holds(prodid)) {
     Info(QStringLiteral("Same Product Cannot be selected"));
     setLookupLabel(QStringLiteral("lblProd"), {}, {});
     return;

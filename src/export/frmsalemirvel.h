@@ -65,7 +65,6 @@ class frmSaleMirvel : public BillScreen {
   void PartyPicked(const QString& key);
   void ProductPicked();
   bool ValidateLine();
-  bool productOnScreen(const QString& prodid) const;
   std::vector<SaleLine> readLines() const;
   void showLineExtras(const SaleLine& line);
   void openCutDetails();

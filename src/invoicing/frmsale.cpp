@@ -315,7 +315,7 @@ QWidget* frmSale::buildLines() {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
       return void(MsgBox(QStringLiteral("Select Product"), MsgButtons::Ok, MsgIcon::Information));
-    if (!lineEdit_.editing() && productOnScreen(product))
+    if (!lineEdit_.editing() && lineEdit_.holds(product))
       return void(MsgBox(QStringLiteral("Same Product Cannot be selected again"), MsgButtons::Ok, MsgIcon::Information));
     Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
                                                  {QStringLiteral("Transaction"), ScreenTrnNo},
@@ -520,14 +520,9 @@ void frmSale::PRDHLP() {
   NextCtl(line_.cmdProd, this);
 }
 
-bool frmSale::productOnScreen(const QString& prodid) const {
-  return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
-                     [&](const SaleLine& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
-}
-
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  if (gOptical && !lineEdit_.editing() && productOnScreen(prodid)) {
+  if (gOptical && !lineEdit_.editing() && lineEdit_.holds(prodid)) {
     MsgBox(QStringLiteral("Same Product Cannot be selected"), MsgButtons::Ok, MsgIcon::Information);
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
@@ -579,7 +574,7 @@ bool frmSale::ValidateLine() {
     return false;
   }
   if (Traits().brisel && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
-      productOnScreen(prodid)) {
+      lineEdit_.holds(prodid)) {
     MsgBox(QStringLiteral("Duplicate Product Entry Not Allowed"), MsgButtons::Ok, MsgIcon::Information);
     return false;
   }

@@ -75,7 +75,6 @@ class frmSale : public BillScreen {
   void setCaption(const QString& name, const QString& text);
   void showControl(const QString& name, bool show = true);
   void MakeDiscount();
-  bool productOnScreen(const QString& prodid) const;
 
   void StartVoucher();
   void NewTempRows();
