@@ -169,16 +169,8 @@ QWidget* frmSaleMirvel::buildHeader() {
 }
 
 QWidget* frmSaleMirvel::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  QPushButton* back = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
+  QPushButton* back = buildSaleDetails();
   back->setText(QStringLiteral("BACK"));
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(back, 4, 5);
-  frame3_->setVisible(false);
   connect(back, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);

@@ -175,14 +175,8 @@ QWidget* frmSale::buildHeader() {
 }
 
 QWidget* frmSale::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_, QStringLiteral("Label2"));
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack_, 4, 5);
+  cmdBack_ = buildSaleDetails(QStringLiteral("Label2"));
+  auto* g = static_cast<QGridLayout*>(frame3_->layout());
   // Edition boxes, shown by the editions that use them.
   const struct {
     const char* label;
@@ -201,7 +195,6 @@ QWidget* frmSale::buildDetails() {
     txtSale_[e.box]->setVisible(false);
     ++slot;
   }
-  frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);

@@ -195,16 +195,8 @@ QWidget* frmSalePHARMA::buildHeader() {
 }
 
 QWidget* frmSalePHARMA::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
+  QPushButton* cmdBack = buildSaleDetails();
   frame3_->setAutoFillBackground(true);
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack, 4, 5);
-  frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     line_.cmdProd->setFocus();

@@ -81,6 +81,19 @@ QGroupBox* BillScreen::buildPurchaseDetails() {
   return frame3_;
 }
 
+QPushButton* BillScreen::buildSaleDetails(const QString& grName) {
+  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* g = new QGridLayout(frame3_);
+  QPushButton* back = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
+  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_, grName);
+  g->addWidget(voucherwidgets::Caption(QStringLiteral("Description"), frame3_), 4, 0);
+  g->addWidget(txtSale_[9], 4, 1, 1, 4);
+  g->addWidget(back, 4, 5);
+  frame3_->setVisible(false);
+  return back;
+}
+
 void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer_list<QWidget*> panels,
                             QTableWidget* grid, QWidget* charges, QWidget* totals) {
   layout->addWidget(body);

@@ -67,6 +67,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   // particulars, due and receive dates, transport, banker, commission, description), hidden
   // until its button opens it; Back closes it and goes on to the line.
   QGroupBox* buildPurchaseDetails();
+  // The sale's details frame Frame3 "Sale Details" (the goods particulars of
+  // LayoutGoodsDetails, its G.R. caption named `grName`, and the description), hidden until
+  // its button opens it; returns its BACK button, which the screen wires.
+  QPushButton* buildSaleDetails(const QString& grName = {});
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
