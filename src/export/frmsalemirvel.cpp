@@ -94,11 +94,7 @@ void frmSaleMirvel::buildScreen() {
   layoutBody(layout, lineEntry, {frame3_}, dbgrdsale_, charges, totals);
 
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
+  selectBoxesOnEntry();
   charges_.account->installEventFilter(this);  // Esc there goes to the tax, not out of the screen
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };

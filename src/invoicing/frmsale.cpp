@@ -99,11 +99,7 @@ void frmSale::buildScreen() {
   layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, totals);
 
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
+  selectBoxesOnEntry();
   charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 
   // Enter walks the invoice as it is keyed: the header down to "Round Off", the line, the

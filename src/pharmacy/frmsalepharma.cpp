@@ -107,11 +107,7 @@ void frmSalePHARMA::buildScreen() {
     computeTotals();
   };
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
+  selectBoxesOnEntry();
   charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges

@@ -116,6 +116,14 @@ void BillScreen::watchKeys() {
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
 }
 
+void BillScreen::selectBoxesOnEntry() {
+  std::vector<QLineEdit*> boxes;
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
+      boxes.push_back(box);
+  SelectAllOnEntry(this, boxes);
+}
+
 void BillScreen::applyCompanyOptions() {
   branchBox_->setVisible(gBranchOn);
   if (gBranchOn) dbBranch_->setBoundText(gBrid);

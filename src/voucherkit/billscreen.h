@@ -80,6 +80,8 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
                   QWidget* charges, QWidget* totals);
   // The voucher keys over the whole screen (F2..F6, Esc); call once the screen is built.
   void watchKeys();
+  // Typing into a txtSale(n) or txtprd(n) box of the screen replaces what it showed.
+  void selectBoxesOnEntry();
   // The company's options: the branch and, on a bill with lines, reels, rate per and packings.
   void applyCompanyOptions();
 
