@@ -107,7 +107,7 @@ void frmSaleCaldern::buildScreen() {
                                                            charges_.beforeAfter, line_.cmbRate})
     DropDownOnEntry(list);
   dbcProd_->installEventFilter(this);
-  charges_.account->installEventFilter(this);
+  escapeChargesToTax();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   // The product list stands where the lookup button would: the line is keyed from it.
@@ -286,13 +286,12 @@ void frmSaleCaldern::startNewVoucher() {
 }
 
 bool frmSaleCaldern::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == dbcProd_ || watched == charges_.account) && event->type() == QEvent::KeyPress &&
+  if (watched == dbcProd_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    if (watched == dbcProd_) charges_.account->setFocus();
-    else txtSale_[3]->setFocus();
+    charges_.account->setFocus();
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return BillScreen::eventFilter(watched, event);
 }
 
 bool frmSaleCaldern::event(QEvent* event) {

@@ -95,22 +95,13 @@ void frmSaleMirvel::buildScreen() {
 
   watchKeys();
   selectBoxesOnEntry();
-  charges_.account->installEventFilter(this);  // Esc there goes to the tax, not out of the screen
+  escapeChargesToTax();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, cmbInvType_, dbBranch_, chkRound_},
                    &line_, {line_.txtprd[6], named("cmddetail"), named("Cmdetail")}, charges_,
                    {cmdOther_, txtSale_[3], cmdSale_, named("Command1"), named("ChkChallan"), named("ChkOrd"),
                     named("cmdChallan"), prnPacking_, line_.profile, dbgrdsale_, charges_.grid});
-}
-
-bool frmSaleMirvel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSaleMirvel::buildHeader() {

@@ -45,7 +45,6 @@ class frmSaleMirvel : public BillScreen {
   double CreditLimit = 0;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closed() override;
 
  private:

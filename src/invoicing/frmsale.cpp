@@ -100,7 +100,7 @@ void frmSale::buildScreen() {
 
   watchKeys();
   selectBoxesOnEntry();
-  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+  escapeChargesToTax();
 
   // Enter walks the invoice as it is keyed: the header down to "Round Off", the line, the
   // other charges and the tax. The details, the profiles and the imports follow for Tab
@@ -113,15 +113,6 @@ void frmSale::buildScreen() {
                    charges_,
                    {cmdOther_, txtSale_[3], cmdSale_, named("Command1"), cmdCustDetail_, named("ChkChallan"),
                     named("ChkOrd"), named("cmdChallan"), line_.profile, dbgrdsale_, charges_.grid});
-}
-
-bool frmSale::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();  // from the charges straight to the tax
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSale::buildHeader() {

@@ -54,7 +54,6 @@ class frmSale : public BillScreen {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void recomputeLineAmount() override;
   // The tax of item-wise taxed lines, or at the account's rate.
   void computeTotals() override;

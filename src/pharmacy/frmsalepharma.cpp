@@ -108,7 +108,7 @@ void frmSalePHARMA::buildScreen() {
   };
   watchKeys();
   selectBoxesOnEntry();
-  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+  escapeChargesToTax();
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges
   // and the VAT; the details, the challans and the profiles follow for Tab, the grids last.
@@ -118,15 +118,6 @@ void frmSalePHARMA::buildScreen() {
                    &line_, {cmdBatch_, txtExp_, txtBatchRate_, txtFree_, txtMrp_, txtSch_}, charges_,
                    {txtSale_[3], cmdSale_, named("cmdChallan"), named("Command1"), line_.profile, dbgrdsale_,
                     charges_.grid});
-}
-
-bool frmSalePHARMA::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();  // from the charges straight to the VAT
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* frmSalePHARMA::buildHeader() {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,20 @@ void BillScreen::selectBoxesOnEntry() {
     if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
       boxes.push_back(box);
   SelectAllOnEntry(this, boxes);
+}
+
+void BillScreen::escapeChargesToTax() {
+  escapeToTax_ = true;
+  charges_.account->installEventFilter(this);
+}
+
+bool BillScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (escapeToTax_ && watched == charges_.account && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void BillScreen::applyCompanyOptions() {

@@ -82,6 +82,9 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   void watchKeys();
   // Typing into a txtSale(n) or txtprd(n) box of the screen replaces what it showed.
   void selectBoxesOnEntry();
+  // Esc in the charges' account goes to the tax box txtSale(3) instead of leaving the screen
+  // (its filter comes ahead of the screen keys: call after watchKeys).
+  void escapeChargesToTax();
   // The company's options: the branch and, on a bill with lines, reels, rate per and packings.
   void applyCompanyOptions();
 
@@ -130,6 +133,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   virtual void totalsChanged() {}
 
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The screen closes (its close was accepted).
   virtual void closed() {}
 
@@ -151,4 +155,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
+
+ private:
+  bool escapeToTax_ = false;  // escapeChargesToTax
 };
