@@ -138,9 +138,7 @@ QWidget* frmSaleEx::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   dtPicker1_[1] = DateTimeBox(box, QStringLiteral("DTPicker1(1)"));
   dtPicker1_[2] = DateTimeBox(box, QStringLiteral("DTPicker1(2)"));
   auto* cmdSale = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));

@@ -132,9 +132,7 @@ QWidget* frmSaleCaldern::buildHeader() {
   cmdCust_->setVisible(false);
   cmdCust_->setFocusProxy(dbcCust_);
   lblAcc_->setVisible(false);
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   auto* cmdSale = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Customer Profile"), box, QStringLiteral("Command1"));

@@ -109,9 +109,7 @@ QWidget* frmSaleMirvel::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdProfile = Button(QStringLiteral("Party Profile"), box, QStringLiteral("Command1"));
   prnPacking_ = new QCheckBox(QStringLiteral("Print Packing Detail"), box);

@@ -120,9 +120,7 @@ QWidget* frmSale::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
   line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));

@@ -125,9 +125,7 @@ QWidget* frmSalePHARMA::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, debitNote() ? QStringLiteral("Supplier...") : QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   chkInclus_ = new QCheckBox(QStringLiteral("Inclusive of VAT"), box);
   chkInclus_->setObjectName(QStringLiteral("chkInclus"));
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +46,13 @@ void BillScreen::makeHeaderControls(QWidget* box, const QString& partyCaption) {
   MakeHeaderControls(box, partyCaption,
                      {cmdCust_, lblAcc_, lblAddr_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, chkRound_,
                       branchBox_, dbBranch_});
+}
+
+QComboBox* BillScreen::makeInvoiceTypeCombo(QWidget* box) {
+  auto* combo = new QComboBox(box);
+  combo->setObjectName(QStringLiteral("CmbInvType"));
+  combo->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  return combo;
 }
 
 QGroupBox* BillScreen::buildLineEntry(const QString& ratePerName) {

@@ -27,6 +27,7 @@ class DateEdit;
 class MasterKeys;
 class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,8 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   QVBoxLayout* startLayout(int width, int height);
   // The party, number, date, account, round-off and branch controls, made in `box`.
   void makeHeaderControls(QWidget* box, const QString& partyCaption);
+  // The invoice type list CmbInvType ("Tax", "Retail"), made in `box`.
+  QComboBox* makeInvoiceTypeCombo(QWidget* box);
   // The line entry, its figures, packing, Add and Remove wired to the screen's line steps.
   QGroupBox* buildLineEntry(const QString& ratePerName);
   // The purchase's details frame Frame3 "Purchase Details" (goods-received, challan and order
