@@ -211,9 +211,7 @@ QWidget* frmSaleMirvel::buildLines() {
 
 QWidget* frmSaleMirvel::buildSaleCharges() {
   QGroupBox* box = buildCharges();
-  cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(cmdOther_, &QPushButton::clicked, this, &frmSaleMirvel::AddCharges);
+  cmdOther_ = makeDefaultChargesButton(box, AddDefaultSaleCharges);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.loader = [this] { return readLines(); };
@@ -411,16 +409,6 @@ void frmSaleMirvel::showLineExtras(const SaleLine& l) {
   line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps the description as extended text
   label13_->setText(QString::number(l.vnoOpt));
   line_.txtprd[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
-}
-
-// --- Charges -----------------------------------------------------------------------------
-
-void frmSaleMirvel::AddCharges() {
-  if (!charges_.empty()) return;
-  AddDefaultSaleCharges(ScreenTrnNo, totals_.netSales);
-  charges_.load();
-  computeTotals();
-  charges_.account->setFocus();
 }
 
 // --- Challans and orders ----------------------------------------------------------------------

@@ -39,8 +39,6 @@ class frmSaleMirvel : public BillScreen {
   void onToolbar(const QString& key) override;
   void addLine() override;
   void removeLine() override;
-  // "Calculate Other Charges": the company's default sales charges on a voucher without any.
-  void AddCharges();
 
   double CreditLimit = 0;
 

@@ -323,9 +323,7 @@ QWidget* frmSale::buildSaleCharges() {
     return true;
   };
   QGroupBox* box = buildCharges();
-  cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
+  cmdOther_ = makeDefaultChargesButton(box, AddDefaultSaleCharges);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.loader = [this] { return readLines(); };
@@ -635,16 +633,6 @@ void frmSale::showLineExtras(const SaleLine& l) {
     txtSerial_->setText(l.narr3);
   }
   if (Traits().itemWiseTax) dbcTax_->setBoundText(l.taxCode.toString());
-}
-
-// --- Charges -----------------------------------------------------------------------------
-
-void frmSale::AddCharges() {
-  if (!charges_.empty()) return;
-  AddDefaultSaleCharges(ScreenTrnNo, totals_.netSales);
-  charges_.load();
-  computeTotals();
-  charges_.account->setFocus();
 }
 
 // --- Totals ------------------------------------------------------------------------------

@@ -50,7 +50,6 @@ class frmSale : public BillScreen {
   void onToolbar(const QString& key) override;
   void addLine() override;
   void removeLine() override;
-  void AddCharges();
 
  protected:
   bool event(QEvent* event) override;

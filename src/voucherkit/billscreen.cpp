@@ -71,6 +71,21 @@ QGroupBox* BillScreen::buildCharges() {
   return charges_.build(this, totals_, txtSale_);
 }
 
+QPushButton* BillScreen::makeDefaultChargesButton(QGroupBox* box,
+                                                  std::function<void(long long trnno, double net)> addDefaults) {
+  QPushButton* button =
+      voucherwidgets::Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
+  charges_.layout->addWidget(button, 3, 0, 1, 2);
+  connect(button, &QPushButton::clicked, this, [this, addDefaults = std::move(addDefaults)] {
+    if (!charges_.empty()) return;
+    addDefaults(ScreenTrnNo, totals_.netSales);
+    charges_.load();
+    computeTotals();
+    charges_.account->setFocus();
+  });
+  return button;
+}
+
 QGroupBox* BillScreen::buildPurchaseDetails() {
   frame3_ = new QGroupBox(QStringLiteral("Purchase Details"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));

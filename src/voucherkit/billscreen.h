@@ -76,6 +76,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   QPushButton* buildSaleDetails(const QString& grName = {});
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();
+  // The button CmdOther "Calculate Other Charges" in the charges' `box`: on a bill without
+  // charges, `addDefaults` writes the company's default charges into the scratch rows (for the
+  // net of the lines), which then show with the totals, and the focus goes to the charges.
+  QPushButton* makeDefaultChargesButton(QGroupBox* box, std::function<void(long long trnno, double net)> addDefaults);
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
   // the `panels` that open over it, the line `grid` when the bill has lines, and the charges
   // beside the totals.
