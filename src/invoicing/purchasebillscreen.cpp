@@ -119,6 +119,17 @@ void PurchaseBillScreen::deleteVoucher() {
   afterDeleteReset();
 }
 
+void PurchaseBillScreen::startAfterSave(long long vno) {
+  SavedVno = vno;
+  Dirty = false;
+  ClearCtls(this);
+  gMode = EntryMode = QStringLiteral("I");
+  OpenVno = 0;
+  NewTempRows();
+  clearTotals();
+  cmdCust_->setFocus();
+}
+
 bool PurchaseBillScreen::event(QEvent* event) {
   // The first activation only: later ones come through OnScreenReactivated, so that closing
   // a message box does not propose the series number over a typed bill number.

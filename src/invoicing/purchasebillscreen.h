@@ -61,6 +61,9 @@ class PurchaseBillScreen : public BillScreen {
   // Asks, deletes on Yes, and either way starts a new voucher: `clearAfterDeleteAnswer` runs
   // right after the answer, `afterDeleteReset` once the new voucher is started.
   void deleteVoucher();
+  // After the purchase `vno` is stored: its number kept for the opener, the controls cleared
+  // and a new voucher started, with the focus on the party button.
+  void startAfterSave(long long vno);
   virtual void clearAfterDeleteAnswer() {}
   virtual void afterDeleteReset() {}
 

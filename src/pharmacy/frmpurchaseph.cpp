@@ -402,14 +402,7 @@ void frmPurchasePharma::save() {
   if (refused(ValidateInvoice(p.doc), QStringLiteral("txtSale(0)"))) return;
   const long long vno = pharmacy::SavePharmaPurchase(p);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
-  SavedVno = vno;
-  Dirty = false;
-  ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  cmdCust_->setFocus();
+  startAfterSave(vno);
 }
 
 void registerPharmaPurchaseScreens() {
