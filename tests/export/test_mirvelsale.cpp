@@ -56,10 +56,6 @@ class MirvelSale : public CompanyTest, public ScreenDriver<frmSaleMirvel> {
     QCoreApplication::processEvents();
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  void pickParty(const QString& id, const QString& name) {
-    screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
-    screen->HLP();
-  }
   void chooseSalesAccount(const QString& id) {
     auto* combo = ctl<DataCombo>(QStringLiteral("dbcsales(0)"));
     combo->setBoundText(id);

@@ -43,10 +43,6 @@ class SaleEntryTest : public CompanyTest, public ScreenDriver<frmSale> {
   }
 
 
-  void pickParty(const QString& id, const QString& name) {
-    screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
-    screen->HLP();
-  }
   void chooseSalesAccount(const QString& id) {
     auto* combo = ctl<DataCombo>(QStringLiteral("dbcsales(0)"));
     combo->setBoundText(id);

@@ -86,6 +86,11 @@ class ScreenDriver {
     return ctl<QLineEdit>(name)->text();
   }
   void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
+  // The party as the account lookup hands it back to the screen.
+  void pickParty(const QString& id, const QString& name) {
+    screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
+    screen->HLP();
+  }
 
   QPointer<S> screen;
 };

@@ -59,10 +59,6 @@ class OrderScreen : public ReportTest, public ScreenDriver<frmOrder> {
   }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
   void press(const QString& field, Qt::Key key) { KeyOn(screen, field, key); }
-  void pickParty(const QString& id, const QString& name) {
-    screen->setLookupLabel("lblAcc", id, name);
-    screen->HLP();
-  }
   void pickProduct(const QString& id, const QString& name) {
     screen->setLookupLabel("lblProd", id, name);
     screen->PRDHLP();

@@ -74,10 +74,6 @@ class PharmaSaleScreen : public CompanyTest, public ScreenDriver<frmSalePHARMA> 
     if (auto* label = screen->findChild<QLabel*>(name)) return label->text().trimmed();
     return ctl<QLineEdit>(name)->text().trimmed();
   }
-  void pickParty(const QString& id, const QString& name) {
-    screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
-    screen->HLP();
-  }
   void pickProduct(const QString& id, const QString& name) {
     screen->setLookupLabel(QStringLiteral("lblProd"), id, name);
     screen->PRDHLP();
