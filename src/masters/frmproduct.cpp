@@ -33,14 +33,6 @@
 namespace {
 QString NumText(double value) { return QString::number(value, 'g', 15); }
 
-QPushButton* LineButton(QWidget* parent, const QString& name, const QString& caption, const QString& tag) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setProperty("Tag", tag);
-  button->setAutoDefault(true);
-  return button;
-}
-
 bool IsTab(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
@@ -166,8 +158,8 @@ QWidget* ProductScreen::buildCompositionTab() {
   sphere_->setObjectName(QStringLiteral("DbCboPrd(2)"));
   cylinder_ = new DataCombo(frame3_);
   cylinder_->setObjectName(QStringLiteral("DbCboPrd(3)"));
-  auto* pairAdd = LineButton(frame3_, QStringLiteral("cmdspr(1)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
-  auto* pairRemove = LineButton(frame3_, QStringLiteral("cmdspr(2)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
+  auto* pairAdd = MakeTaggedButton(frame3_, QStringLiteral("Add"), QStringLiteral("cmdspr(1)"), QStringLiteral("INSERT"));
+  auto* pairRemove = MakeTaggedButton(frame3_, QStringLiteral("Remove"), QStringLiteral("cmdspr(2)"), QStringLiteral("DELETE"));
   optical->addWidget(new QLabel(QStringLiteral("Spherical"), frame3_), 0, 0);
   optical->addWidget(sphere_, 0, 1);
   optical->addWidget(new QLabel(QStringLiteral("Cylinder"), frame3_), 0, 2);

@@ -168,15 +168,8 @@ CompositionEditor::CompositionEditor(ProductLines& lines, bool idColumn, QWidget
   row->addWidget(rawMaterial_, 1);
   row->addWidget(rawQty_);
   row->addWidget(finishedQty_);
-  auto lineButton = [this](const QString& caption, const QString& name, const QString& tag) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setProperty("Tag", tag);
-    button->setAutoDefault(true);
-    return button;
-  };
-  auto* add = lineButton(QStringLiteral("Add"), QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT"));
-  remove_ = lineButton(QStringLiteral("Remove"), QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE"));
+  auto* add = MakeTaggedButton(this, QStringLiteral("Add"), QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT"));
+  remove_ = MakeTaggedButton(this, QStringLiteral("Remove"), QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE"));
   row->addWidget(add);
   row->addWidget(remove_);
   QStringList headings{QStringLiteral("Product"), QStringLiteral("Qty")};
