@@ -1,6 +1,7 @@
 // The product masters' shared editors; see productlineeditors.h.
 #include "masters/productlineeditors.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/fieldchecks.h"
@@ -25,6 +27,11 @@
 void ProductPicker::show(bool shown) const {
   label->setVisible(shown);
   button->setVisible(shown);
+}
+
+void ProductPicker::clear() const {
+  label->clear();
+  label->setProperty("Tag", QString());
 }
 
 ProductPicker AddProductPicker(QWidget* screen, QBoxLayout* layout, LookupHost& host) {
@@ -62,6 +69,18 @@ void AskAndDeleteProduct(const QString& prodid) {
     case ProductDeletion::Failed:  // already reported by the roll-back
       break;
   }
+}
+
+bool ProductKeyToModify(const QLineEdit* keyBox, QString& prodid) {
+  prodid = keyBox->text().trimmed();
+  if (!prodid.isEmpty()) return true;
+  MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
+void SelectAllOnEntry(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 PackingEditor::PackingEditor(ProductLines& lines, bool qtyPerPack, QWidget* parent)
