@@ -138,9 +138,7 @@ QWidget* frmSaleEx::buildHeader() {
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   dtPicker1_[1] = DateTimeBox(box, QStringLiteral("DTPicker1(1)"));
   dtPicker1_[2] = DateTimeBox(box, QStringLiteral("DTPicker1(2)"));
   auto* cmdSale = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
@@ -190,18 +188,10 @@ QWidget* frmSaleEx::buildHeader() {
 }
 
 QWidget* frmSaleEx::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_, QStringLiteral("Label2"));
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack, 4, 5);
+  QPushButton* cmdBack = buildSaleDetails(QStringLiteral("Label2"));
   if (rules_.edition() == ExciseEdition::Yq)
     if (auto* challan = frame3_->findChild<QLabel*>(QStringLiteral("lblChallenno")))
       challan->setText(QStringLiteral("Road Permit"));
-  frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     tabs_->setCurrentIndex(1);

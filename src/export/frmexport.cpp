@@ -124,9 +124,7 @@ QWidget* frmExport::buildHeader() {
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
   txtSale_[8] = Box(box, QStringLiteral("txtSale(8)"), 20);
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   auto* cmdExport = Button(QStringLiteral("&Export Details"), box, QStringLiteral("CmdSale"));
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Customer Profile"), box, QStringLiteral("Command1"));

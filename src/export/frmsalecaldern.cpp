@@ -107,7 +107,7 @@ void frmSaleCaldern::buildScreen() {
                                                            charges_.beforeAfter, line_.cmbRate})
     DropDownOnEntry(list);
   dbcProd_->installEventFilter(this);
-  charges_.account->installEventFilter(this);
+  escapeChargesToTax();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   // The product list stands where the lookup button would: the line is keyed from it.
@@ -132,9 +132,7 @@ QWidget* frmSaleCaldern::buildHeader() {
   cmdCust_->setVisible(false);
   cmdCust_->setFocusProxy(dbcCust_);
   lblAcc_->setVisible(false);
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   auto* cmdSale = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdChallan = Button(QStringLiteral("&Challan"), box, QStringLiteral("cmdChallan"));
   auto* cmdProfile = Button(QStringLiteral("Customer Profile"), box, QStringLiteral("Command1"));
@@ -184,15 +182,7 @@ QWidget* frmSaleCaldern::buildHeader() {
 }
 
 QWidget* frmSaleCaldern::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack, 4, 5);
-  frame3_->setVisible(false);
+  QPushButton* cmdBack = buildSaleDetails();
   connect(cmdBack, &QPushButton::clicked, this, [this] { frame3_->setVisible(false); });
   return frame3_;
 }
@@ -294,13 +284,12 @@ void frmSaleCaldern::startNewVoucher() {
 }
 
 bool frmSaleCaldern::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == dbcProd_ || watched == charges_.account) && event->type() == QEvent::KeyPress &&
+  if (watched == dbcProd_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    if (watched == dbcProd_) charges_.account->setFocus();
-    else txtSale_[3]->setFocus();
+    charges_.account->setFocus();
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return BillScreen::eventFilter(watched, event);
 }
 
 bool frmSaleCaldern::event(QEvent* event) {

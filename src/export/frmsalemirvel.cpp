@@ -89,15 +89,13 @@ void frmSaleMirvel::buildScreen() {
   QWidget* lineEntry = buildLines();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
   QWidget* charges = buildSaleCharges();
-  layoutBody(layout, lineEntry, {frame3_}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {frame3_}, dbgrdsale_, charges, totals);
 
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
-  charges_.account->installEventFilter(this);  // Esc there goes to the tax, not out of the screen
+  selectBoxesOnEntry();
+  escapeChargesToTax();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, cmbInvType_, dbBranch_, chkRound_},
@@ -106,23 +104,12 @@ void frmSaleMirvel::buildScreen() {
                     named("cmdChallan"), prnPacking_, line_.profile, dbgrdsale_, charges_.grid});
 }
 
-bool frmSaleMirvel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 QWidget* frmSaleMirvel::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
   auto* cmdProfile = Button(QStringLiteral("Party Profile"), box, QStringLiteral("Command1"));
   prnPacking_ = new QCheckBox(QStringLiteral("Print Packing Detail"), box);
@@ -167,16 +154,8 @@ QWidget* frmSaleMirvel::buildHeader() {
 }
 
 QWidget* frmSaleMirvel::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  QPushButton* back = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
+  QPushButton* back = buildSaleDetails();
   back->setText(QStringLiteral("BACK"));
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(back, 4, 5);
-  frame3_->setVisible(false);
   connect(back, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);
@@ -221,7 +200,7 @@ QWidget* frmSaleMirvel::buildLines() {
   connect(cmdetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.trimmed().isEmpty()) return Info(QStringLiteral("Select Product"));
-    if (!lineEdit_.editing() && productOnScreen(product))
+    if (!lineEdit_.editing() && lineEdit_.holds(product))
       return Info(QStringLiteral("Same Product Cannot be selected again"));
     Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
                                                  {QStringLiteral("Transaction"), ScreenTrnNo},
@@ -232,9 +211,7 @@ QWidget* frmSaleMirvel::buildLines() {
 
 QWidget* frmSaleMirvel::buildSaleCharges() {
   QGroupBox* box = buildCharges();
-  cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(cmdOther_, &QPushButton::clicked, this, &frmSaleMirvel::AddCharges);
+  cmdOther_ = makeDefaultChargesButton(box, AddDefaultSaleCharges);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.loader = [this] { return readLines(); };
@@ -249,15 +226,6 @@ QWidget* frmSaleMirvel::buildSaleCharges() {
   };
   lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
-  return box;
-}
-
-QWidget* frmSaleMirvel::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
-                                   {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
   return box;
 }
 
@@ -380,14 +348,9 @@ void frmSaleMirvel::PRDHLP() {
   NextCtl(line_.cmdProd, this);
 }
 
-bool frmSaleMirvel::productOnScreen(const QString& prodid) const {
-  return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
-                     [&](const SaleLine& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
-}
-
 void frmSaleMirvel::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  if (gOptical && !lineEdit_.editing() && productOnScreen(prodid)) {
+  if (gOptical && !lineEdit_.editing() && lineEdit_.holds(prodid)) {
     Info(QStringLiteral("Same Product Cannot be selected"));
     setLookupLabel(QStringLiteral("lblProd"), {}, {});
     return;
@@ -446,16 +409,6 @@ void frmSaleMirvel::showLineExtras(const SaleLine& l) {
   line_.txtprd[4]->setText(l.extDesc2);  // the optical trade keeps the description as extended text
   label13_->setText(QString::number(l.vnoOpt));
   line_.txtprd[6]->setText(l.narr2.isEmpty() ? QStringLiteral(" ") : l.narr2);
-}
-
-// --- Charges -----------------------------------------------------------------------------
-
-void frmSaleMirvel::AddCharges() {
-  if (!charges_.empty()) return;
-  AddDefaultSaleCharges(ScreenTrnNo, totals_.netSales);
-  charges_.load();
-  computeTotals();
-  charges_.account->setFocus();
 }
 
 // --- Challans and orders ----------------------------------------------------------------------

@@ -39,13 +39,10 @@ class frmSaleMirvel : public BillScreen {
   void onToolbar(const QString& key) override;
   void addLine() override;
   void removeLine() override;
-  // "Calculate Other Charges": the company's default sales charges on a voucher without any.
-  void AddCharges();
 
   double CreditLimit = 0;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closed() override;
 
  private:
@@ -55,7 +52,6 @@ class frmSaleMirvel : public BillScreen {
   QWidget* buildImport();
   QWidget* buildLines();
   QWidget* buildSaleCharges();
-  QWidget* buildTotals();
 
   void StartVoucher();
   void NewTempRows();
@@ -66,7 +62,6 @@ class frmSaleMirvel : public BillScreen {
   void PartyPicked(const QString& key);
   void ProductPicked();
   bool ValidateLine();
-  bool productOnScreen(const QString& prodid) const;
   std::vector<SaleLine> readLines() const;
   void showLineExtras(const SaleLine& line);
   void openCutDetails();

@@ -224,14 +224,7 @@ void frmPurchase::save() {
   if (refused(ValidateInvoice(doc), QStringLiteral("txtSale(0)"))) return;
   const long long vno = SaveInvoice(doc);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
-  SavedVno = vno;
-  Dirty = false;
-  ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  cmdCust_->setFocus();
+  startAfterSave(vno);
 }
 
 void registerPurchaseScreens() {

@@ -94,15 +94,13 @@ void frmSale::buildScreen() {
   QWidget* lineEntry = buildLines();
   dbgrdsale_ = MakeLineGrid(this, {QStringLiteral("Box#")});
   QWidget* charges = buildSaleCharges();
-  layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, buildTotals());
+  QWidget* totals = buildTypedTaxTotals({{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
+                                         {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}});
+  layoutBody(layout, lineEntry, {frame3_, frame4_}, dbgrdsale_, charges, totals);
 
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
-  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+  selectBoxesOnEntry();
+  escapeChargesToTax();
 
   // Enter walks the invoice as it is keyed: the header down to "Round Off", the line, the
   // other charges and the tax. The details, the profiles and the imports follow for Tab
@@ -117,23 +115,12 @@ void frmSale::buildScreen() {
                     named("ChkOrd"), named("cmdChallan"), line_.profile, dbgrdsale_, charges_.grid});
 }
 
-bool frmSale::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();  // from the charges straight to the tax
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 QWidget* frmSale::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
   line_.txtprd[5]->setVisible(false);
   cmdSale_ = Button(QStringLiteral("Sale &Details"), box, QStringLiteral("CmdSale"));
@@ -173,14 +160,8 @@ QWidget* frmSale::buildHeader() {
 }
 
 QWidget* frmSale::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* g = new QGridLayout(frame3_);
-  cmdBack_ = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_, QStringLiteral("Label2"));
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack_, 4, 5);
+  cmdBack_ = buildSaleDetails(QStringLiteral("Label2"));
+  auto* g = static_cast<QGridLayout*>(frame3_->layout());
   // Edition boxes, shown by the editions that use them.
   const struct {
     const char* label;
@@ -199,7 +180,6 @@ QWidget* frmSale::buildDetails() {
     txtSale_[e.box]->setVisible(false);
     ++slot;
   }
-  frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);
@@ -313,7 +293,7 @@ QWidget* frmSale::buildLines() {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
       return void(MsgBox(QStringLiteral("Select Product"), MsgButtons::Ok, MsgIcon::Information));
-    if (!lineEdit_.editing() && productOnScreen(product))
+    if (!lineEdit_.editing() && lineEdit_.holds(product))
       return void(MsgBox(QStringLiteral("Same Product Cannot be selected again"), MsgButtons::Ok, MsgIcon::Information));
     Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
                                                  {QStringLiteral("Transaction"), ScreenTrnNo},
@@ -343,9 +323,7 @@ QWidget* frmSale::buildSaleCharges() {
     return true;
   };
   QGroupBox* box = buildCharges();
-  cmdOther_ = Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
-  charges_.layout->addWidget(cmdOther_, 3, 0, 1, 2);
-  connect(cmdOther_, &QPushButton::clicked, this, &frmSale::AddCharges);
+  cmdOther_ = makeDefaultChargesButton(box, AddDefaultSaleCharges);
   lineEdit_.setGrid(dbgrdsale_);
   lineEdit_.focusOnPick = true;
   lineEdit_.loader = [this] { return readLines(); };
@@ -361,15 +339,6 @@ QWidget* frmSale::buildSaleCharges() {
   };
   lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
-  return box;
-}
-
-QWidget* frmSale::buildTotals() {
-  QWidget* box = BuildTotalsPanel(this,
-                                  {{0, "Net Sales"}, {2, "Discount"}, {3, "Taxable"}, {4, "VAT/TAX"},
-                                   {5, "Charges After Tax"}, {6, "Bill Amount"}, {7, "Rounded Amt."}},
-                                  lblGtot_, &txtSale_[3]);
-  connect(txtSale_[3], &QLineEdit::textEdited, this, [this] { retax(Val(txtSale_[3]->text())); });
   return box;
 }
 
@@ -527,14 +496,9 @@ void frmSale::PRDHLP() {
   NextCtl(line_.cmdProd, this);
 }
 
-bool frmSale::productOnScreen(const QString& prodid) const {
-  return std::any_of(lineEdit_.lines().begin(), lineEdit_.lines().end(),
-                     [&](const SaleLine& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
-}
-
 void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
-  if (gOptical && !lineEdit_.editing() && productOnScreen(prodid)) {
+  if (gOptical && !lineEdit_.editing() && lineEdit_.holds(prodid)) {
     MsgBox(QStringLiteral("Same Product Cannot be selected"), MsgButtons::Ok, MsgIcon::Information);
     setLookupTag(QStringLiteral("lblProd"), {});
     return;
@@ -586,7 +550,7 @@ bool frmSale::ValidateLine() {
     return false;
   }
   if (Traits().brisel && prodid.compare(LineProdId, Qt::CaseInsensitive) != 0 &&
-      productOnScreen(prodid)) {
+      lineEdit_.holds(prodid)) {
     MsgBox(QStringLiteral("Duplicate Product Entry Not Allowed"), MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
@@ -669,16 +633,6 @@ void frmSale::showLineExtras(const SaleLine& l) {
     txtSerial_->setText(l.narr3);
   }
   if (Traits().itemWiseTax) dbcTax_->setBoundText(l.taxCode.toString());
-}
-
-// --- Charges -----------------------------------------------------------------------------
-
-void frmSale::AddCharges() {
-  if (!charges_.empty()) return;
-  AddDefaultSaleCharges(ScreenTrnNo, totals_.netSales);
-  charges_.load();
-  computeTotals();
-  charges_.account->setFocus();
 }
 
 // --- Totals ------------------------------------------------------------------------------

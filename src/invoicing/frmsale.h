@@ -50,11 +50,9 @@ class frmSale : public BillScreen {
   void onToolbar(const QString& key) override;
   void addLine() override;
   void removeLine() override;
-  void AddCharges();
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void recomputeLineAmount() override;
   // The tax of item-wise taxed lines, or at the account's rate.
   void computeTotals() override;
@@ -67,7 +65,6 @@ class frmSale : public BillScreen {
   QWidget* buildDetails();
   QWidget* buildLines();
   QWidget* buildSaleCharges();
-  QWidget* buildTotals();
   QWidget* buildConsignee();
   QWidget* buildSwitches();
   void applySaleOptions();
@@ -76,7 +73,6 @@ class frmSale : public BillScreen {
   void setCaption(const QString& name, const QString& text);
   void showControl(const QString& name, bool show = true);
   void MakeDiscount();
-  bool productOnScreen(const QString& prodid) const;
 
   void StartVoucher();
   void NewTempRows();

@@ -28,7 +28,10 @@ using namespace voucherkit;
 using namespace voucherwidgets;
 
 PurchaseBillScreen::PurchaseBillScreen(const QString& keyHints, QWidget* parent)
-    : BillScreen(QStringLiteral("PURC"), parent), keyHints_(keyHints) {}
+    : PurchaseBillScreen(QStringLiteral("PURC"), keyHints, parent) {}
+
+PurchaseBillScreen::PurchaseBillScreen(const QString& voucherType, const QString& keyHints, QWidget* parent)
+    : BillScreen(voucherType, parent), keyHints_(keyHints) {}
 
 PurchaseBillScreen::~PurchaseBillScreen() = default;
 
@@ -66,7 +69,7 @@ void PurchaseBillScreen::layoutSupplierHeader(QGridLayout* g, QWidget* box, QPus
 }
 
 void PurchaseBillScreen::connectSupplierHeader(QPushButton* cmdProfile, QPushButton* cmdPurch) {
-  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("SUPP"), true); });
+  connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, partyLookup(), true); });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
   ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
   connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
@@ -84,8 +87,8 @@ void PurchaseBillScreen::connectSupplierHeader(QPushButton* cmdProfile, QPushBut
 // --- Starting, activating and deleting ---------------------------------------------------------
 
 void PurchaseBillScreen::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            QStringLiteral(" where grpid='TE02'"), QStringLiteral(" order by acname"));
+  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_, accountsWhere(),
+            QStringLiteral(" order by acname"));
   fillOwnLists();
   charges_.fillAccounts();
   FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
@@ -108,10 +111,23 @@ void PurchaseBillScreen::deleteVoucher() {
   if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
     deleteStored(OpenVno);
   Dirty = false;
+  clearAfterDeleteAnswer();
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;
   NewTempRows();
   clearTotals();
+  afterDeleteReset();
+}
+
+void PurchaseBillScreen::startAfterSave(long long vno) {
+  SavedVno = vno;
+  Dirty = false;
+  ClearCtls(this);
+  gMode = EntryMode = QStringLiteral("I");
+  OpenVno = 0;
+  NewTempRows();
+  clearTotals();
+  cmdCust_->setFocus();
 }
 
 bool PurchaseBillScreen::event(QEvent* event) {

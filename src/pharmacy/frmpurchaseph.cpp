@@ -58,22 +58,14 @@ QString NumText(double v) { return NumberText(v); }
 
 
 frmPurchasePharma::frmPurchasePharma(Kind kind, QWidget* parent)
-    : BillScreen(kind == Kind::CreditNote ? pharmacy::kCreditType : QStringLiteral("PURC"), parent), kind_(kind) {
+    : PurchaseBillScreen(kind == Kind::CreditNote ? pharmacy::kCreditType : QStringLiteral("PURC"),
+                         kind == Kind::CreditNote ? kNoteKeys : kPurchaseKeys, parent),
+      kind_(kind) {
   setObjectName(creditNote() ? QStringLiteral("frmcrnotepharma") : QStringLiteral("frmPurchasePHARMA"));
   setWindowTitle(creditNote() ? QStringLiteral("Credit Note Entry") : QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildScreen();
-  ShowBack(true);
-  EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
-  OpenVno = gSelVno;
-  FillVoucherCombos();
-  applyCompanyOptions();
-  dtPicker_[4]->setDate(Today());
-  Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
-  StartVoucher();
-  SetKeyHints(this, creditNote() ? kNoteKeys : kPurchaseKeys);
-  OnScreenReactivated(this, [this] { Activated(); });
-  deleteWhenShown([this] { deleteVoucher(); });
+  open();
 }
 
 frmPurchasePharma::~frmPurchasePharma() = default;
@@ -144,23 +136,9 @@ QWidget* frmPurchasePharma::buildHeader() {
                2, 4);
   g->addWidget(dbcSales_, 2, 5, 1, 2);
 
-  connect(cmdCust_, &QPushButton::clicked, this, [this] {
-    ShowAccountLookup(*this, creditNote() ? QStringLiteral("CUST") : QStringLiteral("SUPP"), true);
-  });
-  connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
-  ConnectSeriesChoice(this, dbcoSale_, txtSale_[0], SeriesId);
-  connect(dtPicker_[0], &QDateEdit::dateChanged, this, [this](const QDate& date) {
-    if (dtPicker_[5]) dtPicker_[5]->setDate(date);
-  });
-  connect(dbcSales_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-    if (!dbcSales_->BoundText().isEmpty() && totals_.netSales > 0) computeTotals();
-  });
+  connectSupplierHeader(cmdProfile, cmdPurch);
   connect(chkRound_, &QCheckBox::toggled, this, [this] {
     if (lblGtot_[6]) retax(totals_.tax);
-  });
-  connect(cmdPurch, &QPushButton::clicked, this, [this] {
-    frame3_->setVisible(true);
-    txtSale_[1]->setFocus();
   });
   return box;
 }
@@ -208,12 +186,6 @@ QWidget* frmPurchasePharma::buildTotals() {
 
 // --- Starting, loading and deleting --------------------------------------------------------
 
-void frmPurchasePharma::StartVoucher() {
-  NewTempRows();
-  if (EntryMode == QLatin1String("I")) return;
-  LoadInvoice();
-}
-
 void frmPurchasePharma::NewTempRows() {
   // The purchase's due date is the user's own; the credit note starts every date afresh.
   const QDate due = dtPicker_[4]->date();
@@ -228,14 +200,13 @@ void frmPurchasePharma::NewTempRows() {
 
 void frmPurchasePharma::FillList() { challans_->FillList(); }
 
-void frmPurchasePharma::FillVoucherCombos() {
-  FillCombo(QStringLiteral("Accmst"), QStringLiteral("accid"), QStringLiteral("acname"), *dbcSales_,
-            creditNote() ? QStringLiteral(" where grpid='TI01'") : QStringLiteral(" where grpid='TE02'"),
-            QStringLiteral(" order by acname"));
-  charges_.fillAccounts();
-  FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
-  if (EntryMode != QLatin1String("I")) return;  // a loaded voucher keeps its own number
-  ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
+// The credit note is the customer's: it looks up customers and offers the sales accounts.
+QString frmPurchasePharma::partyLookup() const {
+  return creditNote() ? QStringLiteral("CUST") : PurchaseBillScreen::partyLookup();
+}
+
+QString frmPurchasePharma::accountsWhere() const {
+  return creditNote() ? QStringLiteral(" where grpid='TI01'") : PurchaseBillScreen::accountsWhere();
 }
 
 void frmPurchasePharma::LoadInvoice() {
@@ -262,49 +233,16 @@ void frmPurchasePharma::LoadInvoice() {
   showTotals(true);
 }
 
-void frmPurchasePharma::Activated() {
-  SetKeyHints(this, creditNote() ? kNoteKeys : kPurchaseKeys);
-  FillVoucherCombos();
-}
+void frmPurchasePharma::deleteStored(long long vno) { pharmacy::DeletePharmaPurchase(vno); }
 
-void frmPurchasePharma::deleteVoucher() {
-  if (MsgBox(QStringLiteral("Are You Sure To Delete  ? "), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
-    pharmacy::DeletePharmaPurchase(OpenVno);
-  Dirty = false;
+// The credit note clears its controls whatever the answer; both go back to the party.
+void frmPurchasePharma::clearAfterDeleteAnswer() {
   if (creditNote()) ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  cmdCust_->setFocus();
 }
 
-bool frmPurchasePharma::event(QEvent* event) {
-  // The first activation only: later ones come through OnScreenReactivated.
-  if (event->type() == QEvent::WindowActivate && gDb && !activated_) {
-    activated_ = true;
-    Activated();
-  }
-  return QWidget::event(event);
-}
+void frmPurchasePharma::afterDeleteReset() { cmdCust_->setFocus(); }
 
 void frmPurchasePharma::closed() { SetKeyHints(this, QStringLiteral(" ")); }
-
-// --- Toolbar -----------------------------------------------------------------------------
-
-void frmPurchasePharma::onToolbar(const QString& key) {
-  const auto clear = [this] {
-    ClearCtls(this);
-    OpenVno = 0;
-    FillVoucherCombos();
-    showTotals(true);  // the lines and charges stay, and so do their totals
-  };
-  // Neither voucher is printed: F6 does nothing.
-  const auto saveOnly = [this](bool print) {
-    if (!print) save();
-  };
-  RunVoucherToolbar(*this, key, Dirty, EntryMode, VoucherType, cmdCust_, {clear, {}, saveOnly});
-}
 
 // --- Party and product -------------------------------------------------------------------
 
@@ -464,14 +402,7 @@ void frmPurchasePharma::save() {
   if (refused(ValidateInvoice(p.doc), QStringLiteral("txtSale(0)"))) return;
   const long long vno = pharmacy::SavePharmaPurchase(p);
   if (vno == 0) return;  // rolled back: everything stays as it was for another try
-  SavedVno = vno;
-  Dirty = false;
-  ClearCtls(this);
-  gMode = EntryMode = QStringLiteral("I");
-  OpenVno = 0;
-  NewTempRows();
-  clearTotals();
-  cmdCust_->setFocus();
+  startAfterSave(vno);
 }
 
 void registerPharmaPurchaseScreens() {

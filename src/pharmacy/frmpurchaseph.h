@@ -4,18 +4,19 @@
 // is a supplier's bill on a purchase account with other charges; the credit note takes goods
 // back from a customer on a sales account, taxes at the account's rate, offers no charges and
 // leaves the products' prices alone. The arithmetic and the save are pharmacy/core's
-// (pharmatotals.h, pharmapurchase.h); the controls every bill has are the bill screen's.
+// (pharmatotals.h, pharmapurchase.h); the opening, activation, toolbar, deletion and the
+// party header's wiring are the purchase bill screen's.
 #pragma once
 
 #include <QString>
 
 #include "pharmacy/core/pharmapurchase.h"
-#include "voucherkit/billscreen.h"
+#include "invoicing/purchasebillscreen.h"
 
 class PurchaseChallanFrame;
 class QLabel;
 
-class frmPurchasePharma : public BillScreen {
+class frmPurchasePharma : public PurchaseBillScreen {
   Q_OBJECT
  public:
   enum class Kind { Purchase, CreditNote };
@@ -29,16 +30,19 @@ class frmPurchasePharma : public BillScreen {
   // no control of the screen opens it.
   void FillList();
 
-  void onToolbar(const QString& key) override;
-  // What the screen does each time it becomes active (in mode "D": the deletion).
-  void Activated();
   void addLine() override;
   void removeLine() override;
 
  protected:
-  bool event(QEvent* event) override;
   void closed() override;
-  QString rateKind() const override { return QStringLiteral("Purc"); }
+  QString partyLookup() const override;
+  QString accountsWhere() const override;
+  void NewTempRows() override;
+  void LoadInvoice() override;
+  void deleteStored(long long vno) override;
+  void clearAfterDeleteAnswer() override;
+  void afterDeleteReset() override;
+  void save() override;
   void recomputeLineAmount() override;
   void computeTotals() override;
 
@@ -49,11 +53,6 @@ class frmPurchasePharma : public BillScreen {
   void buildLineBoxes();
   QWidget* buildTotals();
 
-  void StartVoucher();
-  void NewTempRows();
-  void FillVoucherCombos();
-  void LoadInvoice();
-  void deleteVoucher();
   void ProductPicked();
   void lineRateTyped();
   bool ValidateLine();
@@ -63,7 +62,6 @@ class frmPurchasePharma : public BillScreen {
   void figures(const double* typedTax);
 
   pharmacy::PharmaPurchase document() const;
-  void save();
 
   Kind kind_;
   QLineEdit* txtprd_[17] = {};  // the line boxes: 0..3 the shared ones, 4..16 the batch's
@@ -73,7 +71,6 @@ class frmPurchasePharma : public BillScreen {
   double loadedTaxable_ = 0;
   QString loadedAccount_;
   voucherkit::LineEditor lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
-  bool activated_ = false;
   PurchaseChallanFrame* challans_ = nullptr;
 };
 

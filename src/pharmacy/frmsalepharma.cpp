@@ -107,12 +107,8 @@ void frmSalePHARMA::buildScreen() {
     computeTotals();
   };
   watchKeys();
-  std::vector<QLineEdit*> boxes;
-  for (QLineEdit* box : findChildren<QLineEdit*>())
-    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
-      boxes.push_back(box);
-  SelectAllOnEntry(this, boxes);
-  charges_.account->installEventFilter(this);  // ahead of the screen keys: Esc there is no exit
+  selectBoxesOnEntry();
+  escapeChargesToTax();
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges
   // and the VAT; the details, the challans and the profiles follow for Tab, the grids last.
@@ -124,23 +120,12 @@ void frmSalePHARMA::buildScreen() {
                     charges_.grid});
 }
 
-bool frmSalePHARMA::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == charges_.account && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    txtSale_[3]->setFocus();  // from the charges straight to the VAT
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 QWidget* frmSalePHARMA::buildHeader() {
   auto* box = new QWidget(this);
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   makeHeaderControls(box, debitNote() ? QStringLiteral("Supplier...") : QStringLiteral("Customer..."));
-  cmbInvType_ = new QComboBox(box);
-  cmbInvType_->setObjectName(QStringLiteral("CmbInvType"));
-  cmbInvType_->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  cmbInvType_ = makeInvoiceTypeCombo(box);
   chkInclus_ = new QCheckBox(QStringLiteral("Inclusive of VAT"), box);
   chkInclus_->setObjectName(QStringLiteral("chkInclus"));
   line_.txtprd[5] = Box(box, Indexed("txtprd", 5));  // the party's credit limit, never shown
@@ -195,16 +180,8 @@ QWidget* frmSalePHARMA::buildHeader() {
 }
 
 QWidget* frmSalePHARMA::buildDetails() {
-  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
+  QPushButton* cmdBack = buildSaleDetails();
   frame3_->setAutoFillBackground(true);
-  auto* g = new QGridLayout(frame3_);
-  auto* cmdBack = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
-  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_);
-  g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
-  g->addWidget(txtSale_[9], 4, 1, 1, 4);
-  g->addWidget(cmdBack, 4, 5);
-  frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     line_.cmdProd->setFocus();

@@ -44,7 +44,6 @@ class frmSalePHARMA : public BillScreen {
   FrmBatch* batchPicker() const { return batchPicker_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void recomputeLineAmount() override;
   // The lines by the pharmacy rule, the charges, the VAT and the bill.
   void computeTotals() override;

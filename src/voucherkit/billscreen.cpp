@@ -3,9 +3,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,13 @@ void BillScreen::makeHeaderControls(QWidget* box, const QString& partyCaption) {
                       branchBox_, dbBranch_});
 }
 
+QComboBox* BillScreen::makeInvoiceTypeCombo(QWidget* box) {
+  auto* combo = new QComboBox(box);
+  combo->setObjectName(QStringLiteral("CmbInvType"));
+  combo->addItems({QStringLiteral("Tax"), QStringLiteral("Retail")});
+  return combo;
+}
+
 QGroupBox* BillScreen::buildLineEntry(const QString& ratePerName) {
   QGroupBox* box = line_.build(this, ratePerName);
   line_.connectTo(*this, ReelWeight,
@@ -60,6 +69,21 @@ QGroupBox* BillScreen::buildCharges() {
     totalsChanged();
   };
   return charges_.build(this, totals_, txtSale_);
+}
+
+QPushButton* BillScreen::makeDefaultChargesButton(QGroupBox* box,
+                                                  std::function<void(long long trnno, double net)> addDefaults) {
+  QPushButton* button =
+      voucherwidgets::Button(QStringLiteral("Calculate Other Charges"), box, QStringLiteral("CmdOther"));
+  charges_.layout->addWidget(button, 3, 0, 1, 2);
+  connect(button, &QPushButton::clicked, this, [this, addDefaults = std::move(addDefaults)] {
+    if (!charges_.empty()) return;
+    addDefaults(ScreenTrnNo, totals_.netSales);
+    charges_.load();
+    computeTotals();
+    charges_.account->setFocus();
+  });
+  return button;
 }
 
 QGroupBox* BillScreen::buildPurchaseDetails() {
@@ -79,6 +103,19 @@ QGroupBox* BillScreen::buildPurchaseDetails() {
     line_.cmdProd->setFocus();
   });
   return frame3_;
+}
+
+QPushButton* BillScreen::buildSaleDetails(const QString& grName) {
+  frame3_ = new QGroupBox(QStringLiteral("Sale Details"), this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* g = new QGridLayout(frame3_);
+  QPushButton* back = MakeDetailControls(frame3_, txtSale_, dtPicker_, 4, dbcSalesman_);
+  LayoutGoodsDetails(g, frame3_, txtSale_, dtPicker_, dbcSalesman_, grName);
+  g->addWidget(voucherwidgets::Caption(QStringLiteral("Description"), frame3_), 4, 0);
+  g->addWidget(txtSale_[9], 4, 1, 1, 4);
+  g->addWidget(back, 4, 5);
+  frame3_->setVisible(false);
+  return back;
 }
 
 void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer_list<QWidget*> panels,
@@ -101,6 +138,28 @@ QWidget* BillScreen::buildTypedTaxTotals(std::initializer_list<TotalsRow> rows) 
 
 void BillScreen::watchKeys() {
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
+}
+
+void BillScreen::selectBoxesOnEntry() {
+  std::vector<QLineEdit*> boxes;
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->objectName().startsWith(QLatin1String("txtSale(")) || box->objectName().startsWith(QLatin1String("txtprd(")))
+      boxes.push_back(box);
+  SelectAllOnEntry(this, boxes);
+}
+
+void BillScreen::escapeChargesToTax() {
+  escapeToTax_ = true;
+  charges_.account->installEventFilter(this);
+}
+
+bool BillScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (escapeToTax_ && watched == charges_.account && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    txtSale_[3]->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void BillScreen::applyCompanyOptions() {

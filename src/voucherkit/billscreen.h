@@ -27,6 +27,7 @@ class DateEdit;
 class MasterKeys;
 class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -61,14 +62,24 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   QVBoxLayout* startLayout(int width, int height);
   // The party, number, date, account, round-off and branch controls, made in `box`.
   void makeHeaderControls(QWidget* box, const QString& partyCaption);
+  // The invoice type list CmbInvType ("Tax", "Retail"), made in `box`.
+  QComboBox* makeInvoiceTypeCombo(QWidget* box);
   // The line entry, its figures, packing, Add and Remove wired to the screen's line steps.
   QGroupBox* buildLineEntry(const QString& ratePerName);
   // The purchase's details frame Frame3 "Purchase Details" (goods-received, challan and order
   // particulars, due and receive dates, transport, banker, commission, description), hidden
   // until its button opens it; Back closes it and goes on to the line.
   QGroupBox* buildPurchaseDetails();
+  // The sale's details frame Frame3 "Sale Details" (the goods particulars of
+  // LayoutGoodsDetails, its G.R. caption named `grName`, and the description), hidden until
+  // its button opens it; returns its BACK button, which the screen wires.
+  QPushButton* buildSaleDetails(const QString& grName = {});
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();
+  // The button CmdOther "Calculate Other Charges" in the charges' `box`: on a bill without
+  // charges, `addDefaults` writes the company's default charges into the scratch rows (for the
+  // net of the lines), which then show with the totals, and the focus goes to the charges.
+  QPushButton* makeDefaultChargesButton(QGroupBox* box, std::function<void(long long trnno, double net)> addDefaults);
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
   // the `panels` that open over it, the line `grid` when the bill has lines, and the charges
   // beside the totals.
@@ -76,6 +87,11 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
                   QWidget* charges, QWidget* totals);
   // The voucher keys over the whole screen (F2..F6, Esc); call once the screen is built.
   void watchKeys();
+  // Typing into a txtSale(n) or txtprd(n) box of the screen replaces what it showed.
+  void selectBoxesOnEntry();
+  // Esc in the charges' account goes to the tax box txtSale(3) instead of leaving the screen
+  // (its filter comes ahead of the screen keys: call after watchKeys).
+  void escapeChargesToTax();
   // The company's options: the branch and, on a bill with lines, reels, rate per and packings.
   void applyCompanyOptions();
 
@@ -124,6 +140,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   virtual void totalsChanged() {}
 
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The screen closes (its close was accepted).
   virtual void closed() {}
 
@@ -145,4 +162,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
+
+ private:
+  bool escapeToTax_ = false;  // escapeChargesToTax
 };

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -135,6 +136,11 @@ class BasicLineEditor : public LineEditorBase {
   std::function<void(const Line&)> showExtras;
 
   const std::vector<Line>& lines() const { return lines_; }
+  // True when one of the lines is of product `prodid` (its case aside).
+  bool holds(const QString& prodid) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.prodid.compare(prodid, Qt::CaseInsensitive) == 0; });
+  }
   // The scratch row of the picked line, 0 while a new line is typed.
   long long editedRowid() const { return EditedRowid(editing_, bookmark_, lines_); }
   // Removes the picked line (if any), then clears.

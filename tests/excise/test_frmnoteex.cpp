@@ -27,7 +27,7 @@
 #include "ui/screentools.h"
 
 namespace {
-class NoteExScreen : public ReportTest {
+class NoteExScreen : public ReportTest, public ScreenDriver<frmCrNoteEx> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -51,28 +51,14 @@ class NoteExScreen : public ReportTest {
                {stack});
   }
   void TearDown() override {
-    close();
+    closeScreen();
     ReportTest::TearDown();
   }
   void open(const QString& kind) {
-    close();
-    screen = new frmCrNoteEx(kind);
-    screen->show();
-    QApplication::setActiveWindow(screen);
-  }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
+    closeScreen();
+    show(new frmCrNoteEx(kind));
   }
 
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
   QTreeWidget* stacks() { return ctl<QTreeWidget>("lstView1"); }
 
   void header(const QString& party, const QString& account) {
@@ -100,7 +86,6 @@ class NoteExScreen : public ReportTest {
   }
   double stackQty() { return excise::StackBalanceOf(stack, 1).qty; }
 
-  QPointer<frmCrNoteEx> screen;
   long long stack = 0;
 };
 }  // namespace

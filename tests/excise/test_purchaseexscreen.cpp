@@ -24,7 +24,7 @@
 #include "ui/dateedit.h"
 
 namespace {
-class PurchaseExScreen : public CompanyTest {
+class PurchaseExScreen : public CompanyTest, public ScreenDriver<frmPurchaseEx> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -37,26 +37,12 @@ class PurchaseExScreen : public CompanyTest {
     open();
   }
   void TearDown() override {
-    close();
+    closeScreen();
     CompanyTest::TearDown();
   }
   void open() {
-    screen = new frmPurchaseEx;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmPurchaseEx);
   }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
 
   // Supplier, VAT 4 % purchase account, one line of 10 at 100 less 5 % with A. Rate 95 and
   // CVD 5: amount 950.00, duty 152.00, cess 3.04, H.E. cess 1.52.
@@ -83,7 +69,6 @@ class PurchaseExScreen : public CompanyTest {
   }
   long long savedPurchase() { return Scalar("select max(vno) from masvoucher where Vtype = 'PURC'").toLongLong(); }
 
-  QPointer<frmPurchaseEx> screen;
 };
 }  // namespace
 
@@ -144,7 +129,7 @@ TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   const long long vno = savedPurchase();
   ASSERT_NE(vno, 0);
   excise::DrawDownStack(vno, 1, {4, 40, 0.8});
-  close();
+  closeScreen();
 
   gMode = "M";
   gSelVno = vno;

@@ -27,7 +27,7 @@
 using excise::StackBalance;
 
 namespace {
-class SaleExScreen : public CompanyTest {
+class SaleExScreen : public CompanyTest, public ScreenDriver<frmSaleEx> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -45,7 +45,7 @@ class SaleExScreen : public CompanyTest {
     b = Entry("KS/2", "2024-03-02", "P001", {6, 91.2, 1.824}, 15.2, 0, "8", "42");
   }
   void TearDown() override {
-    close();
+    closeScreen();
     gEdition = edition;
     CompanyTest::TearDown();
   }
@@ -64,20 +64,7 @@ class SaleExScreen : public CompanyTest {
 
   template <class Screen = frmSaleEx>
   void open() {
-    screen = new Screen;
-    screen->show();
-    QApplication::setActiveWindow(screen);
-  }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
+    show(new Screen);
   }
   void press(const QString& control, int key) {
     ctl(control)->setFocus();
@@ -113,7 +100,6 @@ class SaleExScreen : public CompanyTest {
 
   QString edition;
   long long a = 0, b = 0;
-  QPointer<frmSaleEx> screen;
 };
 }  // namespace
 
@@ -206,7 +192,7 @@ TEST_F(SaleExScreen, ReopenedLineTakesItsOwnDrawAndDeleteGivesBack) {
   const long long first = savedSale();
   ASSERT_NE(first, 0);
   EXPECT_NEAR(left(b).qty, 0, 1e-9);
-  close();
+  closeScreen();
 
   gMode = "M";
   gSelVno = first;
@@ -232,7 +218,7 @@ TEST_F(SaleExScreen, ReopenedLineTakesItsOwnDrawAndDeleteGivesBack) {
   EXPECT_NEAR(left(b).qty, 1, 1e-9);
   EXPECT_NEAR(left(b).duty, 15.2, 1e-9);
   EXPECT_DOUBLE_EQ(left(a).qty, 10);
-  close();
+  closeScreen();
 
   gMode = "D";
   gSelVno = second;
@@ -324,7 +310,7 @@ TEST_F(SaleExScreen, EditionsShapeTheScreen) {
                   .toString(),
               "16.0/2.0/160.0/3.2/1.6/1211.39");
     EXPECT_DOUBLE_EQ(left(a).qty, 10);
-    close();
+    closeScreen();
   }
   {
     SCOPED_TRACE("TRESK");
@@ -341,7 +327,7 @@ TEST_F(SaleExScreen, EditionsShapeTheScreen) {
     EXPECT_EQ(text("lblGtot(1)"), "61.00 ") << "60.80 + 1.22 + 0.61, each cut to whole rupees";
     EXPECT_EQ(text("lblGtot(3)"), "461.00 ");
     EXPECT_EQ(text("txtSale(3)"), "18.00") << "18.44 in whole rupees";
-    close();
+    closeScreen();
   }
   {
     SCOPED_TRACE("YQ");

@@ -23,7 +23,7 @@
 #include "ui/datacombo.h"
 
 namespace {
-class CaldernSale : public CompanyTest {
+class CaldernSale : public CompanyTest, public ScreenDriver<frmSaleCaldern> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -45,18 +45,9 @@ class CaldernSale : public CompanyTest {
     closeScreen();
     gMode = mode;
     gSelVno = vno;
-    screen = new frmSaleCaldern;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmSaleCaldern);
     QCoreApplication::processEvents();
   }
-  void closeScreen() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& name) { return ctl<QLineEdit>(name)->text(); }
   void pick(const QString& combo, const QString& shown) { Choose(ctl<QComboBox>(combo), shown); }
   void click(const QString& button) { QTest::mouseClick(ctl<QPushButton>(button), Qt::LeftButton); }
@@ -94,7 +85,6 @@ class CaldernSale : public CompanyTest {
     const QString path = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QLatin1Char('/') + name + QStringLiteral(".pdf");
     return QFile::exists(path) ? testenv::pdfText(path).simplified() : QString();
   }
-  QPointer<frmSaleCaldern> screen;
 };
 }  // namespace
 

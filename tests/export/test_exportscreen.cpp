@@ -15,7 +15,7 @@
 #include "ui/datacombo.h"
 
 namespace {
-class ExportScreen : public CompanyTest {
+class ExportScreen : public CompanyTest, public ScreenDriver<frmExport> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -33,18 +33,9 @@ class ExportScreen : public CompanyTest {
     closeScreen();
     gMode = mode;
     gSelVno = vno;
-    screen = new frmExport;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmExport);
     QCoreApplication::processEvents();
   }
-  void closeScreen() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& name) { return ctl<QLineEdit>(name)->text(); }
   void keyLine(const QString& id, const QString& qty, const QString& rate, int per, const QString& disc,
                const QString& marks, const QString& netWt, const QString& grossWt) {
@@ -78,7 +69,6 @@ class ExportScreen : public CompanyTest {
     const QString path = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QLatin1Char('/') + name + QStringLiteral(".pdf");
     return QFile::exists(path) ? testenv::pdfText(path).simplified() : QString();
   }
-  QPointer<frmExport> screen;
 };
 }  // namespace
 

@@ -28,7 +28,7 @@
 #include "ui/screenregistry.h"
 
 namespace {
-class MirvelSale : public CompanyTest {
+class MirvelSale : public CompanyTest, public ScreenDriver<frmSaleMirvel> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -52,21 +52,8 @@ class MirvelSale : public CompanyTest {
     closeScreen();
     gMode = mode;
     gSelVno = vno;
-    screen = new frmSaleMirvel;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmSaleMirvel);
     QCoreApplication::processEvents();
-  }
-  void closeScreen() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
   }
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void pickParty(const QString& id, const QString& name) {
@@ -120,7 +107,6 @@ class MirvelSale : public CompanyTest {
                        "ifnull(Camount, 0), ' ') from (select * from ldgr where vno = ? order by srno)",
                        {vno}).toString();
   }
-  QPointer<frmSaleMirvel> screen;
 };
 
 // The cut lines a product gets make its quantity; the default charge is worked on the net;

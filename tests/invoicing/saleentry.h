@@ -16,7 +16,7 @@
 #include "testenv.h"
 #include "ui/datacombo.h"
 
-class SaleEntryTest : public CompanyTest {
+class SaleEntryTest : public CompanyTest, public ScreenDriver<frmSale> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -38,24 +38,10 @@ class SaleEntryTest : public CompanyTest {
     closeScreen();
     gMode = mode;
     gSelVno = vno;
-    screen = new frmSale;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmSale);
     QCoreApplication::processEvents();
   }
-  void closeScreen() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
 
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
 
   void pickParty(const QString& id, const QString& name) {
     screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
@@ -100,7 +86,6 @@ class SaleEntryTest : public CompanyTest {
     return screen->SavedVno;
   }
 
-  QPointer<frmSale> screen;
 };
 
 // Every row of `table` stored under voucher `vno`, each as its column values without the

@@ -21,7 +21,7 @@
 #include "ui/screenregistry.h"
 
 namespace {
-class NoteScreen : public CompanyTest {
+class NoteScreen : public CompanyTest, public ScreenDriver<frmCrNote> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -37,28 +37,14 @@ class NoteScreen : public CompanyTest {
                "'2024-02-01')", {bill});
   }
   void TearDown() override {
-    close();
+    closeScreen();
     CompanyTest::TearDown();
   }
   void open(const QString& kind) {
-    close();
-    screen = new frmCrNote(kind);
-    screen->show();
-    QApplication::setActiveWindow(screen);
-  }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
+    closeScreen();
+    show(new frmCrNote(kind));
   }
 
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
 
   // Party, account and one line of 2 units at 100: 200 + 12.5 % = 225.
   void keyNote() {
@@ -90,7 +76,6 @@ class NoteScreen : public CompanyTest {
     return Scalar("select max(vno) from masvoucher where Vtype = 'CREDIT'").toLongLong();
   }
 
-  QPointer<frmCrNote> screen;
   long long bill = 0;
 };
 }  // namespace

@@ -19,7 +19,7 @@
 #include "ui/dateedit.h"
 
 namespace {
-class PurchaseScreen : public CompanyTest {
+class PurchaseScreen : public CompanyTest, public ScreenDriver<frmPurchase> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -34,27 +34,13 @@ class PurchaseScreen : public CompanyTest {
     open();
   }
   void TearDown() override {
-    close();
+    closeScreen();
     CompanyTest::TearDown();
   }
   void open() {
-    screen = new frmPurchase;
-    screen->show();
-    QApplication::setActiveWindow(screen);
-  }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
+    show(new frmPurchase);
   }
 
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
   void pickSupplier() {
     screen->setLookupLabel("lblAcc", "SUP01", "Kiran Steels");  // what the account lookup writes
     screen->HLP();
@@ -87,7 +73,6 @@ class PurchaseScreen : public CompanyTest {
   }
   long long savedPurchase() { return Scalar("select max(vno) from masvoucher where Vtype = 'PURC'").toLongLong(); }
 
-  QPointer<frmPurchase> screen;
 };
 }  // namespace
 
@@ -196,7 +181,7 @@ TEST_F(PurchaseScreen, ModifyReloadsAndReplaces) {
   press("txtSale(0)", Qt::Key_F5);
   const long long first = savedPurchase();
   ASSERT_NE(first, 0);
-  close();
+  closeScreen();
   gMode = "M";
   gSelVno = first;
   open();
@@ -227,7 +212,7 @@ TEST_F(PurchaseScreen, DeleteAsksAndRemoves) {
   keyPurchase();
   press("txtSale(0)", Qt::Key_F5);
   const long long vno = savedPurchase();
-  close();
+  closeScreen();
   gMode = "D";
   gSelVno = vno;
   messages().answer(MsgAnswer::No);
@@ -238,7 +223,7 @@ TEST_F(PurchaseScreen, DeleteAsksAndRemoves) {
   EXPECT_EQ(screen->EntryMode, "I");
   EXPECT_EQ(text("lblAcc"), "");
 
-  close();
+  closeScreen();
   gMode = "D";
   gSelVno = vno;
   messages().clear();

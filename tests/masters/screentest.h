@@ -2,8 +2,11 @@
 // choosing list entries as a user would, and making the next write of a table fail.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -51,3 +54,38 @@ inline void BreakWrites(const QString& table, const QString& event = QStringLite
 }
 
 inline QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }
+
+// A key on the named control after focusing it, with what the key posts handled.
+inline void KeyOn(QWidget* screen, const QString& field, Qt::Key key) {
+  Ctl(screen, field)->setFocus();
+  QTest::keyClick(Ctl(screen, field), key);
+  QApplication::processEvents();
+}
+
+// The screen a test keys into: shown as the menu shows it, its controls found by name, keys
+// sent to them, and closed again without the "save changes?" question. A fixture derives from
+// it beside its company fixture.
+template <class S>
+class ScreenDriver {
+ protected:
+  void show(S* opened) {
+    screen = opened;
+    screen->show();
+    QApplication::setActiveWindow(screen);
+  }
+  void closeScreen() {
+    if (!screen) return;
+    screen->Dirty = false;
+    delete screen.data();
+  }
+  template <class T = QWidget>
+  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
+  // What the label or the box named `name` shows.
+  QString text(const QString& name) {
+    if (auto* label = screen->template findChild<QLabel*>(name)) return label->text();
+    return ctl<QLineEdit>(name)->text();
+  }
+  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
+
+  QPointer<S> screen;
+};

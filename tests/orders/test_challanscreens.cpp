@@ -25,7 +25,7 @@ using namespace challanfixture;
 
 namespace {
 
-class ChallanScreens : public ReportTest {
+class ChallanScreens : public ReportTest, public ScreenDriver<frmChallanEntry> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -40,10 +40,7 @@ class ChallanScreens : public ReportTest {
     Series("DO1", "DO0099", "DO");
   }
   void TearDown() override {
-    if (screen) {
-      screen->Dirty = false;
-      delete screen.data();
-    }
+    closeScreen();
     delete book.data();
     Screens().reset();
     ReportTest::TearDown();
@@ -57,14 +54,8 @@ class ChallanScreens : public ReportTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
-  void press(const QString& field, Qt::Key key) {
-    ctl(field)->setFocus();
-    QTest::keyClick(ctl(field), key);
-    QApplication::processEvents();
-  }
+  void press(const QString& field, Qt::Key key) { KeyOn(screen, field, key); }
   void pickParty(const QString& id, const QString& name) {
     screen->setLookupLabel("lblAcc", id, name);
     screen->HLP();
@@ -79,7 +70,6 @@ class ChallanScreens : public ReportTest {
   }
   long long lastVno() { return Count("select ifnull(max(vno), 0) from masvoucher"); }
 
-  QPointer<frmChallanEntry> screen;
   QPointer<frmPendingChBook> book;
 };
 

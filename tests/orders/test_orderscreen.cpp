@@ -30,7 +30,7 @@ using slipfixture::Product;
 
 namespace {
 
-class OrderScreen : public ReportTest {
+class OrderScreen : public ReportTest, public ScreenDriver<frmOrder> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -44,14 +44,9 @@ class OrderScreen : public ReportTest {
     Party("SUPP01", "Mehta Works", "BL023");
   }
   void TearDown() override {
-    close();
+    closeScreen();
     Screens().reset();
     ReportTest::TearDown();
-  }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
   }
 
   frmOrder* open(const QString& vtype) {
@@ -62,14 +57,8 @@ class OrderScreen : public ReportTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
-  void press(const QString& field, Qt::Key key) {
-    ctl(field)->setFocus();
-    QTest::keyClick(ctl(field), key);
-    QApplication::processEvents();
-  }
+  void press(const QString& field, Qt::Key key) { KeyOn(screen, field, key); }
   void pickParty(const QString& id, const QString& name) {
     screen->setLookupLabel("lblAcc", id, name);
     screen->HLP();
@@ -86,8 +75,6 @@ class OrderScreen : public ReportTest {
     press("cmdIns", Qt::Key_Return);
   }
   long long lastVno() { return Count("select ifnull(max(vno), 0) from masvoucher"); }
-
-  QPointer<frmOrder> screen;
 };
 
 // A sales order keyed with the keyboard: the first order is proposed number 1, the party brings
@@ -157,7 +144,7 @@ TEST_F(OrderScreen, ModifyAndDeleteFromTheList) {
   typeLine("5");
   press("txtprd(0)", Qt::Key_F5);
   const long long first = lastVno();
-  close();
+  closeScreen();
 
   gMode = "M";
   gSelVno = first;
@@ -177,7 +164,7 @@ TEST_F(OrderScreen, ModifyAndDeleteFromTheList) {
   EXPECT_NE(second, first);
   EXPECT_EQ(Count("select count(*) from Orders where vno = ?", {first}), 0);
   EXPECT_EQ(Count("select count(*) from Order_Detail where vno = ? and Qty = 7", {second}), 1);
-  close();
+  closeScreen();
 
   gMode = "D";
   gSelVno = second;

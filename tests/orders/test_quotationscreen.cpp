@@ -33,7 +33,7 @@ using slipfixture::SeriesNext;
 
 namespace {
 
-class QuotationScreen : public ReportTest {
+class QuotationScreen : public ReportTest, public ScreenDriver<frmQuotation> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -68,14 +68,8 @@ class QuotationScreen : public ReportTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
-  void press(const QString& field, Qt::Key key) {
-    ctl(field)->setFocus();
-    QTest::keyClick(ctl(field), key);
-    QApplication::processEvents();
-  }
+  void press(const QString& field, Qt::Key key) { KeyOn(screen, field, key); }
   void pickParty(const QString& id) { ctl<DataCombo>("dbcParty")->setBoundText(id); }
   void showTab(int tab) {
     ctl<QTabWidget>("SSTab1")->setCurrentIndex(tab);
@@ -108,8 +102,6 @@ class QuotationScreen : public ReportTest {
   }
   QAction* button(const QString& key) { return ToolbarButton(ctl<QToolBar>("toolbar"), key); }
   long long lastVno() { return Count("select ifnull(max(vno), 0) from masvoucher"); }
-
-  QPointer<frmQuotation> screen;
 };
 
 // A quotation keyed with the keyboard: the series proposes its number, the checks refuse in

@@ -31,7 +31,7 @@ using namespace salefixture;
 
 namespace {
 
-class PharmaSaleScreen : public CompanyTest {
+class PharmaSaleScreen : public CompanyTest, public ScreenDriver<frmSalePHARMA> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -67,23 +67,13 @@ class PharmaSaleScreen : public CompanyTest {
     closeScreen();
     gMode = mode;
     gSelVno = vno;
-    screen = new frmSalePHARMA;
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    show(new frmSalePHARMA);
     QCoreApplication::processEvents();
   }
-  void closeScreen() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& name) {
     if (auto* label = screen->findChild<QLabel*>(name)) return label->text().trimmed();
     return ctl<QLineEdit>(name)->text().trimmed();
   }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
   void pickParty(const QString& id, const QString& name) {
     screen->setLookupLabel(QStringLiteral("lblAcc"), id, name);
     screen->HLP();
@@ -122,7 +112,6 @@ class PharmaSaleScreen : public CompanyTest {
   }
   bool ran() const { return QFileInfo::exists(folder + QStringLiteral("/ran.txt")); }
 
-  QPointer<frmSalePHARMA> screen;
   QString folder, program;
 };
 

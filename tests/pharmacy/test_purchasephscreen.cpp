@@ -21,7 +21,7 @@
 namespace {
 using Kind = frmPurchasePharma::Kind;
 
-class PharmaPurchaseScreen : public CompanyTest {
+class PharmaPurchaseScreen : public CompanyTest, public ScreenDriver<frmPurchasePharma> {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
@@ -35,27 +35,13 @@ class PharmaPurchaseScreen : public CompanyTest {
                "values ('P1', 'Amoxil', 100, 120, 110, 150, 20, 0, 4, 1, 'T', 1, 10)");
   }
   void TearDown() override {
-    close();
+    closeScreen();
     CompanyTest::TearDown();
   }
   void open(Kind kind) {
-    close();
-    screen = new frmPurchasePharma(kind);
-    screen->show();
-    QApplication::setActiveWindow(screen);
+    closeScreen();
+    show(new frmPurchasePharma(kind));
   }
-  void close() {
-    if (!screen) return;
-    screen->Dirty = false;
-    delete screen.data();
-  }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
-  QString text(const QString& name) {
-    if (auto* label = screen->findChild<QLabel*>(name)) return label->text();
-    return ctl<QLineEdit>(name)->text();
-  }
-  void press(const QString& control, int key) { QTest::keyClick(ctl(control), Qt::Key(key)); }
   void header(const char* party, const char* partyName, const char* account, const char* billNo) {
     screen->setLookupLabel("lblAcc", party, partyName);
     screen->HLP();
@@ -77,7 +63,6 @@ class PharmaPurchaseScreen : public CompanyTest {
     return Scalar("select ifnull(max(vno), 0) from masvoucher where Vtype = ?", {type}).toLongLong();
   }
 
-  QPointer<frmPurchasePharma> screen;
 };
 
 // Guards the purchase line as keyed: the product proposes its prices, the discount comes off

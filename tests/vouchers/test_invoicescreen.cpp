@@ -24,7 +24,7 @@
 
 namespace {
 
-class InvoiceScreen : public MoneyTest {
+class InvoiceScreen : public MoneyTest, public ScreenDriver<QWidget> {
  protected:
   void SetUp() override {
     MoneyTest::SetUp();
@@ -59,8 +59,6 @@ class InvoiceScreen : public MoneyTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
   void key(Qt::Key k, const QString& field) {
     ctl(field)->setFocus();
@@ -78,7 +76,6 @@ class InvoiceScreen : public MoneyTest {
       out << grid->item(r, 0)->text() + " " + grid->item(r, 3)->text() + " " + grid->item(r, 5)->text();
     return out;
   }
-  QPointer<QWidget> screen;
   long long b101 = 0, b205 = 0;
 };
 

@@ -71,7 +71,7 @@ TEST(JournalRules, TotalsProposeTheBalancingLineAndGuardTheSave) {
 
 namespace {
 
-class JournalScreen : public MoneyTest {
+class JournalScreen : public MoneyTest, public ScreenDriver<frmJournal> {
  protected:
   void SetUp() override {
     MoneyTest::SetUp();
@@ -82,10 +82,7 @@ class JournalScreen : public MoneyTest {
     registerJournalScreens();
   }
   void TearDown() override {
-    if (screen) {
-      screen->Dirty = false;
-      delete screen.data();
-    }
+    closeScreen();
     Screens().reset();
     MoneyTest::TearDown();
   }
@@ -103,14 +100,8 @@ class JournalScreen : public MoneyTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
-  void press(Qt::Key key) {
-    ctl("txtNarr")->setFocus();
-    QTest::keyClick(ctl("txtNarr"), key);
-    QApplication::processEvents();
-  }
+  void press(Qt::Key key) { KeyOn(screen, "txtNarr", key); }
   void pick(const QString& id, const QString& name) {
     screen->setLookupLabel("lblAcc", id, name);
     screen->HLP();
@@ -140,8 +131,6 @@ class JournalScreen : public MoneyTest {
                  {vno})
         .toString();
   }
-
-  QPointer<frmJournal> screen;
 };
 
 }  // namespace

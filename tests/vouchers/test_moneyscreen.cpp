@@ -27,7 +27,7 @@
 
 namespace {
 
-class MoneyScreen : public MoneyTest {
+class MoneyScreen : public MoneyTest, public ScreenDriver<frmrect> {
  protected:
   void SetUp() override {
     MoneyTest::SetUp();
@@ -40,10 +40,7 @@ class MoneyScreen : public MoneyTest {
     b3 = bill(QStringLiteral("SALE"), QStringLiteral("B3"), QStringLiteral("CUST01"), 50, QDate(2024, 3, 3));
   }
   void TearDown() override {
-    if (screen) {
-      screen->Dirty = false;
-      delete screen.data();
-    }
+    closeScreen();
     Screens().reset();
     MoneyTest::TearDown();
   }
@@ -62,14 +59,8 @@ class MoneyScreen : public MoneyTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
-  void press(Qt::Key key, const QString& field = QStringLiteral("txtAmount")) {
-    ctl(field)->setFocus();
-    QTest::keyClick(ctl(field), key);
-    QApplication::processEvents();
-  }
+  void press(Qt::Key key, const QString& field = QStringLiteral("txtAmount")) { KeyOn(screen, field, key); }
   // What the account lookup writes before it calls the screen back.
   void pick(const QString& id, const QString& name) {
     screen->setLookupLabel("lblAcc", id, name);
@@ -102,7 +93,6 @@ class MoneyScreen : public MoneyTest {
     return out;
   }
 
-  QPointer<frmrect> screen;
   long long b1 = 0, b2 = 0, b3 = 0;
 };
 

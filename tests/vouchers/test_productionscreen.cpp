@@ -28,7 +28,7 @@ using slipfixture::Count;
 
 namespace {
 
-class ProductionScreen : public ReportTest {
+class ProductionScreen : public ReportTest, public ScreenDriver<frmproduction> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -39,10 +39,7 @@ class ProductionScreen : public ReportTest {
     BillsOfMaterials();
   }
   void TearDown() override {
-    if (screen) {
-      screen->Dirty = false;
-      delete screen.data();
-    }
+    closeScreen();
     Screens().reset();
     ReportTest::TearDown();
   }
@@ -58,8 +55,6 @@ class ProductionScreen : public ReportTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
   void key(const QString& field, Qt::Key k) {
     ctl(field)->setFocus();
@@ -87,8 +82,6 @@ class ProductionScreen : public ReportTest {
     key("txtrect(1)", Qt::Key_F5);
     return Count("select ifnull(max(vno), 0) from masvoucher where Vtype = 'PROD'");
   }
-
-  QPointer<frmproduction> screen;
 };
 
 // The whole entry with the keyboard: the product lists its bill of materials, each key of the

@@ -31,7 +31,7 @@ using namespace slipfixture;
 
 namespace {
 
-class SlipScreens : public ReportTest {
+class SlipScreens : public ReportTest, public ScreenDriver<SlipScreen> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -48,10 +48,7 @@ class SlipScreens : public ReportTest {
     Series("FR1", "RC/0001", "FR");
   }
   void TearDown() override {
-    if (screen) {
-      screen->Dirty = false;
-      delete screen.data();
-    }
+    closeScreen();
     Screens().reset();
     gOptical = false;
     ReportTest::TearDown();
@@ -69,15 +66,9 @@ class SlipScreens : public ReportTest {
     QApplication::processEvents();
     return screen;
   }
-  template <class T = QWidget>
-  T* ctl(const QString& name) { return Ctl<T>(screen, name); }
   QString text(const QString& box) { return ctl<QLineEdit>(box)->text(); }
   // A key pressed in a field of the screen.
-  void press(const QString& field, Qt::Key key) {
-    ctl(field)->setFocus();
-    QTest::keyClick(ctl(field), key);
-    QApplication::processEvents();
-  }
+  void press(const QString& field, Qt::Key key) { KeyOn(screen, field, key); }
   // What the account and product lookups write before they call the screen back.
   void pickParty(const QString& id, const QString& name, const QString& address) {
     screen->setLookupLabel("lblAcc", id, name);
@@ -100,8 +91,6 @@ class SlipScreens : public ReportTest {
     return nullptr;
   }
   long long lastVno() { return Count("select ifnull(max(vno), 0) from masvoucher"); }
-
-  QPointer<SlipScreen> screen;
 };
 
 // A material issue keyed with the keyboard: the series proposes its number, the product its
