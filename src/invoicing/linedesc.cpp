@@ -23,15 +23,11 @@ frmDesc::frmDesc(const QString& prdid, long long trnn, QWidget* parent) : QWidge
   txtrem_ = new QLineEdit(this);
   txtrem_->setObjectName(QStringLiteral("Txtrem"));
   txtrem_->setMaxLength(50);  // what a stored remark holds
-  auto* add = new QPushButton(QStringLiteral("Add"), this);
-  add->setObjectName(QStringLiteral("cmdCmp(0)"));
-  add->setProperty("Tag", QStringLiteral("INSERT"));
-  auto* remove = new QPushButton(QStringLiteral("Remove"), this);
-  remove->setObjectName(QStringLiteral("cmdCmp(1)"));
-  remove->setProperty("Tag", QStringLiteral("DELETE"));
+  auto* add = MakeTaggedButton(this, QStringLiteral("Add"), QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT"));
+  auto* remove = MakeTaggedButton(this, QStringLiteral("Remove"), QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE"));
   auto* back = new QPushButton(QStringLiteral("Back"), this);
   back->setObjectName(QStringLiteral("Command1"));
-  for (QPushButton* b : {add, remove, back}) b->setAutoDefault(true);
+  back->setAutoDefault(true);
   grid_ = MakeBufferGrid(this, QStringLiteral("DBGrdCmp"), {QStringLiteral("Prodid"), QStringLiteral("Remarks")});
   FitGridColumns(grid_, 3, 1);
   g->addWidget(new QLabel(QStringLiteral("Remarks"), this), 0, 0);

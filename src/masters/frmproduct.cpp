@@ -33,14 +33,6 @@
 namespace {
 QString NumText(double value) { return QString::number(value, 'g', 15); }
 
-QPushButton* LineButton(QWidget* parent, const QString& name, const QString& caption, const QString& tag) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setProperty("Tag", tag);
-  button->setAutoDefault(true);
-  return button;
-}
-
 bool IsTab(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
@@ -66,9 +58,7 @@ void ProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
   toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
                                     [this](const QString& key) { toolbarButton(key); });
-  const ProductPicker picker = AddProductPicker(this, layout, *this);
-  lblProd_ = picker.label;
-  cmdProd_ = picker.button;
+  picker_ = AddProductPicker(this, layout, *this);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -166,8 +156,8 @@ QWidget* ProductScreen::buildCompositionTab() {
   sphere_->setObjectName(QStringLiteral("DbCboPrd(2)"));
   cylinder_ = new DataCombo(frame3_);
   cylinder_->setObjectName(QStringLiteral("DbCboPrd(3)"));
-  auto* pairAdd = LineButton(frame3_, QStringLiteral("cmdspr(1)"), QStringLiteral("Add"), QStringLiteral("INSERT"));
-  auto* pairRemove = LineButton(frame3_, QStringLiteral("cmdspr(2)"), QStringLiteral("Remove"), QStringLiteral("DELETE"));
+  auto* pairAdd = MakeTaggedButton(frame3_, QStringLiteral("Add"), QStringLiteral("cmdspr(1)"), QStringLiteral("INSERT"));
+  auto* pairRemove = MakeTaggedButton(frame3_, QStringLiteral("Remove"), QStringLiteral("cmdspr(2)"), QStringLiteral("DELETE"));
   optical->addWidget(new QLabel(QStringLiteral("Spherical"), frame3_), 0, 0);
   optical->addWidget(sphere_, 0, 1);
   optical->addWidget(new QLabel(QStringLiteral("Cylinder"), frame3_), 0, 2);
@@ -262,8 +252,7 @@ void ProductScreen::fillLists() {
 
 void ProductScreen::clearScreen() {
   ClearCtls(this);
-  lblProd_->clear();
-  lblProd_->setProperty("Tag", QString());
+  picker_.clear();
   category_->setCurrentIndex(0);
   lines_.restart();
   packings_->forgetPicked();
@@ -287,8 +276,7 @@ void ProductScreen::showLines() {
 }
 
 void ProductScreen::showPickButton(bool show) {
-  lblProd_->setVisible(show);
-  cmdProd_->setVisible(show);
+  picker_.show(show);
 }
 
 void ProductScreen::toolbarButton(const QString& key) {
@@ -303,7 +291,7 @@ void ProductScreen::toolbarButton(const QString& key) {
     clearPicture();
     mode_ = key.left(1);
     showPickButton(true);
-    cmdProd_->setFocus();
+    picker_.button->setFocus();
   } else if (key == QLatin1String("Save")) {
     changed_ = true;
     save();
@@ -394,11 +382,7 @@ void ProductScreen::save() {
   ProductRecord product = fromScreen();
   if (mode_ == QLatin1String("M")) {
     // A change needs the product it changes; without one a second copy would be made.
-    product.prodid = boxes_[1]->text().trimmed();
-    if (product.prodid.isEmpty()) {
-      MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
-      return;
-    }
+    if (!ProductKeyToModify(boxes_[1], product.prodid)) return;
   }
   // A rolled-back save keeps the entries and the mode, so that the user can save again.
   if (!SaveProduct(product, lines_, gOptical)) return;
@@ -494,11 +478,7 @@ void ProductScreen::leaveComposition() {
 }
 
 bool ProductScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    // Entering a box selects its whole text, so that typing replaces it.
-    if (auto* box = qobject_cast<QLineEdit*>(watched))
-      QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  }
+  SelectAllOnEntry(watched, event);
   if (watched == tariff_ && IsTab(event)) {
     leaveTariff();
     return true;
@@ -522,13 +502,9 @@ bool ProductScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProductScreen::closeEvent(QCloseEvent* event) {
-  if (changed_) {
-    const QString action = mode_ == QLatin1String("D") ? QStringLiteral("Delete") : QStringLiteral("Save");
-    if (MsgBox(QStringLiteral("Do You Want To Exit Without ") + action + QStringLiteral(" ?"), MsgButtons::YesNo) ==
-        MsgAnswer::No) {
-      event->ignore();
-      return;
-    }
+  if (changed_ && !MayExitRecordMaster(mode_)) {
+    event->ignore();
+    return;
   }
   QWidget::closeEvent(event);
 }

@@ -10,6 +10,7 @@
 
 #include "masters/core/productpacking.h"
 #include "masters/core/productstore.h"
+#include "masters/productlineeditors.h"
 #include "ui/lookuphost.h"
 
 #include <QWidget>
@@ -84,8 +85,7 @@ class ProductScreen : public QWidget, public LookupHost {
   long long pairRow_ = 0;  // the lens pair being changed (0: none)
 
   QToolBar* toolbar_ = nullptr;
-  QLabel* lblProd_ = nullptr;
-  QPushButton* cmdProd_ = nullptr;
+  ProductPicker picker_{};
   QTabWidget* tabs_ = nullptr;
   std::map<int, QLineEdit*> boxes_;  // txtacc(n) by n
   QLineEdit* name_ = nullptr;

@@ -20,11 +20,7 @@ QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QStr
 
 namespace {
 QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
-  auto* button = new QPushButton(spec.caption, parent);
-  button->setObjectName(spec.objectName);
-  if (!spec.tag.isEmpty()) button->setProperty("Tag", spec.tag);
-  button->setAutoDefault(true);
-  return button;
+  return MakeTaggedButton(parent, spec.caption, spec.objectName, spec.tag);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The product masters' shared editors; see productlineeditors.h.
 #include "masters/productlineeditors.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/fieldchecks.h"
@@ -25,6 +27,11 @@
 void ProductPicker::show(bool shown) const {
   label->setVisible(shown);
   button->setVisible(shown);
+}
+
+void ProductPicker::clear() const {
+  label->clear();
+  label->setProperty("Tag", QString());
 }
 
 ProductPicker AddProductPicker(QWidget* screen, QBoxLayout* layout, LookupHost& host) {
@@ -62,6 +69,18 @@ void AskAndDeleteProduct(const QString& prodid) {
     case ProductDeletion::Failed:  // already reported by the roll-back
       break;
   }
+}
+
+bool ProductKeyToModify(const QLineEdit* keyBox, QString& prodid) {
+  prodid = keyBox->text().trimmed();
+  if (!prodid.isEmpty()) return true;
+  MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
+void SelectAllOnEntry(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 PackingEditor::PackingEditor(ProductLines& lines, bool qtyPerPack, QWidget* parent)
@@ -168,15 +187,8 @@ CompositionEditor::CompositionEditor(ProductLines& lines, bool idColumn, QWidget
   row->addWidget(rawMaterial_, 1);
   row->addWidget(rawQty_);
   row->addWidget(finishedQty_);
-  auto lineButton = [this](const QString& caption, const QString& name, const QString& tag) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setProperty("Tag", tag);
-    button->setAutoDefault(true);
-    return button;
-  };
-  auto* add = lineButton(QStringLiteral("Add"), QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT"));
-  remove_ = lineButton(QStringLiteral("Remove"), QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE"));
+  auto* add = MakeTaggedButton(this, QStringLiteral("Add"), QStringLiteral("cmdCmp(0)"), QStringLiteral("INSERT"));
+  remove_ = MakeTaggedButton(this, QStringLiteral("Remove"), QStringLiteral("cmdCmp(1)"), QStringLiteral("DELETE"));
   row->addWidget(add);
   row->addWidget(remove_);
   QStringList headings{QStringLiteral("Product"), QStringLiteral("Qty")};

@@ -26,6 +26,8 @@ struct ProductPicker {
   QLabel* label;
   QPushButton* button;
   void show(bool shown) const;
+  // Forgets the picked product (its caption and key).
+  void clear() const;
 };
 ProductPicker AddProductPicker(QWidget* screen, QBoxLayout* layout, LookupHost& host);
 // True when the name, its leading blanks left out, is not empty; otherwise says "Please Enter
@@ -34,6 +36,13 @@ bool ProductNameGiven(const QString& name);
 // Asks "Are you Sure to Delete?" and deletes the product with its packings and composition
 // unless a stock line names it ("Record Cannot be Deleted").
 void AskAndDeleteProduct(const QString& prodid);
+// The key of the product a change saves over, from the code box `keyBox` (trimmed); without
+// one it says "Select the product to modify first." and returns false, since the save would
+// otherwise make a second copy.
+bool ProductKeyToModify(const QLineEdit* keyBox, QString& prodid);
+// Entering a box selects its whole text, so that typing replaces it: call from a screen's
+// event filter.
+void SelectAllOnEntry(QObject* watched, QEvent* event);
 
 // Packings: the packing list "DbCboPrd(1)", its id "txtpack(0)", "Cost Price", "Sale Price",
 // "Opening Stock" and "Rate" (txtpack(2) to (5)), "cmdpack(0)" adds or changes the picked

@@ -29,13 +29,10 @@ frmNearExp::frmNearExp(QWidget* parent)
   show_ = new QPushButton(QStringLiteral("Show"), this);
   show_->setObjectName(QStringLiteral("cmdShow"));
   show_->setAutoDefault(true);
-  all_ = new QRadioButton(QStringLiteral("All"), this);
-  all_->setObjectName(QStringLiteral("OptAll(0)"));
-  selective_ = new QRadioButton(QStringLiteral("Selective"), this);
-  selective_->setObjectName(QStringLiteral("OptAll(1)"));
-  brand_ = new DataCombo(this);
-  brand_->setObjectName(QStringLiteral("DbCboPrd(0)"));
-  brand_->setMinimumWidth(200);
+  const AllOrSelective choice = MakeAllOrSelective(this);
+  all_ = choice.all;
+  selective_ = choice.selective;
+  brand_ = choice.list;
   row->addWidget(new QLabel(QStringLiteral("Month"), this), 0, 0);
   row->addWidget(month_, 0, 1);
   row->addWidget(new QLabel(QStringLiteral("Year"), this), 0, 2);

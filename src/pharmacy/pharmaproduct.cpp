@@ -53,9 +53,7 @@ void PharmaProductScreen::buildScreen() {
   auto* layout = new QVBoxLayout(this);
   toolbar_ = AddRecordMasterToolbar(this, layout, QStringLiteral("Toolbar1"), false,
                                     [this](const QString& key) { toolbarButton(key); });
-  const ProductPicker picker = AddProductPicker(this, layout, *this);
-  lblProd_ = picker.label;
-  cmdProd_ = picker.button;
+  picker_ = AddProductPicker(this, layout, *this);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -192,8 +190,7 @@ void PharmaProductScreen::fillLists() {
 
 void PharmaProductScreen::clearScreen() {
   ClearCtls(this);
-  lblProd_->clear();
-  lblProd_->setProperty("Tag", QString());
+  picker_.clear();
   category_->setCurrentIndex(0);
   lines_.restart();
   packings_->forgetPicked();
@@ -209,8 +206,7 @@ void PharmaProductScreen::showLines() {
 }
 
 void PharmaProductScreen::showPickButton(bool show) {
-  lblProd_->setVisible(show);
-  cmdProd_->setVisible(show);
+  picker_.show(show);
 }
 
 void PharmaProductScreen::toolbarButton(const QString& key) {
@@ -227,7 +223,7 @@ void PharmaProductScreen::toolbarButton(const QString& key) {
     clearPicture();
     mode_ = key.left(1);
     showPickButton(true);
-    cmdProd_->setFocus();
+    picker_.button->setFocus();
   } else if (key == QLatin1String("Save")) {
     changed_ = true;
     save();
@@ -336,11 +332,7 @@ void PharmaProductScreen::save() {
   PharmaProductRecord product = fromScreen();
   if (mode_ == QLatin1String("M")) {
     // A change needs the product it changes; without one a second copy would be made.
-    product.prodid = boxes_[kKeyBox]->text().trimmed();
-    if (product.prodid.isEmpty()) {
-      MsgBox(QStringLiteral("Select the product to modify first."), MsgButtons::Ok, MsgIcon::Exclamation);
-      return;
-    }
+    if (!ProductKeyToModify(boxes_[kKeyBox], product.prodid)) return;
   }
   // A rolled-back save keeps the entries and the mode, so that the user can save again.
   if (!SavePharmaProduct(product, lines_)) return;
@@ -361,9 +353,7 @@ void PharmaProductScreen::setPicture(const QString& path) { picture_->setPicture
 void PharmaProductScreen::clearPicture() { picture_->clear(); }
 
 bool PharmaProductScreen::eventFilter(QObject* watched, QEvent* event) {
-  // Entering a box selects its whole text, so that typing replaces it.
-  if (event->type() == QEvent::FocusIn)
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  SelectAllOnEntry(watched, event);
   return QWidget::eventFilter(watched, event);
 }
 

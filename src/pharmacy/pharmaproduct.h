@@ -9,6 +9,7 @@
 #include <map>
 
 #include "masters/core/productpacking.h"
+#include "masters/productlineeditors.h"
 #include "pharmacy/core/pharmaproductstore.h"
 #include "ui/lookuphost.h"
 
@@ -71,8 +72,7 @@ class PharmaProductScreen : public QWidget, public LookupHost {
   ProductLines lines_;
 
   QToolBar* toolbar_ = nullptr;
-  QLabel* lblProd_ = nullptr;
-  QPushButton* cmdProd_ = nullptr;
+  ProductPicker picker_{};
   QTabWidget* tabs_ = nullptr;
   std::map<int, QLineEdit*> boxes_;  // txtacc(n) by n
   QComboBox* category_ = nullptr;

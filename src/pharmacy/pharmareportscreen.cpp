@@ -1,6 +1,9 @@
 // The pharmacy report screens' frame; see pharmareportscreen.h.
 #include "pharmacy/pharmareportscreen.h"
 
+#include <QRadioButton>
+
+#include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
@@ -24,4 +27,14 @@ void PharmaReportScreen::printGrid(const QString& templateFile, const QStringLis
   job.period = period;
   job.formulas = formulas;
   PrintReport(job);
+}
+
+AllOrSelective MakeAllOrSelective(QWidget* parent) {
+  AllOrSelective choice{new QRadioButton(QStringLiteral("All"), parent),
+                        new QRadioButton(QStringLiteral("Selective"), parent), new DataCombo(parent)};
+  choice.all->setObjectName(QStringLiteral("OptAll(0)"));
+  choice.selective->setObjectName(QStringLiteral("OptAll(1)"));
+  choice.list->setObjectName(QStringLiteral("DbCboPrd(0)"));
+  choice.list->setMinimumWidth(200);
+  return choice;
 }

@@ -8,6 +8,18 @@
 
 #include "registers/taxreportscreen.h"
 
+class DataCombo;
+class QRadioButton;
+
+// The "All" ("OptAll(0)") and "Selective" ("OptAll(1)") choice over the list "DbCboPrd(0)" of
+// the report screens that show every row or those of one entry.
+struct AllOrSelective {
+  QRadioButton* all;
+  QRadioButton* selective;
+  DataCombo* list;
+};
+AllOrSelective MakeAllOrSelective(QWidget* parent);
+
 class PharmaReportScreen : public TaxReportScreen {
   Q_OBJECT
 

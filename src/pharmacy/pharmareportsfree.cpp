@@ -17,13 +17,10 @@ frmFreeScheme::frmFreeScheme(QWidget* parent)
     : PharmaReportScreen(QStringLiteral("frmFreeScheme"), QStringLiteral("Free Scheme Statement"), 8000, 7200, parent) {
   SetReportPeriod(ReportPeriod::MonthBack);
   auto* row = new QHBoxLayout;
-  all_ = new QRadioButton(QStringLiteral("All"), this);
-  all_->setObjectName(QStringLiteral("OptAll(0)"));
-  selective_ = new QRadioButton(QStringLiteral("Selective"), this);
-  selective_->setObjectName(QStringLiteral("OptAll(1)"));
-  product_ = new DataCombo(this);
-  product_->setObjectName(QStringLiteral("DbCboPrd(0)"));
-  product_->setMinimumWidth(200);
+  const AllOrSelective choice = MakeAllOrSelective(this);
+  all_ = choice.all;
+  selective_ = choice.selective;
+  product_ = choice.list;
   row->addWidget(all_);
   row->addWidget(selective_);
   row->addWidget(product_, 1);

@@ -31,13 +31,10 @@ frmPriceList::frmPriceList(QWidget* parent)
     ++cell;
   }
   auto* filter = new QHBoxLayout;
-  all_ = new QRadioButton(QStringLiteral("All"), this);
-  all_->setObjectName(QStringLiteral("OptAll(0)"));
-  selective_ = new QRadioButton(QStringLiteral("Selective"), this);
-  selective_->setObjectName(QStringLiteral("OptAll(1)"));
-  brand_ = new DataCombo(this);
-  brand_->setObjectName(QStringLiteral("DbCboPrd(0)"));
-  brand_->setMinimumWidth(200);
+  const AllOrSelective choice = MakeAllOrSelective(this);
+  all_ = choice.all;
+  selective_ = choice.selective;
+  brand_ = choice.list;
   auto* go = new QPushButton(QStringLiteral("GO"), this);
   go->setObjectName(QStringLiteral("cmdGo"));
   go->setAutoDefault(true);

@@ -147,6 +147,15 @@ OkCancelRow MakeOkCancelRow(QWidget* dialog, const QString& okName, const QStrin
   return buttons;
 }
 
+QPushButton* MakeTaggedButton(QWidget* parent, const QString& caption, const QString& objectName,
+                              const QString& tag) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  if (!tag.isEmpty()) button->setProperty("Tag", tag);
+  button->setAutoDefault(true);
+  return button;
+}
+
 void SetToolbar(QToolBar* toolbar) {
   if (!toolbar) return;
   toolbar->hide();

@@ -83,6 +83,10 @@ struct OkCancelRow {
   QPushButton* cancel = nullptr;
 };
 OkCancelRow MakeOkCancelRow(QWidget* dialog, const QString& okName, const QString& cancelName);
+// A push button that Enter presses, named as given, with its "Tag" property (an empty tag
+// sets none), such as the "INSERT" and "DELETE" buttons beside a line grid.
+QPushButton* MakeTaggedButton(QWidget* parent, const QString& caption, const QString& objectName,
+                              const QString& tag);
 
 // --- Combo boxes ------------------------------------------------------------------------
 // Fills a data-bound combo from "Select <col1>,<col2> from <table>" followed by the optional
