@@ -86,6 +86,15 @@ void WhenUp(QWidget* screen, std::function<void()> step) {
     RunWhenShown(screen, std::move(step));
 }
 
+void ShowOpened(QWidget* screen, const QString& entryMode, bool& dirty, const std::function<void()>& load,
+                std::function<void()> remove) {
+  if (entryMode != u"I") load();
+  dirty = entryMode == u"M" || entryMode == u"D";
+  if (entryMode == u"D") WhenUp(screen, [&entryMode, remove = std::move(remove)] {
+    if (entryMode == u"D") remove();
+  });
+}
+
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType) {
   gMode = key == QLatin1String("Modify") ? QStringLiteral("M") : QStringLiteral("D");
   dirty = false;

@@ -52,6 +52,12 @@ bool MayReopen(bool sameKind, bool dirty, const QString& entryMode);
 // Runs `step` once the screen is up: after the events in hand when it is already shown (a
 // screen reopened from the voucher list), otherwise once it has been shown.
 void WhenUp(QWidget* screen, std::function<void()> step);
+// Shows what the voucher list opened, once the screen has started its new voucher: outside
+// mode "I" the voucher is loaded and counts as changed; in mode "D" the deletion is asked once
+// the screen is up, if the screen is still in that mode then. `entryMode` must outlive the
+// screen's pending step (a member of the screen).
+void ShowOpened(QWidget* screen, const QString& entryMode, bool& dirty, const std::function<void()>& load,
+                std::function<void()> remove);
 // "Modify" and "Delete" choose the voucher from the voucher list: the screen closes and the
 // list opens it again in that mode.
 void ReopenFromList(QWidget& screen, const QString& key, bool& dirty, const QString& voucherType);

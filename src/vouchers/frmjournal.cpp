@@ -71,12 +71,7 @@ void frmJournal::applyKind() {
 void frmJournal::start() {
   voucherkit::TakeOpening(EntryMode, OpenVno);
   NewVoucher();
-  if (EntryMode != u"I") loadVoucher();
-  Dirty = EntryMode == u"M" || EntryMode == u"D";
-  // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
-    if (EntryMode == u"D") deleteVoucher();
-  });
+  voucherkit::ShowOpened(this, EntryMode, Dirty, [this] { loadVoucher(); }, [this] { deleteVoucher(); });
 }
 
 void frmJournal::reopen(const QVariantMap& members) {

@@ -70,12 +70,7 @@ void frmReceivedNew::applyKind() {
 void frmReceivedNew::start() {
   voucherkit::TakeOpening(EntryMode, OpenVno);
   newVoucher();
-  if (EntryMode != u"I") loadVoucher();
-  Dirty = EntryMode == u"M" || EntryMode == u"D";
-  // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
-    if (EntryMode == u"D") deleteVoucher();
-  });
+  voucherkit::ShowOpened(this, EntryMode, Dirty, [this] { loadVoucher(); }, [this] { deleteVoucher(); });
 }
 
 void frmReceivedNew::reopen(const QVariantMap& members) {

@@ -77,12 +77,7 @@ void frmrect::start() {
   voucherkit::TakeOpening(EntryMode, OpenVno);
   CashOrBank = kCashAccount;
   SetInvDet();
-  if (EntryMode != u"I") loadVoucher();
-  Dirty = EntryMode == u"M" || EntryMode == u"D";
-  // Opened for deletion: the question comes as soon as the voucher is up.
-  if (EntryMode == u"D") voucherkit::WhenUp(this, [this] {
-    if (EntryMode == u"D") deleteVoucher();
-  });
+  voucherkit::ShowOpened(this, EntryMode, Dirty, [this] { loadVoucher(); }, [this] { deleteVoucher(); });
 }
 
 void frmrect::reopen(const QVariantMap& members) {
