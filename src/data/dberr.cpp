@@ -47,11 +47,11 @@ bool DbErr(const SqlOutcome& e) {
   switch (kindOf(e)) {
     case Kind::Busy:
     case Kind::Locked:
-      return MsgBox(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgAnswer::Retry;
+      return FaultBox(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgAnswer::Retry;
     case Kind::Interrupt:
-      return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No;
+      return FaultBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::No;
     default:
-      MsgBox(text);
+      FaultBox(text);
       return false;
   }
 }

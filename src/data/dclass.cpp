@@ -269,6 +269,8 @@ void Dclass::BeginTrans() {
   }
 }
 
+bool Dclass::saveSound() const { return inSave_ && !gErrFlag && !broken_ && !refused_; }
+
 void Dclass::RefuseSave() {
   gErrFlag = true;
   if (inSave_) refused_ = true;
@@ -325,7 +327,7 @@ bool Dclass::CommitTrans() {
   }
   if (conn_->inTransaction()) conn_->exec(QStringLiteral("rollback"));
   gErrFlag = true;
-  MsgBox(QStringLiteral("Data Error, Please Save Again"), MsgButtons::Ok, MsgIcon::Information);
+  FaultBox(QStringLiteral("Data Error, Please Save Again"), MsgButtons::Ok, MsgIcon::Information);
   return false;
 }
 

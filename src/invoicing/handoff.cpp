@@ -197,7 +197,7 @@ bool HandOffInvoice(long long vno, QString* reason) {
   QString why;
   const DbfTarget sinv{HandOffFolder(), kTableFile, true, kDefaultLayout, QStringLiteral("TYP")};
   const bool ok = AppendDbfRows(sinv, SinvRows(vno), &why) && StartHandOffProgram(BillProgram(), HandOffFolder(), &why);
-  if (!ok) MsgBox(QLatin1String(kHandOffFailed) + QStringLiteral(": ") + why, MsgButtons::Ok, MsgIcon::Critical);
+  if (!ok) FaultBox(QLatin1String(kHandOffFailed) + QStringLiteral(": ") + why, MsgButtons::Ok, MsgIcon::Critical);
   if (reason) *reason = why;
   return ok;
 }

@@ -48,6 +48,10 @@ MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
   return messageService().show(Message{text, title, icon, buttons});
 }
 
+MsgAnswer FaultBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+  return messageService().show(Message{text, title, icon, buttons, true});
+}
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& initial) {
   return messageService().input(prompt, title, initial);

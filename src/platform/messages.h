@@ -14,6 +14,9 @@ struct Message {
   QString title;
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgButtons::Ok;
+  // A fault the program reports (a database error, a save rolled back, a print or hand-off
+  // that failed), whatever icon its box shows.
+  bool fault = false;
 };
 
 class MessageService {
@@ -38,5 +41,8 @@ QString AppTitle();
 
 MsgAnswer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = {});
+// A box reporting a fault (Message::fault), shown like MsgBox.
+MsgAnswer FaultBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                   MsgIcon icon = MsgIcon::None, const QString& title = {});
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& initial = {});

@@ -204,7 +204,7 @@ bool ReportEngine::printReport(int /*action*/) {
   try {
     return run();
   } catch (const ReportError& e) {
-    MsgBox(e.message, MsgButtons::Ok, MsgIcon::Critical);
+    FaultBox(e.message, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
 }

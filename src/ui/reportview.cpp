@@ -259,7 +259,7 @@ void ReportView::Refresh() {
   if (!source_ && !connectionString_.isEmpty()) {
     QString reason;
     source_ = Dclass::open(connectionString_, &reason);
-    if (!source_) MsgBox(reason, MsgButtons::Ok, MsgIcon::Critical);
+    if (!source_) FaultBox(reason, MsgButtons::Ok, MsgIcon::Critical);
   }
   if (source_ && !sql_.trimmed().isEmpty()) {
     recordset_ = source_->openrset(sql_, sqlParams_);

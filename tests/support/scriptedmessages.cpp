@@ -1,9 +1,26 @@
 // Scripted message service for tests; see scriptedmessages.h.
 #include "scriptedmessages.h"
 
+#include <gtest/gtest.h>
+
+namespace {
+bool errorOrWarning(const Message& m) {
+  return m.fault || m.icon == MsgIcon::Critical || m.icon == MsgIcon::Exclamation;
+}
+}  // namespace
+
+bool ScriptedMessages::expected(const QString& text) const {
+  if (expectAll_) return true;
+  for (const QString& e : expected_)
+    if (text.startsWith(e)) return true;
+  return false;
+}
+
 MsgAnswer ScriptedMessages::show(const Message& message) {
   shown_.push_back(message);
   if (onShow) onShow(message);
+  if (answers_.empty() && errorOrWarning(message) && !expected(message.text))
+    ADD_FAILURE() << "unexpected message box: \"" << message.text.toStdString() << '"';
   if (!answers_.empty()) {
     const MsgAnswer a = answers_.front();
     answers_.pop_front();
@@ -37,5 +54,7 @@ void ScriptedMessages::clear() {
   answers_.clear();
   inputs_.clear();
   prompts_.clear();
+  expected_.clear();
+  expectAll_ = false;
   onShow = nullptr;
 }

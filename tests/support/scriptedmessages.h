@@ -18,6 +18,13 @@ class ScriptedMessages final : public MessageService {
   // Answers for the next message boxes, in order. Unscripted boxes get Ok, Yes for a
   // question, and Cancel for Retry/Cancel (so a test never loops on a lock).
   void answer(MsgAnswer a) { answers_.push_back(a); }
+  // A box the test expects to see: one whose text begins with `text` (database messages end
+  // in details of their own). An error or a warning nobody scripted (a fault the program
+  // reports, a box with the critical or exclamation icon) fails the running test: a "Data
+  // Error" or a raw SQLite text must not pass unseen. An answered box counts as scripted.
+  void expect(const QString& text) { expected_ << text; }
+  // Every box from here on is expected (a test of the message service itself).
+  void expectAll() { expectAll_ = true; }
   // Texts for the next input boxes; std::nullopt means Cancel.
   void type(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
 
@@ -31,8 +38,11 @@ class ScriptedMessages final : public MessageService {
   std::function<void(const Message&)> onShow;
 
  private:
+  bool expected(const QString& text) const;
   std::vector<Message> shown_;
   std::deque<MsgAnswer> answers_;
   std::deque<std::optional<QString>> inputs_;
   QStringList prompts_;
+  QStringList expected_;
+  bool expectAll_ = false;
 };

@@ -137,7 +137,7 @@ bool Print_DOS(long long vno, int copies, QString* reason) {
   bool ok = !rows.empty();
   if (!ok) why = QStringLiteral("the invoice has no lines to hand over");
   ok = ok && AppendDbfRows(pinv, rows, &why) && StartHandOffProgram(PharmaPrintProgram(), HandOffFolder(), &why);
-  if (!ok) MsgBox(QLatin1String(kHandOffFailed) + QStringLiteral(": ") + why, MsgButtons::Ok, MsgIcon::Critical);
+  if (!ok) FaultBox(QLatin1String(kHandOffFailed) + QStringLiteral(": ") + why, MsgButtons::Ok, MsgIcon::Critical);
   if (reason) *reason = why;
   return ok;
 }
