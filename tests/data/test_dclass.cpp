@@ -61,6 +61,8 @@ TEST_F(DclassTest, FailedStatementRollsBackTheWholeSave) {
   gDb->BeginTrans();
   const long long vno = addVoucher(QStringLiteral("B1"));
   addLine(vno, 1, QStringLiteral("CASHAC"), 100, 0);
+  messages().expect(QStringLiteral("no such table"));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->exsql(QStringLiteral("insert into nosuchtable values (1)"));
   addLine(vno, 2, QStringLiteral("RNDOFF"), 0, 100);
   EXPECT_TRUE(gErrFlag);
@@ -87,6 +89,8 @@ TEST_F(DclassTest, FailedStatementRollsBackTheWholeSave) {
 TEST_F(DclassTest, NothingRunsAfterSqliteRolledTheSaveBack) {
   gDb->exsql(QStringLiteral("create temp trigger refuse before insert on ldgr when new.Damount < 0 "
                             "begin select raise(rollback, 'refused'); end"));
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->BeginTrans();
   const long long vno = addVoucher(QStringLiteral("B2"));
   addLine(vno, 1, QStringLiteral("CASHAC"), -5, 0);
@@ -151,6 +155,7 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
     OtherWriter other(companyPath);
     messages().answer(MsgAnswer::Retry);
     messages().answer(MsgAnswer::Cancel);
+    messages().expect(QStringLiteral("Data Error, Please Save Again"));
     gDb->BeginTrans();
     addVoucher(QStringLiteral("L1"));
     EXPECT_FALSE(gDb->CommitTrans());

@@ -90,6 +90,8 @@ TEST_F(VouchersTest, AddVoucherNumberIsItsOwnInsert) {
 TEST_F(VouchersTest, AddVoucherWithAnImpossibleDateRollsTheSaveBack) {
   for (const QDate& due : {QDate(), QDate(2024, 4, 1)}) {
     messages().clear();
+    messages().expect(QStringLiteral("Invalid voucher date"));
+    messages().expect(QStringLiteral("Data Error, Please Save Again"));
     gDb->BeginTrans();
     const long long before = AddVoucher(QStringLiteral("JOUR"), QStringLiteral("A"), kDay, {}, 1);
     PostLdgr(QStringLiteral("CASHAC"), 10, false, false, 1, kDay, before);
@@ -108,6 +110,8 @@ TEST_F(VouchersTest, AddVoucherWithAnImpossibleDateRollsTheSaveBack) {
 TEST_F(VouchersTest, AddVoucherInsertFailureRaisesTheFlag) {
   gDb->exsql(QStringLiteral("create temp trigger refuse before insert on masvoucher "
                             "begin select raise(abort, 'refused'); end"));
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->BeginTrans();
   EXPECT_EQ(AddVoucher(QStringLiteral("JOUR"), {}, kDay, {}, 1), 0);
   EXPECT_TRUE(gErrFlag);
@@ -176,6 +180,8 @@ TEST_F(VouchersTest, PostLdgrArrNumbersLinesByPosition) {
 
 // Guards: a line that cannot be written must raise gErrFlag so the save rolls back.
 TEST_F(VouchersTest, PostLdgrFailureRaisesTheFlag) {
+  messages().expect(QStringLiteral("Ledger lines need a valid voucher date."));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->BeginTrans();
   EXPECT_FALSE(PostLdgr(QStringLiteral("CASHAC"), 5, false, false, 1, QDate(), 1));
   EXPECT_TRUE(gErrFlag);
@@ -210,6 +216,7 @@ TEST_F(VouchersTest, IncSeriesStoresTheNextNumber) {
   const QString sale = QStringLiteral("SALE"), serId = QStringLiteral("S00001");
   EXPECT_TRUE(SeriesNumberFits(QStringLiteral("INV9999998"), serId, sale));
   EXPECT_TRUE(messages().texts().isEmpty());
+  messages().expect(QStringLiteral("The number after "));
   EXPECT_FALSE(SeriesNumberFits(QStringLiteral("INV9999999"), serId, sale));
   ASSERT_EQ(messages().texts().size(), 1);
   EXPECT_TRUE(messages().last().contains(QStringLiteral("INV10000000")));
@@ -219,6 +226,8 @@ TEST_F(VouchersTest, IncSeriesStoresTheNextNumber) {
   EXPECT_EQ(messages().texts().size(), 1);
 
   messages().clear();
+  messages().expect(QStringLiteral("The number after "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->BeginTrans();
   EXPECT_FALSE(IncSeries(QStringLiteral("INV9999999"), QStringLiteral("S00001"), QStringLiteral("SALE")));
   EXPECT_TRUE(gErrFlag);
@@ -259,6 +268,7 @@ TEST_F(VouchersTest, SeriesOnlyMovesForward) {
 // Guards: a typed number holding "%1" must appear in the message as typed and must not take
 // the place of the width (which then showed as a literal "%3").
 TEST_F(VouchersTest, TypedNumberIsNeverAMessageFormat) {
+  messages().expect(QStringLiteral("The number after "));
   EXPECT_FALSE(SeriesNumberFits(QStringLiteral("%1%2/99999"), QStringLiteral("S00001"), QStringLiteral("SALE")));
   EXPECT_EQ(messages().last(),
             QStringLiteral("The number after \"%1%2/99999\" would be \"%1%2/100000\", longer than the 10 "
@@ -318,6 +328,7 @@ TEST_F(VouchersTest, UnbalancedPostingIsRefusedWhole) {
     gDb->exsql(QStringLiteral("delete from masvoucher"));
     gDb->exsql(QStringLiteral("delete from ldgr"));
     messages().clear();
+    if (!c.refusal.isEmpty()) messages().expect(c.refusal);
     SaveTransaction save(*gDb);
     for (const auto& rows : c.vouchers)
       PostLdgrArr(rows, kDay, AddVoucher(QStringLiteral("JOUR"), QStringLiteral("B%1-7"), kDay, {}, 1));
@@ -416,7 +427,7 @@ TEST_F(VouchersTest, NextIdAndNextCodeMakeKeys) {
             QStringLiteral("C0011"));
   EXPECT_EQ(NextCode(QStringLiteral("d"), QStringLiteral("areaid"), QStringLiteral("city")), QStringLiteral("D0401"));
   EXPECT_EQ(NextCode(QStringLiteral("S"), QStringLiteral("ser_id"), QStringLiteral("series")), QStringLiteral("S00002"));
-  EXPECT_EQ(NextCode(QStringLiteral("Q"), QStringLiteral("fld1"), QStringLiteral("temprpt"), 6), QStringLiteral("Q00001"));
+  EXPECT_EQ(NextCode(QStringLiteral("Q"), QStringLiteral("prodname"), QStringLiteral("temprpt"), 6), QStringLiteral("Q00001"));
   EXPECT_TRUE(NextCode(QStringLiteral("A"), QStringLiteral("accid"), QStringLiteral("accmst x")).isEmpty());
 }
 
@@ -426,6 +437,7 @@ TEST_F(VouchersTest, KeysPastTheirWidthAreRefused) {
   gDb->exsql("insert into accmst (accid, AcName) values ('#99999', 'x')");
   gDb->exsql("insert into city (areaid, areaname) values ('C9999', 'x')");
   messages().clear();
+  messages().expect(QStringLiteral("The next code would be "));
   EXPECT_TRUE(NextId(QStringLiteral("accid"), QStringLiteral("accmst")).isEmpty());
   EXPECT_TRUE(messages().last().contains(QStringLiteral("\"#100000\", longer than the 6 characters")))
       << messages().last().toStdString();

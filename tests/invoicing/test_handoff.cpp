@@ -226,6 +226,7 @@ TEST_F(HandOff, CentralSalesAccountMarksItsRows) {
 // A program that is not there must never pass for a successful print: the user is told the
 // invoice is saved and the hand-off failed, and the rows stay for a later run.
 TEST_F(HandOff, MissingProgramIsReportedAndTheRowsStay) {
+  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   QFile::remove(program);
   const long long vno = SaveTaxedInvoice();
   QString reason;
@@ -240,6 +241,7 @@ TEST_F(HandOff, MissingProgramIsReportedAndTheRowsStay) {
 // A table the rows cannot go into is left exactly as it was (no half invoice for the
 // program to print) and the failure names the cause.
 TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
+  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   struct Case {
     const char* layout;
     const char* row;
@@ -276,6 +278,7 @@ TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
 // Printing an invoice in this edition must go to the external program, not to the report
 // engine, and a failed hand-off must not count as a print.
 TEST_F(HandOff, PrintingAnInvoiceHandsItOff) {
+  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   const long long vno = SaveTaxedInvoice();
   const QString out = testenv::home() + QStringLiteral("/printed-handoff");
   QDir(out).removeRecursively();

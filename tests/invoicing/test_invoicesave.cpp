@@ -126,6 +126,10 @@ TEST_F(InvoiceSave, FormTaxFreeAndZeroNetSales) {
 
 // The save checks, each with its message, in their order.
 TEST_F(InvoiceSave, ValidationRefusesWithItsMessage) {
+  messages().expect(QStringLiteral("Customer Not Entered "));
+  messages().expect(QStringLiteral("Bill No Not Entered "));
+  messages().expect(QStringLiteral("The bill number may have at most 20 characters."));
+  messages().expect(QStringLiteral("Sales A/C Not Entered "));
   fixture::StoredBill("SALEWI", "INV0007");
   struct Case {
     const char* name;
@@ -181,6 +185,7 @@ TEST_F(InvoiceSave, FailedSaveStoresNothing) {
 
 // Tax on a sales account without a tax account would post the tax to no account.
 TEST_F(InvoiceSave, TaxWithoutTaxAccountIsRefused) {
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   InvoiceDocument doc = Worked();
   doc.salesAccount = "SALNTX";
   doc.totals = ComputeInvoiceTotals(1000, {-50, 10}, 5, true);

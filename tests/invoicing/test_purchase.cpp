@@ -143,6 +143,8 @@ TEST_F(Purchase, WritesEveryRowOfThePurchase) {
 
 // A supplier's bill number may repeat only for another supplier, also against a service purchase.
 TEST_F(Purchase, DuplicateBillNumberIsPerSupplier) {
+  messages().expect(QStringLiteral("Supplier Not Entered "));
+  messages().expect(QStringLiteral("Purchase A/C Not Entered "));
   ASSERT_NE(SaveInvoice(Bill("PURVAT", 40)), 0);
   ++trnno;
   InvoiceDocument again = Bill("PURVAT", 40);

@@ -159,6 +159,7 @@ TEST_F(PurchaseScreen, PickedLineSavedUnchangedKeepsItsFigures) {
 
 // The purchase checks name the supplier and refuse a repeated bill of the same supplier.
 TEST_F(PurchaseScreen, ChecksNameTheSupplierAndItsBill) {
+  messages().expect(QStringLiteral("Supplier Not Entered "));
   messages().clear();
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Supplier Not Entered ");

@@ -167,6 +167,7 @@ TEST_F(ServiceSave, DuplicateBillNumbers) {
 
 // Guards a taxed sales-side voucher whose account names no tax account: refused, nothing kept.
 TEST_F(ServiceSave, TaxWithoutTaxAccountIsRefusedOnTheSalesSide) {
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SaveInvoice(voucher("SALEWI", "SVS3", 500, "X1")), 0);
   EXPECT_TRUE(messages().texts().contains("Tax Code not defined, Please define Tax Code"));
   EXPECT_EQ(fixture::Count("masvoucher"), 0);
@@ -175,6 +176,7 @@ TEST_F(ServiceSave, TaxWithoutTaxAccountIsRefusedOnTheSalesSide) {
 
 // Guards the print's rows (before and after tax apart) and the formulas the template reads.
 TEST_F(ServiceSave, PrintRowsAndFormulas) {
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->exsql("insert into temprpt (partname, vno, prodname) values ('TESTPC', 7, 'old row')");
   fixture::Charge(trnno, "FRT001", 10, "Add", "After Tax");
   fixture::Charge(trnno, "RNDOFF", 5, "Less", "Before Tax");

@@ -14,6 +14,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "testenv.h"
 
 template <class T = QWidget>
 T* Ctl(QWidget* screen, const QString& name) {
@@ -47,10 +48,13 @@ inline QStringList GridColumn(QTableWidget* grid, int column) {
 }
 
 // Makes every following insert into (or delete from) `table` fail, as a full disk or a
-// damaged file would.
+// damaged file would. The failure's messages are then expected: the statement's error and the
+// save's "Data Error, Please Save Again".
 inline void BreakWrites(const QString& table, const QString& event = QStringLiteral("insert")) {
   gDb->exsql(QStringLiteral("create trigger break_%1_%2 before %2 on %1 begin select raise(abort, 'broken'); end")
                  .arg(table, event));
+  testenv::messages().expect(QStringLiteral("Could Not Save "));
+  testenv::messages().expect(QStringLiteral("Data Error, Please Save Again"));
 }
 
 inline QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->scalar(sql, params); }

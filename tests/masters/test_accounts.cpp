@@ -68,6 +68,7 @@ TEST_F(AccountsTest, NewAccountStoredAsTyped) {
 
 // A blank name is refused and the typed values stay.
 TEST_F(AccountsTest, BlankNameRefused) {
+  messages().expect(QStringLiteral("Please Enter Account Name"));
   typeAccount("   ", "PE01");
   Type(screen.get(), "txtacc(13)", "Station Road");
   screen->toolbarButton("Save");
@@ -126,6 +127,7 @@ TEST_F(AccountsTest, OnlyBuiltInTaxAccountsAreTaxCodes) {
 // An account with ledger lines (its opening balance) is not deleted; once the opening
 // balance is saved as 0 it is.
 TEST_F(AccountsTest, DeleteRefusedWhileLedgerLinesExist) {
+  messages().expect(QStringLiteral("Record Cannot be Deleted"));
   typeAccount("Bank of Baroda", "BA021");
   Type(screen.get(), "TxtOp", "1500");
   screen->toolbarButton("Save");

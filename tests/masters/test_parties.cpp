@@ -133,6 +133,7 @@ TEST_F(PartiesTest, ModifyKeepsWhatTheScreenDoesNotShow) {
 
 // A party with an opening balance or a voucher is not deleted; without ledger lines it is.
 TEST_F(PartiesTest, DeleteRefusedWhilePartyHasLedgerLines) {
+  messages().expect(QStringLiteral("Record Cannot be Deleted"));
   auto screen = open<frmcustomer>("BA025");
   Type(screen.get(), "txtacc(12)", "Kiran Stores");
   Type(screen.get(), "TxtOp", "800");

@@ -122,6 +122,10 @@ TEST_F(ProductTest, CompositionPerFinishedUnit) {
 // Blank lines are refused with their captions; a packing the product already has is refused,
 // while changing a line and keeping its packing is accepted.
 TEST_F(ProductTest, LineChecks) {
+  messages().expect(QStringLiteral("Raw Material  Not Entered "));
+  messages().expect(QStringLiteral("Composition Quantity Not Entered "));
+  messages().expect(QStringLiteral("Packing Details Not Entered "));
+  messages().expect(QStringLiteral("Please Enter Item Name"));
   gPackOn = true;
   open();
   Ctl<QPushButton>(screen.get(), "cmdCmp(0)")->click();

@@ -68,6 +68,8 @@ class LensPowerTest : public CompanyTest {};
 // A modify keeps the key; a power used by a lens pair cannot be deleted; only the sphere
 // list asks before deleting; F2 saves like F5.
 TEST_F(LensPowerTest, SaveModifyDelete) {
+  messages().expect(QStringLiteral("Please Enter Group Name"));
+  messages().expect(QStringLiteral("Please Enter Category Name"));
   for (const LensPowerMaster* master : {&SpherePowers(), &CylinderPowers()}) {
     LensPowerScreen screen(*master);
     screen.show();

@@ -53,6 +53,8 @@ TEST_F(PersonTest, SalesPersonKeysAndFields) {
 // A name of blanks is refused and nothing typed is lost; a modify with nothing chosen is
 // not reported as saved.
 TEST_F(PersonTest, EmptyNameAndUnchosenModify) {
+  messages().expect(QStringLiteral("Please Enter Branch Name"));
+  messages().expect(QStringLiteral("Select the record to modify first."));
   auto screen = open(BranchMaster());
   Type(screen.get(), "txtper(0)", "   ");
   Type(screen.get(), "txtper(4)", "Station Road");
@@ -68,6 +70,7 @@ TEST_F(PersonTest, EmptyNameAndUnchosenModify) {
 
 // A branch on any voucher cannot be deleted; a free one goes after OK, Cancel keeps it.
 TEST_F(PersonTest, BranchDeletion) {
+  messages().expect(QStringLiteral("Record is Deleted"));
   gDb->exsql("insert into Branch (Brid, BrName, bradd1) values ('N00001', 'Nagpur', 'Station Road'), "
              "('P00001', 'Pune', 'FC Road')");
   gDb->exsql("insert into masvoucher (Vtype, BillNo, Brid) values ('SALE', 'INV1', 'N00001')");

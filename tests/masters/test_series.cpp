@@ -78,6 +78,7 @@ class SeriesScreenTest : public CompanyTest {
 
 // Without a chosen type nothing can be added or saved.
 TEST_F(SeriesScreenTest, TypeMustBeChosenFirst) {
+  messages().expect(QStringLiteral("Please Select the Document type from options."));
   enter("Shop", "SH", "1");
   EXPECT_EQ(messages().last(), "Please Select the Document type from options.");
   QTest::keyClick(Ctl(screen.get(), "Text(0)"), Qt::Key_F5);
@@ -88,6 +89,7 @@ TEST_F(SeriesScreenTest, TypeMustBeChosenFirst) {
 // The saved set replaces the type's series; the first number proposed is the one typed,
 // and after a voucher the series holds the following number.
 TEST_F(SeriesScreenTest, SaveReplacesTheTypesSeries) {
+  messages().expect(QStringLiteral("Please Enter Series Name ."));
   screen->findChild<QAction*>("QUOT")->trigger();
   EXPECT_EQ(Ctl<QLabel>(screen.get(), "Label1")->text(), "Quotation");
   EXPECT_EQ(GridColumn(Ctl<QTableWidget>(screen.get(), "DBGrid"), 1), QStringList{"QT0001"});

@@ -59,6 +59,7 @@ TEST_F(TermsTest, KindWithoutTermsKeepsLinesShown) {
 
 // Delete mode: Cancel keeps the terms, OK deletes them; either way the screen empties.
 TEST_F(TermsTest, DeleteAsksFirst) {
+  messages().expect(QStringLiteral("Record is Deleted"));
   gDb->exsql("insert into trmsconds (vtype, stype, trm1) values ('SALE', '1', 'Goods once sold')");
   QTest::keyClick(kind(), Qt::Key_F4);
   messages().answer(MsgAnswer::Cancel);
@@ -75,6 +76,7 @@ TEST_F(TermsTest, DeleteAsksFirst) {
 
 // No kind, no save; a rolled-back save keeps the kind and the lines.
 TEST_F(TermsTest, SaveChecksAndFailure) {
+  messages().expect(QStringLiteral("Please Select Invoice Type"));
   Type(screen.get(), "txtper(1)", "Line one");
   screen->toolbarButton("Save");
   EXPECT_EQ(messages().last(), "Please Select Invoice Type");

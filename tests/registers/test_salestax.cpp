@@ -61,6 +61,8 @@ TEST_F(SalesTaxRegister, OpeningRebuildsOneTaxRowPerBill) {
 // Guards a rebuild that fails part-way: it is one transaction, so the rows stand as they were
 // and the user is told.
 TEST_F(SalesTaxRegister, FailedRebuildLeavesTheOldRows) {
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->exsql("create trigger refuse_credit before insert on salestax when new.salesid = 'SR' "
              "begin select raise(abort, 'refused'); end");
   EXPECT_FALSE(RebuildSalesTaxRows());

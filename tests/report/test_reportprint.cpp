@@ -165,6 +165,7 @@ TEST_F(ReportPrint, HiddenOrEmptyGridCopiesNothing) {
 
 // Guards that a cell that is no date is reported and only its row is left out.
 TEST_F(ReportPrint, CellThatIsNoDateLosesOnlyItsRow) {
+  messages().expect(QStringLiteral("Data type mismatch: "));
   FakeGrid grid({"Date", "Party"}, {{"31/02/2024", "Bad"}, {"01/03/2024", "Good"}});
   GridToTempRc(grid, {"trndate", "acname"}, {1, 2});
   Recordset rs = gDb->openrset("select acname from TempRc where partname = 'TESTPC'");
@@ -269,6 +270,8 @@ TEST_F(ReportPrint, EmptyReportPrintsHeadingsAndZeroTotal) {
 
 // Guards that problems are shown to the user and print nothing.
 TEST_F(ReportPrint, ProblemsAreShownAndPrintNothing) {
+  messages().expect(QStringLiteral("The report template "));
+  messages().expect(QStringLiteral("The selection formula is not understood: "));
   struct Case {
     QString templateFile, tail, expected;
   };

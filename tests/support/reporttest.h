@@ -65,8 +65,11 @@ class ReportTest : public CompanyTest {
                               "select ?, ?, ?, TrnDate, ?, ?, ? from masvoucher where vno = ?"),
                {vno, srno, accid, debit, credit, particulars, vno});
   }
+  // An account with this name and group, whether or not the delivered file has one of that id.
   static void Account(const QString& accid, const QString& name, const QString& group) {
-    gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values (?, ?, ?)"), {accid, name, group});
+    gDb->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values (?, ?, ?) "
+                              "on conflict (accid) do update set acname = excluded.acname, grpid = excluded.grpid"),
+               {accid, name, group});
   }
 
   // The cells of a grid column (1 is the query's first field), top to bottom.

@@ -54,7 +54,11 @@ void ScriptedMessages::clear() {
   answers_.clear();
   inputs_.clear();
   prompts_.clear();
+  onShow = nullptr;
+}
+
+void ScriptedMessages::reset() {
+  clear();
   expected_.clear();
   expectAll_ = false;
-  onShow = nullptr;
 }

@@ -33,7 +33,10 @@ class ScriptedMessages final : public MessageService {
   QString last() const { return shown_.empty() ? QString() : shown_.back().text; }
   bool saw(const QString& text) const { return texts().contains(text); }
   QStringList prompts() const { return prompts_; }
+  // Forgets what was shown and scripted, but not which boxes the test expects.
   void clear();
+  // Forgets everything, expectations too (between tests).
+  void reset();
   // Called with each message before it is answered (a test can act "while the box is up").
   std::function<void(const Message&)> onShow;
 

@@ -49,7 +49,7 @@ QString makeCompany(const QString& fileName) {
 
 void reset() {
   ResetGlobals();
-  messages().clear();
+  messages().reset();
   endRequests().clear();
   fixedToday() = QDate(2024, 3, 15);
   setClock([] { return QDateTime(fixedToday(), QTime(10, 30, 0)); });

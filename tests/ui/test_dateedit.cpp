@@ -43,6 +43,11 @@ class DatePicker : public ::testing::Test {
 // focus and shows the date it had; dates that exist, leap days included, go through as typed,
 // whatever month the box showed before (in February "31" used to end the day after its "3").
 TEST_F(DatePicker, TypedDateIsReadAsTyped) {
+  messages().expect(QStringLiteral("31/02/2006 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("29/02/2023 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("31/04/2024 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("00/03/2024 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("15/13/2024 is not a valid date. Please enter a date that exists."));
   const struct {
     const char* typed;
     QDate start;
@@ -83,6 +88,9 @@ TEST_F(DatePicker, TypedDateIsReadAsTyped) {
 // Guards: a date left half typed ("31/02" into a box of 2024, the month changed alone to one
 // without its day) was shortened quietly when the box was left. It is refused there.
 TEST_F(DatePicker, HalfTypedDateIsRefusedWhenTheBoxIsLeft) {
+  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("31/04/2024 is not a valid date. Please enter a date that exists."));
+  messages().expect(QStringLiteral("15/03/24 is not a valid date. Please enter a date that exists."));
   const struct {
     const char* name;
     QDate start;
@@ -118,6 +126,7 @@ TEST_F(DatePicker, HalfTypedDateIsRefusedWhenTheBoxIsLeft) {
 // Guards: Save pressed on the toolbar with a date that does not exist in the focused box saved
 // the shortened date. The save does not run and the box keeps the focus.
 TEST_F(DatePicker, SaveFromTheBoxWaitsForADateThatExists) {
+  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
   Host host(QDate(2024, 3, 15));
   int saves = 0;
   QToolBar* bar = MakeKeyToolbar(&host.window, QStringLiteral("Toolbar1"), {{"Save", "Save"}, {"Exit", "Exit"}},

@@ -120,6 +120,8 @@ TEST_F(ReportKit, RowsAreThisWorkstationsOwn) {
 // Guards the all-or-nothing refill: a failed write rolls the whole refill back with the
 // message, the earlier rows stand, and the caller is told.
 TEST_F(ReportKit, RefillThatFailsRollsBackWhole) {
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   const ReportRows rc("TempRc");
   ASSERT_TRUE(RefillReportRows({rc}, [&] { rc.insert({"acname"}, {"first list"}); }));
   gDb->exsql("create trigger refuse before insert on TempRc when new.acname = 'bad' "

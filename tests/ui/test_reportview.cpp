@@ -368,6 +368,7 @@ TEST_F(ReportViewTest, MergedColumnsFollowTheRows) {
 
 // A query the database refuses is reported once and leaves an empty grid, not a crash.
 TEST_F(ReportViewTest, FailingQueryIsReported) {
+  messages().expect(QStringLiteral("no such column"));
   ReportView grid;
   open(grid, QStringLiteral("select nosuchcolumn from fixture"));
   grid.Rebind();

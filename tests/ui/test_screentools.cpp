@@ -159,6 +159,7 @@ TEST_F(ScreenToolsTest, EnterKeyReturnsTheKeyToKeep) {
 
 // The field checks must show exactly their fixed texts, and only for the kinds they check.
 TEST_F(ScreenToolsTest, FieldChecksShowTheirFixedTexts) {
+  messages().expect(QStringLiteral("Party Name Not Entered "));
   EXPECT_TRUE(ChkEmpty("Party Name", "   "));
   EXPECT_EQ(messages().last(), "Party Name Not Entered ");
   EXPECT_EQ(messages().shown().back().icon, MsgIcon::Exclamation);

@@ -179,6 +179,7 @@ TEST_F(VoucherList, ClosesItsSubWindowInTheMainWindow) {
 // Guards: OK with nothing listed warns and opens nothing, even after a pick in an earlier
 // list or before a party filter that leaves nothing.
 TEST_F(VoucherList, OkWithNothingListedWarns) {
+  messages().expect(QStringLiteral("Please Select Voucher "));
   AddBill(QStringLiteral("SALE"), QStringLiteral("INV0001"), kYesterday, QStringLiteral("#00001"), 100);
   gSelVno = 77;
   frmEditDisplay* list = open(QStringLiteral("SALE"));
@@ -238,6 +239,7 @@ TEST_F(VoucherList, PartyAndDocumentBoxes) {
 // Guards: excise bills reopen the excise screens (also on Exit after picking one), and an
 // excise purchase whose stock a sale has drawn cannot be deleted, though it can be modified.
 TEST_F(VoucherList, ExciseBills) {
+  messages().expect(QStringLiteral("Deletion cannot be done, Sale invoice has been made agt this Bill"));
   const long long saleEx = AddBill(QStringLiteral("SALE"), QStringLiteral("EX1"), kToday, QStringLiteral("#00001"), 10, 1);
   frmEditDisplay* list = open(QStringLiteral("SALE"));
   EXPECT_EQ(list->exciseMark(), 1);
