@@ -216,6 +216,7 @@ QWidget* frmCrNote::buildAdjustPanel() {
                                  QStringLiteral("Open"), QStringLiteral("Adjusted"), QStringLiteral("Voucher")},
                                 frame2_, true);
   lstview_->setObjectName(QStringLiteral("lstview"));
+  lstview_->showBillAmountsShort(true);
   // The note's amount is always there to allot: with nothing left the service says so.
   lstview_->setAllotting(true);
   auto* cmdBack2 = Button(QStringLiteral("BACK"), frame2_, QStringLiteral("cmdBack2"));

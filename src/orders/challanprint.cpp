@@ -11,7 +11,6 @@ bool PrintChallan(long long vno, bool withRate) {
   job.templateFile = print.templateFile;
   job.caption = QStringLiteral("Delivery Note");
   job.formulas = print.formulas;
-  job.contacts = print.contacts;
   for (int i = 0; i < print.subreports; ++i)
     job.subreportSelections << QStringLiteral("{temprc.partname}='") + gMachine + QLatin1Char('\'');
   job.fillRows = [vno] { FillChallanRows(vno); };

@@ -165,8 +165,9 @@ void frmReceivablenew::PrintReport() {
     }
   }
   const QDate asOn = gToDate;
+  const QDate today = Today();
   RunReceivablePrint(tmpl, [=] {
-    WriteStatementRows(bills, labels, asOn, interest);
+    WriteStatementRows(bills, labels, asOn, interest, today);
     if (letter) WriteLetterAddress(party);
   }, f);
   // The plain letter is a one-off; the interest letter stays chosen.

@@ -24,7 +24,7 @@ struct MenuItem {
   QString caption;  // exact, with its access-key "&"; "-" is a separator
   QString submenu;  // the array this entry opens as a submenu, or ""
   // Hidden when the main window is created; shown only by the rules of EnableMenus,
-  // ExciseMenus, OpticalMenus and the edition (or never).
+  // ExciseMenus, OpticalMenus and the edition.
   bool startsHidden = false;
 };
 

@@ -63,6 +63,10 @@ frmAllReports::frmAllReports(PartyReportHost& host, QWidget* parent) : QDialog(p
 
   FillDataCombo();
   opt_Click(0);
+  // The range starts at "A" to "Z" when the dialog opens; choosing an option keeps what the
+  // user typed.
+  names_[0]->setEditText(QStringLiteral("A"));
+  names_[1]->setEditText(QStringLiteral("Z"));
 }
 
 void frmAllReports::showModal(PartyReportHost& host, QWidget* parent) {
@@ -88,8 +92,6 @@ void frmAllReports::opt_Click(int index) {
   if (index == 0) opt_[0]->setChecked(true);
   const bool range = index == 2;
   for (DataCombo* box : names_) box->setEnabled(range);
-  names_[0]->setEditText(QStringLiteral("A"));
-  names_[1]->setEditText(QStringLiteral("Z"));
 }
 
 PartyChoice frmAllReports::choice() const {

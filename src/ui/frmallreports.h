@@ -23,7 +23,7 @@ class frmAllReports : public QDialog {
   // Captions the dialog and fills both name boxes for gRepKind.
   void FillDataCombo();
   // An option chosen (0 "Selective", 1 "All", 2 "Alphabetical"): the name boxes are enabled
-  // only for a range, and both go back to "A" and "Z".
+  // only for a range; their texts stay ("A" and "Z" as the dialog opens).
   void opt_Click(int index);
   // What the user has chosen so far.
   PartyChoice choice() const;

@@ -40,7 +40,7 @@ void SettlementList::refresh() {
     QTreeWidgetItem* item = topLevelItem(row);
     item->setText(kBillNo, bill.billNo);
     item->setText(kBillDate, ShowDate(bill.date));
-    item->setText(kBillAmount, Fmt2(bill.amount));
+    item->setText(kBillAmount, shortAmounts_ ? NumberText(Round(bill.amount, 2)) : Fmt2(bill.amount));
     item->setText(kDue, Fmt2(bill.open));
     item->setText(kTaken, bill.ticked ? Fmt2(bill.taken) : QStringLiteral("0"));
     item->setText(kBillVno, QString::number(bill.vno));

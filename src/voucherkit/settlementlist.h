@@ -26,6 +26,9 @@ class SettlementList : public QTreeWidget {
   // While there is an amount to allot the list is white and takes ticks; otherwise it is grey
   // and a tick is undone without a word.
   void setAllotting(bool allotting);
+  // Bill amounts show with two decimals ("716.00"), as receipts and payments show them; the
+  // notes show them with two decimals at most ("716", "716.5").
+  void showBillAmountsShort(bool shortForm) { shortAmounts_ = shortForm; }
   bool allotting() const { return allotting_; }
 
   // A screen whose ticks follow rules of its own (several amounts settling one list) decides
@@ -43,6 +46,7 @@ class SettlementList : public QTreeWidget {
   BillSettlement& settlement_;
   bool allotting_ = false;
   bool filling_ = false;
+  bool shortAmounts_ = false;
 };
 
 }  // namespace voucherkit

@@ -48,16 +48,16 @@ TEST(BalanceNetResultRules, ResultAndSideTotals) {
   }
 }
 
-// Each printed row as "left|day1|right|day3", rows without either name left out.
+// Each printed row as "srno:left|day1|right|day3".
 QStringList Packed(const std::vector<BalanceGroupRow>& rows) {
   QStringList printed;
   for (const BalancePrintRow& r : TwoColumnLayout(rows))
-    if (!r.particulars.isEmpty() || !r.acname.isEmpty())
-      printed << QStringLiteral("%1:%2|%3|%4|%5").arg(r.srno).arg(r.particulars).arg(r.day1).arg(r.acname).arg(r.day3);
+    printed << QStringLiteral("%1:%2|%3|%4|%5").arg(r.srno).arg(r.particulars).arg(r.day1).arg(r.acname).arg(r.day3);
   return printed;
 }
 
-// Wrong: a credit group printed beside the wrong debit group, twice, or lost; a name mangled.
+// Wrong: a credit group printed beside the wrong debit group, twice, or lost; a name mangled;
+// a row left with neither group printed as an empty line.
 TEST(BalanceSheetPrintRules, TwoColumnPacking) {
   struct Case {
     const char* name;
@@ -73,6 +73,9 @@ TEST(BalanceSheetPrintRules, TwoColumnPacking) {
       {"credits first",
        {{"B", 0, 5}, {"D", 0, 6}, {"A", 7, 0}},
        {"1:|0|B|5", "2:|0|D|6", "3:A|7||0"}},
+      {"an emptied row between debit groups",
+       {{"B", 0, 5}, {"A", 7, 0}, {"D", 0, 6}, {"E", 0, 8}, {"F", 9, 0}},
+       {"1:|0|B|5", "2:A|7|D|6", "3:|0|E|8", "5:F|9||0"}},
       {"names as stored",
        {{"D'Souza Capital", 0, 100}, {"Loans & Advances", 0, 50}, {"Cash", 150, 0}},
        {"1:|0|D'Souza Capital|100", "2:|0|Loans & Advances|50", "3:Cash|150||0"}},
@@ -220,7 +223,8 @@ TEST_F(BalanceSheet, ClickedGroupListsItsAccounts) {
   EXPECT_FALSE(screen->accountsGrid()->Visible());
 }
 
-// Wrong: the monthly table leaves out the trading groups, mixes months, or drops a minus.
+// Wrong: the monthly table leaves out the trading groups, mixes months, drops a minus, or
+// leaves a month or quarter without lines empty instead of "0.00".
 TEST_F(BalanceSheet, MonthlyTableOfEveryGroup) {
   frmBalance* screen = open();
   const int narrow = screen->width();
@@ -237,8 +241,15 @@ TEST_F(BalanceSheet, MonthlyTableOfEveryGroup) {
     if (g.TextMatrix(r, 2) == "Cash and Bank Balances")
       cash = QStringList{g.TextMatrix(r, 3), g.TextMatrix(r, 4), g.TextMatrix(r, 5)};
   }
-  EXPECT_EQ(sales, (QStringList{"-5000.00", ""}));
+  EXPECT_EQ(sales, (QStringList{"-5000.00", "0.00"}));
   EXPECT_EQ(cash, (QStringList{"7500.00", "-500.00", "1200.00"}));  // January of 2000 and of 2024 together
+
+  screen->findChild<QRadioButton*>("Opt(2)")->click();
+  EXPECT_EQ(Headings(g).mid(0, 5), (QStringList{"Particulars", "2000Q1", "2000Q2", "2000Q3", "2000Q4"}));
+  QStringList quarters;
+  for (int r = 1; r <= g.dataRowCount(); ++r)
+    if (g.TextMatrix(r, 2) == "Sales Accounts") quarters = QStringList{g.TextMatrix(r, 3), g.TextMatrix(r, 4), g.TextMatrix(r, 6)};
+  EXPECT_EQ(quarters, (QStringList{"-5000.00", "0.00", "0.00"}));
 
   screen->findChild<QCheckBox*>("Check")->setChecked(false);
   EXPECT_TRUE(screen->tool("PRINT")->isEnabled());
@@ -260,6 +271,16 @@ TEST_F(BalanceSheet, PrintsInTwoColumnsAndTheAnnexure) {
       << sheet.toStdString();
   EXPECT_TRUE(sheet.contains("Net Profit 1500")) << sheet.toStdString();
   EXPECT_EQ(sheet.count("15700.00"), 2);
+  // The rows of Loans & Advances and Sundry Creditors went to the right side: no empty line is
+  // left where they stood, so Sundry Debtors prints on the line after Fixed Assets.
+  const QStringList lines = testenv::pdfText(printDir.path() + "/BalanceSheet.pdf").split('\n');
+  const auto lineOf = [&lines](const char* text) {
+    for (int i = 0; i < lines.size(); ++i)
+      if (lines[i].contains(text)) return i;
+    return -1;
+  };
+  ASSERT_GE(lineOf("Fixed Assets"), 0);
+  EXPECT_EQ(lineOf("Sundry Debtors"), lineOf("Fixed Assets") + 1) << lines.join('\n').toStdString();
 
   ForgetPrints();
   screen->findChild<QCheckBox*>("Check1")->setChecked(true);
@@ -283,6 +304,8 @@ TEST_F(BalanceSheet, PrintsInTwoColumnsAndTheAnnexure) {
 TEST_F(BalanceSheet, FailedFillPrintsNothing) {
   frmBalance* screen = open();
   gDb->exsql("create temp trigger refuse_rows before insert on TempRc begin select raise(abort, 'refused'); end");
+  messages().expect("Could Not Save ");  // the refused row, then the rolled-back fill
+  messages().expect("Data Error, Please Save Again");
   screen->tool("PRINT")->trigger();
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_TRUE(Printed("BalanceSheet").isEmpty());

@@ -119,6 +119,25 @@ TEST_F(MoneyBooks, CashBookRunsItsBalanceByDate) {
   EXPECT_EQ(ReportTest::Headings(g), (QStringList{"Date", "A/c Name", "Particulars", "Receipt", "Paid", "Balance"}));
 }
 
+// Guards an overdrawn cash opening: it is a negative receipt (not a payment of its size), so
+// the Receipt and Paid totals on screen and on paper are the book's own.
+TEST_F(MoneyBooks, NegativeCashOpeningIsANegativeReceipt) {
+  auto* screen = open<frmcashbook>();
+  AnswerPeriodDialog(QDate(2024, 3, 12), kTo);  // after the deposit of 11/03: 800 overdrawn
+  screen->tool("DATE")->trigger();
+  const ReportView& g = *screen->grid();
+  EXPECT_EQ(Rows(g, BookKind::Cash), (QStringList{"12/03/2024|CASH IN HAND|-800.00|0.00|-800.00",
+                                                  "15/03/2024|D'Souza & Sons|1000.00|0.00|200.00"}));
+  EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Cash).receipt), 200);
+  EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Cash).paid), 0);
+
+  key(screen, Qt::Key_F6);
+  const QString printed = Printed("bank");
+  for (const char* expected : {"12/03/2024 To 15/03/2024", "CASH IN HAND -800.00", "200.00 0.00"})
+    EXPECT_TRUE(printed.contains(expected)) << expected << "\n" << printed.toStdString();
+  EXPECT_FALSE(printed.contains("800.00 -800.00")) << "the opening printed as a payment\n" << printed.toStdString();
+}
+
 // Guards the daily balance: one row per day with cash lines, each day opening with the day
 // before's closing, and a period without cash lines saying so.
 TEST_F(MoneyBooks, DailyBalanceCarriesEachDayOn) {
@@ -256,6 +275,8 @@ TEST_F(MoneyBooks, CashBookPrintsAndAFailedFillPrintsNothing) {
   ForgetPrints();
   gDb->exsql("create trigger break_temprc before insert on TempRc begin select raise(abort, 'broken'); end");
   messages().clear();
+  messages().expect("Could Not Save ");  // the refused row, then the rolled-back fill
+  messages().expect("Data Error, Please Save Again");
   key(screen, Qt::Key_F6);
   EXPECT_TRUE(Printed("bank").isEmpty());
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again")) << messages().texts().join('|').toStdString();

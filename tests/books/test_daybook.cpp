@@ -195,6 +195,8 @@ TEST_F(DayBook, PrintWhoseRowsRollBackPrintsNothing) {
   ForgetPrints();
   gDb->exsql("create trigger break_temprc before insert on TempRc begin select raise(abort, 'broken'); end");
   messages().clear();
+  messages().expect("Could Not Save ");  // the refused row, then the rolled-back fill
+  messages().expect("Data Error, Please Save Again");
   key(screen, Qt::Key_F7);
   EXPECT_TRUE(Printed("daybook").isEmpty());
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again")) << messages().texts().join('|').toStdString();

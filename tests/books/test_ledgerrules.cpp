@@ -205,6 +205,8 @@ TEST_F(LedgerRules, FailedPartyUpdateLosesNothing) {
   gDb->exsql("create trigger refuse before insert on masvoucher when new.Vtype = 'UpDated' "
              "begin select raise(abort, 'refused'); end");
   const int before = gDb->scalar("select count(*) from ldgr where Accid = '#C1'").toInt();
+  messages().expect("Could Not Save ");  // the refused header, then the rolled-back update
+  messages().expect("Data Error, Please Save Again");
   EXPECT_FALSE(UpdateParty(kAnand, kTo, {}));
   EXPECT_EQ(gDb->scalar("select count(*) from ldgr where Accid = '#C1'").toInt(), before);
   EXPECT_EQ(messages().last(), "Data Error, Please Save Again");

@@ -89,6 +89,7 @@ TEST_F(NoteScreen, KeyedCreditNoteSettlesTheTickedBill) {
   keyNote();
   EXPECT_EQ(text("lblGtot(6)"), "225.00 ");
   ASSERT_EQ(ctl<QTreeWidget>("lstview")->topLevelItemCount(), 1);
+  EXPECT_EQ(billRow(0)->text(2), "1000");  // the bill amount with two decimals at most
   EXPECT_EQ(billRow(0)->text(3), "1000.00");
   tickBill(0);
   EXPECT_EQ(billRow(0)->text(4), "225.00");

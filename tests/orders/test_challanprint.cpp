@@ -91,6 +91,25 @@ TEST_F(ChallanPrintTest, TemplateAndRowsPerEditionRateAndPackings) {
   }
 }
 
+// The TAX edition's challan heads with the company's phone, fax, e-mail and TIN: its CST
+// number printed where the TIN belongs, or no contacts at all, misstate the firm.
+TEST_F(ChallanPrintTest, TaxEditionPrintsTheCompanysContactsAndTin) {
+  gDb->exsql("update company set phone = '011-4000 1234', faxno = '011-4000 9999', emailno = 'sales@anand.example', "
+             "lstno = '07TIN45678', cstno = 'CST-0042'");
+  gEdition = "TAX";
+  const long long vno = Challan("CHALLAN", "CUST01", "DN-1");
+  for (const bool withRate : {true, false}) {
+    SCOPED_TRACE(withRate ? "with rates" : "without rates");
+    ForgetPrints();
+    ASSERT_TRUE(PrintChallan(vno, withRate)) << messages().texts().join("|").toStdString();
+    const QString text = Printed(Base(ChallanPrintFor(withRate).templateFile));
+    for (const char* shown : {"Phone: 011-4000 1234", "Fax: 011-4000 9999", "E-mail: sales@anand.example",
+                              "Our TIN 07TIN45678"})
+      EXPECT_TRUE(text.contains(shown)) << shown << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains("CST-0042")) << text.toStdString();
+  }
+}
+
 // The rows must carry the party only without packings, the "Del AT" text (one blank when left
 // empty) only in its edition, and no TIN/CST value for a party lacking either number.
 TEST_F(ChallanPrintTest, RowsCarryPartyDelAtAndTinAsTheLayoutSays) {

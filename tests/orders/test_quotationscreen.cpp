@@ -116,6 +116,8 @@ TEST_F(QuotationScreen, QuotationKeyedInItsTabsAndSavedWithF5) {
   EXPECT_EQ(text("txtQuotNo"), "QT0007");
   EXPECT_FALSE(ctl<QTabWidget>("SSTab1")->isTabEnabled(1));
   EXPECT_FALSE(button("Mail")->isEnabled());
+  messages().expect("Please Enter the  Party");
+  messages().expect("Please Enter the Amount ");
   press("txtQuotNo", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Please Enter the  Party");
   pickParty("CUST01");
@@ -188,6 +190,8 @@ TEST_F(QuotationScreen, ProformaSharesTheNumberSpaceAndNeedsAnAmount) {
   pickProduct("P001", "Steel Rod");
   typeLine("1");
   typeCharge("DSC01", {}, "120", "Less");
+  messages().expect("Please Enter the Amount ");
+  messages().expect("Duplicate Quotation No Entered");
   press("txtprd(0)", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Please Enter the Amount ");
   auto* charges = ctl<QTableWidget>("dbgrdOth");

@@ -144,6 +144,7 @@ TEST_F(BankReconTest, FailedSaveStoresNothing) {
   gDb->exsql("create trigger refuse_payment before update on ldgr when old.vno = " + QString::number(payment) +
              " begin select raise(abort, 'refused'); end");
   messages().answer(MsgAnswer::Cancel);
+  messages().expect("Data Error, Please Save Again");
   QMetaObject::invokeMethod(screen->tool("SAVE"), "trigger");
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_FALSE(messages().saw("Saved"));

@@ -23,7 +23,7 @@ class Cheques : public ReceivablesTest {
     testenv::setToday(asOn);
     Account("#A", "Anand Traders", "BL023");
     Account("#B", "Bose & Co", "BL023");
-    Account("RENT", "Rent", "EX001");
+    // "Rent" (RENT) is an account every company is delivered with.
   }
   // Only our own banks (a new company comes with one).
   static void NoBanks() { gDb->exsql("delete from accmst where grpid = 'BA021' and accid <> 'CASHAC'"); }

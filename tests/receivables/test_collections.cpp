@@ -24,7 +24,7 @@ class Collections : public ReceivablesTest {
     Account("#S", "Rao Mills", "BL023");
     Account("BK1", "State Bank", "BA021");
     Account("BK2", "City Bank", "BA021");
-    Account("RENT", "Rent", "EX001");
+    // "Rent" (RENT) is an account every company is delivered with.
   }
   // A voucher of lines (account, debit, credit); `returned` marks every line as a returned cheque.
   static long long Entry(const QString& vtype, const QDate& date, const QString& party,

@@ -24,7 +24,7 @@ class Mailing : public ReceivablesTest {
     Party("#A", "Anand Traders", "BA025", "PN", "12 Mill Road", "020-1111", "Mr Anand");
     Party("#B", "Bose & Co", "BA025", "MB", "4 Dock Lane", "022-2222", "Ms Bose");
     Party("#S", "D'Souza Mills", "BL023", "PN", "7 Station Road", "020-3333", "Mr D'Souza");
-    Account("RENT", "Rent", "EX001");
+    // "Rent" (RENT) is an account every company is delivered with.
   }
   static void Party(const QString& accid, const QString& name, const QString& group, const QString& city,
                     const QString& adr1, const QString& phone, const QString& contact) {

@@ -149,6 +149,29 @@ TEST_F(StatementScreen, StatementAndLetterOfOneParty) {
   EXPECT_TRUE(screen->findChild<QCheckBox*>("chkReminder")->isChecked());
 }
 
+// Guards the interest letters: each bill prints the days since its due date beside the due
+// date, counted to the computer's date in the one-party letter as in the letters of many
+// parties, even when the as-on date is earlier.
+TEST_F(StatementScreen, InterestLettersPrintTheDaysSinceTheDueDate) {
+  auto* screen = open<frmReceivablenew>("AR");
+  screen->findChild<QCheckBox*>("chkReminder")->click();
+  screen->findChild<QCheckBox*>("chkInterest")->click();
+  gToDate = QDate(2024, 3, 10);
+  answerPrintAll(0);
+  press(screen, "PRINT");
+  QString printed = Printed("PayremindIntr");
+  for (const char* part : {"Invoice # Due Date Days Amount Received Balance", "S1 05/02/2024 39 1200.00 300.00 900.00",
+                           "Receipt 200.00 -200.00"})
+    EXPECT_TRUE(printed.contains(part)) << part << "\n" << printed.toStdString();
+
+  answerPrintAll(1);
+  press(screen, "PRINT");
+  printed = Printed("AllpayremindIntr");
+  for (const char* part : {"Invoice # Due Date Days Amount Received Balance", "S1 05/02/2024 39 1200.00 300.00 900.00",
+                           "D1 20/02/2024 24 450.00 450.00"})
+    EXPECT_TRUE(printed.contains(part)) << part << "\n" << printed.toStdString();
+}
+
 // Guards the plain letter of edition HOLBRIN (its own template, the address as one line, no
 // header or footer texts) and a name with an apostrophe printed without it.
 TEST_F(StatementScreen, HolbrinLetterAndApostropheNames) {

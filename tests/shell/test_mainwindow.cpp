@@ -144,11 +144,11 @@ TEST_F(MainWindowTest, MenuTreeIsTheProgramsMenuTree) {
       "    &Payment Statement",
       "  A/&R Reports", "    Customer &Ledger", "    Receivable &Statement",
       "    Receivable Su&mmary", "    &Age Analysis", "    Invoice Wise &Outstanding",
-      "    Customer's &Grading", "    Forms &Due Statement (hidden)",
+      "    Customer's &Grading", "    Forms &Due Statement",
       "  A/&P Reports", "    Supplier &Ledger", "    Payable &Statement",
       "    Payable Su&mmary", "    &Age Analysis", "    Invoice Wise &Outstanding",
       "  &Sales Analysis", "    Sales &Book", "    &Invoice Register",
-      "    Sales &Tax Register (hidden)", "    &Product Wise", "    Pa&rty Wise",
+      "    Sales &Tax Register", "    &Product Wise", "    Pa&rty Wise",
       "    Party && Product &Wise", "    Forms &Due Statement", "    &Credit Book",
       "    Sales Man Commission",
       "  P&urchase Analysis", "    Purchase &Book", "    Purchase &Register",
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, MenuTreeIsTheProgramsMenuTree) {
       "  E&xcise Report", "    Form &RG 23 D", "    &Form 2 ",
       "  &Graphs", "    &Sales", "    &Purchase", "    &Income", "    &Expense",
       "  Pending &Challan Book", "  &Optical Reports (hidden)", "    &Order Book",
-      "    &Pending Order (hidden)", "    &Stock Report", "  Or&der Book",
+      "    &Pending Order", "    &Stock Report", "  Or&der Book",
       "  P&harma Reports (hidden)", "    Batch Wise Stock", "    Free Scheme Statement",
       "    Price List", "    Near Expiry Report", "    Company Wise Stock",
       "    Batch Wise Price", "    Stock Verification",
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, VariantsShowTheirOwnEntries) {
       {"HOLBRIN", "HOLBRIN", false, false, false, {{"mnurep(23)", true}}},
       {"optical", "STD", false, true, false,
        {{"mnumisc(11)", true}, {"mnumisc(12)", true}, {"mnuvou(11)", true},
-        {"mnurep(20)", true}, {"mnurep(21)", false}, {"Mnuoptical(2)", false}}},
+        {"mnurep(20)", true}, {"mnurep(21)", false}, {"Mnuoptical(2)", true}}},
   };
   registerEveryScreen();
   for (const Case& c : cases) {

@@ -64,8 +64,9 @@ TEST_F(AllReports, EachKindListsItsParties) {
   }
 }
 
-// Guards the options: "Selective" at first with the boxes off; "Alphabetical" turns them on;
-// any option puts "A" and "Z" back; OK hands the choice over and closes, Cancel prints nothing.
+// Guards the options: "Selective" at first with the boxes off and "A" to "Z"; "Alphabetical"
+// turns them on; another option keeps the typed range instead of putting "A" and "Z" back; OK
+// hands the choice over and closes, Cancel prints nothing.
 TEST_F(AllReports, OptionsAndBoxesMakeTheChoice) {
   gRepKind = "CUSTOMERLEDGER";
   RecordingHost host;
@@ -85,13 +86,15 @@ TEST_F(AllReports, OptionsAndBoxesMakeTheChoice) {
   EXPECT_EQ(dialog.choice().fromBound(), "B");
   EXPECT_EQ(dialog.choice().toBound(), "B");  // an empty box stands for the other
   QTest::mouseClick(dialog.findChild<QRadioButton*>("Opt(1)"), Qt::LeftButton);
-  EXPECT_EQ(from->currentText(), "A");
-  EXPECT_EQ(to->currentText(), "Z");
+  EXPECT_EQ(from->currentText(), "B");
+  EXPECT_EQ(to->currentText(), "");
   EXPECT_FALSE(to->isEnabled());
 
   QTest::mouseClick(dialog.findChild<QRadioButton*>("Opt(2)"), Qt::LeftButton);
   from->setEditText("A");
   to->setEditText("C");
+  QTest::mouseClick(dialog.findChild<QRadioButton*>("Opt(0)"), Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QRadioButton*>("Opt(2)"), Qt::LeftButton);
   QTest::mouseClick(dialog.findChild<QPushButton*>("Command(0)"), Qt::LeftButton);
   ASSERT_EQ(host.prints.size(), 1u);
   EXPECT_EQ(host.prints[0].range, PartyRange::Alphabetical);

@@ -64,7 +64,7 @@ BoundSql TabularQuery(TrialType type, const QDate& from, const QDate& to, const 
   const QString slot = type == TrialType::Quarterly ? QStringLiteral("((%1 - 1) / 3 + 1)").arg(month) : month;
   QString columns;
   for (int i = 0; i < headings.size(); ++i)
-    columns += QStringLiteral(", sum(case when %1 = %2 then %3 end) as [%4]").arg(slot).arg(i + 1).arg(kLineAmount, headings[i]);
+    columns += QStringLiteral(", sum(case when %1 = %2 then %3 else 0.0 end) as [%4]").arg(slot).arg(i + 1).arg(kLineAmount, headings[i]);
   BoundSql query{QStringLiteral("select grpmst.grpid as GrpId, grpmst.GrpName as Particulars") + columns + QLatin1Char(' '), {}};
   query.append(GroupLines(from, to, branch));
   return query.append(QStringLiteral(" group by grpmst.grpid, grpmst.GrpName order by grpmst.GrpName collate nocase, 1"));
@@ -102,6 +102,9 @@ std::vector<BalancePrintRow> TwoColumnLayout(const std::vector<BalanceGroupRow>&
     target.day2 = rows[i].credit;
     printed[i].particulars.clear();
   }
+  // A former credit row that no credit group moved onto has neither side left: it is not
+  // printed, not even as an empty line.
+  std::erase_if(printed, [](const BalancePrintRow& r) { return r.particulars.isEmpty() && r.acname.isEmpty(); });
   return printed;
 }
 

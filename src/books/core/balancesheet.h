@@ -34,7 +34,7 @@ BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& b
 BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDate& to, const BoundSql& branch);
 // Every group, with one column per calendar month ("Jan" .. "Dec") or quarter ("2000Q1" ..
 // "2000Q4") holding the signed movement (debits less credits) of the lines dated in that
-// month or quarter of any year of the period; column 1 ("GrpId") is hidden.
+// month or quarter of any year of the period, 0 without lines; column 1 ("GrpId") is hidden.
 BoundSql TabularQuery(TrialType type, const QDate& from, const QDate& to, const BoundSql& branch);
 // The headings of the tabular columns after "Particulars".
 QStringList TabularHeadings(TrialType type);
@@ -61,8 +61,8 @@ struct BalanceGroupRow {
   double credit = 0;  // a positive figure
 };
 // A row of the two-column print: the n-th debit-side group stays on its own grid row; the
-// k-th credit group moves to the right of row k. A row whose both names are empty prints
-// nothing.
+// k-th credit group moves to the right of row k. A row left with neither name is not among
+// the rows (the others keep their grid row's number).
 struct BalancePrintRow {
   int srno = 0;
   QString particulars;  // the left side's group (empty when the row was a credit group's)

@@ -54,7 +54,7 @@ std::optional<double> BookOpening(const QString& accid, const QDate& from, const
 std::optional<BookOpeningRow> GridOpeningRow(BookKind kind, const std::optional<double>& opening, const QDate& from) {
   if (kind == BookKind::Bank) {
     if (!opening) return std::nullopt;
-    return BookOpeningRow{QStringLiteral("OPENING BALANCE"), QDate(), *opening};
+    return BookOpeningRow{QStringLiteral("OPENING BALANCE"), QDate(), *opening, true};
   }
   return PrintOpeningRow(kind, opening, from);
 }
@@ -71,9 +71,11 @@ BoundSql BookQuery(BookKind kind, const QString& accid, const QDate& from, const
   const QString cheque = bank ? QStringLiteral("substr(coalesce(ldgr.ChqNo, ''), 1, 10) as [Cheque No], ") : QString();
   BoundSql query;
   if (opening) {
-    // A positive opening is money in hand, under Receipt; any other stands under Paid.
-    const double receipt = opening->amount > 0 ? opening->amount : 0.0;
-    const double paid = opening->amount > 0 ? 0.0 : -opening->amount;
+    // The opening is a receipt, negative when the account was overdrawn; the bank book's grid
+    // shows any opening that is not positive under Paid as its size.
+    const bool paidSide = opening->splitBySign && opening->amount <= 0;
+    const double receipt = paidSide ? 0.0 : opening->amount;
+    const double paid = paidSide ? -opening->amount : 0.0;
     query.append(QStringLiteral("select ? as [Date], ? as [A/c Name], '' as Particulars, %1? as Receipt, ? as Paid, "
                                 "null as Balance, 0 as Vno, 0 as srno union all ")
                      .arg(bank ? QStringLiteral("'' as [Cheque No], ") : QString()),

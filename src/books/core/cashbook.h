@@ -11,8 +11,10 @@
 // The opening balance (debits less credits of the money account's own lines of the vouchers
 // dated before the period) comes first: the cash book lists it as "CASH IN HAND" on the
 // period's first day when it is not nil; the bank book shows "OPENING BALANCE" whenever the
-// bank has lines before the period, even nil ones, and its print when it is not nil. A
-// positive opening stands under Receipt, any other under Paid as its size.
+// bank has lines before the period, even nil ones, and its print when it is not nil. The
+// opening stands under Receipt with its sign, so that a negative opening lowers the Receipt
+// total; only the bank book's grid row, which stands apart above the lines, shows a positive
+// opening under Receipt and any other under Paid as its size.
 #pragma once
 
 #include <QDate>
@@ -49,6 +51,7 @@ struct BookOpeningRow {
   QString caption;  // "CASH IN HAND" or "OPENING BALANCE"
   QDate date;       // the period's first day; null for the bank book's grid, whose row has no date
   double amount = 0;
+  bool splitBySign = false;  // the bank book's grid: a negative opening's size under Paid
 };
 // The opening row the grid shows for an opening balance (none: no line before the period).
 std::optional<BookOpeningRow> GridOpeningRow(BookKind kind, const std::optional<double>& opening, const QDate& from);

@@ -1,6 +1,8 @@
 // The print of a challan, without the report engine; see challanprintrows.h.
 #include "orders/core/challanprintrows.h"
 
+#include <utility>
+
 #include "data/dclass.h"
 #include "data/globals.h"
 
@@ -9,8 +11,14 @@ ChallanPrint ChallanPrintFor(bool withRate) {
   ChallanPrint print;
   if (edition.itemWiseTax) {
     print.templateFile = withRate ? QStringLiteral("ChallanQuilletRATE.rpt") : QStringLiteral("ChallanQuillet.rpt");
-    print.contacts = true;
     print.subreports = 2;
+    const Recordset company = gDb->openrset(QStringLiteral("select phone, faxno, emailno, lstno from company"));
+    if (!company.empty()) {
+      for (const auto& [formula, column] : {std::pair{"Phone", "phone"}, std::pair{"FaxNo", "faxno"},
+                                            std::pair{"Email", "emailno"}, std::pair{"Tinno", "lstno"}})
+        print.formulas << QLatin1String(formula) + QStringLiteral("='") + company.text(QLatin1String(column)) +
+                              QLatin1Char('\'');
+    }
   } else if (edition.norla) {
     print.templateFile = QStringLiteral("ChallanNorla.rpt");
     print.subreports = 2;

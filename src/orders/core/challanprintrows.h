@@ -10,11 +10,12 @@
 struct ChallanPrint {
   QString templateFile;       // "Challan.rpt", "ChallanRATE.rpt", ...
   QStringList formulas;       // beyond the company block and the heading
-  bool contacts = false;      // the company's phone, fax, e-mail and TIN
   int subreports = 0;         // subreports that take the same selection
 };
 
-// The print of a challan in the running edition, with or without its rates.
+// The print of a challan in the running edition, with or without its rates. The TAX edition's
+// templates also get the company's contacts: "Phone", "FaxNo", "Email" and "Tinno", the TIN
+// (`lstno`) and not the CST number.
 ChallanPrint ChallanPrintFor(bool withRate);
 // Replaces this workstation's TempRc rows by the lines of saved challan `vno`, in line order.
 // With packings on the rows carry each line's packing and no party; otherwise the party's name,

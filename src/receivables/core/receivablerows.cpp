@@ -31,6 +31,10 @@ std::vector<PartyInfo> Parties(const BoundSql& sql) {
 }
 
 const QString kPartyColumns = QStringLiteral("a.accid, a.acname, a.tlno, a.faxn, a.adr1, a.adr2, a.adr3");
+
+// The days a bill has stood since `from` (its date, or its due date for interest); none
+// without a date.
+int DaysSince(const QDate& from, const QDate& today) { return from.isValid() ? static_cast<int>(from.daysTo(today)) : 0; }
 }  // namespace
 
 PartyInfo ReadParty(const QString& accid) {
@@ -43,13 +47,13 @@ QString PrintedBillNo(const QString& billNo) {
 }
 
 void WriteStatementRows(const std::vector<OpenBill>& bills, const StatementLabels& labels, const QDate& asOn,
-                        bool showInterest) {
+                        bool showInterest, const QDate& today) {
   const ReportRows rows(QStringLiteral("TempRc"));
   rows.clear();
   for (const OpenBill& b : bills)
     rows.insert({"billno", "billdate", "amount", "received", "balance", "day1", "trndate"},
-                {PrintedBillNo(b.billNo), b.date, b.amount, b.settled, b.balance(), 0,
-                 showInterest ? b.dueDate : b.date});
+                {PrintedBillNo(b.billNo), b.date, b.amount, b.settled, b.balance(),
+                 showInterest ? DaysSince(b.dueDate, today) : 0, showInterest ? b.dueDate : b.date});
   if (labels.unadjustedShown)
     rows.insert({"billno", "billdate", "amount", "received", "balance"},
                 {QStringLiteral("Receipt"), asOn, 0, labels.unadjusted, -labels.unadjusted});
@@ -98,7 +102,7 @@ void WriteAllStatements(const AllStatementsOptions& o) {
     for (const OpenBill& b : bills) {
       const QDate from = o.showInterest ? b.dueDate : b.date;
       insert({"Text1", "Text2", "Text3", "Number1", "Number2", "Number3", "Number4", "Text4", "ID2", "Text6", "Text7"},
-             {name, ShowDate(b.date), b.billNo, b.amount, b.settled, b.balance(), from.isValid() ? from.daysTo(o.today) : 0,
+             {name, ShowDate(b.date), b.billNo, b.amount, b.settled, b.balance(), DaysSince(from, o.today),
               ShowDate(b.dueDate), party.phone, party.phone, party.fax});
     }
     const StatementLabels labels =

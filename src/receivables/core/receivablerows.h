@@ -22,9 +22,11 @@ PartyInfo ReadParty(const QString& accid);
 QString PrintedBillNo(const QString& billNo);
 
 // The statement of one party in TempRc: one row per open bill and, when the labels show an
-// unadjusted amount, the "Receipt" row. With `showInterest` the bills' trndate is their due date.
+// unadjusted amount, the "Receipt" row. With `showInterest` the bills' trndate is their due date
+// and day1 the days from it to `today` (the computer's date, as the letters of many parties
+// count them), which the interest letter prints; otherwise day1 is 0.
 void WriteStatementRows(const std::vector<OpenBill>& bills, const StatementLabels& labels, const QDate& asOn,
-                        bool showInterest);
+                        bool showInterest, const QDate& today);
 // The letters also carry the party's address (its first 100 characters) and phone.
 void WriteLetterAddress(const PartyInfo& party);
 
