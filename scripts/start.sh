@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and the company tool (the tests are the test
-# command's), places the sample company and starts the program.
+# command's), places the sample company and starts the program with the options given
+# (orvessa --help lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   PrepareProgram();
-  return RunProgram();
+  return RunProgram(QApplication::arguments().mid(1));
 }

@@ -21,10 +21,11 @@ void PrepareProgram() {
   RegisterAllScreens();
 }
 
-int RunProgram() {
+int RunProgram(const QStringList& options) {
   int code = 0;
   {
-    const std::unique_ptr<MDIForm1> window = Main();
+    const std::unique_ptr<MDIForm1> window = Main(options, &code);
+    if (!window) return code;
     code = QApplication::exec();
   }  // the screens in its workspace go with the main window
   Screens().reset();

@@ -2,22 +2,13 @@
 #include "data/globals.h"
 
 #include "data/dclass.h"
-
-#ifndef ORVESSA_EDITION
-#define ORVESSA_EDITION "STD"
-#endif
-#ifndef ORVESSA_PHARMA
-#define ORVESSA_PHARMA 0
-#endif
-#ifndef ORVESSA_OPTICAL
-#define ORVESSA_OPTICAL 0
-#endif
+#include "data/trade.h"
 
 std::unique_ptr<Dclass> gDb;
 
-QString gEdition = QStringLiteral(ORVESSA_EDITION);
-bool gPharma = ORVESSA_PHARMA != 0;
-bool gOptical = ORVESSA_OPTICAL != 0;
+QString gEdition = CompiledTrade().edition;
+bool gPharma = CompiledTrade().pharma;
+bool gOptical = CompiledTrade().optical;
 
 QStringList gCoName, gCoAddr, gCoAddr1, gCoAddr2, gCoDbFile;
 int gCoIdx = -1;
@@ -50,9 +41,7 @@ void SetMachine(const QString& name) {
 
 void ResetGlobals() {
   gDb.reset();
-  gEdition = QStringLiteral(ORVESSA_EDITION);
-  gPharma = ORVESSA_PHARMA != 0;
-  gOptical = ORVESSA_OPTICAL != 0;
+  SetTrade(CompiledTrade());
   gCoName.clear();
   gCoAddr.clear();
   gCoAddr1.clear();

@@ -14,8 +14,8 @@ class ReportEngine;
 // The open company's data-access object; empty until a company is opened.
 extern std::unique_ptr<Dclass> gDb;
 
-// Build settings: the edition code and the two trade switches. Their defaults are compiled
-// in; tests may change them before the main window loads, users cannot. The program reads
+// The edition code and the two trade switches of this run: the main window sets them from
+// the start options as it loads (data/trade.h, shell/core/startoptions.h). The program reads
 // what the edition changes through Traits(), never by comparing the code.
 extern QString gEdition;
 extern bool gPharma;

@@ -53,7 +53,7 @@ QString MDIForm1::StartCaption() {
   return AppTitle() + QStringLiteral(" - ") + QString::fromLatin1(kSlogan);
 }
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MDIForm1::MDIForm1(const TradeSettings& trade, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(StartCaption());
   buildBackdrop();
@@ -63,13 +63,15 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   SetMainFrame(this);
   Screens().setHost([this](QWidget* screen) { showHosted(screen); });
 
-  // Load: the whole screen from its top-left corner, the company list, the no-company menus.
+  // Load: the whole screen from its top-left corner, the company list, the edition and trades
+  // of this run, the no-company menus.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     resize(area.size());
     move(area.topLeft());
   }
   InitCoList();
+  SetTrade(trade);
   EnableMenus(false);
   if (Traits().holbrin) setShown("mnurep(23)", true);
 }

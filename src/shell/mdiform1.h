@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "data/trade.h"
 #include "ui/screentools.h"
 
 class QAction;
@@ -22,8 +23,9 @@ class MDIForm1 : public QMainWindow, public MainFrame {
   Q_OBJECT
  public:
   // Builds the menus and toolbar and runs the window's load: full-screen placement, the
-  // company list (InitCoList) and the no-company menu state (EnableMenus(false)).
-  explicit MDIForm1(QWidget* parent = nullptr);
+  // company list (InitCoList), the edition and trades the run starts with (`trade`: gEdition,
+  // gPharma, gOptical, and so Traits()) and the no-company menu state (EnableMenus(false)).
+  explicit MDIForm1(const TradeSettings& trade, QWidget* parent = nullptr);
   ~MDIForm1() override;
 
   // Switches between the no-company and the company-open menu state: Masters, Vouchers,

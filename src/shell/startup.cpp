@@ -1,13 +1,29 @@
 // Start-up; see startup.h.
 #include "shell/startup.h"
 
+#include <cstdio>
+
 #include "data/globals.h"
 #include "platform/environment.h"
+#include "platform/messages.h"
+#include "shell/core/startoptions.h"
 #include "shell/mdiform1.h"
 #include "ui/screenregistry.h"
 
-std::unique_ptr<MDIForm1> Main() {
-  auto window = std::make_unique<MDIForm1>();
+std::unique_ptr<MDIForm1> Main(const QStringList& options, int* exitCode) {
+  const StartOptions start = ReadStartOptions(options);
+  if (start.help || !start.refusal.isEmpty()) {
+    if (start.help) {
+      std::fputs(qPrintable(StartUsage()), stdout);
+      std::fflush(stdout);
+    } else {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(AppTitle()), qPrintable(start.refusal));
+      MsgBox(start.refusal + QStringLiteral("\n\nThe program was not started."), MsgButtons::Ok, MsgIcon::Critical);
+    }
+    if (exitCode) *exitCode = start.help ? 0 : 2;
+    return nullptr;
+  }
+  auto window = std::make_unique<MDIForm1>(start.trade);
   window->showMaximized();
   // A run starts with choosing the company, so the user is asked at once.
   if (Screens().has(QStringLiteral("frmopen"))) Screens().show(QStringLiteral("frmopen"));

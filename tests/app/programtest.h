@@ -18,6 +18,7 @@
 #include "app/appscreens.h"
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "platform/environment.h"
 #include "shell/companyopen.h"
 #include "shell/core/compaction.h"
 #include "shell/frmlogin.h"
@@ -47,6 +48,8 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
     marker.write("3\n");
     marker.close();
+    // No settings of an earlier test: the run starts as the build and the test's options say.
+    QFile::remove(DataFolder() + QStringLiteral("/orvessa.ini"));
     Screens().reset();
     RegisterAllScreens();
   }
@@ -75,10 +78,13 @@ class ProgramTest : public ::testing::Test {
     return focus ? focus->objectName() : QStringLiteral("<no focus>");
   }
 
-  // Start-up to an open company: company selection takes Enter twice (the list moves to OK,
-  // OK opens), the login takes the name, the password and Enter on OK.
-  void startAndLogin() {
-    window = Main();
+  // Start-up to an open company, started as a user starts the program: `options` is the
+  // command line (the settings file is the data folder's orvessa.ini, SetSetting). Company
+  // selection takes Enter twice (the list moves to OK, OK opens), the login takes the name,
+  // the password and Enter on OK.
+  void startAndLogin(const QStringList& options = {}) {
+    window = Main(options);
+    ASSERT_NE(window, nullptr) << messages().texts().join(u'|').toStdString();
     QWidget* selection = Screens().instance(QStringLiteral("frmopen"));
     ASSERT_NE(selection, nullptr);
     selection->activateWindow();

@@ -1,9 +1,10 @@
-// orv_scriptedrun <exit> <password>: the whole program as main() runs it, with a user who
-// selects the company in the data folder, logs in as admin, opens a sales invoice, picks its
-// customer "Ravi Traders" through the account lookup, opens and leaves the product lookup
-// and the customer master, and ends the program by <exit>: "menu" (Exit), "toolbar" (its
-// Exit button) or "window" (closing the main window). Prints each step it reached; the exit
-// status is the program's own, or 3 when a step could not be taken.
+// orv_scriptedrun <exit> <password> [options...]: the whole program as main() runs it, started
+// with the program's command-line options, with a user who selects the company in the data
+// folder, logs in as admin, opens a sales invoice, picks its customer "Ravi Traders" through
+// the account lookup, opens and leaves the product lookup and the customer master, and ends
+// the program by <exit>: "menu" (Exit), "toolbar" (its Exit button) or "window" (closing the
+// main window). Prints each step it reached; the exit status is the program's own, or 3 when
+// a step could not be taken.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -124,11 +125,12 @@ int main(int argc, char** argv) {
   PrepareProgram();
   GoingOnMessages messages;
   setMessageService(&messages);
-  if (argc != 3) return 2;
-  const QString exitBy = QString::fromLocal8Bit(argv[1]);
-  const QString password = QString::fromLocal8Bit(argv[2]);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 3) return 2;
+  const QString exitBy = arguments.at(1);
+  const QString password = arguments.at(2);
   QTimer::singleShot(0, [exitBy, password] { runScript(exitBy, password); });
-  const int code = RunProgram();
+  const int code = RunProgram(arguments.mid(3));
   std::printf("ended: %d\n", code);
   return code;
 }

@@ -56,4 +56,40 @@ TEST(ProgramExit, EndsCleanlyAndReleasesTheCompanyAfterTheLookups) {
   }
 }
 
+// Guards the start as a user gives it: a wrong option must end the program before anything
+// opens, with status 2 and its reason on the terminal; --help prints the options and ends with
+// status 0.
+TEST(ProgramStart, WrongOptionsEndTheRunAndHelpPrintsTheOptions) {
+  struct Case {
+    QStringList options;
+    int status;
+    const char* printed;  // on the standard output for help, the standard error otherwise
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, 2, "Orvessa: Unknown option \"--opticl\"."},
+      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, 2, "Orvessa: Unknown edition code \"NOPE\""},
+      {{QStringLiteral("--help")}, 0, "Usage: orvessa [options]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVESSA_HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(ORV_SCRIPTEDRUN), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options);
+    ASSERT_TRUE(run.waitForStarted());
+    ASSERT_TRUE(run.waitForFinished(-1));
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    const std::string log = (out + err).toStdString();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << log;
+    EXPECT_EQ(run.exitCode(), c.status) << log;
+    EXPECT_TRUE((c.status == 0 ? out : err).contains(QLatin1String(c.printed))) << log;
+    EXPECT_FALSE(out.contains(QStringLiteral("step:"))) << log;
+  }
+}
+
 }  // namespace

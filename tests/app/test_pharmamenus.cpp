@@ -16,8 +16,7 @@ class PharmaMenus : public ProgramTest {};
 // An entry that stays disabled, opens the standard screen, or opens a company-wise stock of
 // the other kind, is caught here.
 TEST_F(PharmaMenus, EntriesOpenThePharmacyScreens) {
-  gPharma = true;
-  startAndLogin();
+  startAndLogin({QStringLiteral("--pharmacy")});
   const std::pair<const char*, const char*> entries[] = {
       {"mnumas(2)", "frmcustomerPHARMA"}, {"mnumas(3)", "frmcustomerPHARMA"}, {"mnumas(4)", "frmProductPHARMA"},
       {"vatrep(1)", "frmVatBookPHARMA"},  {"mnurepph(1)", "frmBtchStk"},      {"mnurepph(2)", "frmFreeScheme"},

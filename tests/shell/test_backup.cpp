@@ -185,12 +185,14 @@ TEST_F(BackupTest, MissingFoldersAreRefused) {
   press(*s, 0);
   EXPECT_EQ(box(*s, 0)->text(), testenv::home() + QLatin1Char('/'));  // cancelled dialog
   box(*s, 0)->setText(folder + QStringLiteral("/nowhere"));
+  messages().expect("Folder does'nt exist");
   press(*s, 2);
   ASSERT_EQ(messages().texts(), QStringList{"Folder does'nt exist"});
   EXPECT_EQ(messages().shown().back().icon, MsgIcon::Critical);
 
   press(*s, 1);
   box(*s, 1)->setText(folder + QStringLiteral("/nowhere"));
+  messages().expect("File/Folder Does'nt exist ");
   press(*s, 3);
   EXPECT_EQ(messages().last(), "File/Folder Does'nt exist ");
   EXPECT_TRUE(gDb->isOpen());

@@ -260,6 +260,8 @@ TEST_F(CompanyInfoTest, FailedSaveKeepsTheEntries) {
   sqlite3* other = nullptr;
   sqlite3_open_v2(QFile::encodeName(companyPath).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr);
+  messages().expect(QStringLiteral("File in Use, Please Wait"));  // answered Cancel
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   save();
   sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
   sqlite3_close(other);

@@ -16,6 +16,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/trade.h"
 #include "shell/companyopen.h"
 #include "shell/core/compaction.h"
 #include "shell/frmlogin.h"
@@ -66,7 +67,7 @@ class CompanyFileCheck : public ::testing::Test {
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
     marker.write("3\n");  // validated this month: no question
     marker.close();
-    window = std::make_unique<MDIForm1>();  // company list entry 0 is Ledger1.db
+    window = std::make_unique<MDIForm1>(CompiledTrade());  // company list entry 0 is Ledger1.db
   }
   void TearDown() override {
     makeWritable(testenv::home());
@@ -107,6 +108,7 @@ class CompanyFileCheck : public ::testing::Test {
   void expectRefused(const QString& reason) {
     const QByteArray before = fileHash(companyPath);
     testenv::messages().clear();
+    testenv::messages().expect(reason);
     testenv::endRequests().clear();
 
     EXPECT_FALSE(open());
@@ -158,6 +160,7 @@ TEST_F(CompanyFileCheck, ReadOnlyFileIsToldBeforeTheLogin) {
   makeWritable(companyPath);
   if (!makeReadOnly(testenv::home())) GTEST_SKIP() << "this machine cannot make a folder read-only for this user";
   testenv::messages().clear();
+  testenv::messages().expect(readOnly);
   EXPECT_FALSE(open());
   EXPECT_EQ(loginShown, 0);
   EXPECT_EQ(testenv::messages().texts(),
@@ -178,6 +181,8 @@ TEST_F(CompanyFileCheck, FailedLoginWriteIsNoWrongPassword) {
   dialog.findChild<QLineEdit*>(QStringLiteral("Text(0)"))->setText(QStringLiteral("admin"));
   dialog.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->setText(testenv::kAdminPassword);
   testenv::messages().clear();
+  testenv::messages().expect(QStringLiteral("Could Not Save"));
+  testenv::messages().expect(QStringLiteral("The company file could not be read or written"));
 
   dialog.findChild<QPushButton*>(QStringLiteral("Command(1)"))->click();
 
@@ -193,6 +198,7 @@ TEST_F(CompanyFileCheck, FailedLoginWriteIsNoWrongPassword) {
 
   // A wrong password is still called one.
   testenv::messages().clear();
+  testenv::messages().expect(QStringLiteral("Invalid User Name/Password, Try Again!"));
   dialog.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->setText(QStringLiteral("wrong"));
   dialog.findChild<QPushButton*>(QStringLiteral("Command(1)"))->click();
   EXPECT_EQ(testenv::messages().texts(), QStringList{QStringLiteral("Invalid User Name/Password, Try Again!")});

@@ -15,6 +15,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/trade.h"
 #include "data/passwords.h"
 #include "oldcompany.h"
 #include "platform/environment.h"
@@ -97,7 +98,7 @@ class CompanyOpenTest : public ::testing::Test {
     ++scriptGeneration();
     companyPath = testenv::makeCompany();
     writeMarker("3\n");  // validated this month: no question unless a test wants one
-    window = std::make_unique<MDIForm1>();  // fills the company list: entry 0 is Ledger1.db
+    window = std::make_unique<MDIForm1>(CompiledTrade());  // fills the company list: entry 0 is Ledger1.db
   }
   void TearDown() override {
     ++scriptGeneration();
@@ -231,6 +232,7 @@ TEST_F(CompanyOpenTest, WrongPasswordKeepsTheDialogAndStampsNothing) {
   int answered = 0;
   const QString wrong = testenv::kAdminPassword.toUpper();
   QStringList stampsAfterFailures;
+  messages().expect(QStringLiteral("Invalid User Name/Password, Try Again!"));
   messages().onShow = [&](const Message&) {
     stampsAfterFailures << gDb->scalar(QStringLiteral("select ifnull(lastlogin, '-') || ifnull(Tmplastlogout, '-') || logon from users where userid = 'admin'")).toString() + gUserId;
   };
@@ -304,6 +306,7 @@ TEST_F(CompanyOpenTest, ClosedLoginDialogIsNotALogin) {
 // never create an empty file in its place.
 TEST_F(CompanyOpenTest, MissingFileIsAConnectionFailure) {
   QFile::remove(companyPath);
+  messages().expect(QStringLiteral("Connection failure,"));
 
   EXPECT_FALSE(open({kAdmin}));
 
@@ -399,6 +402,7 @@ TEST_F(CompanyOpenTest, SecondCopyOnThisComputerIsRefused) {
   QLockFile firstCopy(companyPath + QStringLiteral("-TESTPC.lock"));
   ASSERT_TRUE(firstCopy.tryLock(0));
   int answered = 0;
+  messages().expect(QStringLiteral("This company is already open in another copy"));
 
   EXPECT_FALSE(open({kAdmin}, &answered));
 
@@ -417,6 +421,8 @@ TEST_F(CompanyOpenTest, FailedUpgradeLeavesNothingOpen) {
     oldcompany::makeOld();
     gDb->exsql(QStringLiteral("create index idx_extdesc on invstk (ExtDesc)"));
   });
+  messages().expect(QStringLiteral("error in index idx_extdesc after drop column"));  // the failed step
+  messages().expect(QStringLiteral("The company could not be opened."));
 
   EXPECT_FALSE(open({kAdmin}));
 

@@ -13,6 +13,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/trade.h"
 #include "platform/messages.h"
 #include "shell/core/colist.h"
 #include "shell/mdiform1.h"
@@ -83,8 +84,9 @@ class MainWindowTest : public CompanyTest {
     Screens().reset();
     CompanyTest::TearDown();
   }
-  MDIForm1& open() {
-    window = std::make_unique<MDIForm1>();
+  // The main window as a run started with `trade` loads it.
+  MDIForm1& open(const TradeSettings& trade = CompiledTrade()) {
+    window = std::make_unique<MDIForm1>(trade);
     window->show();
     return *window;
   }
@@ -243,11 +245,8 @@ TEST_F(MainWindowTest, VariantsShowTheirOwnEntries) {
   };
   registerEveryScreen();
   for (const Case& c : cases) {
-    gEdition = c.edition;
-    gPharma = c.pharma;
-    gOptical = c.optical;
     setExcise(c.excise);
-    open().LoginMenus();
+    open({c.edition, c.pharma, c.optical}).LoginMenus();
     for (const auto& [name, visible] : c.visible)
       EXPECT_EQ(shown(name), visible) << c.name << ": " << name;
   }
@@ -255,8 +254,21 @@ TEST_F(MainWindowTest, VariantsShowTheirOwnEntries) {
 
 // The serial-wise enquiry of HOLBRIN is there from the start, before any login.
 TEST_F(MainWindowTest, HolbrinShowsSerialEnquiryOnLoad) {
-  gEdition = "HOLBRIN";
-  open();
+  open({"HOLBRIN"});
+  EXPECT_TRUE(shown("mnurep(23)"));
+}
+
+// The main window must set the edition and trades of the run as it loads, whatever they were
+// before, so that Traits() and the menus follow the start options.
+TEST_F(MainWindowTest, LoadSetsTheTradeOfTheRun) {
+  gEdition = "MIRVEL";
+  gPharma = gOptical = true;
+  open({"holbrin", false, false});
+  EXPECT_EQ(gEdition, "HOLBRIN");
+  EXPECT_FALSE(gPharma);
+  EXPECT_FALSE(gOptical);
+  EXPECT_TRUE(Traits().holbrin);
+  EXPECT_FALSE(Traits().mirvel);
   EXPECT_TRUE(shown("mnurep(23)"));
 }
 
@@ -317,9 +329,7 @@ TEST_F(MainWindowTest, EntriesOpenTheirScreensWithMembersAndMode) {
   registerEveryScreen();
   setExcise(true);  // so the excise entries are there to click
   for (const Case& c : cases) {
-    gEdition = c.edition;
-    gPharma = c.pharma;
-    open().LoginMenus();
+    open({c.edition, c.pharma}).LoginMenus();
     Screens().clearRequests();
     gMode = "M";
     const QString e = c.entry;
@@ -401,8 +411,7 @@ TEST_F(MainWindowTest, NewInstancesAndReopenedSingleInstances) {
 // An entry whose screen is not built must be visible but disabled, and come alive when the
 // screen registers; Forms Entry in the optical trade does nothing.
 TEST_F(MainWindowTest, UnbuiltScreensStayDisabledUntilRegistered) {
-  gOptical = true;
-  open().LoginMenus();
+  open({"STD", false, true}).LoginMenus();
   EXPECT_TRUE(shown("mnusale(1)"));
   EXPECT_FALSE(enabled("mnusale(1)"));
   EXPECT_FALSE(window->ToolButton("SALE")->isEnabled());

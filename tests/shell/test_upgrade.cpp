@@ -231,6 +231,7 @@ TEST_F(UpgradeTest, LeftoverDescriptionsFillEmptyOnesBeforeTheOldColumnGoes) {
 TEST_F(UpgradeTest, FailedStepIsUndoneWholeAndReported) {
   // An index on ExtDesc makes dropping it fail, after ProdDesc was added and filled.
   gDb->exsql(QStringLiteral("create index idx_extdesc on invstk (ExtDesc)"));
+  messages().expect(QStringLiteral("error in index idx_extdesc after drop column"));
 
   EXPECT_FALSE(UpgradeSchema());
 

@@ -190,6 +190,8 @@ TEST_F(UserTest, FailedSaveShowsNoSuccessAndKeepsEntries) {
   type(0, QStringLiteral("u3"));
   type(1, QStringLiteral("User Three"));
   type(2, QStringLiteral("pw3"));
+  messages().expect(QStringLiteral("File in Use, Please Wait"));  // answered Cancel
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   {
     WriteLock other(companyPath);
     key(Qt::Key_F5);
@@ -206,6 +208,7 @@ TEST_F(UserTest, OnlyAdminOpensUserManager) {
   Screens().reset();
   registerCompanyAdminScreens();
   gUserId = QStringLiteral("clerk");
+  messages().expect(QStringLiteral("Only the user admin can manage users."));
   EXPECT_EQ(Screens().show(QStringLiteral("frmUser")), nullptr);
   ASSERT_EQ(messages().texts().size(), 1);
   gUserId = QStringLiteral("Admin");
@@ -280,6 +283,8 @@ TEST_F(PasswordTest, RefusalsChangeNothing) {
 // Guards: a change that cannot commit reports the failure, not success, and stays open.
 TEST_F(PasswordTest, FailedCommitIsNotReportedAsSuccess) {
   fill(QStringLiteral("old"), QStringLiteral("new1"), QStringLiteral("new1"));
+  messages().expect(QStringLiteral("File in Use, Please Wait"));  // answered Cancel
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   {
     WriteLock other(companyPath);
     ok();

@@ -1,6 +1,5 @@
-// The built-in list of companies this build can open, and the build settings that are fixed
-// with it when the main window loads. Company selection offers the list; company open reads
-// the chosen entry's file name.
+// The built-in list of companies this build can open, filled when the main window loads.
+// Company selection offers the list; company open reads the chosen entry's file name.
 #pragma once
 
 #include <QString>
@@ -13,8 +12,8 @@ inline constexpr int kCoListSize = 11;
 // eleven empty entries, then calls SetCoList.
 void InitCoList();
 // Fills entry 0 with the sample company (file "Ledger1.db"). The edition code and the trade
-// switches are not touched here: they are build settings compiled in as the defaults of
-// gEdition, gPharma and gOptical (a test may set them before the main window loads).
+// switches are not touched here: the main window sets them from the start options as it
+// loads (shell/core/startoptions.h).
 void SetCoList();
 
 // One line of company selection: the entry's index into the arrays and the text shown.
