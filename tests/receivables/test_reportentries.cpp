@@ -41,8 +41,7 @@ TEST_F(ReportEntries, StandardTradeOpensTheSalesTaxRegisterAndTheFormsDueStateme
 
 // The optical trade's pending order book must be reachable under its Optical Reports.
 TEST_F(ReportEntries, OpticalTradeOpensThePendingOrderBook) {
-  gOptical = true;
-  startAndLogin();
+  startAndLogin({QStringLiteral("--optical")});
   reach({{{Qt::Key_R, Qt::Key_O, Qt::Key_P}, "frmPendingOrders"}});  // Reports > Optical Reports > Pending Order
 }
 
