@@ -156,10 +156,8 @@ void frmModvat::buildScreen() {
                          {"Supplier", "Bill No.", "Date", "Qty", "Rate", "Bal. Qty", "Vno"});
   layout->addWidget(grid_);
 
-  for (int i : {3, 4, 10, 17, 20, 21})
+  for (int i : {3, 4, 6, 10, 17, 15})
     connect(box_[i], &QLineEdit::textEdited, this, [this, i] { recompute(i); });
-  connect(box_[6], &QLineEdit::textEdited, this, [this] { recompute(6); });
-  connect(box_[15], &QLineEdit::textEdited, this, [this] { recompute(15); });
   connect(detail_, &QComboBox::currentIndexChanged, this, [this](int index) { makerFrame_->setEnabled(index == 2); });
   connect(product_, &DataCombo::boundTextChanged, this, [this](const QString& prodid) {
     if (prodid.isEmpty()) return;
@@ -223,17 +221,30 @@ void frmModvat::ListOpeningStock() {
 double frmModvat::num(int box) const { return Val(box_[box]->text()); }
 
 void frmModvat::recompute(int box) {
-  // Each box writes the ones after it, as typed; Qty. and E.Duty alone move nothing.
-  if (box == 3 || box == 4 || box == 10 || box == 17 || box == 20 || box == 21) {
-    box_[6]->setText(DutyPerUnitText(num(3), num(4)));
-    box = 6;
-  }
-  if (box == 6) box_[8]->setText(ExciseDutyText(num(6), num(1)));
-  if (box == 10 || box == 6) box_[17]->setText(CessAmountText(num(8), num(10)));
-  if (box == 17 || box == 10 || box == 6) box_[20]->setText(HeCessText(num(17)));
-  if (box == 15) {
-    box_[18]->setText(BalanceDutyText(num(15), num(6)));
-    box_[19]->setText(BalanceCessText(num(18), num(10)));
+  // A typed box recomputes only the boxes after it in its chain: A. Rate and Duty % the duty
+  // per unit, which gives E.Duty; Cess % the cess amount, which gives the H.E. cess; Bal.
+  // Quantity the balance duty and cess. Qty., E.Duty, H.E.Cess and CVD move nothing, so a
+  // supplier's own cess or H.E. cess stands as typed.
+  switch (box) {
+    case 3:
+    case 4:
+      box_[6]->setText(DutyPerUnitText(num(3), num(4)));
+      [[fallthrough]];
+    case 6:
+      box_[8]->setText(ExciseDutyText(num(6), num(1)));
+      break;
+    case 10:
+      box_[17]->setText(CessAmountText(num(8), num(10)));
+      [[fallthrough]];
+    case 17:
+      box_[20]->setText(HeCessText(num(17)));
+      break;
+    case 15:
+      box_[18]->setText(BalanceDutyText(num(15), num(6)));
+      box_[19]->setText(BalanceCessText(num(18), num(10)));
+      break;
+    default:
+      break;
   }
 }
 

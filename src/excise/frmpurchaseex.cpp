@@ -54,8 +54,8 @@ frmPurchaseEx::frmPurchaseEx(QWidget* parent) : PurchaseBillScreen(kKeyHints, pa
   setObjectName(QStringLiteral("frmPurchaseEx"));
   setWindowTitle(QStringLiteral("Purchase  Voucher"));
   setAttribute(Qt::WA_DeleteOnClose);
-  garnox_ = gEdition == QLatin1String("GARNOX");
-  tresk_ = gEdition == QLatin1String("TRESK");
+  garnox_ = Traits().garnox;
+  tresk_ = Traits().tresk;
   buildScreen();
   open();
 }
@@ -97,10 +97,19 @@ void frmPurchaseEx::buildScreen() {
   connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { linePicked(); });
   watchKeys();
 
+  // Enter walks the bill as it is keyed, page by page: the header, the line on "Item", its
+  // excise particulars and its manufacturer's (while "Detail" is "Both") on their pages,
+  // back to Add; then the charges.
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+  EnterOpensPages(tabs_);
+  std::vector<QWidget*> excise;
+  for (int i : {0, 1, 2, 3, 4, 8, 14, 13, 5, 6, 7}) excise.push_back(txtExc_[i]);
+  excise.insert(excise.end(), {cmbDetail_, manufacturer_, txtExc_[9], txtExc_[10], txtExc_[11], txtExc_[12],
+                               dtPicker1_[4], dtPicker1_[3]});
+  for (int i : {9, 8, 12}) excise.push_back(txtVoucher_[i]);  // GARNOX: the bill's duty
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dtPicker1_[1], dtPicker1_[2], chkIncl_,
                     dbBranch_, chkRound_},
-                   &line_, {}, charges_,
+                   &line_, excise, charges_,
                    {txtSale_[3], named("CmdPurch"), named("Command1"), line_.profile, dbgrdsale_, charges_.grid});
 }
 
@@ -146,7 +155,7 @@ QWidget* frmPurchaseEx::buildExcise() {
   } boxes[] = {{0, "A. Rate", 0, 0, 0},    {1, "Duty %", 0, 0, 2},   {2, "Duty/Unit", 0, 0, 4},
                {3, "E. Duty", 0, 1, 0},    {4, "Cess %:", 0, 1, 2},  {8, "Cess Amt", 0, 1, 4},
                {14, "H.E.Cess", 0, 2, 0},  {13, "CVD", 0, 2, 2},     {5, "ID. Mark &&  No", 10, 2, 4},
-               {6, "23 D Pg No", 0, 3, 0}, {7, "23D Entry No.", 15, 3, 2}};
+               {6, "23 D Pg No", 15, 3, 0}, {7, "23D Entry No.", 15, 3, 2}};
   for (const auto& b : boxes) {
     txtExc_[b.index] = Box(frameExcise_, QStringLiteral("txtExc(%1)").arg(b.index), b.maxLength);
     g->addWidget(Caption(QString::fromLatin1(b.caption), frameExcise_), b.row, b.col);
@@ -330,8 +339,10 @@ void frmPurchaseEx::PRDHLP() {
 void frmPurchaseEx::recomputeLineAmount() {
   BillScreen::recomputeLineAmount();
   if (filling_) return;
-  // A change of quantity, rate or discount takes the rate as the assessable rate again.
+  // A change of quantity, rate or discount takes the rate as the assessable rate again, and
+  // the line's duty is worked out for its quantity even when that rate stays as it was.
   txtExc_[0]->setText(line_.txtprd[1]->text());
+  dutyTyped();
 }
 
 void frmPurchaseEx::dutyTyped() {
@@ -469,18 +480,13 @@ void frmPurchaseEx::addLine() {
   const QString product = LineProductName(line_.lblProd->text());
   {
     SaveTransaction write(*gDb);
-    line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
-    const long long rowid =
-        editedRowid ? editedRowid
-                    : gDb->openrset(QStringLiteral("select max(rowid) as r from tempprod where trnno = ?"), {ScreenTrnNo})
-                          .value("r")
-                          .toLongLong();
+    const long long rowid = line_.write(ScreenTrnNo, editedRowid, product, line_.txtprd[4]->text());
     gDb->exsql(QStringLiteral("update tempprod set arate = ?, eduty = ?, dutyunit = ?, tduty = ?, cessper = ?, "
                               "idmark = ?, srg23pgno = ?, srg23entry = ?, cessval = ?, HECess = ?, manfid = ?, "
                               "mtpt = ?, mperdt = ?, mrmldt = ?, mbill = ?, mqt = ?, mrate = ?, Supp_Manu = ?, "
                               "CVD = ? where rowid = ?"),
                {Num(txtExc_[0]), Num(txtExc_[1]), Num(txtExc_[2]), Num(txtExc_[3]), Num(txtExc_[4]),
-                txtExc_[5]->text(), Num(txtExc_[6]), txtExc_[7]->text(), Num(txtExc_[8]), Num(txtExc_[14]),
+                txtExc_[5]->text(), txtExc_[6]->text(), txtExc_[7]->text(), Num(txtExc_[8]), Num(txtExc_[14]),
                 manufacturer_->BoundText(), txtExc_[9]->text(), dtPicker1_[4]->dateTime(), dtPicker1_[3]->dateTime(),
                 txtExc_[10]->text(), Num(txtExc_[11]), Num(txtExc_[12]), cmbDetail_->currentIndex(),
                 Num(txtExc_[13]), rowid});

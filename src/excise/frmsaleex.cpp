@@ -125,12 +125,18 @@ void frmSaleEx::buildScreen() {
   watchKeys();
   if (rules_.billDuty()) charges_.addLess->installEventFilter(this);
 
+  // Enter walks the bill as it is keyed, page by page: the header, the line on "Item" (the
+  // product, the stack entry it draws on with the quantity taken, the line's figures and
+  // marks, Add), the charges on "Other Charges".
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+  EnterOpensPages(tabs_);
+  MovesOnWithEnter(chooser_->list());
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, dtPicker1_[1],
                     dtPicker1_[2], chkRound_},
-                   &line_, {txtLine_[8], txtLine_[9]}, charges_,
-                   {txtSale_[3], named("CmdSale"), named("Command1"), cmdRepair_, chooser_->list(), line_.profile,
-                    dbgrdsale_, charges_.grid});
+                   &line_, {txtLine_[5], txtLine_[6], txtLine_[7], txtLine_[9], txtLine_[8]}, charges_,
+                   {txtSale_[3], named("CmdSale"), named("Command1"), cmdRepair_, line_.profile, dbgrdsale_,
+                    charges_.grid},
+                   chooser_->keyedFields());
 }
 
 QWidget* frmSaleEx::buildHeader() {
@@ -473,7 +479,7 @@ void frmSaleEx::addLine() {
   const QString packid = line_.dbcPack->BoundText();
   {
     SaveTransaction write(*gDb);
-    line_.write(ScreenTrnNo, editedRowid, LineProductName(name), line_.txtprd[4]->text());
+    const long long rowid = line_.write(ScreenTrnNo, editedRowid, LineProductName(name), line_.txtprd[4]->text());
     excise::LineStack s;
     s.key = chooser_->choice().key();
     s.duty = lineDuty_;
@@ -482,7 +488,7 @@ void frmSaleEx::addLine() {
     s.cvd = Num(txtLine_[5]);
     s.rg23pgno = txtLine_[6]->text();
     s.rg23entry = txtLine_[7]->text();
-    excise::WriteLineStack(editedRowid ? editedRowid : gDb->lastInsertId(), s);
+    excise::WriteLineStack(rowid, s);
     write.commit();
   }
   lineEdit_.clear();

@@ -61,6 +61,10 @@ StackChooserPanel::StackChooserPanel(const excise::StackChoiceStyle& style, QWid
   connect(cmdEx_[1], &QPushButton::clicked, this, [this] { finish(false); });
 }
 
+std::vector<QWidget*> StackChooserPanel::keyedFields() const {
+  return {list_, txtexc_[0], txtexc_[1], txtexc_[3], txtexc_[4], cmdEx_[0], cmdEx_[1]};
+}
+
 bool StackChooserPanel::load(const QString& prodid, const QString& packid) {
   choice_.setOffers(excise::ListStackOffers(choice_.style(), prodid, packid, choice_.key().vno));
   showList();

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <vector>
 
 #include "excise/core/stackchoice.h"
 
@@ -44,6 +45,9 @@ class StackChooserPanel : public QGroupBox {
 
   QTreeWidget* list() const { return list_; }
   QLineEdit* box(int i) const { return txtexc_[i]; }
+  // The fields in the order an entry is chosen: the list, the quantity, the excise, cess and
+  // H.E. cess it carries, OK and Cancel (the assessable rate only shows).
+  std::vector<QWidget*> keyedFields() const;
 
  signals:
   // An entry was ticked or unticked: choice().key() and choice().marks() are the new ones.

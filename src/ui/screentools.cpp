@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -264,6 +266,30 @@ bool canTakeFocus(const QWidget* w, const QWidget* screen) {
          w->isVisibleTo(screen) && !w->focusProxy();
 }
 
+const char* const kOpensPages = "EnterOpensPages";
+const char* const kMovesOn = "MovesOnWithEnter";
+
+// A page of a tab strip that Enter opens (EnterOpensPages), not shown now, on which `w` would
+// take the focus once the page is shown.
+struct ClosedPage {
+  QTabWidget* tabs = nullptr;
+  int index = -1;
+};
+ClosedPage closedPageOf(QWidget* w, const QWidget* screen) {
+  if (!w || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->focusProxy()) return {};
+  for (QWidget* page = w; page && page != screen; page = page->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (!tabs || !tabs->property(kOpensPages).toBool()) continue;
+    const int index = tabs->indexOf(page);
+    if (index < 0 || index == tabs->currentIndex() || !tabs->isTabEnabled(index) || !tabs->isTabVisible(index) ||
+        !tabs->isVisibleTo(screen) || (w != page && !w->isVisibleTo(page)))
+      return {};
+    return {tabs, index};
+  }
+  return {};
+}
+
 // The widget that stands for a control in the tab order (an editable combo's or a date
 // picker's inner editor counts as the combo or the picker).
 QWidget* fieldOf(QWidget* w, QWidget* screen) {
@@ -279,12 +305,25 @@ void NextCtl(QWidget* control, QWidget* screen) {
   if (!control || !screen) return;
   QWidget* from = fieldOf(control, screen);
   QWidget* next = from->nextInFocusChain();
+  ClosedPage page;
   // The field's own parts (an editable list's or a date picker's editor) are the field itself.
   while (next && next != from) {
-    if (screen->isAncestorOf(next) && !from->isAncestorOf(next) && canTakeFocus(next, screen)) break;
+    if (screen->isAncestorOf(next) && !from->isAncestorOf(next)) {
+      if (canTakeFocus(next, screen)) break;
+      page = closedPageOf(next, screen);
+      if (page.tabs) break;
+    }
     next = next->nextInFocusChain();
   }
   if (!next || next == from) return;
+  if (page.tabs) {
+    page.tabs->setCurrentIndex(page.index);
+    // The screen refused the page, and has put the focus where it wants it.
+    if (page.tabs->currentIndex() != page.index || !canTakeFocus(next, screen)) {
+      gAtSave = false;
+      return;
+    }
+  }
   next->setFocus(Qt::TabFocusReason);
   // Lowered when Enter lands anywhere else, so that a Save reached earlier and then left
   // with Tab or the mouse cannot make a later Enter save; and when the field refused to be
@@ -350,6 +389,7 @@ class EnterAsTabFilter : public QObject {
  private:
   static bool keepsEnter(QWidget* field) {
     for (QWidget* w = field; w; w = w->parentWidget()) {
+      if (w->property(kMovesOn).toBool()) return false;
       if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
           qobject_cast<QAbstractItemView*>(w))
         return true;
@@ -414,6 +454,14 @@ bool CloseScreen(QWidget* screen) {
   if (!screen) return false;
   if (QMdiSubWindow* frame = ScreenFrame(screen)) return frame->close();  // asks the screen first
   return screen->close();
+}
+
+void EnterOpensPages(QTabWidget* tabs) {
+  if (tabs) tabs->setProperty(kOpensPages, true);
+}
+
+void MovesOnWithEnter(QAbstractItemView* list) {
+  if (list) list->setProperty(kMovesOn, true);
 }
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {

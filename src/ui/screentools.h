@@ -14,9 +14,11 @@
 #include "data/sqlite.h"
 #include "data/values.h"
 
+class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class QToolBar;
 class QWidget;
@@ -116,6 +118,13 @@ void NextCtl(QWidget* control, QWidget* screen);
 // Puts the fields into the tab order, and so into Enter's, as listed; a null entry (a control
 // the screen does not make) is passed over, and fields the screen hides are skipped by Enter.
 void ChainTabOrder(const std::vector<QWidget*>& fields);
+// Lets Enter walk into every page of `tabs`: a field that follows on a page not shown opens
+// that page first (the screen's own step on a page change runs, and may refuse the page and
+// put the focus elsewhere). Tab stays within the page shown.
+void EnterOpensPages(QTabWidget* tabs);
+// Gives a list that keeps Enter for itself (a list of entries to tick) Enter as in any other
+// field: it moves on.
+void MovesOnWithEnter(QAbstractItemView* list);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen.

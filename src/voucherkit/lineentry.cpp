@@ -162,8 +162,8 @@ LineRow LineEntry::typed(const QString& product, const QString& desc) const {
   return l;
 }
 
-void LineEntry::write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const {
-  WriteScratchLine(trnno, replaceRowid, typed(product, desc));
+long long LineEntry::write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const {
+  return WriteScratchLine(trnno, replaceRowid, typed(product, desc));
 }
 
 void LineEntry::clear() {

@@ -53,8 +53,9 @@ struct LineEntry {
   // The entry as a line under `product` and `desc`.
   LineRow typed(const QString& product, const QString& desc) const;
   // Writes the entry into the scratch rows under `product` and `desc`: over the line
-  // `replaceRowid`, or (0) as a new line numbered after every line of the table.
-  void write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const;
+  // `replaceRowid`, or (0) as a new line numbered after every line of the table. The row
+  // written.
+  long long write(long long trnno, long long replaceRowid, const QString& product, const QString& desc) const;
   // Empties the entry for the next line.
   void clear();
   // Offers the product's packings.

@@ -120,11 +120,12 @@ void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString
 
 void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
                       const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
-                      const std::vector<QWidget*>& rest) {
+                      const std::vector<QWidget*>& rest, const std::vector<QWidget*>& lineSource) {
   std::vector<QWidget*> order = header;
   if (line) {
-    order.insert(order.end(), {line->cmdProd, line->dbcPack, line->txtReel, line->txtprd[0], line->txtprd[1],
-                               line->txtprd[2], line->cmbRate, line->txtprd[4]});
+    order.insert(order.end(), {line->cmdProd, line->dbcPack, line->txtReel});
+    order.insert(order.end(), lineSource.begin(), lineSource.end());
+    order.insert(order.end(), {line->txtprd[0], line->txtprd[1], line->txtprd[2], line->cmbRate, line->txtprd[4]});
     order.insert(order.end(), lineExtras.begin(), lineExtras.end());
     order.insert(order.end(), {line->add, line->remove});
   }

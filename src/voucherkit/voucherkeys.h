@@ -18,12 +18,13 @@ class ChargeEntry;
 struct LineEntry;
 
 // The order Enter walks an invoice screen, as the bill is keyed: the `header` fields from the
-// party on, the line (product, its boxes and `lineExtras`, Add and Remove) when the screen
-// has one, the other charges, then `rest`: the tax and what Tab reaches after it (details,
-// profiles, imports), grids last so that passing them picks nothing.
+// party on, the line (product, packing and reels, `lineSource` (where the line's quantity is
+// taken from, such as a stack entry chosen for it), its boxes and `lineExtras`, Add and
+// Remove) when the screen has one, the other charges, then `rest`: the tax and what Tab
+// reaches after it (details, profiles, imports), grids last so that passing them picks nothing.
 void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
                       const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
-                      const std::vector<QWidget*>& rest);
+                      const std::vector<QWidget*>& rest, const std::vector<QWidget*>& lineSource = {});
 
 // Whether an entry mode only shows a stored voucher ("D" for deletion, "V" for viewing): such a
 // voucher is not saved or printed again as a new one.

@@ -224,6 +224,7 @@ TEST_F(ExciseNoteTest, ModifyUndoesTheSavedMovementsFirst) {
 // nothing written.
 TEST_F(ExciseNoteTest, NoMovementTakesAStackEntryBelowZero) {
   StackLine(stackA, 1, 25);
+  messages().expect(QString::fromLatin1(kStackOverdrawn).arg("KS/1"));
   EXPECT_EQ(SaveExciseNote(Note("DEBIT", "DN001")), 0);
   EXPECT_TRUE(messages().saw(QString::fromLatin1(kStackOverdrawn).arg("KS/1")));
   EXPECT_EQ(Stack(stackA).qty, 20);
@@ -236,6 +237,7 @@ TEST_F(ExciseNoteTest, NoMovementTakesAStackEntryBelowZero) {
   ASSERT_NE(credit, 0);
   DrawDownStack(stackB, 1, {14, 0, 0});  // a sale issued the returned goods again
   messages().clear();
+  messages().expect(QString::fromLatin1(kStackOverdrawn).arg("KS/2"));
   EXPECT_FALSE(DeleteExciseNote(credit));
   EXPECT_TRUE(messages().saw(QString::fromLatin1(kStackOverdrawn).arg("KS/2")));
   EXPECT_FALSE(messages().saw("Deleted"));

@@ -80,6 +80,21 @@ class ExcisePrintTest : public ReportTest {
     return rows;
   }
   static QString Formula(int slot) { return Cr().formulaText(slot); }
+  // The sale printed in each case's edition: its template must carry the case's texts.
+  struct PrintedTexts {
+    const char* edition;
+    const char* templateName;
+    std::vector<const char*> texts;
+  };
+  void ExpectPrinted(const std::vector<PrintedTexts>& cases) {
+    for (const PrintedTexts& c : cases) {
+      SCOPED_TRACE(c.templateName);
+      gEdition = c.edition;
+      ASSERT_TRUE(excise::PrintExciseInvoice(sale)) << messages().texts().join("\n").toStdString();
+      const QString printed = Printed(c.templateName);
+      for (const char* text : c.texts) EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
+    }
+  }
   QString P(long long vno) const { return QString::number(vno); }
 
   long long pur1 = 0, pur2 = 0, sale = 0;
@@ -216,11 +231,7 @@ TEST_F(ExcisePrintTest, HeadingByInvoiceTypeAndTax) {
 // Every edition's template must render the invoice with its key texts: the buyer, the lines
 // with their duty, the charges, the supplier's and manufacturer's particulars, the bill.
 TEST_F(ExcisePrintTest, TemplatesRender) {
-  struct Case {
-    const char* edition;
-    const char* templateName;
-    std::vector<const char*> texts;
-  } const cases[] = {
+  ExpectPrinted({
       {"", "ExciseInvoice",
        {"Anand & D'Souza Traders", "TAX INVOICE", "Mehta & Sons", "MS Sheet 7208.10", "570.00", "60.60", "Rods 12mm",
         "Freight", "Discount", "Insurance", "Bharat Steels", "Kaveri Mills", "B200", "4000.00", "1452.72",
@@ -228,18 +239,28 @@ TEST_F(ExcisePrintTest, TemplatesRender) {
       {"TRESK", "ExciseTresk", {"Add Freight", "Add Excise Duty @ 16% 161.00", "Add Education Cess on Excise 3.00"}},
       {"YQ", "ExciseYQT", {"Rods 12mm", "7760.00", "1241.60", "Kaveri Mills"}},
       {"QAV", "ExciseQAV", {"Rods 12mm", "B300", "11/04/2024", "MAN1", "1452.72"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.templateName);
-    gEdition = c.edition;
-    ASSERT_TRUE(excise::PrintExciseInvoice(sale)) << messages().texts().join("\n").toStdString();
-    const QString printed = Printed(c.templateName);
-    for (const char* text : c.texts) EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
-  }
+  });
   gEdition = "";
   gErrFlag = true;
   EXPECT_FALSE(excise::PrintExciseInvoice(sale)) << "nothing prints after a failed save";
   gErrFlag = false;
+}
+
+// Guards excise invoices printed without their duty break-up: each layout must print a
+// line's identification mark, CVD and H.E. cess (QAV: no H.E. cess) and their totals, and the
+// supplier's and manufacturer's rows their mark, CVD and H.E. cess.
+TEST_F(ExcisePrintTest, TemplatesPrintTheDutyBreakUp) {
+  // The first line: CVD 2.00 a unit on 10 (20.00) and H.E. cess 0.60; the second: 7.50 and
+  // 0.40 (from the fixture); totals 27.50 and 1.00.
+  gDb->exsql("update stacked set Cvd = 2, idmark = 'MK-101' where vno = ? and srno = 1", {pur1});
+  gDb->exsql("update invstk set HECess = 0.6 where vno = ? and srno = 1", {sale});
+  ExpectPrinted({
+      {"", "ExciseInvoice", {"ID Mark", "MK-101", "ID2", "CVD", "H.E.Cess", "20.00", "0.60", "7.50", "0.40", "27.50",
+                             "1.00", "ID Mark MK-101", "CVD 75.00 H.E.Cess 2.00"}},
+      {"TRESK", "ExciseTresk", {"MK-101", "ID2", "20.00", "0.60", "7.50", "0.40", "27.50", "1.00", "CVD 75.00"}},
+      {"YQ", "ExciseYQT", {"MK-101", "ID2", "20.00", "0.60", "7.50", "0.40", "27.50", "1.00", "CVD 75.00"}},
+      {"QAV", "ExciseQAV", {"MK-101", "ID2", "20.00", "7.50", "27.50"}},
+  });
 }
 
 // The plain layout of the edition that works its duty on the whole bill: every line in line

@@ -224,6 +224,9 @@ TEST_F(ExcisePurchaseTest, FailedSaveChangesNothing) {
   ASSERT_NE(first, 0) << messages().texts().join("|").toStdString();
   LoadExcisePurchase(first, 8);
   gDb->exsql("create temp trigger refuse_stack before insert on stacked begin select raise(abort, 'refused'); end");
+  // Each refused save reports the failed statement and rolls back.
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
 
   p.doc.trnno = 8;
   p.doc.mode = "M";

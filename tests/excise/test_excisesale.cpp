@@ -43,8 +43,7 @@ class ExciseSaleTest : public CompanyTest {
     CompanyTest::SetUp();
     gMode = QStringLiteral("I");
     fixture::Party("CUST01", "Asha Traders");
-    fixture::ChargeAccount("VAT001", "Output VAT");
-    fixture::SalesAccount("SALVAT", "Sales VAT", "VAT001", 4, "C");
+    fixture::SalesAccount("SALVAT", "Sales VAT", "VAT001", 4, "C");  // VAT001: the company's VAT account
     fixture::Product("P001", "Steel Rod", 100, 0);
     fixture::Series("EX", "EX/1");
     a = Entry("KS/1", "2024-03-01", {10, 152, 3.04});
@@ -165,6 +164,7 @@ TEST_F(ExciseSaleTest, DrawBeyondTheBalanceAtSaveIsRefusedWhole) {
     ++trnno;
     for (const Draw& d : c.draws) Lines(trnno, {d});
     messages().clear();
+    if (!c.saved) messages().expect(QString::fromLatin1(kOverBalance));
     const long long vno = SaveExciseSale(Sale(trnno));
     EXPECT_EQ(vno != 0, c.saved);
     ExpectBalance(b, c.leftB);

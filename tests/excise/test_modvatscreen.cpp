@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <map>
 
 #include "../masters/screentest.h"
 #include "../vouchers/slipfixture.h"
@@ -31,19 +32,23 @@ class ModvatScreenTest : public CompanyTest {
   QString Box(int n) { return Ctl<QLineEdit>(screen.get(), QStringLiteral("txtMod(%1)").arg(n))->text(); }
   void Key(int n, const QString& text) { Type(screen.get(), QStringLiteral("txtMod(%1)").arg(n), text); }
   void Click(const char* name) { QTest::mouseClick(Ctl<QPushButton>(screen.get(), name), Qt::LeftButton); }
+  // The product, the supplier and bill `billNo`, then 10 at 250 with A. Rate 250 and 16 % duty.
+  void keyEntry(const QString& billNo) {
+    Choose(Ctl<QComboBox>(screen.get(), "dbComboProd"), "Steel Rod");
+    Choose(Ctl<QComboBox>(screen.get(), "dbComboSup"), "Mehta Works");
+    Key(0, billNo);
+    Key(1, "10");
+    Key(2, "250");
+    Key(3, "250");
+    Key(4, "16");
+  }
   std::unique_ptr<frmModvat> screen;
 };
 
 // Typing the worked example must show 40.000 / 400.00 / 8.00 / 4.00 / 240.00 / 4.80, a later
 // change of the quantity must leave the duty alone, and Add must store and list the entry.
 TEST_F(ModvatScreenTest, WorkedExampleRecomputesAndSaves) {
-  Choose(Ctl<QComboBox>(screen.get(), "dbComboProd"), "Steel Rod");
-  Choose(Ctl<QComboBox>(screen.get(), "dbComboSup"), "Mehta Works");
-  Key(0, "MW/77");
-  Key(1, "10");
-  Key(2, "250");
-  Key(3, "250");
-  Key(4, "16");
+  keyEntry("MW/77");
   EXPECT_EQ(Box(6), "40.000");
   EXPECT_EQ(Box(8), "400.00");
   Key(10, "2");
@@ -66,15 +71,69 @@ TEST_F(ModvatScreenTest, WorkedExampleRecomputesAndSaves) {
   EXPECT_TRUE(Box(0).isEmpty());
 }
 
+// Guards a key typed in "Cess Amount", "H.E.Cess", "CVD" or "Cess %" rerunning the whole chain
+// of boxes: each typed box recomputes only the boxes after it in its chain (A. Rate and Duty %
+// the duty per unit and E.Duty, Duty/Unit E.Duty, Cess % the cess amount and the H.E. cess,
+// the cess amount the H.E. cess, Bal. Quantity the balance duty and cess), so nothing typed
+// before it is overwritten.
+TEST_F(ModvatScreenTest, EachBoxRecomputesOnlyTheBoxesAfterIt) {
+  // Figures none of the rules would give, so that every recomputed box shows.
+  const std::map<int, QString> start = {{1, "10"}, {3, "250"}, {4, "16"},  {6, "41"},  {8, "399"},  {10, "2"},
+                                        {17, "9"}, {20, "3"},  {21, "1"},  {15, "6"},  {18, "200"}, {19, "5"}};
+  struct Case {
+    int box;
+    const char* typed;
+    std::map<int, QString> recomputed;
+  };
+  const Case cases[] = {
+      {3, "250", {{6, "40.000"}, {8, "400.00"}}},
+      {4, "15", {{6, "37.500"}, {8, "375.00"}}},
+      {6, "41.5", {{8, "415.00"}}},
+      {10, "4", {{17, "15.96"}, {20, "7.98"}}},
+      {17, "9.50", {{20, "4.75"}}},
+      {20, "3.10", {}},
+      {21, "1.5", {}},
+      {1, "12", {}},
+      {8, "500", {}},
+      {15, "5", {{18, "205.00"}, {19, "4.10"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    for (const auto& [box, text] : start) Ctl<QLineEdit>(screen.get(), QStringLiteral("txtMod(%1)").arg(box))->setText(text);
+    Key(c.box, QString::fromLatin1(c.typed));
+    std::map<int, QString> changed;
+    for (const auto& [box, text] : start)
+      if (box != c.box && Box(box) != text) changed[box] = Box(box);
+    EXPECT_EQ(changed, c.recomputed);
+  }
+}
+
+// Guards a supplier's own cess and H.E. cess being overwritten by the next key: typed after
+// the duty, they stand through "CVD" and are saved as typed.
+TEST_F(ModvatScreenTest, TypedCessStands) {
+  keyEntry("MW/78");
+  Key(10, "2");
+  EXPECT_EQ(Box(17), "8.00");
+  Key(17, "7.50");
+  EXPECT_EQ(Box(20), "3.75");
+  Key(20, "3.00");
+  Key(21, "2");
+  EXPECT_EQ(Box(17), "7.50");
+  EXPECT_EQ(Box(20), "3.00");
+  EXPECT_EQ(Box(8), "400.00");
+  Key(15, "10");
+  Click("cmdprd(0)");
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('/').toStdString();
+  EXPECT_EQ(gDb->scalar("select tduty || '/' || cessval || '/' || HECess from invstk where vno = "
+                        "(select vno from masvoucher where vtype = 'OPEXC')")
+                .toString(),
+            "400.0/7.5/3.0");
+  EXPECT_EQ(gDb->scalar("select Cvd from stacked").toDouble(), 2);
+}
+
 // A refused check must name its box under "Error ???" and save nothing.
 TEST_F(ModvatScreenTest, MissingBalanceQuantityRefused) {
-  Choose(Ctl<QComboBox>(screen.get(), "dbComboProd"), "Steel Rod");
-  Choose(Ctl<QComboBox>(screen.get(), "dbComboSup"), "Mehta Works");
-  Key(0, "MW/77");
-  Key(1, "10");
-  Key(2, "250");
-  Key(3, "250");
-  Key(4, "16");
+  keyEntry("MW/77");
   Click("cmdprd(0)");
   EXPECT_EQ(messages().last(), "Enter Balance Quantity   ");
   EXPECT_EQ(gDb->scalar("select count(*) from stacked").toInt(), 0);

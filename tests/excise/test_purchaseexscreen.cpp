@@ -34,14 +34,23 @@ class PurchaseExScreen : public CompanyTest, public ScreenDriver<frmPurchaseEx> 
     fixture::PurchaseAccount("PURVAT", "VAT001", 4);
     fixture::Product("P001", "Steel Rod", 100, 0);
     fixture::Series("PS", "KS/101", "PURC");
+    edition = gEdition;
     open();
   }
   void TearDown() override {
     closeScreen();
+    gEdition = edition;
     CompanyTest::TearDown();
   }
   void open() {
     show(new frmPurchaseEx);
+  }
+  // The stored purchase `vno` opened again for modification, as the voucher list opens it.
+  void reopen(long long vno) {
+    closeScreen();
+    gMode = "M";
+    gSelVno = vno;
+    open();
   }
 
   // Supplier, VAT 4 % purchase account, one line of 10 at 100 less 5 % with A. Rate 95 and
@@ -68,7 +77,15 @@ class PurchaseExScreen : public CompanyTest, public ScreenDriver<frmPurchaseEx> 
     press("cmdprd(0)", Qt::Key_Return);
   }
   long long savedPurchase() { return Scalar("select max(vno) from masvoucher where Vtype = 'PURC'").toLongLong(); }
+  // F5 on the keyed purchase, which must save without a message: the purchase saved.
+  long long saveWithoutMessage() {
+    messages().clear();
+    press("txtSale(0)", Qt::Key_F5);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+    return savedPurchase();
+  }
 
+  QString edition;
 };
 }  // namespace
 
@@ -101,10 +118,7 @@ TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
   EXPECT_EQ(text("txtSale(3)"), "44.20");
   EXPECT_EQ(text("lblGtot(6)"), "1149.24 ");
 
-  messages().clear();
-  press("txtSale(0)", Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
-  const long long vno = savedPurchase();
+  const long long vno = saveWithoutMessage();
   ASSERT_NE(vno, 0);
   EXPECT_EQ(Scalar("select billno || '/' || ebill || '/' || inclduty || '/' || exciseduty || '/' || cessamount || '/' "
                    "|| billamt from salepur where vno = ?", {vno}).toString(),
@@ -129,11 +143,7 @@ TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   const long long vno = savedPurchase();
   ASSERT_NE(vno, 0);
   excise::DrawDownStack(vno, 1, {4, 40, 0.8});
-  closeScreen();
-
-  gMode = "M";
-  gSelVno = vno;
-  open();
+  reopen(vno);
   EXPECT_EQ(text("lblAcc"), "Kiran Steels");
   auto* grid = ctl<QTableWidget>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 1);
@@ -151,4 +161,65 @@ TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   EXPECT_EQ(Scalar("select qty || '/' || rg23pgno || '/' || rg23entry || '/' || ebill from stacked "
                    "join salepur on salepur.vno = stacked.vno where stacked.vno = ?", {saved}).toString(),
             "6.0/1/1/1");
+}
+
+// Guards the supplier's RG-23D page stored through a number ("A7" became "0.0", "5" became
+// "5.0"): page and entry are kept as typed in the stack entry and shown so again when the
+// purchase is reopened and its line picked.
+TEST_F(PurchaseExScreen, SupplierRg23PageKeptAsTyped) {
+  const struct {
+    const char* page;
+    const char* entry;
+  } lines[] = {{"A7", "E-12"}, {"5", "07"}};
+  keyPurchase();
+  for (const auto& l : lines) {
+    if (ctl<QTableWidget>("dbgrdsale")->rowCount() > 0) {
+      screen->setLookupLabel("lblProd", "P001", "Steel Rod");
+      screen->PRDHLP();
+      Type(screen, "txtprd(0)", "5");
+      Type(screen, "txtprd(1)", "100");
+    }
+    Type(screen, "txtExc(6)", l.page);
+    Type(screen, "txtExc(7)", l.entry);
+    addLine();
+  }
+  ASSERT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+  const long long vno = saveWithoutMessage();
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar("select group_concat(sRg23pgno || '/' || typeof(sRg23pgno) || '/' || srg23entry, ' ') from "
+                   "(select * from stacked where vno = ? order by srno)",
+                   {vno})
+                .toString(),
+            "A7/text/E-12 5/text/07");
+  reopen(vno);
+  auto* grid = ctl<QTableWidget>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    grid->selectRow(row);
+    EXPECT_EQ(text("txtExc(6)"), lines[row].page);
+    EXPECT_EQ(text("txtExc(7)"), lines[row].entry);
+  }
+}
+
+// Guards the editions that change the excise purchase being told by a comparison of their
+// code in one letter case: "tresk" is TRESK (excise not inclusive, the goods' particulars the
+// supplier's as manufacturer) and "Garnox" GARNOX (the duty on the bill, no line particulars).
+TEST_F(PurchaseExScreen, EditionCodeInAnyLetterCase) {
+  closeScreen();
+  gEdition = "tresk";
+  open();
+  EXPECT_FALSE(ctl<QCheckBox>("chkIncl")->isChecked());
+  EXPECT_EQ(ctl<QComboBox>("cmbDetail")->currentText(), "Manufacturer");
+  EXPECT_FALSE(ctl<QComboBox>("cmbDetail")->isEnabled());
+  EXPECT_TRUE(ctl("FrameVoucherExcise")->isHidden());
+  closeScreen();
+
+  gEdition = "Garnox";
+  open();
+  EXPECT_TRUE(ctl<QCheckBox>("chkIncl")->isChecked());
+  EXPECT_FALSE(ctl("FrameVoucherExcise")->isHidden());
+  auto* pages = ctl<QTabWidget>("SSTab1");
+  EXPECT_FALSE(pages->isTabVisible(2)) << "no line excise particulars";
+  EXPECT_FALSE(pages->isTabVisible(3)) << "no manufacturer's particulars";
 }

@@ -35,7 +35,6 @@ class SaleExScreen : public CompanyTest, public ScreenDriver<frmSaleEx> {
     gMode = QStringLiteral("I");
     gSelVno = 0;
     fixture::Party("CUST01", "Asha Traders");
-    fixture::ChargeAccount("VAT001", "Output VAT");
     fixture::SalesAccount("SALVAT", "Sales VAT", "VAT001", 4);
     fixture::Product("P001", "Steel Rod", 100, 0);
     fixture::Product("P002", "Brass Sheet", 50, 0);
