@@ -12,6 +12,7 @@
 
 #include "benchsupport.h"
 #include "data/picklists.h"
+#include "data/trade.h"
 #include "fiveyear.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -58,7 +59,7 @@ void OpenLargeCompany(benchmark::State& state) {
   QFile marker(CompactMarkerPath());
   if (marker.open(QIODevice::WriteOnly)) marker.write(QByteArray::number(Today().month()) + '\n');
   marker.close();
-  MDIForm1 window;
+  MDIForm1 window(CompiledTrade());
 
   for (auto _ : state) {
     answerLogin();
