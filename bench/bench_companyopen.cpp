@@ -1,7 +1,10 @@
 // Opening a large company: from OK in company selection to the logged-in main window (file,
-// login with its password hash, options, the five pick lists, this workstation's leftovers,
-// the schema checks), on the generated company of five years (fiveyear.h: 20,000 parties,
-// 20,000 products, about 2,000,000 ledger lines). It should take well under two seconds.
+// login with its password hash, options, this workstation's leftovers, the schema checks; the
+// pick lists are read when first asked for), on the generated company of five years
+// (fiveyear.h: 20,000 parties, 20,000 products, about 2,000,000 ledger lines). It should take
+// well under two seconds. "cpu_ms" is the open's own work on this thread and "hash_ms" the
+// part of it the login's password hash takes (Argon2id, slow by design); what is left should
+// stay under 250 ms ("work_ms").
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -9,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "benchsupport.h"
+#include "data/passwords.h"
 #include "data/picklists.h"
 #include "data/trade.h"
 #include "fiveyear.h"
@@ -30,6 +35,13 @@ const char* kLeftovers = R"SQL(
   insert into tempprod (trnno, partname, prodid) values (1, 'BENCH', '#00001'), (1, 'OTHERPC', '#00002');
   insert into masvoucher (Vtype, partname) values ('TEMP', 'BENCH'), ('TEMP', 'OTHERPC');
 )SQL";
+
+// This thread's processor time in milliseconds.
+double CpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 // Presses OK in the login dialog as soon as it is up.
 void answerLogin() {
@@ -61,20 +73,32 @@ void OpenLargeCompany(benchmark::State& state) {
   marker.close();
   MDIForm1 window(CompiledTrade());
 
+  double cpu = 0;
   for (auto _ : state) {
     answerLogin();
+    const double start = CpuMs();
     if (!OpenCompany(0)) return state.SkipWithError(("company not opened: " + messages.last).toUtf8().constData());
+    cpu += CpuMs() - start;
     state.PauseTiming();
     CloseCompany();
     state.ResumeTiming();
   }
   if (!messages.last.isEmpty()) state.SkipWithError(messages.last.toUtf8().constData());
   setMessageService(nullptr);
+  // The login's check of the password, alone.
+  const QString stored = HashPassword(kPassword);
+  const double start = CpuMs();
+  VerifyPassword(stored, kPassword);
+  const double hash = CpuMs() - start;
+  const double perOpen = cpu / static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = perOpen;
+  state.counters["hash_ms"] = hash;
+  state.counters["work_ms"] = perOpen - hash;
 }
 BENCHMARK(OpenLargeCompany)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The pick lists alone (read at open and again after a master is saved), against the same
-// three queries read bare: the parties, the other accounts and the products.
+// The pick lists alone (read when first asked for after an open or a master's save), against
+// the same three queries read bare: the parties, the other accounts and the products.
 void PickLists(benchmark::State& state) {
   const QString path = bench::FiveYearCompany(bench::CompanyShape::FiveYearLarge()).path;
   gDb = Dclass::open(path);
@@ -95,7 +119,7 @@ void PickLists(benchmark::State& state) {
       state,
       [] {
         OpenPickLists();
-        return static_cast<double>(rsParties.recordCount() + rsOtherAcc.recordCount() + rsProducts.recordCount());
+        return static_cast<double>(PartiesList().recordCount() + OtherAccountsList().recordCount() + ProductsList().recordCount());
       },
       [&] { return bare.rows(parties.c_str(), -1) + bare.rows(others.c_str(), -1) + bare.rows(products.c_str(), -1); });
   CloseCompany();

@@ -172,7 +172,8 @@ void frmBalance::BalanceSheetCompute() {
   setup.totals = {kBalDebit, kBalCredit};
   setup.widths = {{kBalId, 1200}, {kBalName, 3300}, {kBalDebit, 2000}, {kBalCredit, 2000}};
   setup.pictures = BalancePictures();
-  ShowReportQuery(*grid(), BalanceSheetQuery(gFromDate, gToDate, branch), setup);
+  ShowReportQuery(*grid(), BalanceSheetQuery(gFromDate, gToDate, branch, QuickerBalanceSource(gFromDate, gToDate, branch)),
+                  setup);
   debitSum_ = ColumnSum(*grid(), kBalDebit);
   creditSum_ = ColumnSum(*grid(), kBalCredit);
   showNetResult();
@@ -205,7 +206,10 @@ void frmBalance::refreshAccounts() {
   setup.totals = {kBalDebit, kBalCredit};
   setup.widths = {{kBalName, 3300}, {kBalDebit, 2000}, {kBalCredit, 2000}};
   setup.pictures = BalancePictures();
-  ShowReportQuery(*rv1_, GroupAccountsQuery(clickedId_, gFromDate, gToDate, BranchFilter()), setup);
+  const BoundSql branch = BranchFilter();
+  ShowReportQuery(*rv1_,
+                  GroupAccountsQuery(clickedId_, gFromDate, gToDate, branch, QuickerBalanceSource(gFromDate, gToDate, branch)),
+                  setup);
 }
 
 void frmBalance::setWidthTwips(int twips) { resize(twips / 15, height()); }

@@ -191,16 +191,17 @@ void frmledger::showCurrentView() {
 bool frmledger::Acc_Status() {
   if (accid_.isEmpty()) return false;
   const BoundSql branch = BranchFilter();
-  label3_->setText(ClosingBalanceLabel(BalanceUpto(accid_, gToDate, branch)));
+  const BalanceSource source = QuickerBalanceSource(gToDate, branch);
+  label3_->setText(ClosingBalanceLabel(BalanceUpto(accid_, gToDate, branch, source)));
   GridSetup setup;
   setup.visibleRows = 15;
-  setup.hidden = {kStmtLineVno, kStmtVtype, kStmtAccid, kStmtVoucherDate, kStmtOne, kStmtVno};
+  setup.hidden = {kStmtLineVno};
   setup.totals = {kStmtDebit, kStmtCredit};
   setup.widths = {{kStmtParticulars, 3700}, {kStmtLf, 1600}, {kStmtDebit, 1500}, {kStmtCredit, 1500},
                   {kStmtBalance, 1500}};
   setup.leftAligned = {kStmtParticulars};
   setup.pictures = StatementPictures();
-  if (!ShowReportQuery(*grid(), StatementQuery(accid_, gFromDate, gToDate, branch), setup)) return false;
+  if (!ShowReportRows(*grid(), ReadStatement(accid_, gFromDate, gToDate, branch, source), setup)) return false;
   grid()->setColAlignment(kStmtDate, Qt::AlignCenter);
   grid()->setColAlignment(kStmtBalance, Qt::AlignRight | Qt::AlignVCenter);
   return true;

@@ -129,9 +129,7 @@ void frmTradePL::AskClosingStock() {
 
 void frmTradePL::TradingCompute() {
   WaitCursor wait;
-  const QDate to = gToDate;
-  const BoundSql branch = BranchFilter();
-  rows_ = TradingRows([&](const QString& group) { return TradingGroupBalance(group, to, branch); }, closingStock_);
+  rows_ = TradingAccountRows(gToDate, BranchFilter(), closingStock_);
   StoreNetProfit(TradingNetResult(rows_));
   showRows();
 }

@@ -60,8 +60,10 @@ extern bool gBranchOn, gPackOn, gMultiUnit, gKirana, gInvStk, gCrInv;
 // Raised when Enter has moved the focus onto a control named "Save".
 extern bool gAtSave;
 
-// The pick lists company open reads and keeps for the run: parties, customers, suppliers and
-// other accounts (columns Name, accid) and products (ProdPart, Prodid).
+// The pick lists the program keeps for the run: parties, customers, suppliers and other
+// accounts (columns Name, accid) and products (ProdPart, Prodid). Read through their accessors
+// in data/picklists.h, which read a list when first asked for (a closed recordset is one to be
+// read); company open and the masters' saves close them.
 extern Recordset rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts;
 // The one report-engine control every print goes through (the main window's `cr`); made on
 // first use by Cr() of report/reportengine.h, dropped by ResetGlobals.

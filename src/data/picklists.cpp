@@ -118,11 +118,10 @@ std::optional<QVariant> ProductMake(const QString& prodid) {
   return row->value(0);
 }
 
-bool OpenAccountPickLists() {
+namespace {
+
+void readAccountLists() {
   const bool codeFirst = CodeFirstSetting(QStringLiteral("CodeHelp"), false);
-  const auto accounts = [codeFirst](const char* kind) {
-    return readPickList(AccountPickList(QLatin1String(kind), codeFirst), QStringLiteral("Name"), QStringLiteral("accid"));
-  };
   // Customers and suppliers are read once, as the parties, and split by their group: each
   // keeps the parties' order, which is the order its own query would give.
   rsParties = readPickList(AccountPickList(QStringLiteral("ALL"), codeFirst), QStringLiteral("Name"),
@@ -133,19 +132,58 @@ bool OpenAccountPickLists() {
       return rs.at(row, column).toString().compare(grpid, Qt::CaseInsensitive) == 0;
     });
   };
-  rsCustomers = ofGroup(QStringLiteral("BA025"));
-  rsSuppliers = ofGroup(QStringLiteral("BL023"));
-  rsOtherAcc = accounts("ACC");
-  return rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen();
+  rsCustomers = rsParties.isOpen() ? ofGroup(QStringLiteral("BA025")) : Recordset();
+  rsSuppliers = rsParties.isOpen() ? ofGroup(QStringLiteral("BL023")) : Recordset();
+  rsOtherAcc = readPickList(AccountPickList(QStringLiteral("ACC"), codeFirst), QStringLiteral("Name"),
+                            QStringLiteral("accid"));
+}
+
+// The account lists, read when one of them is still to be read (and a company is open).
+void keepAccountLists() {
+  if (gDb && !(rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen()))
+    readAccountLists();
+}
+
+}  // namespace
+
+Recordset& PartiesList() {
+  keepAccountLists();
+  return rsParties;
+}
+
+Recordset& CustomersList() {
+  keepAccountLists();
+  return rsCustomers;
+}
+
+Recordset& SuppliersList() {
+  keepAccountLists();
+  return rsSuppliers;
+}
+
+Recordset& OtherAccountsList() {
+  keepAccountLists();
+  return rsOtherAcc;
+}
+
+Recordset& ProductsList() {
+  if (gDb && !rsProducts.isOpen())
+    rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
+                              QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
+  return rsProducts;
+}
+
+bool OpenAccountPickLists() {
+  rsParties = rsCustomers = rsSuppliers = rsOtherAcc = Recordset();
+  return true;
 }
 
 bool OpenProductPickList() {
-  rsProducts = readPickList(ProductPickList(CodeFirstSetting(QStringLiteral("ProdHelp"), false)),
-                            QStringLiteral("ProdPart"), QStringLiteral("Prodid"));
-  return rsProducts.isOpen();
+  rsProducts = Recordset();
+  return true;
 }
 
 bool OpenPickLists() {
-  const bool accounts = OpenAccountPickLists();
-  return OpenProductPickList() && accounts;
+  OpenAccountPickLists();
+  return OpenProductPickList();
 }

@@ -1,12 +1,13 @@
 // The pick lists of the account and product lookups: which rows of which table each shows
-// and how, and the five lists the program keeps read (rsParties, rsCustomers, rsSuppliers,
-// rsOtherAcc, rsProducts), read at company open and again by the masters that change them.
+// and how, and the five lists the program keeps (parties, customers, suppliers, other accounts,
+// products), each read when first asked for after company open or after a master changed it.
 // No widget: the lookups' model is ui/lookuplist.h.
 #pragma once
 
 #include <QString>
 #include <optional>
 
+#include "data/recordset.h"
 #include "data/sqlite.h"
 
 // One pick list: which rows of which table, shown as "<first column padded>  <second>".
@@ -50,10 +51,21 @@ std::optional<QVariantList> ProductCardRow(const QString& prodid);
 // A product's make, the group the product lookup shows it under.
 std::optional<QVariant> ProductMake(const QString& prodid);
 
-// Reads the five pick lists (rsParties, rsCustomers, rsSuppliers, rsOtherAcc, rsProducts)
-// again. False on a read error.
+// The five lists the program keeps, each read when first asked for and kept until it is
+// opened again: the parties, customers, suppliers and other accounts (Name, accid; the parties
+// also grpid), and the products (ProdPart, Prodid). A list that could not be read comes back
+// closed (!isOpen()) and is tried again at the next call. (The lookups query their own lists as
+// they are typed into; reading the five whole at every company open was a third of its work on
+// a large company.)
+Recordset& PartiesList();
+Recordset& CustomersList();
+Recordset& SuppliersList();
+Recordset& OtherAccountsList();
+Recordset& ProductsList();
+// Opens the five lists afresh (at company open): each is read again when next asked for.
+// Nothing is read now; true.
 bool OpenPickLists();
 // The four account lists alone (after an account is saved or deleted) and the product list
-// alone (after a product is saved or deleted): a save re-reads only what it changed.
+// alone (after a product is saved or deleted): a save renews only what it changed.
 bool OpenAccountPickLists();
 bool OpenProductPickList();

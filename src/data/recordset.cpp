@@ -37,9 +37,13 @@ QVariant Recordset::at(int row, int column) const {
 void Recordset::setValue(const QString& column, const QVariant& value) {
   const int c = fieldIndex(column);
   Q_ASSERT_X(c >= 0, "Recordset::setValue", qPrintable(QStringLiteral("no column ") + column));
-  if (c < 0 || pos_ < 0 || pos_ >= recordCount()) return;
-  rows_[pos_][c] = value;
-  if (editable()) changed_[pos_][c] = true;
+  setValue(c, value);
+}
+
+void Recordset::setValue(int column, const QVariant& value) {
+  if (column < 0 || column >= fieldCount() || pos_ < 0 || pos_ >= recordCount()) return;
+  rows_[pos_][column] = value;
+  if (editable()) changed_[pos_][column] = true;
 }
 
 Recordset Recordset::filtered(const std::function<bool(const Recordset&, int)>& keep) const {

@@ -49,6 +49,7 @@ class Recordset {
 
   // Editing: changes the current row in memory; UpdateRs writes it.
   void setValue(const QString& column, const QVariant& value);
+  void setValue(int column, const QVariant& value);
   bool editable() const { return !table_.isEmpty(); }
   QString table() const { return table_; }
 

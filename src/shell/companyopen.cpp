@@ -128,7 +128,7 @@ bool OpenCompany(int coIdx) {
   gToDate = Today();
   if (!LoadCoFlags() || !AddDisplayOrderColumns()) return notOpened(previousCaption);
   UnloadLookups();  // built again on the new pick lists at their next use
-  if (!OpenPickLists()) return notOpened(previousCaption);
+  OpenPickLists();  // the kept lists are read when first asked for
   GetMachine();
   gNextTrn = 1;
   if (!ClearLeftovers()) return notOpened(previousCaption);

@@ -248,7 +248,8 @@ void ReportView::Refresh() {
   totals_.clear();
   if (givenRecordset_) {
     recordset_.moveFirst();
-    loadRows();
+    if (!givenLoaded_) loadRows();  // setRecordset has just read them (a large result twice is felt)
+    givenLoaded_ = false;
     return;
   }
   // The rows shown so far go before the new ones are read: freed first, their memory serves
@@ -273,6 +274,7 @@ void ReportView::setRecordset(const Recordset& rs) {
   givenRecordset_ = true;
   columnInfo_ = describeColumns();
   loadRows();
+  givenLoaded_ = true;
 }
 
 // What the layout needs of each column: the declared type and width of a table column, or

@@ -85,7 +85,10 @@ class ReportView : public QWidget, public GridRows {
   // a query that selects its figures as they are stored: the grid formats them as it reads
   // them, which costs far less than formatting every figure in the query. They hold for every
   // Refresh until set again.
-  void setColumnPictures(const std::vector<std::pair<int, QString>>& pictures) { pictures_ = pictures; }
+  void setColumnPictures(const std::vector<std::pair<int, QString>>& pictures) {
+    pictures_ = pictures;
+    givenLoaded_ = false;
+  }
   // Shows an open recordset instead of a query: Refresh then reads these rows (a later
   // setSql goes back to the query).
   void setRecordset(const Recordset& rs);
@@ -256,6 +259,7 @@ class ReportView : public QWidget, public GridRows {
   std::vector<std::pair<int, QString>> pictures_;
   Recordset recordset_;
   bool givenRecordset_ = false;
+  bool givenLoaded_ = false;  // the given rows are in the grid as the pictures stand: the next Refresh need not read them again
   std::vector<ReportColumnInfo> columnInfo_;
 
   std::vector<int> hidden_{0};

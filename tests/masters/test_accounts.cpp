@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "accounttest.h"
+#include "data/picklists.h"
 #include "masters/frmaccounts.h"
 #include "ui/datacombo.h"
 
@@ -56,7 +57,7 @@ TEST_F(AccountsTest, NewAccountStoredAsTyped) {
   EXPECT_TRUE(Ctl<QRadioButton>(screen.get(), "OptCat(0)")->isChecked());
   EXPECT_EQ(gMode, "I");
   // The new account is in the pick lists at once.
-  EXPECT_TRUE(rsOtherAcc.find({{"accid", "#00001"}}));
+  EXPECT_TRUE(OtherAccountsList().find({{"accid", "#00001"}}));
 
   // Reopened, it shows what was typed.
   screen->toolbarButton("Modify");
@@ -157,7 +158,7 @@ TEST_F(AccountsTest, DeleteRefusedWhileLedgerLinesExist) {
   pick(*screen, "#00001");
   EXPECT_EQ(messages().last(), "Record Deleted Succesfully");
   EXPECT_EQ(Scalar("select count(*) from accmst where accid = '#00001'").toInt(), 0);
-  EXPECT_FALSE(rsOtherAcc.find({{"accid", "#00001"}}));
+  EXPECT_FALSE(OtherAccountsList().find({{"accid", "#00001"}}));
 }
 
 // A deletion that fails is rolled back and never reported as done.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "accounttest.h"
+#include "data/picklists.h"
 #include "masters/accountscreens.h"
 #include "masters/frmaccounts.h"
 #include "masters/frmcustomer.h"
@@ -62,7 +63,7 @@ TEST_F(PartiesTest, CustomerStoredFieldByField) {
   EXPECT_EQ(rs.text("cityid"), "P0001");
   EXPECT_EQ(rs.text("CAT"), "B");
   EXPECT_EQ(rs.text("grpid"), "BA025");
-  EXPECT_TRUE(rsCustomers.find({{"accid", "#00001"}}));
+  EXPECT_TRUE(CustomersList().find({{"accid", "#00001"}}));
   EXPECT_EQ(Ctl<QLineEdit>(screen.get(), "txtacc(12)")->text(), "");
   leave(screen.get());
 }
@@ -89,7 +90,7 @@ TEST_F(PartiesTest, SupplierAndSharedKeys) {
   EXPECT_EQ(rs.at(0, "grpid").toString(), "BL023");
   EXPECT_EQ(rs.at(0, "acode").toString(), " ");
   for (const char* figure : {"cdamt", "CdTime", "Rint"}) EXPECT_EQ(rs.at(0, figure).toDouble(), 0) << figure;
-  EXPECT_TRUE(rsSuppliers.find({{"accid", "#00003"}}));
+  EXPECT_TRUE(SuppliersList().find({{"accid", "#00003"}}));
   leave(accounts.get());
   leave(supplier.get());
 }

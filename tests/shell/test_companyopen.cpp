@@ -17,6 +17,7 @@
 #include "data/globals.h"
 #include "data/trade.h"
 #include "data/passwords.h"
+#include "data/picklists.h"
 #include "oldcompany.h"
 #include "platform/environment.h"
 #include "shell/companyopen.h"
@@ -195,12 +196,12 @@ TEST_F(CompanyOpenTest, OldFileOpensAsOneWorkstation) {
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {otherTemp}).toInt(), 1);
   EXPECT_EQ(gDb->scalar(QStringLiteral("select delmod from masvoucher where vno = ?"), {otherSaved}).toInt(), 1);
   // The pick lists: name first, padded to 40, then the code.
-  ASSERT_GT(rsParties.recordCount(), 0);
-  ASSERT_TRUE(rsParties.find({{QStringLiteral("accid"), QStringLiteral("CSALES")}}));
-  EXPECT_EQ(rsParties.text(QStringLiteral("Name")).size(), 42 + gDb->scalar(QStringLiteral("select length(ifnull(acode, '')) from accmst where accid = 'CSALES'")).toInt());
-  EXPECT_FALSE(rsCustomers.empty());
-  EXPECT_FALSE(rsSuppliers.empty());
-  EXPECT_TRUE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("CASHAC")}}));
+  ASSERT_GT(PartiesList().recordCount(), 0);
+  ASSERT_TRUE(PartiesList().find({{QStringLiteral("accid"), QStringLiteral("CSALES")}}));
+  EXPECT_EQ(PartiesList().text(QStringLiteral("Name")).size(), 42 + gDb->scalar(QStringLiteral("select length(ifnull(acode, '')) from accmst where accid = 'CSALES'")).toInt());
+  EXPECT_FALSE(CustomersList().empty());
+  EXPECT_FALSE(SuppliersList().empty());
+  EXPECT_TRUE(OtherAccountsList().find({{QStringLiteral("accid"), QStringLiteral("CASHAC")}}));
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
 
   const QStringList before = oldcompany::snapshot(*gDb);
@@ -478,11 +479,30 @@ TEST_F(CompanyOpenTest, PickListsFollowTheDisplayOrderOptions) {
 
     ASSERT_TRUE(open({kAdmin}));
 
-    ASSERT_TRUE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("CASHAC")}}));
-    EXPECT_EQ(rsOtherAcc.text(QStringLiteral("Name")), c.account);
-    ASSERT_TRUE(rsProducts.find({{QStringLiteral("Prodid"), QStringLiteral("P1")}}));
-    EXPECT_EQ(rsProducts.text(QStringLiteral("ProdPart")), c.product);
+    ASSERT_TRUE(OtherAccountsList().find({{QStringLiteral("accid"), QStringLiteral("CASHAC")}}));
+    EXPECT_EQ(OtherAccountsList().text(QStringLiteral("Name")), c.account);
+    ASSERT_TRUE(ProductsList().find({{QStringLiteral("Prodid"), QStringLiteral("P1")}}));
+    EXPECT_EQ(ProductsList().text(QStringLiteral("ProdPart")), c.product);
   }
+}
+
+// Guards: the kept lists are read when first asked for, not by company open, and a list opened
+// again after a master's save shows the saved account, never the rows read before it.
+TEST_F(CompanyOpenTest, PickListsAreReadWhenAskedForAndAfterTheyAreOpenedAgain) {
+  ASSERT_TRUE(open({kAdmin}));
+  EXPECT_FALSE(rsParties.isOpen());
+  EXPECT_FALSE(rsProducts.isOpen());
+  ASSERT_TRUE(PartiesList().isOpen());
+  EXPECT_FALSE(PartiesList().find({{QStringLiteral("accid"), QStringLiteral("NEW1")}}));
+  gDb->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, acode) values ('NEW1', 'Newcomer', 'BA025', 'n')"));
+  EXPECT_FALSE(CustomersList().find({{QStringLiteral("accid"), QStringLiteral("NEW1")}}));  // kept until opened again
+  OpenAccountPickLists();
+  EXPECT_TRUE(PartiesList().find({{QStringLiteral("accid"), QStringLiteral("NEW1")}}));
+  EXPECT_TRUE(CustomersList().find({{QStringLiteral("accid"), QStringLiteral("NEW1")}}));
+  EXPECT_FALSE(SuppliersList().find({{QStringLiteral("accid"), QStringLiteral("NEW1")}}));
+  ASSERT_TRUE(ProductsList().isOpen());
+  CloseCompany();
+  EXPECT_FALSE(PartiesList().isOpen());  // no company, nothing to read
 }
 
 // Guards: the customer and supplier lists, split from the parties' list read once, must hold
@@ -510,11 +530,11 @@ TEST_F(CompanyOpenTest, CustomersAndSuppliersAreThePartiesOfTheirGroup) {
     for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, "accid").toString() + QLatin1Char('=') + rs.at(r, "Name").toString();
     return out;
   };
-  EXPECT_EQ(keys(rsParties), expected("grpid = 'BA025' or grpid = 'BL023'"));
-  EXPECT_EQ(keys(rsCustomers), expected("grpid = 'BA025'"));
-  EXPECT_EQ(keys(rsSuppliers), expected("grpid = 'BL023'"));
-  EXPECT_TRUE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("X1")}}));
-  EXPECT_FALSE(rsOtherAcc.find({{QStringLiteral("accid"), QStringLiteral("C2")}}));
+  EXPECT_EQ(keys(PartiesList()), expected("grpid = 'BA025' or grpid = 'BL023'"));
+  EXPECT_EQ(keys(CustomersList()), expected("grpid = 'BA025'"));
+  EXPECT_EQ(keys(SuppliersList()), expected("grpid = 'BL023'"));
+  EXPECT_TRUE(OtherAccountsList().find({{QStringLiteral("accid"), QStringLiteral("X1")}}));
+  EXPECT_FALSE(OtherAccountsList().find({{QStringLiteral("accid"), QStringLiteral("C2")}}));
 }
 
 // Guards: company selection preselects its first line, refuses OK without a choice, and opens

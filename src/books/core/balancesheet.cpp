@@ -27,28 +27,25 @@ BoundSql GroupLines(const QDate& from, const QDate& to, const BoundSql& branch) 
 BoundSql SplitBalances(const BoundSql& inner) {
   BoundSql query{QStringLiteral("select GID, Particulars, %1 from (").arg(DrCrColumnsSql(QStringLiteral("balance"))), {}};
   query.append(inner);
-  return query.append(QStringLiteral(") where round(balance, 2) <> 0 order by Particulars collate nocase, GID"));
+  return query.append(
+      QStringLiteral(") where %1 <> 0 order by Particulars collate nocase, GID").arg(PaiseSql(QStringLiteral("balance"))));
 }
 
 }  // namespace
 
-BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch) {
-  BoundSql inner{QStringLiteral("select grpmst.grpid as GID, grpmst.GrpName as Particulars, sum(%1) as balance ")
-                     .arg(kLineAmount),
-                 {}};
-  inner.append(GroupLines(from, to, branch));
-  inner.append(QStringLiteral(" and substr(upper(accmst.GRPID), 1, 1) = 'B' group by grpmst.grpid, grpmst.GrpName"));
+BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch, BalanceSource source) {
+  BoundSql inner{QStringLiteral("select grpmst.grpid as GID, grpmst.GrpName as Particulars, sum(b.balance) as balance from ("), {}};
+  inner.append(AccountBalancesSql({from, to, branch}, {}, source));
+  inner.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid inner join grpmst on grpmst.grpid = accmst.GRPID "
+                              "where substr(upper(accmst.GRPID), 1, 1) = 'B' group by grpmst.grpid, grpmst.GrpName"));
   return SplitBalances(inner);
 }
 
-BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDate& to, const BoundSql& branch) {
-  BoundSql inner{QStringLiteral("select accmst.accid as GID, accmst.AcName as Particulars, sum(%1) as balance "
-                                "from accmst cross join ldgr on ldgr.Accid = accmst.accid "
-                                "cross join masvoucher on masvoucher.vno = ldgr.vno where accmst.grpid = ? and ")
-                     .arg(kLineAmount),
-                 {groupId}};
-  inner.append(PeriodCondition(kDateColumn, from, to)).andWhere(branch);
-  inner.append(QStringLiteral(" group by accmst.accid, accmst.AcName"));
+BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDate& to, const BoundSql& branch,
+                            BalanceSource source) {
+  BoundSql inner{QStringLiteral("select accmst.accid as GID, accmst.AcName as Particulars, b.balance as balance from ("), {}};
+  inner.append(AccountBalancesSql({from, to, branch}, {groupId}, source));
+  inner.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid where accmst.grpid = ?"), {groupId});
   return SplitBalances(inner);
 }
 
@@ -119,8 +116,9 @@ void WriteBalanceSheetRows(const std::vector<BalancePrintRow>& rows) {
 void WriteAnnexureRows(const std::vector<AnnexureGroup>& groups, const QDate& from, const QDate& to,
                        const BoundSql& branch, long long trnno) {
   const ReportRows prod(QStringLiteral("tempProd"), trnno);
+  const BalanceSource source = QuickerBalanceSource(from, to, branch);
   for (const AnnexureGroup& group : groups) {
-    const BoundSql accounts = GroupAccountsQuery(group.id, from, to, branch);
+    const BoundSql accounts = GroupAccountsQuery(group.id, from, to, branch, source);
     const Recordset rs = gDb->openrset(accounts.text, accounts.params);
     for (int r = 0; r < rs.recordCount(); ++r)
       prod.insert({QStringLiteral("srno"), QStringLiteral("vendor"), QStringLiteral("PRODUCT"), QStringLiteral("qty"),

@@ -9,6 +9,10 @@
 // under "Credit". In balanced books the balance-sheet groups differ by exactly the result of
 // the trading and profit and loss groups: debits above credits are a profit, shown on the
 // credit side so that both sides total the same.
+//
+// The balances of groups and accounts come from the kept totals less the lines outside the
+// period whenever no branch is chosen and those are the fewer (the default period, 01/01/2000
+// to today, reads one row per account), else from the lines of the period (accountbalances.h).
 #pragma once
 
 #include <QDate>
@@ -28,10 +32,12 @@ enum BalanceColumn {
   kBalCredit,    // a credit balance's size; empty otherwise
 };
 
-// One row per balance-sheet group with a balance, ordered by group name.
-BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch);
+// One row per balance-sheet group with a balance, ordered by group name. `source` says where
+// the balances are read from (all give the same; QuickerBalanceSource of the period picks).
+BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch, BalanceSource source);
 // One row per account of `groupId` with a balance, ordered by account name.
-BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDate& to, const BoundSql& branch);
+BoundSql GroupAccountsQuery(const QString& groupId, const QDate& from, const QDate& to, const BoundSql& branch,
+                            BalanceSource source);
 // Every group, with one column per calendar month ("Jan" .. "Dec") or quarter ("2000Q1" ..
 // "2000Q4") holding the signed movement (debits less credits) of the lines dated in that
 // month or quarter of any year of the period, 0 without lines; column 1 ("GrpId") is hidden.

@@ -30,7 +30,7 @@ BookColumns BookColumnsOf(BookKind kind) {
 std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch,
                                   BalanceSource source) {
   BoundSql sql;
-  if (source == BalanceSource::KeptTotals && branch.isEmpty()) {
+  if (ReadsKeptTotals(source) && branch.isEmpty()) {
     // The account's kept total and count of lines, less those of the vouchers dated on or
     // after the date (or not dated, which no period holds).
     sql = {QStringLiteral("select LedgerTotals.Lines - later.n, LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) "

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "books/core/trialbalance.h"
+#include "books/core/accountbalances.h"
 #include "ui/core/reportrules.h"
 
 enum class BookKind { Cash, Bank };

@@ -1,6 +1,9 @@
 // The statement of account's rules; see ledgerstatement.h.
 #include "books/core/ledgerstatement.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
@@ -83,7 +86,27 @@ double BalanceBefore(const QString& accid, const QDate& date, const BoundSql& br
 }
 
 double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch) {
-  return Balance({accid}, UptoCondition(QStringLiteral("masvoucher.trndate"), date), branch);
+  return BalanceUpto(accid, date, branch, QuickerBalanceSource(date, branch));
+}
+
+double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch, BalanceSource source) {
+  if (!ReadsKeptTotals(source) || !branch.isEmpty())
+    return Balance({accid}, UptoCondition(QStringLiteral("masvoucher.trndate"), date), branch);
+  // The account's kept total, less its lines of the vouchers dated after the date (found by
+  // date: as on the last day there are none). No kept total: no line.
+  QString later;
+  SqlParams params;
+  if (source == BalanceSource::KeptTotals) {
+    later = QStringLiteral(" - coalesce((select sum(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
+                           "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                           "where (masvoucher.TrnDate > ? or masvoucher.TrnDate is null) and ldgr.Accid = ?), 0)");
+    params << date << accid;
+  }
+  return gDb
+      ->scalar(QStringLiteral("select round(Amount / 1000000.0") + later +
+                   QStringLiteral(", 2) from LedgerTotals where Accid = ?"),
+               params << accid)
+      .toDouble();
 }
 
 double BalanceBefore(const QStringList& accids, const QDate& date, const BoundSql& branch) {
@@ -109,36 +132,103 @@ QString LedgerMark(const QString& vtype) {
   return {};
 }
 
-BoundSql StatementQuery(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch) {
-  // The opening balance; the period's lines with their figures to the paisa; the running
-  // balance from the opening by date, voucher and line, so that a voucher's rows stand
-  // together; then the opening row (when there is an opening) and the lines, as shown.
-  BoundSql q{QStringLiteral("with opening(amount) as (select round(total(ldgr.Damount) - total(ldgr.Camount), 2)") +
+namespace {
+
+// "with ... rows as (...)": the statement's rows before their running balance. `rows` holds the
+// opening row (k 0, when the opening is not nil) and the period's lines that are not nil to the
+// paisa (k 1), each with its date, particulars, voucher type, debit and credit in whole paise
+// (dp, cp), the line's voucher, its serial number and masvoucher's number (mvno).
+BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
+                          BalanceSource source) {
+  // The period's lines of the account, found from the account's index with their voucher
+  // ("masvoucher.vno" in the order of the rows keeps SQLite on the index that holds the
+  // voucher number, never reading a line's row to find it).
+  BoundSql q{QStringLiteral("with period as (select masvoucher.trndate as trndate, ldgr.Particulars as particulars, "
+                            "masvoucher.vtype as vtype, coalesce(ldgr.Damount, 0) as d, coalesce(ldgr.Camount, 0) as c, "
+                            "ldgr.vno as vno, ldgr.srno as srno, masvoucher.vno as mvno") +
                  kLinesFrom + QStringLiteral("where ldgr.Accid = ?"),
              {accid}};
-  q.andWhere(BeforeCondition(QStringLiteral("masvoucher.trndate"), from)).andWhere(branch);
-  q.append(QStringLiteral("), period as (select masvoucher.trndate as trndate, ldgr.Particulars as particulars, "
-                          "masvoucher.vtype as vtype, round(coalesce(ldgr.Damount, 0), 2) as debit, "
-                          "round(coalesce(ldgr.Camount, 0), 2) as credit, ldgr.vno as vno, ldgr.srno as srno, "
-                          "masvoucher.vno as mvno") +
-               kLinesFrom + QStringLiteral("where ldgr.Accid = ?"),
-           {accid});
   q.andWhere(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to)).andWhere(branch);
-  q.append(QStringLiteral(
-      " and round(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0), 2) <> 0), "
-      "lines as (select *, round((select amount from opening) + sum(debit - credit) over "
-      "(order by trndate, vno, srno rows unbounded preceding), 2) as balance from period), "
-      "stmt as (select 0 as k0, '' as k1, 0 as k2, 0 as k3, ? as day, 'Opening Balance' as particulars, "
-      "'' as lf, case when amount > 0 then amount end as debit, case when amount < 0 then -amount end as credit, "
-      "amount as balance, 0 as vno, '' as vtype, ? as accid, ? as vdate, 0 as mvno from opening where amount <> 0 "
-      "union all select 1, trndate, vno, srno, trndate, particulars, "
-      "case upper(vtype) when 'SALE' then 'S' when 'PAYMENTS' then 'P' else '' end, debit, credit, balance, vno, "
-      "vtype, ?, trndate, mvno from lines) "
-      "select day as [Date], particulars as Particulars, lf as LF, debit as Debit, credit as Credit, "
-      "fmt(abs(balance), '0.00') || case when balance < 0 then ' CR' else '' end as Balance, "
-      "vno, vtype, accid, vdate, 1 as one, mvno from stmt order by k0, k1, k2, k3"),
-           {from, accid, from, accid});
+  // The opening in whole paise: the lines before the period; or, read from the kept totals,
+  // the account's total less its lines of the period (read once, for the rows too) and of
+  // the vouchers after it, which spares reading every earlier line again.
+  if (ReadsKeptTotals(source) && branch.isEmpty()) {
+    q.append(QStringLiteral("), opening(paise) as (select round((coalesce((select Amount / 1000000.0 from LedgerTotals "
+                            "where Accid = ?), 0) - (select total(d - c) from period)"),
+             {accid});
+    if (source == BalanceSource::KeptTotals)
+      q.append(QStringLiteral(" - (select total(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
+                              "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                              "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
+               {to, accid});
+    q.append(QStringLiteral(") * 100))"));
+  } else {
+    q.append(QStringLiteral("), opening(paise) as (select round((total(ldgr.Damount) - total(ldgr.Camount)) * 100)") +
+                 kLinesFrom + QStringLiteral("where ldgr.Accid = ?"),
+             {accid});
+    q.andWhere(BeforeCondition(QStringLiteral("masvoucher.trndate"), from)).andWhere(branch).append(QStringLiteral(")"));
+  }
+  // Figures in whole paise, so that the running balance adds up exactly.
+  return q.append(QStringLiteral(", rows as (select 0 as k, ? as trndate, 'Opening Balance' as particulars, '' as vtype, "
+                                 "case when paise > 0 then paise end as dp, case when paise < 0 then -paise end as cp, "
+                                 "0 as vno, 0 as srno, 0 as mvno from opening where paise <> 0 "
+                                 "union all select 1, trndate, particulars, vtype, round(d * 100), round(c * 100), vno, srno, "
+                                 "mvno from period where round((d - c) * 100) <> 0) "),
+                  {from});
+}
+
+// The columns kStmtDate .. kStmtCredit of a row of `rows`.
+const QString kShownColumns = QStringLiteral(
+    "trndate as [Date], particulars as Particulars, "
+    "case vtype collate nocase when 'SALE' then 'S' when 'PAYMENTS' then 'P' else '' end as LF, "
+    "dp / 100.0 as Debit, cp / 100.0 as Credit");
+// The rows in the statement's order: by date, voucher and line, so that a voucher's rows stand
+// together.
+const QString kStatementOrder = QStringLiteral("k, trndate, mvno, srno");
+
+// A running balance in whole paise as the statement shows it: "250.00", "250.00 CR".
+QString BalanceText(long long paise) {
+  char text[40];
+  const long long size = paise < 0 ? -paise : paise;
+  const int n = std::snprintf(text, sizeof text, "%lld.%02lld%s", size / 100, size % 100, paise < 0 ? " CR" : "");
+  return QString::fromLatin1(text, n);
+}
+
+}  // namespace
+
+BoundSql StatementQuery(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
+                        BalanceSource source) {
+  // The running balance runs in the rows' order, and they come out in that order without
+  // being sorted again.
+  BoundSql q = StatementRowsSql(accid, from, to, branch, source);
+  q.append(QStringLiteral("select ") + kShownColumns +
+           QStringLiteral(", printf('%d.%02d', abs(sum(coalesce(dp, 0) - coalesce(cp, 0)) over running) / 100, "
+                          "abs(sum(coalesce(dp, 0) - coalesce(cp, 0)) over running) % 100) || "
+                          "case when sum(coalesce(dp, 0) - coalesce(cp, 0)) over running < 0 then ' CR' else '' end "
+                          "as Balance, vno, vtype, ? as accid, trndate as vdate, 1 as one, mvno from rows "
+                          "window running as (order by ") +
+               kStatementOrder + QStringLiteral(" rows unbounded preceding) order by ") + kStatementOrder,
+           {accid});
   return q;
+}
+
+Recordset ReadStatement(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
+                        BalanceSource source) {
+  // The rows with each one's own figure in whole paise where the balance goes; the balance is
+  // run here as they are read, which the window of StatementQuery makes SQLite do with a
+  // table of its own, at about half the cost of reading the lines.
+  BoundSql q = StatementRowsSql(accid, from, to, branch, source);
+  q.append(QStringLiteral("select ") + kShownColumns +
+           QStringLiteral(", coalesce(dp, 0) - coalesce(cp, 0) as Balance, vno from rows order by ") + kStatementOrder);
+  Recordset rs = gDb->openrset(q.text, q.params);
+  long long running = 0;
+  for (int r = 0; r < rs.recordCount(); ++r) {
+    rs.setPosition(r);
+    running += std::llround(rs.at(r, kStmtBalance - 1).toDouble());
+    rs.setValue(kStmtBalance - 1, BalanceText(running));
+  }
+  rs.moveFirst();
+  return rs;
 }
 
 std::vector<std::pair<int, QString>> StatementPictures() {

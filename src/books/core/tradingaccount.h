@@ -22,13 +22,19 @@
 // A group row shows its balance texts ("0.00" on the other side) or nothing when the group has
 // no line; a computed row shows nothing for 0. A nil result is a loss ("Gross Loss", "Net
 // Loss"). Sums are taken to the paisa.
+//
+// The six groups' balances are read in one statement: without a branch choice from the kept
+// totals of their accounts less the lines dated after the date, whenever those are the fewer
+// (as on the last day none is read), else from their accounts' lines (accountbalances.h).
 #pragma once
 
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "books/core/accountbalances.h"
 #include "ui/core/reportrules.h"
 
 struct TradingRow {
@@ -48,11 +54,18 @@ enum TradingRowIndex {
 struct GroupBalanceTexts {
   QString expense, income;
 };
-GroupBalanceTexts TradingGroupBalance(const QString& group, const QDate& to, const BoundSql& branch);
+// The balances of the six groups up to `to` of the chosen branches, by group id in capitals;
+// a group without a line up to the date is not among them. `source` says where they are read
+// from (all give the same; QuickerBalanceSource of `to` picks).
+std::map<QString, GroupBalanceTexts> TradingGroupBalances(const QDate& to, const BoundSql& branch, BalanceSource source);
 
 // The twelve rows, from the balance of each group and the closing stock.
 std::vector<TradingRow> TradingRows(const std::function<GroupBalanceTexts(const QString&)>& balanceOf,
                                     double closingStock);
+// The twelve rows of the account up to `to` of the chosen branches, with the closing stock;
+// the balances from the kept totals as they stand when no voucher lies after `to`, else from
+// the quicker source.
+std::vector<TradingRow> TradingAccountRows(const QDate& to, const BoundSql& branch, double closingStock);
 // The net result of the rows: a profit is positive, a loss negative.
 double TradingNetResult(const std::vector<TradingRow>& rows);
 // Keeps the net result in company.gprofit; false when the statement failed.

@@ -10,44 +10,6 @@ namespace {
 // A line's signed amount; an empty debit or credit counts as nothing.
 const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
 
-// One row per account that has lines: (accid, balance) as on `asOn`.
-BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QString& groupId, BalanceSource source) {
-  if (source == BalanceSource::KeptTotals) {
-    // The kept totals hold every line of an existing voucher; the lines of the vouchers dated
-    // after the date (or not dated, which no period holds) are taken off again.
-    // The later vouchers are found by date, whatever the view: at the year's end there are
-    // none. For one group only its accounts' lines of them count; the "+" keeps the account
-    // test a filter of the lines found by voucher, never a search of every later voucher for
-    // each account of the group.
-    BoundSql sql{QStringLiteral("select LedgerTotals.Accid as accid, "
-                                "LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) as balance "
-                                "from LedgerTotals left join (select ldgr.Accid as accid, sum(%1) as amount "
-                                "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                                "where (masvoucher.TrnDate > ? or masvoucher.TrnDate is null)")
-                     .arg(kLineAmount),
-                 {asOn}};
-    const QString ofGroup = QStringLiteral("Accid in (select accid from accmst where grpid = ?)");
-    if (!groupId.isEmpty()) sql.append(QStringLiteral(" and +ldgr.") + ofGroup, {groupId});
-    sql.append(QStringLiteral(" group by ldgr.Accid) later on later.accid = LedgerTotals.Accid"));
-    if (!groupId.isEmpty()) sql.append(QStringLiteral(" where LedgerTotals.") + ofGroup, {groupId});
-    return sql;
-  }
-  // From the lines: the vouchers of the period up to the date, then their lines; for one group
-  // its accounts' lines, then their vouchers.
-  BoundSql sql{groupId.isEmpty()
-                   ? QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance "
-                                    "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno where ")
-                         .arg(kLineAmount)
-                   : QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance "
-                                    "from accmst cross join ldgr on ldgr.Accid = accmst.accid "
-                                    "cross join masvoucher on masvoucher.vno = ldgr.vno where accmst.grpid = ? and ")
-                         .arg(kLineAmount),
-               {}};
-  if (!groupId.isEmpty()) sql.params << groupId;
-  sql.append(UptoCondition(QStringLiteral("masvoucher.TrnDate"), asOn)).andWhere(branch);
-  return sql.append(QStringLiteral(" group by ldgr.Accid"));
-}
-
 struct ClassRecode {
   const char* stored;
   const char* printed;
@@ -67,14 +29,6 @@ QString TrialViewWord(TrialView view) {
 
 int TrialClassColumn(TrialView view) { return view == TrialView::Detailed ? kTrialGroupName + 1 : kTrialGroupName; }
 
-BalanceSource QuickerBalanceSource(const QDate& asOn, const BoundSql& branch) {
-  if (!branch.isEmpty()) return BalanceSource::Lines;
-  // The voucher numbers stand for the count of vouchers: reading the top one costs nothing.
-  const QVariant later = gDb->scalar(QStringLiteral("select count(*) from masvoucher where TrnDate > ?"), {asOn});
-  const QVariant all = gDb->scalar(QStringLiteral("select coalesce(max(vno), 0) from masvoucher"));
-  return later.toLongLong() * 2 < all.toLongLong() ? BalanceSource::KeptTotals : BalanceSource::Lines;
-}
-
 BoundSql TrialBalanceQuery(TrialView view, const QDate& asOn, const BoundSql& branch, const QString& groupId,
                            BalanceSource source) {
   const QString split = DrCrColumnsSql(QStringLiteral("balance"));
@@ -84,7 +38,7 @@ BoundSql TrialBalanceQuery(TrialView view, const QDate& asOn, const BoundSql& br
       query.append(QStringLiteral("select GID, Particulars, %1, ALIE from (select grpmst.grpid as GID, "
                                   "grpmst.GrpName as Particulars, sum(b.balance) as balance, grpmst.ALIE as ALIE from (")
                        .arg(split));
-      query.append(AccountBalances(asOn, branch, {}, source));
+      query.append(AccountBalancesSql({QDate(), asOn, branch}, {}, source));
       query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid "
                                   "inner join grpmst on grpmst.grpid = accmst.GRPID "
                                   "group by grpmst.grpid, grpmst.GrpName, grpmst.ALIE)"));
@@ -94,7 +48,7 @@ BoundSql TrialBalanceQuery(TrialView view, const QDate& asOn, const BoundSql& br
                                   "accmst.AcName as Particulars, b.balance as balance, grpmst.GrpName as GrpName, "
                                   "grpmst.ALIE as ALIE from (")
                        .arg(split));
-      query.append(AccountBalances(asOn, branch, {}, source));
+      query.append(AccountBalancesSql({QDate(), asOn, branch}, {}, source));
       query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid "
                                   "inner join grpmst on grpmst.grpid = accmst.GRPID)"));
       break;
@@ -102,12 +56,12 @@ BoundSql TrialBalanceQuery(TrialView view, const QDate& asOn, const BoundSql& br
       query.append(QStringLiteral("select GID, Particulars, %1, 'A' as ALIE from (select accmst.accid as GID, "
                                   "accmst.AcName as Particulars, b.balance as balance from (")
                        .arg(split));
-      query.append(AccountBalances(asOn, branch, groupId, source));
+      query.append(AccountBalancesSql({QDate(), asOn, branch}, {groupId}, source));
       query.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid where accmst.grpid = ?)"), {groupId});
       break;
   }
   // Rows whose balance is nil to the paisa are left out, so no row shows both columns empty.
-  return query.append(QStringLiteral(" where round(balance, 2) <> 0 order by Particulars collate nocase, 1"));
+  return query.append(QStringLiteral(" where %1 <> 0 order by Particulars collate nocase, 1").arg(PaiseSql(QStringLiteral("balance"))));
 }
 
 std::vector<std::pair<int, QString>> TrialPictures() {

@@ -11,7 +11,7 @@
 // Without a branch choice the balances are read from the totals the company file keeps for
 // every account, less the lines of the vouchers dated after the as-on date, whenever those are
 // the fewer (a year-end trial balance then reads almost no line); otherwise, and for a branch,
-// from the lines up to the date. Both give the same figures.
+// from the lines up to the date (accountbalances.h). Both give the same figures.
 #pragma once
 
 #include <QDate>
@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "books/core/accountbalances.h"
 #include "ui/core/crosstab.h"
 #include "ui/core/reportrules.h"
 
@@ -38,16 +39,6 @@ enum TrialColumn {
 // The hidden class-letter column (grpmst.ALIE; "A" in the selective view): 5, or 6 in the
 // detailed view.
 int TrialClassColumn(TrialView view);
-
-// Where the balances come from; both give the same figures.
-enum class BalanceSource {
-  Lines,       // the ledger lines of the vouchers dated up to the date
-  KeptTotals,  // every account's kept total less the lines of vouchers dated after the date
-};
-// The quicker source for balances as on `asOn` of the branches `branch` names: the kept
-// totals only serve every branch together, and only pay when fewer vouchers lie after the
-// date than up to it.
-BalanceSource QuickerBalanceSource(const QDate& asOn, const BoundSql& branch);
 
 // The rows of a view as on `asOn`: group-wise ordered by group name, the others by account
 // name; the selective view lists the accounts of the group `groupId`.

@@ -89,6 +89,9 @@ DrCrCells SplitDrCr(double balance) {
 }
 
 QString DrCrColumnsSql(const QString& balance, const QString& debitName, const QString& creditName) {
-  return QStringLiteral("case when round(%1, 2) > 0 then %1 end as [%2], case when round(%1, 2) < 0 then -(%1) end as [%3]")
+  // Whole paise: SQLite rounds to a whole number in arithmetic, while round(x, 2) prints the
+  // figure as text and reads it back, which a report of thousands of rows feels.
+  return QStringLiteral("case when round((%1) * 100) > 0 then %1 end as [%2], "
+                        "case when round((%1) * 100) < 0 then -(%1) end as [%3]")
       .arg(balance, debitName, creditName);
 }
