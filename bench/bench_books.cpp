@@ -167,12 +167,13 @@ BENCHMARK(StatementOfAccount)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 // --- Trial balance, detailed, as on the last day ---------------------------------------------
 
-// Every account's kept total with its name and group; accounts nil to the paisa left out. No
-// voucher of this file is dated after its last day.
+// Every account's kept total with its name and group; accounts nil to the paisa left out, in
+// the order the report lists them (by name whatever its letter case). No voucher of this file
+// is dated after its last day.
 const char* const kBareTrial =
     "select a.accid, a.AcName, t.Amount / 1000000.0 as b, g.GrpName, g.ALIE from LedgerTotals t"
     " inner join accmst a on a.accid = t.Accid inner join grpmst g on g.grpid = a.GRPID"
-    " where round(t.Amount / 1000000.0, 2) <> 0 order by a.AcName";
+    " where round(t.Amount / 1000000.0, 2) <> 0 order by a.AcName collate nocase, a.accid";
 
 void TrialBalanceDetailed(benchmark::State& state) {
   const bench::FiveYear& co = Company();

@@ -19,6 +19,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/sqlite.h"
+#include "platform/environment.h"
 #include "platform/messages.h"
 #include "tools/companyfile.h"
 #include "ui/lookuplist.h"
@@ -194,9 +195,10 @@ inline benchmark::Counter RateCounter(const benchmark::State& state, int perIter
 }
 
 // The main() of a benchmark program: widgets need a (by default offscreen) QApplication,
-// data-only benchmarks a QCoreApplication.
+// data-only benchmarks a QCoreApplication. Memory is kept as the program keeps it.
 enum class App { Core, Widgets };
 inline int Run(int argc, char** argv, App kind) {
+  KeepFreedMemoryForReuse();
   std::unique_ptr<QCoreApplication> app;
   if (kind == App::Widgets) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

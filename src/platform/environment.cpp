@@ -9,6 +9,10 @@
 #include <QThread>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 std::function<QDateTime()>& clockFn() {
   static std::function<QDateTime()> fn;
@@ -23,6 +27,15 @@ std::function<void(int)>& endHandler() {
   return fn;
 }
 }  // namespace
+
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+  // Up to 64 MiB freed at the top of the heap stays with the process, and blocks below 32 MiB
+  // come from the heap (a larger one is mapped and unmapped on its own, as before).
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
+}
 
 QDateTime Now() { return clockFn() ? clockFn()() : QDateTime::currentDateTime(); }
 QDate Today() { return Now().date(); }

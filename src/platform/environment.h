@@ -13,6 +13,12 @@ QDateTime Now();
 QDate Today();
 void setClock(std::function<QDateTime()> clock);
 
+// Asks the C library to keep the memory a report frees for the next one rather than hand it
+// back to the system at once: a report of tens of thousands of rows frees as many small blocks
+// when it is shown again, and taking the pages back from the system cost a third as much as
+// reading the rows. Call once, first thing in main().
+void KeepFreedMemoryForReuse();
+
 // The short host name: up to the first ".", at most 30 characters (the width of partname).
 QString ComputerName();
 void setComputerName(const QString& name);  // empty restores the real host name
