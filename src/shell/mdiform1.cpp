@@ -90,6 +90,7 @@ void MDIForm1::buildBackdrop() {
   workspace_->viewport()->installEventFilter(this);
   workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ScreenAccessKeysFirst(workspace_);  // a screen's "&Remove" before the menu bar's "&Reports"
 
   picture2_ = new QFrame(this);
   picture2_->setObjectName(QStringLiteral("Picture2"));

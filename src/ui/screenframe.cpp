@@ -1,15 +1,22 @@
 // Screens in the workspace; see screenframe.h.
 #include "ui/screenframe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -133,4 +140,144 @@ QMdiSubWindow* ScreenFrame(const QWidget* screen) {
   for (QWidget* p = screen ? screen->parentWidget() : nullptr; p; p = p->parentWidget())
     if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) return FramedScreen(frame) == screen ? frame : nullptr;
   return nullptr;
+}
+
+// --- Access keys ---------------------------------------------------------------------------
+
+namespace {
+
+// The access key a key press stands for: Alt and a letter or digit, no other modifier.
+QKeySequence accessKeyOf(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return {};
+  const int k = key.key();
+  if ((k < Qt::Key_A || k > Qt::Key_Z) && (k < Qt::Key_0 || k > Qt::Key_9)) return {};
+  return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(k)));
+}
+
+bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+// A control that shows an access key: a button, a label with its field, a box, or one tab of
+// a tab strip (`tab`).
+struct KeyTarget {
+  QWidget* control = nullptr;
+  int tab = -1;
+};
+
+// The screen's controls showing `key` as their access key, in the order they were made.
+std::vector<KeyTarget> targetsOf(const QWidget* screen, const QKeySequence& key) {
+  std::vector<KeyTarget> found;
+  auto shows = [&key](const QString& text) { return QKeySequence::mnemonic(text) == key; };
+  for (QWidget* w : screen->findChildren<QWidget*>()) {
+    if (!usable(w)) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (shows(button->text())) found.push_back({w});
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->buddy() && shows(label->text())) found.push_back({w});
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      if (shows(box->title())) found.push_back({w});
+    } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabEnabled(i) && bar->isTabVisible(i) && shows(bar->tabText(i))) found.push_back({w, i});
+    }
+  }
+  return found;
+}
+
+// The field a box's access key goes to: the one last used in it, a ticked option, or the
+// first field of its tab order.
+QWidget* fieldIn(QGroupBox* box) {
+  auto takes = [box](QWidget* w) {
+    return w && w != box && box->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && usable(w);
+  };
+  if (takes(box->focusWidget())) return box->focusWidget();
+  QWidget* first = nullptr;
+  for (QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain()) {
+    if (!takes(w)) continue;
+    if (auto* option = qobject_cast<QRadioButton*>(w); option && option->isChecked()) return w;
+    if (!first) first = w;
+  }
+  return first;
+}
+
+// Where the focus goes when the key only points at a target (several share it), and where it
+// is while the target is the one pointed at.
+QWidget* focusOf(const KeyTarget& target) {
+  if (auto* label = qobject_cast<QLabel*>(target.control)) return label->buddy();
+  if (auto* box = qobject_cast<QGroupBox*>(target.control)) return box->isCheckable() ? box : fieldIn(box);
+  return target.control;
+}
+
+// What a control does for its access key, as the toolkit has it: a button is pressed, a
+// label's field or a box's field takes the focus (a box with a tick box is ticked or
+// unticked), a tab shows its page.
+void answer(const KeyTarget& target) {
+  if (auto* bar = qobject_cast<QTabBar*>(target.control)) {
+    bar->setCurrentIndex(target.tab);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(target.control)) {
+    button->animateClick();
+  } else if (auto* box = qobject_cast<QGroupBox*>(target.control); box && box->isCheckable()) {
+    box->setChecked(!box->isChecked());
+    box->setFocus(Qt::ShortcutFocusReason);
+  } else if (QWidget* field = focusOf(target)) {
+    auto* button = qobject_cast<QAbstractButton*>(field);
+    if (button && button->focusPolicy() == Qt::NoFocus) button->animateClick();
+    else field->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
+// Several controls show the key: the focus moves to the one after the control that has it.
+void pointAtNext(const std::vector<KeyTarget>& targets) {
+  const QWidget* focus = QApplication::focusWidget();
+  size_t next = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const QWidget* at = focusOf(targets[i]);
+    if (at && focus && (at == focus || at->isAncestorOf(focus))) next = (i + 1) % targets.size();
+  }
+  const KeyTarget& target = targets[next];
+  if (auto* bar = qobject_cast<QTabBar*>(target.control)) bar->setCurrentIndex(target.tab);
+  else if (QWidget* field = focusOf(target)) field->setFocus(Qt::ShortcutFocusReason);
+}
+
+// Sees an Alt+letter before the menu bar's shortcut does (installed on the application): the
+// key is claimed for the focused field when the screen around it has a control showing that
+// access key, and answered when it arrives there as a key press.
+class ScreenAccessKeys : public QObject {
+ public:
+  explicit ScreenAccessKeys(QMdiArea* workspace) : QObject(workspace), workspace_(workspace) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool claim = event->type() == QEvent::ShortcutOverride;
+    if ((!claim && event->type() != QEvent::KeyPress) || watched != QApplication::focusWidget()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence access = accessKeyOf(*key);
+    if (access.isEmpty() || QApplication::activePopupWidget()) return false;
+    const QWidget* screen = screenWithFocus();
+    if (!screen) return false;
+    const std::vector<KeyTarget> targets = targetsOf(screen, access);
+    if (targets.empty()) return false;
+    key->accept();
+    if (!claim) {
+      if (targets.size() == 1) answer(targets.front());
+      else pointAtNext(targets);
+    }
+    return true;
+  }
+
+ private:
+  const QWidget* screenWithFocus() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame->mdiArea() == workspace_ ? FramedScreen(frame) : nullptr;
+    return nullptr;
+  }
+
+  QPointer<QMdiArea> workspace_;
+};
+
+}  // namespace
+
+void ScreenAccessKeysFirst(QMdiArea* workspace) {
+  if (workspace) new ScreenAccessKeys(workspace);  // owned by the workspace
 }

@@ -127,8 +127,14 @@ void EnterOpensPages(QTabWidget* tabs);
 void MovesOnWithEnter(QAbstractItemView* list);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
-// button, `atSave` runs, so a master screen saves at once. Owned by the screen.
+// button, `atSave` runs, so a master screen saves at once. Owned by the screen; installing
+// it again gives the same watcher a new `atSave`.
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
+// Enter in the screen's last field (where Enter would come round to its first field again)
+// runs `save` instead of moving on: a master whose only Save is on its toolbar saves as Enter
+// leaves its last field, as one with a Save button does when Enter lands on it. Installs
+// Enter as Tab when the screen has not.
+void SaveAtLastField(QWidget* screen, std::function<void()> save);
 // Esc anywhere in the screen that no field keeps for itself closes the screen.
 void CloseOnEscape(QWidget* screen);
 
