@@ -23,10 +23,8 @@ QVariant Scalar(const QString& sql, const SqlParams& params = {}) { return gDb->
 
 class PharmaKeys : public ProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    gPharma = true;
-  }
+  // The pharmacy trade, chosen at start as a user does.
+  void start() { startAndLogin({QStringLiteral("--pharmacy")}); }
   // The pharmacy masters: an unregistered customer, a supplier, sales and purchase accounts
   // with VAT, and a product with a batch of 100. The company keeps its one sales series, for
   // tax invoices; no retail series.
@@ -67,7 +65,7 @@ class PharmaKeys : public ProgramTest {
 // that the save refuses; choosing the sales account changes neither; Enter through "Batch#",
 // confirming the line's own batch, keeps the quantity typed instead of the batch's 100.
 TEST_F(PharmaKeys, KeyedSaleKeepsItsNumberAndTypedQuantity) {
-  startAndLogin();
+  start();
   masters();
   menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
   ASSERT_EQ(activeScreen()->objectName(), "frmSalePHARMA");
@@ -115,7 +113,7 @@ TEST_F(PharmaKeys, KeyedSaleKeepsItsNumberAndTypedQuantity) {
 // number at once (an empty one is refused as "Bill No Not Entered "), and a number the user
 // typed over it stays when the user goes to the purchase and comes back.
 TEST_F(PharmaKeys, DebitNoteBesideAPurchaseProposesItsNumber) {
-  startAndLogin();
+  start();
   masters();
   ASSERT_TRUE(gDb->exsql(QStringLiteral("insert into series (sername, vchrno, ser_id, sertype, tax_rtl) values "
                                         "('Debit Note', 'DR0001', 'DR', 'DEBIT', 1)")));
