@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 #include "data/dclass.h"
@@ -58,6 +59,10 @@ void ShowBack(bool show) {
 
 void ShowStatus(const QString& text, int state) {
   if (MainFrame* frame = CurrentMainFrame()) frame->ShowStatus(text, state);
+}
+
+void ShowSavedNote(const QString& text) {
+  if (MainFrame* frame = CurrentMainFrame()) frame->SetNoteText(text);
 }
 
 void SetKeyHints(QWidget* screen, const QString& text) {
@@ -526,6 +531,13 @@ void FitGridColumns(QTableView* grid, int rows, int stretch) {
   const int frame = 2 * grid->frameWidth();
   grid->setMinimumWidth(width + frame + grid->verticalScrollBar()->sizeHint().width());
   grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
+}
+
+void FitListColumns(QTreeView* list) {
+  int width = 0;
+  for (int c = 0; c < list->header()->count(); ++c)
+    if (!list->isColumnHidden(c)) width += list->columnWidth(c);
+  list->setMinimumWidth(width + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
 }
 
 void SetToday(QWidget* screen) {

@@ -6,6 +6,7 @@
 
 #include "data/settlements.h"
 #include "data/values.h"
+#include "ui/screentools.h"
 
 namespace voucherkit {
 
@@ -17,6 +18,7 @@ SettlementList::SettlementList(BillSettlement& settlement, const QStringList& he
   setColumnHidden(kTaken, !showTaken);
   setColumnHidden(kBillVno, true);
   header()->setStretchLastSection(false);
+  FitListColumns(this);
   setAllotting(false);
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column == kBillNo && !filling_) ticked(item);

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -145,4 +148,79 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'RECEIPT'").toLongLong(), 1);
   key(Qt::Key_Escape);
   ASSERT_TRUE(settle());
+}
+
+// Guards a receipt keyed by a new user: the arrow keys moved between Cash and Bank without
+// choosing; after Add the focus stayed on Add, so a second Enter added the line again; no
+// one said which number the voucher was saved under; and the printed receipt showed neither
+// that number nor the cheque nor the bill the money settled.
+TEST_F(Receipts, BankChosenByArrowsLineAddedOnceNumberToldAndPrintedOnTheReceipt) {
+  startAndLogin();
+  billsOfRavi();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+  auto* screen = qobject_cast<frmrect*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  auto* cash = screen->findChild<QRadioButton*>(QStringLiteral("optCash"));
+  auto* bank = screen->findChild<QRadioButton*>(QStringLiteral("optBank"));
+  ASSERT_TRUE(cash && bank);
+  cash->setFocus();
+  key(Qt::Key_Right);
+  EXPECT_TRUE(bank->isChecked());
+  EXPECT_FALSE(cash->isChecked());
+  EXPECT_EQ(focusName(), "dbcBank");
+  bank->setFocus();
+  key(Qt::Key_Left);
+  EXPECT_TRUE(cash->isChecked());
+  EXPECT_FALSE(bank->isChecked());
+  EXPECT_EQ(focusName(), "optCash");
+  EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("txtChq"))->isEnabled());
+  key(Qt::Key_Down);
+  ASSERT_TRUE(bank->isChecked());
+  ASSERT_EQ(focusName(), "dbcBank");
+  type(QStringLiteral("Bank Current"));
+  key(Qt::Key_Return);
+  for (int i = 0; i < 4 && focusName() != u"cmdAcc"; ++i) key(Qt::Key_Return);
+
+  // A line of 200 for Ravi Traders settling R/1, paid by cheque 778899.
+  ASSERT_EQ(focusName(), "cmdAcc");
+  key(Qt::Key_Return);
+  lookup(CustHelp(), QStringLiteral("Ravi"));
+  type(QStringLiteral("200"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "lstBills");
+  key(Qt::Key_Space);
+  for (int i = 0; i < 6 && focusName() != u"txtChq"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "txtChq");
+  type(QStringLiteral("778899"));
+  for (int i = 0; i < 4 && focusName() != u"cmdAdd"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "cmdAdd");
+  key(Qt::Key_Return);
+  EXPECT_EQ(focusName(), "cmdAcc") << "the next line starts at its account";
+  EXPECT_EQ(screen->findChild<QTableWidget*>(QStringLiteral("grdLines"))->rowCount(), 1);
+  EXPECT_EQ(box("txtTotal"), "200.00");
+
+  // F7: saved, the number told, and the receipt printed with it, the cheque and the bill.
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Receipt.pdf");
+  QFile::remove(pdf);
+  messages().clear();
+  key(Qt::Key_F7);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long vno = LastReceipt();
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(Ledger(vno), (QStringList{"1 CUST01 0.00 200.00", "3 BANK01 200.00 0.00"}));
+  auto* note = window->findChild<QLabel*>(QStringLiteral("SavedNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("Receipt No. %1 saved").arg(vno));
+  EXPECT_TRUE(note->isVisible());
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = testenv::pdfText(pdf).simplified();
+  for (const QString& expected : {QStringLiteral("RECEIPT"), QStringLiteral("No. %1").arg(vno), QStringLiteral("778899"),
+                                  QStringLiteral("R/1"), QStringLiteral("Ravi Traders"), QStringLiteral("200.00")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("R/2"))) << text.toStdString();
+
+  // Leaving the screen takes its note along.
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(note->text().isEmpty());
 }
