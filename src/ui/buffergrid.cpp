@@ -15,14 +15,14 @@
 namespace {
 class DropDownFilter : public QObject {
  public:
-  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
+  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo), list_(combo->view()) {
     combo->installEventFilter(this);
-    combo->view()->installEventFilter(this);
+    list_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == combo_->view()) return tabOutOfList(event);
+    if (watched == list_) return tabOutOfList(event);
     if (event->type() != QEvent::FocusIn) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
@@ -41,7 +41,7 @@ class DropDownFilter : public QObject {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
     QKeyEvent take(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(combo_->view(), &take);  // the list's own Enter: activated
+    QCoreApplication::sendEvent(list_, &take);  // the list's own Enter: activated
     combo_->hidePopup();
     QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers());
     QCoreApplication::sendEvent(combo_, &move);
@@ -49,6 +49,7 @@ class DropDownFilter : public QObject {
   }
 
   QComboBox* combo_;
+  QAbstractItemView* list_;  // the combo's drop-down list
 };
 }  // namespace
 

@@ -61,8 +61,9 @@ void ShowStatus(const QString& text, int state) {
   if (MainFrame* frame = CurrentMainFrame()) frame->ShowStatus(text, state);
 }
 
-void ShowSavedNote(const QString& text) {
-  if (MainFrame* frame = CurrentMainFrame()) frame->SetNoteText(text);
+void ShowSavedNote(const QString& voucher, long long number) {
+  if (MainFrame* frame = CurrentMainFrame())
+    frame->SetNoteText(QStringLiteral("%1 No. %2 saved").arg(voucher).arg(number));
 }
 
 void SetKeyHints(QWidget* screen, const QString& text) {

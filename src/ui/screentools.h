@@ -47,10 +47,10 @@ void ShowBack(bool show);
 // The status hook of long operations ("Processing ...", "Loading..", "Saving.."); it shows
 // nothing.
 void ShowStatus(const QString& text, int state = 0);
-// Tells in the status line what a save stored ("Receipt No. 12 saved"), for a voucher whose
-// number the screen does not show; the note stays until the next one or until another screen
-// comes forward.
-void ShowSavedNote(const QString& text);
+// Tells in the status line the number a save gave a voucher the screen shows no number of
+// ("Receipt No. 12 saved" for "Receipt" and 12); the note stays until the next one, until
+// another screen comes forward or until the screen closes.
+void ShowSavedNote(const QString& voucher, long long number);
 // A screen's key list ("F2 - New   F3 - Modify   ..."): kept on the screen (property
 // "KeyHints"), written into the key-hint line now and whenever the screen is activated.
 // When the screen closes the line is left with a single blank.

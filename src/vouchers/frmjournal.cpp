@@ -363,8 +363,7 @@ void frmJournal::save(bool print) {
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;
   NewVoucher();
-  ShowSavedNote(QStringLiteral("%1 No. %2 saved").arg(contra() ? QStringLiteral("Contra Entry") : QStringLiteral("Journal"))
-                    .arg(vno));
+  ShowSavedNote(contra() ? QStringLiteral("Contra Entry") : QStringLiteral("Journal"), vno);
   if (print) PrintMoneyVoucher(vno, kJournalVoucherHeading);
   (contra() ? static_cast<QWidget*>(dbcBank_) : cmdAcc_)->setFocus();
 }

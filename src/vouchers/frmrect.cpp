@@ -511,9 +511,7 @@ void frmrect::save(bool print, MoneyPrintKind kind) {
   const long long vno = SaveMoneyVoucher(s);
   if (vno == 0) return;  // rolled back or refused: the lines stay for another try
   SavedVno = vno;
-  ShowSavedNote(QStringLiteral("%1 No. %2 saved")
-                    .arg(isReceipt(GblVType) ? QStringLiteral("Receipt") : QStringLiteral("Payment"))
-                    .arg(vno));
+  ShowSavedNote(isReceipt(GblVType) ? QStringLiteral("Receipt") : QStringLiteral("Payment"), vno);
   const QString heading = kind == MoneyPrintKind::Receipt ? kReceiptHeading : MoneyVoucherHeading(CashOrBank);
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;

@@ -27,6 +27,13 @@ class Journals : public ProgramTest {
         if (action->objectName() == key) return action;
     return nullptr;
   }
+  // F5 on the screen: nothing to say, and the number of the journal saved.
+  long long saveWithF5() {
+    messages().clear();
+    key(Qt::Key_F5);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    return gDb->scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'JOUR'")).toLongLong();
+  }
   // From the account button: the account through the lookup, the side, Add.
   void keyLine(const QString& name, const QString& side, const QString& amount) {
     auto* screen = qobject_cast<frmJournal*>(activeScreen());
@@ -63,11 +70,7 @@ TEST_F(Journals, ToolbarOpensTheScreenAndTheListBringsTheJournalBack) {
   keyLine(QStringLiteral("Ravi"), QStringLiteral("Debit"), QStringLiteral("750"));
   keyLine(QStringLiteral("Kiran"), QStringLiteral("Credit"), {});
   EXPECT_EQ(box("txtCrTotal"), "750.00");
-  messages().clear();
-  key(Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long vno = gDb->scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'JOUR'"))
-                            .toLongLong();
+  const long long vno = saveWithF5();
   ASSERT_GT(vno, 0);
   EXPECT_EQ(gDb->scalar(QStringLiteral("select group_concat(Accid || ' ' || Damount || ' ' || Camount, '|')"
                                        " from (select * from ldgr where vno = ? order by srno)"),
@@ -105,14 +108,18 @@ TEST_F(Journals, NarrationTypedIntoItsListIsKeptAndTheNumberTold) {
   auto* narrations = screen->findChild<QComboBox*>(QStringLiteral("dbcNarr"));
   ASSERT_TRUE(side && narrations);
 
-  // The account, then the side: its list drops down as it is entered, Down and Tab take
-  // "Debit" and move on to the amount.
+  // The account, then the side: its list drops down as Tab enters it; "D" picks "Debit"
+  // there and Tab takes it and moves on to the amount.
   screen->findChild<QWidget*>(QStringLiteral("cmdAcc"))->setFocus();
   key(Qt::Key_Return);
   lookup(CustHelp(), QStringLiteral("Ravi"));
   ASSERT_EQ(focusName(), "cboSide");
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(focusName(), "cmdAcc");
+  key(Qt::Key_Tab);
+  ASSERT_EQ(focusName(), "cboSide");
   ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; })) << "the side list did not drop";
-  key(Qt::Key_Down);
+  type(QStringLiteral("D"));
   key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(side->currentText(), "Debit");
@@ -133,12 +140,7 @@ TEST_F(Journals, NarrationTypedIntoItsListIsKeptAndTheNumberTold) {
   key(Qt::Key_Return);
   keyLine(QStringLiteral("Kiran"), QStringLiteral("Credit"), {});
   EXPECT_EQ(box("txtCrTotal"), "750.00");
-
-  messages().clear();
-  key(Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long vno = gDb->scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'JOUR'"))
-                            .toLongLong();
+  const long long vno = saveWithF5();
   ASSERT_GT(vno, 0);
   EXPECT_EQ(gDb->scalar(QStringLiteral("select Particulars from ldgr where vno = ? and srno = 1"), {vno}).toString(),
             "Rent for March");

@@ -184,6 +184,14 @@ class ScreenLayout : public EveryScreenTest {
       closeEverything();
     }
   }
+  // Changes the company file before the program opens it.
+  static void beforeOpening(const std::vector<QString>& statements, const std::vector<SqlParams>& values = {}) {
+    QString reason;
+    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
+    ASSERT_TRUE(db) << reason.toStdString();
+    for (size_t i = 0; i < statements.size(); ++i)
+      ASSERT_TRUE(db->exsql(statements[i], i < values.size() ? values[i] : SqlParams{}));
+  }
   // The screen's tool bar buttons under `keys`.
   static std::vector<QWidget*> ToolButtons(QWidget* screen, const QString& bar, const QStringList& keys) {
     std::vector<QWidget*> buttons;
@@ -210,13 +218,8 @@ TEST_F(ScreenLayout, EveryRegisteredScreenFitsTheWorkspace) { checkEveryScreen()
 // The same with every company option that adds controls switched on: branches, packings,
 // several units and the grocery trade.
 TEST_F(ScreenLayout, EveryRegisteredScreenFitsWithEveryCompanyOptionOn) {
-  {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    db->exsql(QStringLiteral("update company set BranchYN = -1, PackYn = -1, MultiUnitYn = -1, KiranaYn = -1"));
-    db->exsql(QStringLiteral("insert into Branch (brid, brname) values ('B01', 'Head Office')"));
-  }
+  beforeOpening({"update company set BranchYN = -1, PackYn = -1, MultiUnitYn = -1, KiranaYn = -1",
+                 "insert into Branch (brid, brname) values ('B01', 'Head Office')"});
   checkEveryScreen();
 }
 
@@ -252,19 +255,17 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
 // Guards the sales invoice of a customer whose address wraps, with twenty lines: the screen
 // took its preferred height, scrolling the totals and the lower part out of its frame.
 TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
-  {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    db->exsql(QStringLiteral("update company set Invstk = -1"));  // sales need no stock
-    db->exsql(QStringLiteral("insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01',"
-                             " 'Ravi Traders', '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar',"
-                             " 'Bengaluru 560001', 'BA025')"));
-    for (int i = 1; i <= 20; ++i)
-      db->exsql(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"),
-                {QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
-                 QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')), 100 + i});
+  std::vector<QString> statements{
+      "update company set Invstk = -1",  // sales need no stock
+      "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
+      " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"};
+  std::vector<SqlParams> values(2);
+  for (int i = 1; i <= 20; ++i) {
+    statements.push_back(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"));
+    values.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')), 100 + i});
   }
+  beforeOpening(statements, values);
   startAndLogin();
   menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
   QWidget* sale = activeScreen();
@@ -295,17 +296,11 @@ TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
 // Guards the production entry: its tool bar hid Exit behind its extension arrow, its header
 // boxes were cut and its component list scrolled sideways at 1366x768.
 TEST_F(ScreenLayout, ProductionEntryShowsEveryControlAndColumn) {
-  {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    db->exsql(QStringLiteral("update company set BranchYN = -1"));
-    db->exsql(QStringLiteral("insert into Branch (brid, brname) values ('B01', 'Head Office and Works')"));
-    db->exsql(QStringLiteral("insert into products (prodid, prodname, um) values ('P001', 'Steel Rod 12 mm', 'Nos'),"
-                             " ('P002', 'Copper Wire 2.5 sq mm', 'Mtr'), ('P003', 'Finished Frame', 'Nos')"));
-    db->exsql(QStringLiteral("insert into proddets (prodid, prodid2, ppcsqty) values ('P003', 'P001', 4),"
-                             " ('P003', 'P002', 12.5)"));
-  }
+  beforeOpening({"update company set BranchYN = -1",
+                 "insert into Branch (brid, brname) values ('B01', 'Head Office and Works')",
+                 "insert into products (prodid, prodname, um) values ('P001', 'Steel Rod 12 mm', 'Nos'),"
+                 " ('P002', 'Copper Wire 2.5 sq mm', 'Mtr'), ('P003', 'Finished Frame', 'Nos')",
+                 "insert into proddets (prodid, prodid2, ppcsqty) values ('P003', 'P001', 4), ('P003', 'P002', 12.5)"});
   startAndLogin();
   menu({Qt::Key_V, Qt::Key_D});
   QWidget* production = activeScreen();
