@@ -63,8 +63,8 @@ bool PrintMoneyVoucher(long long vno, const QString& heading, MoneyPrintKind kin
   job.fillRows = [vno, kind] { fillRows(vno, kind); };
   job.formulas = companyFormulas();
   job.formulas << billprint::Quoted(QStringLiteral("Vouhed"), heading);
-  job.formulas << billprint::Quoted(QStringLiteral("VoucherNo"), QString::number(vno));
   if (receipt) job.formulas << billprint::Quoted(QStringLiteral("formattext2"), kReceiptAcknowledgement);
+  job.formulas << billprint::Quoted(QStringLiteral("VoucherNo"), QString::number(vno));
   const bool printed = PrintReport(job);
   QApplication::restoreOverrideCursor();
   return printed;
