@@ -58,6 +58,13 @@ class Receipts : public ProgramTest {
       PostLdgr(QStringLiteral("CUST01"), amount, false, false, 1, QDate(2024, 3, 1), vno);
     }
   }
+  // A key that saves (F5, F6, F7): nothing to say, and the number of the receipt saved.
+  long long saveWith(Qt::Key saving) {
+    messages().clear();
+    key(saving);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    return LastReceipt();
+  }
   // From the account button: the customer through the lookup, the amount, Enter into the bill
   // list, Space on the bills to tick (Down between them), Enter on to Add.
   void keyLine(const QString& amount, int ticks) {
@@ -90,10 +97,7 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   key(Qt::Key_F2);
   keyLine(QStringLiteral("500"), 2);
   EXPECT_EQ(box("txtTotal"), "500.00");
-  messages().clear();
-  key(Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long first = LastReceipt();
+  const long long first = saveWith(Qt::Key_F5);
   ASSERT_GT(first, 0);
   EXPECT_EQ(Ledger(first), (QStringList{"1 CUST01 0.00 500.00", "3 CASHAC 500.00 0.00"}));
   EXPECT_EQ(Settled(first), (QStringList{"1 R/1 200.00", "2 R/2 300.00"}));
@@ -202,10 +206,7 @@ TEST_F(Receipts, BankChosenByArrowsLineAddedOnceNumberToldAndPrintedOnTheReceipt
   // F7: saved, the number told, and the receipt printed with it, the cheque and the bill.
   const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Receipt.pdf");
   QFile::remove(pdf);
-  messages().clear();
-  key(Qt::Key_F7);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long vno = LastReceipt();
+  const long long vno = saveWith(Qt::Key_F7);
   ASSERT_GT(vno, 0);
   EXPECT_EQ(Ledger(vno), (QStringList{"1 CUST01 0.00 200.00", "3 BANK01 200.00 0.00"}));
   auto* note = window->findChild<QLabel*>(QStringLiteral("SavedNote"));
