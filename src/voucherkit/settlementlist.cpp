@@ -15,9 +15,11 @@ SettlementList::SettlementList(BillSettlement& settlement, const QStringList& he
     : QTreeWidget(parent), settlement_(settlement) {
   setRootIsDecorated(false);
   setHeaderLabels(headings);
+  // Set before any column is hidden: turned off after, it gave a hidden last column its width
+  // back in the header's length, and the list scrolled sideways.
+  header()->setStretchLastSection(false);
   setColumnHidden(kTaken, !showTaken);
   setColumnHidden(kBillVno, true);
-  header()->setStretchLastSection(false);
   FitListColumns(this);
   setAllotting(false);
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {

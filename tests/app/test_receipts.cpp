@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,16 +155,20 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   ASSERT_TRUE(settle());
 }
 
-// Guards a receipt keyed by a new user: the arrow keys moved between Cash and Bank without
-// choosing; after Add the focus stayed on Add, so a second Enter added the line again; no
-// one said which number the voucher was saved under; and the printed receipt showed neither
-// that number nor the cheque nor the bill the money settled.
+// Guards a receipt keyed by a new user: the bill list scrolled sideways; the arrow keys moved
+// between Cash and Bank without choosing; after Add the focus stayed on Add, so a second
+// Enter added the line again; no one said which number the voucher was saved under; and the
+// printed receipt showed neither that number nor the cheque nor the bill the money settled.
 TEST_F(Receipts, BankChosenByArrowsLineAddedOnceNumberToldAndPrintedOnTheReceipt) {
   startAndLogin();
   billsOfRavi();
   menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
   auto* screen = qobject_cast<frmrect*>(activeScreen());
   ASSERT_NE(screen, nullptr);
+  // The bill list shows its columns without scrolling sideways.
+  auto* bills = screen->findChild<QTreeView*>(QStringLiteral("lstBills"));
+  ASSERT_NE(bills, nullptr);
+  EXPECT_LE(bills->header()->length(), bills->viewport()->width());
   auto* cash = screen->findChild<QRadioButton*>(QStringLiteral("optCash"));
   auto* bank = screen->findChild<QRadioButton*>(QStringLiteral("optBank"));
   ASSERT_TRUE(cash && bank);
