@@ -8,13 +8,16 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolBar>
 #include <algorithm>
 #include <vector>
 
@@ -22,25 +25,46 @@ namespace {
 
 const char* const kBodyName = "ScreenBody";
 
+// The width a tool bar of the screen takes with every button showing (none behind the bar's
+// extension arrow), with the margins of the layouts around it.
+int toolbarsNeed(const QWidget* screen) {
+  int need = 0;
+  for (const QToolBar* bar : screen->findChildren<QToolBar*>()) {
+    if (!bar->isVisibleTo(screen)) continue;
+    int width = bar->sizeHint().width();
+    for (const QWidget* w = bar->parentWidget(); w; w = w->parentWidget()) {
+      if (const QLayout* around = w->layout()) width += around->contentsMargins().left() + around->contentsMargins().right();
+      if (w == screen) break;
+    }
+    need = std::max(need, width);
+  }
+  return need;
+}
+
 // The least room the screen's controls need at least `width` wide: its layout's, or more
-// where it asks for more, and the height its wrapped texts take at that width.
+// where it asks for more, its tool bars whole, and the height its wrapped texts take at that
+// width. (A layout's height for a width is its preferred height; its least is what counts.)
 QSize roomNeeded(const QWidget* screen, int width = 0) {
   QSize need = screen->minimumSizeHint().expandedTo(screen->minimumSize());
-  if (screen->hasHeightForWidth())
-    need.setHeight(std::max(need.height(), screen->heightForWidth(std::max(width, need.width()))));
+  need.setWidth(std::max(need.width(), toolbarsNeed(screen)));
+  if (const QLayout* layout = screen->layout(); layout && layout->hasHeightForWidth())
+    need.setHeight(std::max(screen->minimumHeight(),
+                            layout->totalMinimumHeightForWidth(std::max(width, need.width()))));
   return need;
 }
 
 // The frame's body: the screen, scrolled when the frame is smaller than the screen needs.
 // It passes the frame's close on to the screen, keeps the frame's caption the screen's, and
-// scrolls the field the keyboard moves to into view.
+// scrolls the field the keyboard moves to into view. The screen fills the body and is given
+// no more height than it needs at least: a scroll area left to size it would give a screen
+// with a wrapped text its preferred height, scrolling its lower part out of sight.
 class ScreenBody : public QScrollArea {
  public:
   ScreenBody(QWidget* screen, QMdiSubWindow* frame) : frame_(frame) {
     setObjectName(QString::fromLatin1(kBodyName));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the keys belong to the screen's fields
-    setWidgetResizable(true);
+    setWidgetResizable(false);    // placeScreen sizes it
     setWidget(screen);
     screen->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -62,6 +86,10 @@ class ScreenBody : public QScrollArea {
   }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    placeScreen();
+  }
   void closeEvent(QCloseEvent* event) override {
     if (widget() && !widget()->close()) {
       event->ignore();
@@ -79,12 +107,32 @@ class ScreenBody : public QScrollArea {
         const QSize need = roomNeeded(widget(), shown.width());
         if (need.width() > shown.width() || need.height() > shown.height())
           fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
+        placeScreen();
       }
     }
     return QScrollArea::eventFilter(watched, event);
   }
 
  private:
+  // The screen as wide and as high as the body shows, or as it needs where that is more; a
+  // scroll bar the screen's need brings takes its room from the body.
+  void placeScreen() {
+    QWidget* screen = widget();
+    if (!screen) return;
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize need = roomNeeded(screen, room.width());
+    int width = std::max(room.width(), need.width());
+    const bool scrollsDown = need.height() > room.height();
+    if (scrollsDown) {
+      width = std::max(room.width() - bar, need.width());
+      need = roomNeeded(screen, width);
+    }
+    const bool scrollsAcross = width > room.width() - (scrollsDown ? bar : 0);
+    const int height = std::max(room.height() - (scrollsAcross ? bar : 0), need.height());
+    if (screen->size() != QSize(width, height)) screen->resize(width, height);
+  }
+
   QPointer<QMdiSubWindow> frame_;
 };
 

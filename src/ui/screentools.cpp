@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 #include "data/dclass.h"
@@ -58,6 +59,11 @@ void ShowBack(bool show) {
 
 void ShowStatus(const QString& text, int state) {
   if (MainFrame* frame = CurrentMainFrame()) frame->ShowStatus(text, state);
+}
+
+void ShowSavedNote(const QString& voucher, long long number) {
+  if (MainFrame* frame = CurrentMainFrame())
+    frame->SetNoteText(QStringLiteral("%1 No. %2 saved").arg(voucher).arg(number));
 }
 
 void SetKeyHints(QWidget* screen, const QString& text) {
@@ -563,6 +569,13 @@ void FitGridColumns(QTableView* grid, int rows, int stretch) {
   const int frame = 2 * grid->frameWidth();
   grid->setMinimumWidth(width + frame + grid->verticalScrollBar()->sizeHint().width());
   grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
+}
+
+void FitListColumns(QTreeView* list) {
+  int width = 0;
+  for (int c = 0; c < list->header()->count(); ++c)
+    if (!list->isColumnHidden(c)) width += list->columnWidth(c);
+  list->setMinimumWidth(width + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
 }
 
 void SetToday(QWidget* screen) {

@@ -212,7 +212,8 @@ TEST_F(MoneyVoucherTest, ScratchLinesKeepWhatWasKeyed) {
 
 // Guards the voucher print: the ledger lines of the saved voucher (and no other workstation's
 // rows) in line order, the receipt without debits, the company block with the contacts only
-// when the company row exists, each heading, the receipt's acknowledgement, and the PDF.
+// when the company row exists, each heading, the receipt's acknowledgement, the voucher's
+// number, and the PDF.
 TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
   const long long vno = save(QStringLiteral("RECEIPT"),
                              {line("CUST01", 650, {}, "part"), line("CUST02", 100)});
@@ -251,12 +252,13 @@ TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
     EXPECT_TRUE(cr.reportFileName().endsWith(c.file + QStringLiteral(".rpt")));
     EXPECT_EQ(cr.selectionFormula(), "{temprc.partname}='TESTPC'");
     QStringList formulas;
-    for (int slot = 1; slot <= 12; ++slot)
+    for (int slot = 0; slot <= 16; ++slot)
       if (!cr.formulaText(slot).isEmpty()) formulas << cr.formulaText(slot);
     QStringList expected{"compname ='Anand & D'Souza Traders'", "compaddr ='14 Mill Road Camp Pune 411001'",
                          "PhoneNo='020-555'", "FaxNo=''", "EmailNo=''", "WebSite=''", "TinNo='TIN-27'",
                          "CstNo='CST-9'", "Vouhed='" + c.heading + "'"};
     if (c.kind == MoneyPrintKind::Receipt) expected << "formattext2='" + kReceiptAcknowledgement + "'";
+    expected << QStringLiteral("VoucherNo='%1'").arg(vno);
     EXPECT_EQ(formulas, expected);
     const QString pdf = Printed(c.file);
     EXPECT_TRUE(pdf.contains(c.heading)) << pdf.toStdString();
