@@ -1,0 +1,310 @@
+// What customers owe, on the generated company of five years (about 1,900,000 ledger lines,
+// 365,000 sales bills, 400,000 settlements, 8,000 customers and Cash Sales), each against the
+// smallest set of bare SQLite queries giving the same figures on the same file, in turn in the
+// same run ("bare_ms", and "x_bare" the ratio; the aim is at most 1.5):
+// - the receivable summary's ageing by settlements as on the last day (every customer's open
+//   bill lines, what settled them, the money on account set against the oldest), with the peak
+//   memory of each side in a process of its own ("peak_MiB", "bare_peak_MiB", "peak_x_bare");
+// - its ageing by open bills;
+// - how both grow from one year of history to five ("growth": five years' time over one
+//   year's, the two companies worked in turn; "lines_growth": the ledger lines' growth);
+// - the open bills of Cash Sales, the party with the most bills, as every receipt screen lists
+//   them (the open-bill rule counting only settlements of vouchers that exist, as bare does).
+// Each pair must agree on its figures, so that a fast wrong answer cannot pass.
+// Run: ./build/bench/bench_receivables  (ORVESSA_BENCH_SHAPE=small for a quick try)
+#include <QApplication>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+
+#include "benchsupport.h"
+#include "data/values.h"
+#include "data/vouchers.h"
+#include "fiveyear.h"
+#include "receivables/frmrecsmry.h"
+#include "ui/reportview.h"
+
+namespace {
+
+const bench::FiveYear& Company() { return bench::FiveYearCompany(); }
+const bench::FiveYear& OneYearCompany() { return bench::CompanyOfShape(bench::CompanyShape::OneYear()); }
+
+// The summary writes its working rows: a copy of each company of its own, made once.
+struct WritableCopy {
+  QTemporaryDir dir;
+  QString path;
+  explicit WritableCopy(const bench::FiveYear& co) : path(co.copyTo(dir.path())) {}
+};
+const QString& Writable(const bench::FiveYear& co) {
+  static std::map<QString, std::unique_ptr<WritableCopy>> copies;
+  auto& copy = copies[co.path];
+  if (!copy) copy = std::make_unique<WritableCopy>(co);
+  return copy->path;
+}
+
+std::unique_ptr<Dclass> Open(const QString& path) {
+  std::unique_ptr<Dclass> db = Dclass::open(path);
+  if (!db) qFatal("cannot open %s", qPrintable(path));
+  return db;
+}
+
+// The summary screen of customers, as on `asOn`.
+std::unique_ptr<frmRecSmry> SummaryScreen(const QDate& asOn) {
+  SetMachine(QStringLiteral("BENCH"));
+  auto screen = std::make_unique<frmRecSmry>(QVariantMap{{QStringLiteral("Vtyp"), QStringLiteral("AR")}});
+  screen->show();
+  gToDate = asOn;
+  gFromDate = asOn.addMonths(-1);
+  return screen;
+}
+
+// The balance total under the ageing grid.
+double AgeingTotal(const frmRecSmry& screen) { return screen.grid()->ColumnTotal(2); }
+
+// ---- ageing by settlements, bare
+
+// Every customer's debit line up to the date with what settled it by vouchers dated up to the
+// date, the lines settled in full left out, each customer's in date order.
+const char* const kBareOpenLines =
+    "select l.accid, m.trndate, l.damount, (select total(r.aamt) from accrp r where r.vno2 = l.vno"
+    "  and exists (select 1 from masvoucher s where s.vno = r.vno1 and s.trndate <= ?1)) as settled"
+    " from ldgr l inner join masvoucher m on m.vno = l.vno inner join accmst a on a.accid = l.accid"
+    " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 and l.damount > 0"
+    "  and round(l.damount * 100) <> round(settled * 100)"
+    " order by l.accid, m.trndate, l.vno, l.srno";
+// Each customer's credits up to the date.
+const char* const kBareCredits =
+    "select l.accid, total(l.camount) from ldgr l inner join masvoucher m on m.vno = l.vno"
+    " inner join accmst a on a.accid = l.accid"
+    " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 group by l.accid";
+// What those credits settled of bills up to the date, each settlement once.
+const char* const kBareCreditsSettled =
+    "select s.accid, total(s.aamt) from accrp s"
+    " where exists (select 1 from masvoucher v where v.vno = s.vno1 and v.trndate <= ?1)"
+    " and exists (select 1 from masvoucher b where b.vno = s.vno2 and b.trndate <= ?1)"
+    " and exists (select 1 from ldgr l inner join masvoucher m on m.vno = l.vno inner join accmst a on a.accid = l.accid"
+    "  where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 and l.vno = s.vno1"
+    "  and l.accid = s.accid and l.camount > 0)"
+    " group by s.accid";
+
+long long Cents(double amount) { return std::llround(amount * 100.0); }
+
+sqlite3_stmt* Prepared(sqlite3* db, const char* sql, const QByteArray& asOn) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+  sqlite3_bind_text(stmt, 1, asOn.constData(), -1, SQLITE_TRANSIENT);
+  return stmt;
+}
+
+QString Upper(sqlite3_stmt* stmt, int column) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))).toUpper();
+}
+
+// The ageing worked out bare: the money on account set against each customer's oldest open
+// lines, each line's balance into the bucket of its age; the total of the balances above 0.
+double BareSettlementAgeing(sqlite3* db, const QDate& asOn) {
+  const QByteArray date = SqlDate(asOn).toUtf8();
+  std::map<QString, long long> credit;
+  sqlite3_stmt* stmt = Prepared(db, kBareCredits, date);
+  while (sqlite3_step(stmt) == SQLITE_ROW) credit[Upper(stmt, 0)] += Cents(sqlite3_column_double(stmt, 1));
+  sqlite3_finalize(stmt);
+  stmt = Prepared(db, kBareCreditsSettled, date);
+  while (sqlite3_step(stmt) == SQLITE_ROW) credit[Upper(stmt, 0)] -= Cents(sqlite3_column_double(stmt, 1));
+  sqlite3_finalize(stmt);
+
+  long long total = 0, left = 0;
+  std::array<long long, 5> buckets{};
+  QString customer;
+  stmt = Prepared(db, kBareOpenLines, date);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const QString accid = Upper(stmt, 0);
+    if (accid != customer) {
+      customer = accid;
+      const auto it = credit.find(accid);
+      left = it == credit.end() || it->second < 0 ? 0 : it->second;
+    }
+    const long long open = Cents(sqlite3_column_double(stmt, 2)) - Cents(sqlite3_column_double(stmt, 3));
+    const long long taken = open < left ? open : left;
+    left -= taken;
+    const long long balance = open - taken;
+    if (balance <= 0) continue;
+    const qint64 age = DateFromSql(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))))
+                           .daysTo(asOn);
+    buckets[age <= 30 ? 0 : age <= 60 ? 1 : age <= 90 ? 2 : age <= 120 ? 3 : 4] += balance;
+    total += balance;
+  }
+  sqlite3_finalize(stmt);
+  benchmark::DoNotOptimize(buckets);
+  return static_cast<double>(total) / 100.0;
+}
+
+// ---- ageing by bills, bare
+
+// The open bills of every customer who owes on balance over all its lines, as on the date.
+const char* const kBareAgedBills =
+    "select l.accid, m.vno, m.billno, m.trndate, l.damount, (select total(a.aamt) from accrp a where a.vno2 = m.vno"
+    "  and a.accid = m.accid and exists (select 1 from masvoucher s where s.vno = a.vno1)) as settled"
+    " from accmst p inner join ldgr l on l.accid = p.accid inner join masvoucher m on m.vno = l.vno"
+    " where p.grpid = 'BA025' and p.ro = 0"
+    "  and (select round(total(x.damount) - total(x.camount), 2) from ldgr x where x.accid = p.accid) > 0"
+    "  and l.damount <> 0 and m.trndate <= ?1 and exists (select 1 from accmst q where q.accid = m.accid)"
+    "  and round(l.damount, 2) <> round(settled, 2)";
+
+double BareBillAgeing(sqlite3* db, const QDate& asOn) {
+  sqlite3_stmt* stmt = Prepared(db, kBareAgedBills, SqlDate(asOn).toUtf8());
+  long long total = 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    total += Cents(sqlite3_column_double(stmt, 4)) - Cents(sqlite3_column_double(stmt, 5));
+  }
+  sqlite3_finalize(stmt);
+  return static_cast<double>(total) / 100.0;
+}
+
+// ---- the benchmarks
+
+void AgeingBySettlements(benchmark::State& state) {
+  const QString path = Writable(Company());
+  gDb = Open(path);
+  bench::BareDb bare(path);
+  bench::QuietMessages quiet;
+  setMessageService(&quiet);
+  const QDate asOn = Company().lastDay;
+  auto screen = SummaryScreen(asOn);
+  screen->findChild<QCheckBox*>(QStringLiteral("chkAging"))->click();
+  screen->BalCalc({});
+  BareSettlementAgeing(bare.handle(), asOn);
+  bench::VersusBare(
+      state,
+      [&] {
+        screen->BalCalc({});
+        QApplication::processEvents();
+        return AgeingTotal(*screen);
+      },
+      [&] { return BareSettlementAgeing(bare.handle(), asOn); }, 0.01);
+  state.counters["customers"] = screen->grid()->dataRowCount();
+  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
+  setMessageService(nullptr);
+  screen.reset();
+  gDb.reset();
+  bench::PeakCounters(state, "settlements", "settlements_bare", path);
+}
+BENCHMARK(AgeingBySettlements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const bench::PeakSideOf settlementsPeak("settlements", [](const QString& path) -> std::function<void()> {
+  gDb = Open(path);
+  std::shared_ptr<frmRecSmry> screen = SummaryScreen(Company().lastDay);
+  return [screen] { screen->BalCalc({}); };
+});
+const bench::PeakSideOf settlementsBarePeak("settlements_bare", [](const QString& path) -> std::function<void()> {
+  auto bare = std::make_shared<bench::BareDb>(path);
+  return [bare] { benchmark::DoNotOptimize(BareSettlementAgeing(bare->handle(), Company().lastDay)); };
+});
+
+void AgeingByBills(benchmark::State& state) {
+  const QString path = Writable(Company());
+  gDb = Open(path);
+  bench::BareDb bare(path);
+  bench::QuietMessages quiet;
+  setMessageService(&quiet);
+  const QDate asOn = Company().lastDay;
+  auto screen = SummaryScreen(asOn);
+  screen->Age_Summary();
+  BareBillAgeing(bare.handle(), asOn);
+  bench::VersusBare(
+      state,
+      [&] {
+        screen->Age_Summary();
+        QApplication::processEvents();
+        return AgeingTotal(*screen);
+      },
+      [&] { return BareBillAgeing(bare.handle(), asOn); }, 0.01);
+  state.counters["customers"] = screen->grid()->dataRowCount();
+  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
+  setMessageService(nullptr);
+  screen.reset();
+  gDb.reset();
+}
+BENCHMARK(AgeingByBills)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The growth from one year to five: each ageing on both companies in turn, each company on its
+// own connection and screen (the program's connection is swapped in before each).
+void AgeingGrowth(benchmark::State& state, bool bySettlements) {
+  struct Side {
+    const bench::FiveYear* co;
+    std::unique_ptr<Dclass> db;
+    std::unique_ptr<frmRecSmry> screen;
+  };
+  bench::QuietMessages quiet;
+  setMessageService(&quiet);
+  Side sides[2] = {{&OneYearCompany(), nullptr, nullptr}, {&Company(), nullptr, nullptr}};
+  auto run = [&](Side& side) {
+    std::swap(gDb, side.db);
+    gToDate = side.co->lastDay;
+    gFromDate = gToDate.addMonths(-1);
+    if (bySettlements) side.screen->BalCalc({});
+    else side.screen->Age_Summary();
+    QApplication::processEvents();
+    std::swap(gDb, side.db);
+    return AgeingTotal(*side.screen);
+  };
+  for (Side& side : sides) {
+    gDb = Open(Writable(*side.co));
+    side.screen = SummaryScreen(side.co->lastDay);
+    side.db = std::move(gDb);
+    run(side);
+  }
+  // "bare_ms" is the one-year figure here, "x_bare" the growth.
+  const bench::Timings t = bench::VersusBare(
+      state, [&] { return run(sides[1]), 0.0; }, [&] { return run(sides[0]), 0.0; });
+  state.counters.erase("bare_ms");
+  state.counters.erase("x_bare");
+  if (state.iterations() > 0) {
+    state.counters["one_year_ms"] = t.bare / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["growth"] = t.ours / t.bare;
+    state.counters["lines_growth"] = static_cast<double>(Company().ledgerLines) / OneYearCompany().ledgerLines;
+  }
+  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
+  setMessageService(nullptr);
+  for (Side& side : sides) {  // a screen clears its working rows as it goes
+    std::swap(gDb, side.db);
+    side.screen.reset();
+    gDb.reset();
+  }
+}
+BENCHMARK_CAPTURE(AgeingGrowth, by_settlements, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(AgeingGrowth, by_bills, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- open bills of Cash Sales
+
+// The open bills bare: the party's lines of sales and opening bills, each less what vouchers
+// that exist settled of it, at least half a paisa open.
+const char* const kBareOpenBills =
+    "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
+    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno"
+    "  and exists (select 1 from masvoucher v where v.vno = a.vno1)) as aamtbal"
+    " from ldgr l inner join masvoucher m on m.vno = l.vno"
+    " where l.Accid = ? and abs(l.Damount - l.Camount) - aamtbal >= 0.005"
+    " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
+    " order by m.TrnDate, m.BillNo";
+
+void OpenBillsOfCashSales(benchmark::State& state) {
+  gDb = Open(Company().path);  // read only
+  bench::BareDb bare(Company().path);
+  const QString accid = Company().busyParty;
+  bench::VersusBare(
+      state,
+      [&] {
+        return static_cast<double>(
+            BillsRs(QStringLiteral("SALE"), accid, 0, BillTypes::Prefix, BillRows::Open).recordCount());
+      },
+      [&] { return bare.rows(kBareOpenBills, -1, accid); });
+  state.SetLabel(accid.toStdString());
+  gDb.reset();
+}
+BENCHMARK(OpenBillsOfCashSales)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }
