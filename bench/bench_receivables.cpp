@@ -14,9 +14,10 @@
 // paint their rows untimed, before the next round: the figure is the screen's fill.
 // Run: ./build/bench/bench_receivables  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QApplication>
-#include <QCheckBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "benchsupport.h"
@@ -65,29 +66,19 @@ double AgeingTotal(const frmRecSmry& screen) { return screen.grid()->ColumnTotal
 
 // ---- ageing by settlements, bare
 
-// Every customer's debit line up to the date with what settled it by vouchers dated up to the
-// date, the lines settled in full left out, each customer's in date order.
-const char* const kBareOpenLines =
-    "select l.accid, m.trndate, l.damount, (select total(r.aamt) from accrp r where r.vno2 = l.vno"
-    "  and exists (select 1 from masvoucher s where s.vno = r.vno1 and s.trndate <= ?1)) as settled"
+// Every line of the customers up to the date, once: a bill line (a debit) with what settled it
+// by vouchers dated up to the date; a credit, on the first credit line of its voucher, with what
+// that voucher settled of the customer's bills dated up to the date.
+const char* const kBareCustomerLines =
+    "select l.accid, m.trndate, l.damount, l.camount,"
+    " case when l.damount > 0 then (select total(r.aamt) from accrp r where r.vno2 = l.vno"
+    "  and exists (select 1 from masvoucher s where s.vno = r.vno1 and s.trndate <= ?1)) end,"
+    " case when l.camount > 0 and not exists (select 1 from ldgr d where d.vno = l.vno and d.accid = l.accid"
+    "  and d.camount > 0 and coalesce(d.chqret, 0) = 0 and d.rowid < l.rowid)"
+    "  then (select total(s.aamt) from accrp s where s.vno1 = l.vno and s.accid = l.accid"
+    "  and exists (select 1 from masvoucher b where b.vno = s.vno2 and b.trndate <= ?1)) end"
     " from ldgr l inner join masvoucher m on m.vno = l.vno inner join accmst a on a.accid = l.accid"
-    " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 and l.damount > 0"
-    "  and round(l.damount * 100) <> round(settled * 100)"
-    " order by l.accid, m.trndate, l.vno, l.srno";
-// Each customer's credits up to the date.
-const char* const kBareCredits =
-    "select l.accid, total(l.camount) from ldgr l inner join masvoucher m on m.vno = l.vno"
-    " inner join accmst a on a.accid = l.accid"
-    " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 group by l.accid";
-// What those credits settled of bills up to the date, each settlement once.
-const char* const kBareCreditsSettled =
-    "select s.accid, total(s.aamt) from accrp s"
-    " where exists (select 1 from masvoucher v where v.vno = s.vno1 and v.trndate <= ?1)"
-    " and exists (select 1 from masvoucher b where b.vno = s.vno2 and b.trndate <= ?1)"
-    " and exists (select 1 from ldgr l inner join masvoucher m on m.vno = l.vno inner join accmst a on a.accid = l.accid"
-    "  where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1 and l.vno = s.vno1"
-    "  and l.accid = s.accid and l.camount > 0)"
-    " group by s.accid";
+    " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1";
 
 long long Cents(double amount) { return std::llround(amount * 100.0); }
 
@@ -98,44 +89,56 @@ sqlite3_stmt* Prepared(sqlite3* db, const char* sql, const QByteArray& asOn) {
   return stmt;
 }
 
-QString Upper(sqlite3_stmt* stmt, int column) {
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))).toUpper();
-}
-
-// The ageing worked out bare: the money on account set against each customer's oldest open
-// lines, each line's balance into the bucket of its age; the total of the balances above 0.
+// The ageing worked out bare in one pass over the lines: per customer its credits, what their
+// vouchers settled and its open lines (date, open amount); then the money on account set
+// against each customer's oldest open lines and each balance into the bucket of its age. The
+// answer is the total of the balances above 0.
 double BareSettlementAgeing(sqlite3* db, const QDate& asOn) {
-  const QByteArray date = SqlDate(asOn).toUtf8();
-  std::map<QString, long long> credit;
-  sqlite3_stmt* stmt = Prepared(db, kBareCredits, date);
-  while (sqlite3_step(stmt) == SQLITE_ROW) credit[Upper(stmt, 0)] += Cents(sqlite3_column_double(stmt, 1));
-  sqlite3_finalize(stmt);
-  stmt = Prepared(db, kBareCreditsSettled, date);
-  while (sqlite3_step(stmt) == SQLITE_ROW) credit[Upper(stmt, 0)] -= Cents(sqlite3_column_double(stmt, 1));
-  sqlite3_finalize(stmt);
-
-  long long total = 0, left = 0;
-  std::array<long long, 5> buckets{};
-  QString customer;
-  stmt = Prepared(db, kBareOpenLines, date);
+  struct Open {
+    QDate date;
+    long long open;
+  };
+  struct Customer {
+    double credits = 0, settledBy = 0;
+    std::vector<Open> lines;
+  };
+  std::map<std::string, Customer> customers;
+  std::string last;
+  Customer* current = nullptr;
+  sqlite3_stmt* stmt = Prepared(db, kBareCustomerLines, SqlDate(asOn).toUtf8());
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    const QString accid = Upper(stmt, 0);
-    if (accid != customer) {
-      customer = accid;
-      const auto it = credit.find(accid);
-      left = it == credit.end() || it->second < 0 ? 0 : it->second;
-    }
-    const long long open = Cents(sqlite3_column_double(stmt, 2)) - Cents(sqlite3_column_double(stmt, 3));
-    const long long taken = open < left ? open : left;
-    left -= taken;
-    const long long balance = open - taken;
-    if (balance <= 0) continue;
-    const qint64 age = DateFromSql(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))))
-                           .daysTo(asOn);
-    buckets[age <= 30 ? 0 : age <= 60 ? 1 : age <= 90 ? 2 : age <= 120 ? 3 : 4] += balance;
-    total += balance;
+    const std::string accid = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
+                                  .toUpper()
+                                  .toStdString();
+    if (!current || accid != last) current = &customers[last = accid];
+    current->credits += sqlite3_column_double(stmt, 3);
+    current->settledBy += sqlite3_column_double(stmt, 5);
+    const double debit = sqlite3_column_double(stmt, 2), settled = sqlite3_column_double(stmt, 4);
+    if (!(debit > 0) || debit == settled) continue;
+    const long long open = Cents(debit) - Cents(settled);
+    if (open != 0)
+      current->lines.push_back(
+          {DateFromSql(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)))), open});
   }
   sqlite3_finalize(stmt);
+
+  long long total = 0;
+  std::array<long long, 5> buckets{};
+  for (auto& [accid, customer] : customers) {
+    std::stable_sort(customer.lines.begin(), customer.lines.end(),
+                     [](const Open& a, const Open& b) { return a.date < b.date; });
+    long long left = Cents(customer.credits) - Cents(customer.settledBy);
+    if (left < 0) left = 0;
+    for (const Open& line : customer.lines) {
+      const long long taken = line.open < left ? line.open : left;
+      left -= taken;
+      const long long balance = line.open - taken;
+      if (balance <= 0) continue;
+      const qint64 age = line.date.daysTo(asOn);
+      buckets[age <= 30 ? 0 : age <= 60 ? 1 : age <= 90 ? 2 : age <= 120 ? 3 : 4] += balance;
+      total += balance;
+    }
+  }
   benchmark::DoNotOptimize(buckets);
   return static_cast<double>(total) / 100.0;
 }
@@ -165,7 +168,10 @@ double BareBillAgeing(sqlite3* db, const QDate& asOn) {
 
 // ---- the benchmarks
 
-void AgeingBySettlements(benchmark::State& state) {
+// One ageing of the five-year company's customers as on its last day: the screen's (`fill`)
+// against the bare one, in turn.
+void Ageing(benchmark::State& state, const std::function<void(frmRecSmry&)>& fill,
+            double (*bareAgeing)(sqlite3*, const QDate&)) {
   const QString path = Writable(Company());
   gDb = Open(path);
   bench::BareDb bare(path);
@@ -173,22 +179,25 @@ void AgeingBySettlements(benchmark::State& state) {
   setMessageService(&quiet);
   const QDate asOn = Company().lastDay;
   auto screen = SummaryScreen(asOn);
-  screen->findChild<QCheckBox*>(QStringLiteral("chkAging"))->click();
-  screen->BalCalc({});
-  BareSettlementAgeing(bare.handle(), asOn);
+  fill(*screen);
+  bareAgeing(bare.handle(), asOn);
   bench::VersusBare(
       state, [] { QApplication::processEvents(); },
       [&] {
-        screen->BalCalc({});
+        fill(*screen);
         return AgeingTotal(*screen);
       },
-      [&] { return BareSettlementAgeing(bare.handle(), asOn); }, 0.01);
+      [&] { return bareAgeing(bare.handle(), asOn); }, 0.01);
   state.counters["customers"] = screen->grid()->dataRowCount();
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
   setMessageService(nullptr);
   screen.reset();
   gDb.reset();
-  bench::PeakCounters(state, "settlements", "settlements_bare", path);
+}
+
+void AgeingBySettlements(benchmark::State& state) {
+  Ageing(state, [](frmRecSmry& screen) { screen.BalCalc({}); }, BareSettlementAgeing);
+  bench::PeakCounters(state, "settlements", "settlements_bare", Writable(Company()));
 }
 BENCHMARK(AgeingBySettlements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -203,27 +212,7 @@ const bench::PeakSideOf settlementsBarePeak("settlements_bare", [](const QString
 });
 
 void AgeingByBills(benchmark::State& state) {
-  const QString path = Writable(Company());
-  gDb = Open(path);
-  bench::BareDb bare(path);
-  bench::QuietMessages quiet;
-  setMessageService(&quiet);
-  const QDate asOn = Company().lastDay;
-  auto screen = SummaryScreen(asOn);
-  screen->Age_Summary();
-  BareBillAgeing(bare.handle(), asOn);
-  bench::VersusBare(
-      state, [] { QApplication::processEvents(); },
-      [&] {
-        screen->Age_Summary();
-        return AgeingTotal(*screen);
-      },
-      [&] { return BareBillAgeing(bare.handle(), asOn); }, 0.01);
-  state.counters["customers"] = screen->grid()->dataRowCount();
-  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
-  setMessageService(nullptr);
-  screen.reset();
-  gDb.reset();
+  Ageing(state, [](frmRecSmry& screen) { screen.Age_Summary(); }, BareBillAgeing);
 }
 BENCHMARK(AgeingByBills)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
