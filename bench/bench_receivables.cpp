@@ -4,7 +4,8 @@
 // same run ("bare_ms", and "x_bare" the ratio; the aim is at most 1.5):
 // - the receivable summary's ageing by settlements as on the last day (every customer's open
 //   bill lines, what settled them, the money on account set against the oldest), with the peak
-//   memory of each side in a process of its own ("peak_MiB", "bare_peak_MiB", "peak_x_bare");
+//   memory of the ageing and of its bare reading, each in a process of its own ("peak_MiB",
+//   "bare_peak_MiB", "peak_x_bare"; "added_MiB": what the work added once set up);
 // - its ageing by open bills;
 // - how both grow from one year of history to five ("growth": five years' time over one
 //   year's, the two companies worked in turn; "lines_growth": the ledger lines' growth);
@@ -24,6 +25,7 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "fiveyear.h"
+#include "receivables/core/receivablesummary.h"
 #include "receivables/frmrecsmry.h"
 #include "ui/reportview.h"
 
@@ -201,10 +203,16 @@ void AgeingBySettlements(benchmark::State& state) {
 }
 BENCHMARK(AgeingBySettlements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Peak memory: the ageing itself, each side on a connection of its own (a screen would add its
+// grid's connection and page cache, filled by the party summary it shows as it opens).
 const bench::PeakSideOf settlementsPeak("settlements", [](const QString& path) -> std::function<void()> {
   gDb = Open(path);
-  std::shared_ptr<frmRecSmry> screen = SummaryScreen(Company().lastDay);
-  return [screen] { screen->BalCalc({}); };
+  SetMachine(QStringLiteral("BENCH"));
+  return [] {
+    SettlementAgeingOptions options;
+    options.asOn = Company().lastDay;
+    benchmark::DoNotOptimize(SettlementAgeing(options).size());
+  };
 });
 const bench::PeakSideOf settlementsBarePeak("settlements_bare", [](const QString& path) -> std::function<void()> {
   auto bare = std::make_shared<bench::BareDb>(path);
