@@ -107,7 +107,7 @@ std::vector<std::pair<QString, CustomerLines>> ReadCustomerLines(const Settlemen
   QByteArray lastAccid;
   CustomerLines* current = nullptr;
   const BoundSql sql = CustomerLinesSql(o);
-  EachRow(
+  const bool read = EachRow(
       sql.text, sql.params,
       [&] {
         customers.clear();
@@ -148,6 +148,7 @@ std::vector<std::pair<QString, CustomerLines>> ReadCustomerLines(const Settlemen
         line.vtype = row.text(6);
         current->open.push_back(std::move(line));
       });
+  if (!read) return {};  // the error was shown: no half-read customers
   const auto before = [](const AgeingLine& a, const AgeingLine& b) {
     return std::tie(a.billDate, a.vno, a.srno) < std::tie(b.billDate, b.vno, b.srno);
   };
@@ -229,7 +230,7 @@ std::vector<AgedBill> AgedOpenBills(const ReceivableMode& mode, const QDate& asO
           .arg(mode.billSide, mode.otherSide),
       {mode.group, asOn}};
   std::vector<AgedBill> aged;
-  EachRow(
+  const bool read = EachRow(
       sql.text, sql.params, [&] { aged.clear(); },
       [&](const SqlRow& row) {
         OpenBill bill;
@@ -239,5 +240,6 @@ std::vector<AgedBill> AgedOpenBills(const ReceivableMode& mode, const QDate& asO
         aged.push_back({row.text(0), row.text(1), row.text(2), row.text(4), row.integer(3), date, bill.balance(),
                         static_cast<int>(date.daysTo(asOn))});
       });
+  if (!read) aged.clear();  // the error was shown: no half-read bills
   return aged;
 }

@@ -48,8 +48,11 @@ std::vector<ValuedRow> ReadRows(QHash<QString, ProductRows>& products) {
 // worked through product by product: the lines of one product go to its row (or, for a product
 // that has packings, to its packing's row, and only there), and `value` gets each row of the
 // product once its lines have all been read. Only one product's lines are held at a time.
-void ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, ProductRows>& products, const QDate& asOn,
-                        const BoundSql& branch, const std::function<void(ValuedRow&)>& value) {
+// `restart` runs before the first line (again when a lock the user retries reads them again).
+// False when the lines could not be read (the error was shown).
+bool ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, ProductRows>& products, const QDate& asOn,
+                        const BoundSql& branch, const std::function<void()>& restart,
+                        const std::function<void(ValuedRow&)>& value) {
   BoundSql query{QStringLiteral("select invstk.prodid, invstk.packid, invstk.IssRec = 'R', coalesce(invstk.qty, 0), "
                                 "coalesce(invstk.rate, 0), coalesce(invstk.disc, 0) from invstk "),
                  {}};
@@ -70,9 +73,10 @@ void ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, Produ
     }
     filled.clear();
   };
-  EachRow(
+  const bool read = EachRow(
       query.text, query.params,
       [&] {
+        restart();
         for (ValuedRow& row : rows) row.lines.clear();
         filled.clear();
         started = false;
@@ -98,7 +102,8 @@ void ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, Produ
         if (rows[row].lines.empty()) filled.push_back(row);
         rows[row].lines.push_back({r.integer(2) != 0, r.number(3), r.number(4), r.number(5)});
       });
-  finish();
+  if (read) finish();
+  return read;
 }
 
 double StockOf(const std::vector<ValuationLine>& lines) {
@@ -179,13 +184,16 @@ bool ValueStock(ValuationMethod method, const QDate& asOn, const BoundSql& branc
     double stock, price;
   };
   std::vector<Valued> valued;
-  ReadLinesByProduct(rows, products, asOn, branch, [&](ValuedRow& row) {
-    const double stock = StockOf(row.lines);
-    if (IsNil(stock)) return;
-    double price = UnitValue(method, row.lines, stock);
-    if (price == 0) price = row.costPrice;
-    valued.push_back({static_cast<int>(&row - rows.data()), stock, price});
-  });
+  const bool read = ReadLinesByProduct(
+      rows, products, asOn, branch, [&] { valued.clear(); },
+      [&](ValuedRow& row) {
+        const double stock = StockOf(row.lines);
+        if (IsNil(stock)) return;
+        double price = UnitValue(method, row.lines, stock);
+        if (price == 0) price = row.costPrice;
+        valued.push_back({static_cast<int>(&row - rows.data()), stock, price});
+      });
+  if (!read) return false;  // the rows of the run before stay
   // The rows in product order, as the product master lists them.
   std::sort(valued.begin(), valued.end(), [](const Valued& a, const Valued& b) { return a.row < b.row; });
   const ReportRows stkval(QStringLiteral("stkval"));

@@ -48,7 +48,7 @@ double FifoLifoPrice(const std::vector<ValuationLine>& lines, double stock, bool
 
 // Replaces this workstation's stkval rows by the valuation of the stock as on `asOn` (lines
 // dated up to and including it) of the branches `branch` names (BranchFilter; empty for every
-// branch), in one transaction; false when it rolled back.
+// branch), in one transaction; false when the lines could not be read or the rows rolled back.
 bool ValueStock(ValuationMethod method, const QDate& asOn, const BoundSql& branch);
 
 // The value analysis grid over this workstation's rows: prodid (hidden), "Product Name",
