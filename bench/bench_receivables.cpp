@@ -8,7 +8,8 @@
 //   "bare_peak_MiB", "peak_x_bare"; "added_MiB": what the work added once set up);
 // - its ageing by open bills;
 // - how both grow from one year of history to five ("growth": five years' time over one
-//   year's, the two companies worked in turn; "lines_growth": the ledger lines' growth);
+//   year's, the two companies worked in turn; "bare_growth": the same for the bare readings;
+//   "lines_growth": the ledger lines' growth);
 // - the open bills of Cash Sales, the party with the most bills, as every receipt screen lists
 //   them (the open-bill rule counting only settlements of vouchers that exist, as bare does).
 // Each pair must agree on its figures, so that a fast wrong answer cannot pass. The screens
@@ -68,7 +69,8 @@ double AgeingTotal(const frmRecSmry& screen) { return screen.grid()->ColumnTotal
 
 // ---- ageing by settlements, bare
 
-// Every line of the customers up to the date, once: a bill line (a debit) with what settled it
+// Every line of the customers up to the date, once, in the order the lines are stored (read
+// nearly in sequence): a bill line (a debit) with what settled it
 // by vouchers dated up to the date; a credit, on the first credit line of its voucher, with what
 // that voucher settled of the customer's bills dated up to the date.
 const char* const kBareCustomerLines =
@@ -79,7 +81,7 @@ const char* const kBareCustomerLines =
     "  and d.camount > 0 and coalesce(d.chqret, 0) = 0 and d.rowid < l.rowid)"
     "  then (select total(s.aamt) from accrp s where s.vno1 = l.vno and s.accid = l.accid"
     "  and exists (select 1 from masvoucher b where b.vno = s.vno2 and b.trndate <= ?1)) end"
-    " from ldgr l inner join masvoucher m on m.vno = l.vno inner join accmst a on a.accid = l.accid"
+    " from ldgr l cross join masvoucher m on m.vno = l.vno cross join accmst a on a.accid = l.accid"
     " where a.grpid = 'BA025' and coalesce(l.chqret, 0) = 0 and m.trndate <= ?1";
 
 long long Cents(double amount) { return std::llround(amount * 100.0); }
@@ -231,7 +233,10 @@ void AgeingGrowth(benchmark::State& state, bool bySettlements) {
     const bench::FiveYear* co;
     std::unique_ptr<Dclass> db;
     std::unique_ptr<frmRecSmry> screen;
+    std::unique_ptr<bench::BareDb> bare;
+    double bareSeconds = 0;
   };
+  double (*bareAgeing)(sqlite3*, const QDate&) = bySettlements ? BareSettlementAgeing : BareBillAgeing;
   bench::QuietMessages quiet;
   setMessageService(&quiet);
   Side sides[2] = {{&OneYearCompany(), nullptr, nullptr}, {&Company(), nullptr, nullptr}};
@@ -248,18 +253,30 @@ void AgeingGrowth(benchmark::State& state, bool bySettlements) {
     gDb = Open(Writable(*side.co));
     side.screen = SummaryScreen(side.co->lastDay);
     side.db = std::move(gDb);
+    side.bare = std::make_unique<bench::BareDb>(Writable(*side.co));
     run(side);
+    bareAgeing(side.bare->handle(), side.co->lastDay);
   }
+  // The bare readings' own growth, timed untimed for the figure: the same two companies in turn.
+  const auto bareRound = [&] {
+    QApplication::processEvents();
+    for (Side& side : sides) {
+      QElapsedTimer took;
+      took.start();
+      bareAgeing(side.bare->handle(), side.co->lastDay);
+      side.bareSeconds += static_cast<double>(took.nsecsElapsed()) / 1e9;
+    }
+  };
   // "bare_ms" is the one-year figure here, "x_bare" the growth.
   const bench::Timings t = bench::VersusBare(
-      state, [] { QApplication::processEvents(); }, [&] { return run(sides[1]), 0.0; },
-      [&] { return run(sides[0]), 0.0; }, 0.005);
+      state, bareRound, [&] { return run(sides[1]), 0.0; }, [&] { return run(sides[0]), 0.0; }, 0.005);
   state.counters.erase("bare_ms");
   state.counters.erase("x_bare");
   if (state.iterations() > 0) {
     state.counters["one_year_ms"] = t.bare / static_cast<double>(state.iterations()) * 1e3;
     state.counters["growth"] = t.ours / t.bare;
     state.counters["lines_growth"] = static_cast<double>(Company().ledgerLines) / OneYearCompany().ledgerLines;
+    state.counters["bare_growth"] = sides[0].bareSeconds > 0 ? sides[1].bareSeconds / sides[0].bareSeconds : 0;
   }
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
   setMessageService(nullptr);

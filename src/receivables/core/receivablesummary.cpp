@@ -36,8 +36,19 @@ BoundSql CustomerLinesWhere(const SettlementAgeingOptions& o) {
   return where;
 }
 
-const QString kCustomerLines = QStringLiteral(
-    " from (ldgr l inner join masvoucher on masvoucher.vno = l.vno) inner join accmst a on a.accid = l.accid");
+// The customers' lines with their voucher and account. For every customer the lines are read in
+// the order they are stored, each voucher and account looked up as it comes ("cross join" keeps
+// that order): the file is then read nearly in sequence, where going customer by customer jumps
+// across five years of lines for each of them and reads the same pages many times over (three
+// times slower on the five-year company, and more the longer the history). One customer is read
+// through its own lines.
+QString CustomerLinesFrom(const SettlementAgeingOptions& o) {
+  return o.party.isEmpty()
+             ? QStringLiteral(" from ldgr l cross join masvoucher on masvoucher.vno = l.vno "
+                              "cross join accmst a on a.accid = l.accid")
+             : QStringLiteral(" from (ldgr l inner join masvoucher on masvoucher.vno = l.vno) "
+                              "inner join accmst a on a.accid = l.accid");
+}
 }  // namespace
 
 BoundSql PartySummarySql(const ReceivableMode& mode, const QDate& asOn, const QString& party, const BoundSql& branch) {
@@ -97,7 +108,7 @@ BoundSql CustomerLinesSql(const SettlementAgeingOptions& o) {
                             "then (select total(s.aamt) from accrp s where s.vno1 = l.vno and s.accid = l.accid "
                             "and exists (select 1 from masvoucher b where b.vno = s.vno2 and b.trndate <= ?)) end"),
              {o.asOn});
-  return sql.append(kCustomerLines).append(CustomerLinesWhere(o));
+  return sql.append(CustomerLinesFrom(o)).append(CustomerLinesWhere(o));
 }
 
 // The customers' lines read in one pass, each customer's open bill lines in voucher-date order.
