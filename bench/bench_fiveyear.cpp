@@ -29,21 +29,12 @@ bench::BareDb& Bare() {
   return bare;
 }
 
-// The bare form of the open-bills query: a party's lines, each less what is settled against it.
-const char* const kBareOpenBills =
-    "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
-    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno) as aamtbal"
-    " from ldgr l inner join masvoucher m on m.vno = l.vno"
-    " where l.Accid = ? and abs(l.Damount - l.Camount) - (select total(a.aamt) from accrp a where a.vno2 = l.vno) >= 0.005"
-    " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
-    " order by m.TrnDate, m.BillNo";
-
 void OpenBills(benchmark::State& state, QString (*party)()) {
   Open();
   const QString accid = party();
   bench::VersusBare(
       state, [&] { return static_cast<double>(BillsRs(QStringLiteral("SALE"), accid, 0, BillTypes::Prefix, BillRows::Open).recordCount()); },
-      [&] { return Bare().rows(kBareOpenBills, -1, accid); });
+      [&] { return Bare().rows(bench::kBareOpenBills, -1, accid); });
   state.SetLabel(accid.toStdString());
 }
 QString BusyParty() { return Company().busyParty; }
