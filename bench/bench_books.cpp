@@ -46,6 +46,15 @@ double ColumnSum(const ReportView& grid, int column) {
   return sum;
 }
 
+// Both sides once before timing (the grid's own connection opens, both caches fill), then
+// both timed in turn.
+template <class Ours, class Bare>
+void Compare(benchmark::State& state, Ours&& ours, Bare&& bare, double tolerance = 0.005) {
+  ours();
+  bare();
+  bench::VersusBare(state, ours, bare, tolerance);
+}
+
 // --- Balance sheet, 01/01/2000 to the last day --------------------------------------------
 
 // Every account's kept total, by balance-sheet group; groups nil to the paisa left out. No
@@ -72,9 +81,7 @@ void BalanceSheet(benchmark::State& state) {
   };
   // The debit side: the sum of the debit balances.
   const auto baseline = [&] { return bare.rows(kBareBalanceSheet, 3); };
-  ours();  // both sides once before timing: the grid's own connection opens, both caches fill
-  baseline();
-  bench::VersusBare(state, ours, baseline, 0.05);
+  Compare(state, ours, baseline, 0.05);
   state.counters["rows"] = screen.grid()->dataRowCount();
   gDb.reset();
 }
@@ -99,9 +106,7 @@ void TradingAccount(benchmark::State& state) {
   const auto ours = [&] { return TradingNetResult(TradingAccountRows(to, {}, 0)); };
   // The net result is every line of the six groups, credits less debits.
   const auto baseline = [&] { return -bare.rows(kBareTrading, 1); };
-  ours();
-  baseline();
-  bench::VersusBare(state, ours, baseline, 0.05);
+  Compare(state, ours, baseline, 0.05);
   gDb.reset();
 }
 BENCHMARK(TradingAccount)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
@@ -156,9 +161,7 @@ void StatementOfAccount(benchmark::State& state) {
     benchmark::DoNotOptimize(closing);
     return rows;
   };
-  ours();
-  baseline();
-  bench::VersusBare(state, ours, baseline);
+  Compare(state, ours, baseline);
   state.counters["rows"] = screen.grid()->dataRowCount();
   sqlite3_finalize(lines);
   gDb.reset();
@@ -189,9 +192,7 @@ void TrialBalanceDetailed(benchmark::State& state) {
     return static_cast<double>(screen.grid()->dataRowCount());
   };
   const auto baseline = [&] { return bare.rows(kBareTrial, -1); };
-  ours();
-  baseline();
-  bench::VersusBare(state, ours, baseline);
+  Compare(state, ours, baseline);
   state.counters["rows"] = screen.grid()->dataRowCount();
   gDb.reset();
 }

@@ -138,33 +138,20 @@ void readAccountLists() {
                             QStringLiteral("accid"));
 }
 
-// The account lists, read when one of them is still to be read (and a company is open).
-void keepAccountLists() {
+// `list`, with the account lists read first when one of them is still to be read (and a
+// company is open).
+Recordset& keptAccountList(Recordset& list) {
   if (gDb && !(rsParties.isOpen() && rsCustomers.isOpen() && rsSuppliers.isOpen() && rsOtherAcc.isOpen()))
     readAccountLists();
+  return list;
 }
 
 }  // namespace
 
-Recordset& PartiesList() {
-  keepAccountLists();
-  return rsParties;
-}
-
-Recordset& CustomersList() {
-  keepAccountLists();
-  return rsCustomers;
-}
-
-Recordset& SuppliersList() {
-  keepAccountLists();
-  return rsSuppliers;
-}
-
-Recordset& OtherAccountsList() {
-  keepAccountLists();
-  return rsOtherAcc;
-}
+Recordset& PartiesList() { return keptAccountList(rsParties); }
+Recordset& CustomersList() { return keptAccountList(rsCustomers); }
+Recordset& SuppliersList() { return keptAccountList(rsSuppliers); }
+Recordset& OtherAccountsList() { return keptAccountList(rsOtherAcc); }
 
 Recordset& ProductsList() {
   if (gDb && !rsProducts.isOpen())
