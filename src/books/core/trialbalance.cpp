@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "ui/core/reportrows.h"
 
 namespace {
@@ -20,11 +21,11 @@ BoundSql AccountBalances(const QDate& asOn, const BoundSql& branch, const QStrin
     // test a filter of the lines found by voucher, never a search of every later voucher for
     // each account of the group.
     BoundSql sql{QStringLiteral("select LedgerTotals.Accid as accid, "
-                                "LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) as balance "
+                                "%2 - coalesce(later.amount, 0) as balance "
                                 "from LedgerTotals left join (select ldgr.Accid as accid, sum(%1) as amount "
                                 "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
                                 "where (masvoucher.TrnDate > ? or masvoucher.TrnDate is null)")
-                     .arg(kLineAmount),
+                     .arg(kLineAmount, KeptAmountSql()),
                  {asOn}};
     const QString ofGroup = QStringLiteral("Accid in (select accid from accmst where grpid = ?)");
     if (!groupId.isEmpty()) sql.append(QStringLiteral(" and +ldgr.") + ofGroup, {groupId});
