@@ -29,12 +29,16 @@ bench::BareDb& Bare() {
   return bare;
 }
 
-// The bare form of the open-bills query: a party's lines, each less what is settled against it.
+// The bare form of the open-bills query: a party's lines, each less what vouchers that still
+// exist settled of it (the open-bill rule counts no settlement of a deleted voucher; a bare
+// query without that test gives other figures on a file that has such settlements, and made
+// the program look half as fast again as bare).
 const char* const kBareOpenBills =
     "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
-    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno) as aamtbal"
+    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno"
+    "  and exists (select 1 from masvoucher v where v.vno = a.vno1)) as aamtbal"
     " from ldgr l inner join masvoucher m on m.vno = l.vno"
-    " where l.Accid = ? and abs(l.Damount - l.Camount) - (select total(a.aamt) from accrp a where a.vno2 = l.vno) >= 0.005"
+    " where l.Accid = ? and abs(l.Damount - l.Camount) - aamtbal >= 0.005"
     " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
     " order by m.TrnDate, m.BillNo";
 

@@ -2,12 +2,16 @@
 // 5,000 products), each against the bare query of the same rows on a plain SQLite connection in
 // the same run ("bare_ms", and "x_bare" the ratio):
 // - the closing stock of every product valued by FIFO, LIFO and the weighted amount, as on the
-//   company's last day (the aim: each under 2 seconds), against reading the lines valued;
+//   company's last day, against the same valuation worked out bare over the lines of each
+//   product in turn (the aim: at most 1.5 times, in time and in peak memory: "peak_MiB" beside
+//   "bare_peak_MiB", each side run once in a process of its own);
 // - the stock summary of the last month built into this workstation's rows, against its bare
 //   aggregate (the aim: at most 2 times).
-// Each pair must agree on the total stock, so that a fast wrong answer cannot pass.
+// Each pair must agree on the total value or stock, so that a fast wrong answer cannot pass.
 // Run: ./build/bench/bench_stock  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
@@ -22,10 +26,15 @@ const bench::FiveYear& Company() {
 }
 
 // The valuation and the summary write this workstation's report rows: a copy of their own.
+// The copy is made once for the program; each run opens it.
+const QString& CopyPath() {
+  static QTemporaryDir dir;
+  static const QString path = Company().copyTo(dir.path());
+  return path;
+}
 struct OwnCopy {
-  QTemporaryDir dir;
   QString path;
-  OwnCopy() : path(Company().copyTo(dir.path())) {
+  OwnCopy() : path(CopyPath()) {
     gDb = Dclass::open(path);
     if (!gDb) qFatal("cannot open the copy of the generated company");
     SetMachine(QStringLiteral("BENCH"));
@@ -39,24 +48,92 @@ double StockTotal(const char* table, const char* column) {
       .toDouble();
 }
 
-// Every line the valuation reads, bare: the lines of existing vouchers up to the date, each
-// value of each row read; the answer is their stock.
+// The valuation bare: the lines of existing vouchers up to the date, product by product in
+// date, voucher and line order (SQLite sorts each product's lines as it reaches them), each
+// product valued as its lines end; the answer is the total value.
 const char* const kBareLines =
-    "select prodid, packid, IssRec = 'R', qty, rate, disc, trndate, vno, srno from invstk"
-    " where vno is not null and vno not in (select vno from StockOrphans) and trndate <= ?";
+    "select prodid, IssRec = 'R', coalesce(qty, 0), coalesce(rate, 0), coalesce(disc, 0), trndate, vno, srno from invstk"
+    " where vno is not null and vno not in (select vno from StockOrphans) and trndate <= ?"
+    " order by prodid, trndate, vno, srno";
 
-double BareStock(bench::BareDb& bare, const QString& asOn) {
+struct BareLine {
+  bool receipt;
+  double qty, rate, disc;
+};
+
+// The unit value of a product by `method`, as the valuation rules it (0: take the cost price).
+double BareUnitValue(ValuationMethod method, const std::vector<BareLine>& lines, double stock) {
+  switch (method) {
+    case ValuationMethod::Fifo:
+    case ValuationMethod::Lifo: {
+      double toUse = 0;
+      for (const BareLine& l : lines) toUse += l.receipt ? 0 : l.qty;
+      double value = 0, last = 0;
+      const auto walk = [&](const BareLine& l) {
+        if (!l.receipt) return;
+        if (toUse > l.qty) {
+          toUse -= l.qty;
+          return;
+        }
+        last = l.rate * (1 - l.disc * 0.01);
+        value += last * (l.qty - toUse);
+        toUse = 0;
+      };
+      if (method == ValuationMethod::Lifo) std::for_each(lines.rbegin(), lines.rend(), walk);
+      else std::for_each(lines.begin(), lines.end(), walk);
+      return value != 0 && stock != 0 ? value / stock : last;
+    }
+    case ValuationMethod::WeightedAmount: {
+      double amount = 0, qty = 0;
+      bool any = false;
+      for (const BareLine& l : lines)
+        if (l.receipt) amount += l.qty * l.rate, qty += l.qty, any = true;
+      return any ? amount / (qty == 0 ? 1.0 : qty) : 0;
+    }
+    default: return 0;
+  }
+}
+
+double BareValuation(sqlite3* db, ValuationMethod method, const QString& asOn) {
+  std::map<std::string, double> costPrice;
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(bare.handle(), kBareLines, -1, &stmt, nullptr);
+  sqlite3_prepare_v2(db, "select prodid, coalesce(Pr, 0) from Products", -1, &stmt, nullptr);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    costPrice[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower().toStdString()] =
+        sqlite3_column_double(stmt, 1);
+  sqlite3_finalize(stmt);
+
+  double total = 0;
+  std::vector<BareLine> lines;
+  std::string product;
+  const auto value = [&] {
+    double stock = 0;
+    for (const BareLine& l : lines) stock += l.receipt ? l.qty : -l.qty;
+    const auto cost = costPrice.find(product);
+    if (cost != costPrice.end() && std::round(stock * 1000.0) != 0) {
+      double price = BareUnitValue(method, lines, stock);
+      if (price == 0) price = cost->second;
+      total += price * stock;
+    }
+    lines.clear();
+  };
+  sqlite3_prepare_v2(db, kBareLines, -1, &stmt, nullptr);
   const QByteArray date = asOn.toUtf8();
   sqlite3_bind_text(stmt, 1, date.constData(), -1, SQLITE_TRANSIENT);
-  double stock = 0;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    for (int c = 0; c < 9; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-    stock += sqlite3_column_int(stmt, 2) ? sqlite3_column_double(stmt, 3) : -sqlite3_column_double(stmt, 3);
+    const std::string prodid =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower().toStdString();
+    if (prodid != product) {
+      value();
+      product = prodid;
+    }
+    for (int c = 5; c < 8; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    lines.push_back({sqlite3_column_int(stmt, 1) != 0, sqlite3_column_double(stmt, 2), sqlite3_column_double(stmt, 3),
+                     sqlite3_column_double(stmt, 4)});
   }
+  value();
   sqlite3_finalize(stmt);
-  return stock;
+  return total;
 }
 
 void Valuation(benchmark::State& state, ValuationMethod method) {
@@ -67,24 +144,41 @@ void Valuation(benchmark::State& state, ValuationMethod method) {
   const QDate asOn = Company().lastDay;
   // Both sides once before timing, so that both page caches are filled.
   ValueStock(method, asOn, {});
-  BareStock(bare, asOn.toString(Qt::ISODate));
+  BareValuation(bare.handle(), method, asOn.toString(Qt::ISODate));
   bench::VersusBare(
       state,
       [&] {
         if (!ValueStock(method, asOn, {})) state.SkipWithError("the valuation rolled back");
-        return StockTotal("stkval", "qty");
+        return StockTotal("stkval", "amount");
       },
-      [&] { return BareStock(bare, asOn.toString(Qt::ISODate)); }, 0.01);
+      [&] { return BareValuation(bare.handle(), method, asOn.toString(Qt::ISODate)); }, 0.05);
   state.counters["products"] = StockTotal("stkval", "1");
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
   setMessageService(nullptr);
+  if (method == ValuationMethod::Fifo) {
+    gDb.reset();
+    bench::PeakCounters(state, "valuation", "valuation_bare", copy.path);
+  }
 }
-BENCHMARK_CAPTURE(Valuation, Fifo, ValuationMethod::Fifo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Valuation, Lifo, ValuationMethod::Lifo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Valuation, Fifo, ValuationMethod::Fifo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Valuation, Lifo, ValuationMethod::Lifo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Valuation, WeightedAmount, ValuationMethod::WeightedAmount)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
+
+// Each side of the FIFO valuation alone, for its peak memory.
+const bench::PeakSideOf valuationPeak("valuation", [](const QString& path) -> std::function<void()> {
+  gDb = Dclass::open(path);
+  SetMachine(QStringLiteral("BENCH"));
+  return [] { ValueStock(ValuationMethod::Fifo, Company().lastDay, {}); };
+});
+const bench::PeakSideOf valuationBarePeak("valuation_bare", [](const QString& path) -> std::function<void()> {
+  auto bare = std::make_shared<bench::BareDb>(path);
+  return [bare] {
+    benchmark::DoNotOptimize(BareValuation(bare->handle(), ValuationMethod::Fifo, Company().lastDay.toString(Qt::ISODate)));
+  };
+});
 
 // The summary's sums per product, bare: opening before the month, receipts and issues in it.
 const char* const kBareSummary =
@@ -128,7 +222,7 @@ void StockSummaryMonth(benchmark::State& state) {
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
   setMessageService(nullptr);
 }
-BENCHMARK(StockSummaryMonth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StockSummaryMonth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -193,8 +197,65 @@ inline benchmark::Counter RateCounter(const benchmark::State& state, int perIter
   return benchmark::Counter(perIteration * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Peak memory. A side of a benchmark (the program's or the bare one) is run once in a process
+// of its own: the benchmark program started again with ORVESSA_BENCH_PEAK naming the side and
+// ORVESSA_BENCH_PEAK_DB the company file. The side sets itself up (opens the file, builds its
+// screen) and hands back its work; the process runs the work once and prints its peak resident
+// memory (VmHWM) and the resident memory it had before the work, and ends.
+using PeakSide = std::function<std::function<void()>(const QString& company)>;
+inline std::map<std::string, PeakSide>& PeakSides() {
+  static std::map<std::string, PeakSide> sides;
+  return sides;
+}
+// Registers a side under `name` as the program starts: `static bench::PeakSideOf ours("x", ...)`.
+struct PeakSideOf {
+  PeakSideOf(const std::string& name, PeakSide side) { PeakSides()[name] = std::move(side); }
+};
+
+// A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
+inline long StatusKiB(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray prefix = QByteArray(field) + ':';
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
+
+struct Peak {
+  double mib = 0;     // the process's peak resident memory
+  double addedMib = 0;  // what the work added to the memory of the process once set up
+};
+// Runs the side `name` on `company` in a process of its own and reads its peak.
+inline Peak MeasurePeak(const std::string& name, const QString& company) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ORVESSA_BENCH_PEAK"), QString::fromStdString(name));
+  env.insert(QStringLiteral("ORVESSA_BENCH_PEAK_DB"), company);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), {});
+  if (!child.waitForFinished(-1) || child.exitCode() != 0) qFatal("the peak-memory run %s failed", name.c_str());
+  const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+  if (figures.size() != 2) qFatal("the peak-memory run %s printed no figures", name.c_str());
+  return {figures[0].toDouble() / 1024.0, (figures[0].toDouble() - figures[1].toDouble()) / 1024.0};
+}
+// Each side's peak in a process of its own, printed beside each other: "peak_MiB" and
+// "bare_peak_MiB" (the processes' peaks), "added_MiB" and "bare_added_MiB" (what the work
+// added once set up), "peak_x_bare" the ratio of the peaks.
+inline void PeakCounters(benchmark::State& state, const std::string& ours, const std::string& bare,
+                         const QString& company) {
+  const Peak mine = MeasurePeak(ours, company), baseline = MeasurePeak(bare, company);
+  state.counters["peak_MiB"] = mine.mib;
+  state.counters["bare_peak_MiB"] = baseline.mib;
+  state.counters["added_MiB"] = mine.addedMib;
+  state.counters["bare_added_MiB"] = baseline.addedMib;
+  state.counters["peak_x_bare"] = baseline.mib > 0 ? mine.mib / baseline.mib : 0;
+}
+
 // The main() of a benchmark program: widgets need a (by default offscreen) QApplication,
-// data-only benchmarks a QCoreApplication.
+// data-only benchmarks a QCoreApplication. Started to measure one side's peak memory, it runs
+// that side only.
 enum class App { Core, Widgets };
 inline int Run(int argc, char** argv, App kind) {
   std::unique_ptr<QCoreApplication> app;
@@ -203,6 +264,15 @@ inline int Run(int argc, char** argv, App kind) {
     app = std::make_unique<QApplication>(argc, argv);
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  if (const QByteArray side = qgetenv("ORVESSA_BENCH_PEAK"); !side.isEmpty()) {
+    const auto found = PeakSides().find(side.toStdString());
+    if (found == PeakSides().end()) qFatal("no peak-memory side %s", side.constData());
+    const std::function<void()> work = found->second(qEnvironmentVariable("ORVESSA_BENCH_PEAK_DB"));
+    const long before = StatusKiB("VmRSS");
+    work();
+    std::printf("%ld %ld\n", StatusKiB("VmHWM"), before);
+    return 0;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -66,6 +66,14 @@ struct CompanyShape {
     s.purchaseLines = "1223344567";
     return s;
   }
+  // The first of FiveYear's five years alone: the company a report's growth from one year of
+  // history to five is measured against.
+  static CompanyShape OneYear() {
+    CompanyShape s;
+    s.name = QStringLiteral("oneyear");
+    s.days = 365;
+    return s;
+  }
   // A tenth of FiveYear, to try a benchmark out quickly.
   static CompanyShape Small() {
     CompanyShape s;
@@ -79,10 +87,11 @@ struct CompanyShape {
     s.journalsPerDay = 2;
     return s;
   }
-  // The shape ORVESSA_BENCH_SHAPE names ("fiveyear", "fiveyear-large", "small"), else `fallback`.
+  // The shape ORVESSA_BENCH_SHAPE names ("fiveyear", "fiveyear-large", "oneyear", "small"), else
+  // `fallback`.
   static CompanyShape FromEnvironment(const CompanyShape& fallback) {
     const QString wanted = qEnvironmentVariable("ORVESSA_BENCH_SHAPE");
-    for (const CompanyShape& s : {FiveYear(), FiveYearLarge(), Small()})
+    for (const CompanyShape& s : {FiveYear(), FiveYearLarge(), OneYear(), Small()})
       if (s.name == wanted) return s;
     return fallback;
   }
@@ -504,14 +513,17 @@ inline FiveYear Load(const CompanyShape& shape) {
 
 }  // namespace fiveyear_detail
 
-// The generated company of `shape` (by default the one ORVESSA_BENCH_SHAPE names, else
-// FiveYear), made on first use and then taken from the cache.
-inline const FiveYear& FiveYearCompany(const CompanyShape& fallback = CompanyShape::FiveYear()) {
+// The generated company of exactly `shape`, made on first use and then taken from the cache.
+inline const FiveYear& CompanyOfShape(const CompanyShape& shape) {
   static std::map<QString, FiveYear> loaded;
-  const CompanyShape shape = CompanyShape::FromEnvironment(fallback);
   auto it = loaded.find(shape.name);
   if (it == loaded.end()) it = loaded.emplace(shape.name, fiveyear_detail::Load(shape)).first;
   return it->second;
+}
+
+// The generated company of the shape ORVESSA_BENCH_SHAPE names, else of `fallback` (FiveYear).
+inline const FiveYear& FiveYearCompany(const CompanyShape& fallback = CompanyShape::FiveYear()) {
+  return CompanyOfShape(CompanyShape::FromEnvironment(fallback));
 }
 
 }  // namespace bench

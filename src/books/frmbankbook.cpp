@@ -17,6 +17,14 @@ frmbankbook::frmbankbook(QWidget* parent)
             QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   Esc - Exit"));
   Add_menus();
   setWindowTitle(heading());
+  RunWhenShown(this, [this] { proposeBank(); });
+}
+
+void frmbankbook::proposeBank() {
+  if (!accid_.isEmpty() || banks_.empty()) return;
+  const auto named = std::find_if(banks_.begin(), banks_.end(), [this](const ToolEntry& b) { return b.key == pAccid; });
+  const ToolEntry bank = named != banks_.end() ? *named : banks_.front();
+  chooseBank(bank.key, bank.caption);
 }
 
 QString frmbankbook::heading() const { return PeriodCaption(QStringLiteral("Bank Book(") + bankName_ + QStringLiteral(") ")); }

@@ -3,7 +3,8 @@
 // other side of each voucher, with each line's cheque number. Lines whose particulars begin
 // "TDS (" are left out. The opening balance stands in an "OPENING BALANCE" row above the lines
 // whenever the bank has lines before the period, and the balances run on from it. The menu is
-// read again each time the screen becomes active, so a bank added meanwhile is offered.
+// read again each time the screen becomes active, so a bank added meanwhile is offered. The
+// book opens on a bank: the one a drill-down names, else the menu's first.
 #pragma once
 
 #include "books/moneybookscreen.h"
@@ -14,8 +15,7 @@ class frmbankbook : public MoneyBookScreen {
  public:
   explicit frmbankbook(QWidget* parent = nullptr);
 
-  // Set by a screen that drills down into a bank (the balance sheet); the book still waits
-  // for a bank to be chosen from its menu.
+  // Set by a screen that drills down into a bank (the balance sheet): the book opens on it.
   QString pAccid;
 
   // Rebuilds the Option menu from the bank accounts.
@@ -29,6 +29,9 @@ class frmbankbook : public MoneyBookScreen {
   bool event(QEvent* event) override;
 
  private:
+  // As the book opens: the drill-down's bank, else the first of the menu.
+  void proposeBank();
+
   QString bankName_;
   std::vector<ToolEntry> banks_;
 };

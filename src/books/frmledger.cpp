@@ -105,7 +105,7 @@ frmledger::frmledger(const QVariantMap& members, QWidget* parent)
   showMemberAccount(members);
 }
 
-void frmledger::takeMembers(const QVariantMap& members) {
+bool frmledger::takeMembers(const QVariantMap& members) {
   auto take = [&](const char* name, QString& member) {
     const auto it = members.constFind(QString::fromLatin1(name));
     if (it != members.cend()) member = it->toString();
@@ -121,6 +121,13 @@ void frmledger::takeMembers(const QVariantMap& members) {
     const QString own = RepTypeOfAccount(gAccid);
     if (!own.isEmpty()) RepType = own;
   }
+  // The opener's period (the trial balance's, for its drill-down).
+  const QDate from = members.value(QStringLiteral("gStartdate")).toDate();
+  const QDate to = members.value(QStringLiteral("gEnddate")).toDate();
+  if (!from.isValid() || !to.isValid() || from > to) return false;
+  gFromDate = from;
+  gToDate = to;
+  return true;
 }
 
 void frmledger::showMemberAccount(const QVariantMap& members) {
@@ -130,8 +137,9 @@ void frmledger::showMemberAccount(const QVariantMap& members) {
 
 void frmledger::reopen(const QVariantMap& members) {
   const QString before = RepType;
-  takeMembers(members);
+  const bool newPeriod = takeMembers(members);
   if (RepType != before) prepareKind();
+  else if (newPeriod && kind_.known) setWindowTitle(PeriodCaption(kind_.heading));
   showMemberAccount(members);
 }
 

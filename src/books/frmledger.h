@@ -10,7 +10,8 @@
 // Another screen opens the statement of one account with ShowStatementOf, or sets the members
 // below through the screen registry ({"RepType", "GL"}, {"gfrmprvs", ...}); a drill-down that
 // names an account ({"gAccid", ...}, the trial balance's) shows that account's statement in
-// the ledger it belongs to.
+// the ledger it belongs to, and one that names its period ({"gStartdate", date}, {"gEnddate",
+// date}) shows that period instead of the ten days up to today.
 #pragma once
 
 #include <QVariantMap>
@@ -72,7 +73,8 @@ class frmledger : public ReportScreen, public LookupHost, public PartyReportHost
   void toolPressed(const QString& key, const QString& entry) override;
 
  private:
-  void takeMembers(const QVariantMap& members);
+  // Takes the members; true when they named a period, which is then the report period.
+  bool takeMembers(const QVariantMap& members);
   // Shows the account the opener named in gAccid, as a pick does.
   void showMemberAccount(const QVariantMap& members);
   // Captions the screen for RepType, sets the print-all kind and the toolbar, then lists the

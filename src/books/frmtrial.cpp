@@ -172,7 +172,13 @@ void frmtrial::ShowNextForm(const QString& id) {
 }
 
 void frmtrial::openStatement(const QString& accid) {
-  Screens().show(QStringLiteral("frmledger"), {{QStringLiteral("gAccid"), accid}, {QStringLiteral("gfrmprvs"), objectName()}});
+  // The statement covers the trial balance's period, so its closing balance is the figure the
+  // user drilled into.
+  const QDate to = asOnDate();
+  Screens().show(QStringLiteral("frmledger"), {{QStringLiteral("gAccid"), accid},
+                                              {QStringLiteral("gfrmprvs"), objectName()},
+                                              {QStringLiteral("gStartdate"), std::min(gFromDate, to)},
+                                              {QStringLiteral("gEnddate"), to}});
 }
 
 void frmtrial::printTrial() {

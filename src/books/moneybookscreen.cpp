@@ -78,7 +78,7 @@ void MoneyBookScreen::ShowBook() {
   if (!ShowReportQuery(*grid(), query, setup)) return;
   // The bank book shows an opening balance only above lines of the period.
   if (kind_ == BookKind::Bank && openingRow && grid()->dataRowCount() == 1) {
-    grid()->setGridVisible(false);
+    grid()->hideAsEmpty();
     return;
   }
   showBalances(openingRow.has_value());

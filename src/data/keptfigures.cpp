@@ -136,9 +136,43 @@ KeptFigure StockOrphans() {
   return f;
 }
 
+KeptFigure SalesTaxPending() {
+  const auto mark = [](const QString& vno) {
+    return QStringLiteral("insert or ignore into SalesTaxPending (vno) select %1 where %1 is not null;").arg(vno);
+  };
+  const QString both = mark(QStringLiteral("old.vno")) + mark(QStringLiteral("new.vno"));
+  KeptFigure f;
+  f.table = QStringLiteral("SalesTaxPending");
+  f.schema = {
+      QStringLiteral("create table SalesTaxPending (vno INTEGER PRIMARY KEY)"),
+      Trigger(QStringLiteral("sales_tax_bill_added"), QStringLiteral("after insert on salepur"), mark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("sales_tax_bill_removed"), QStringLiteral("after delete on salepur"), mark(QStringLiteral("old.vno"))),
+      Trigger(QStringLiteral("sales_tax_bill_changed"),
+              QStringLiteral("after update of vno, salesamt, salestax, SalesId on salepur"), both),
+      Trigger(QStringLiteral("sales_tax_voucher_added"),
+              QStringLiteral("after insert on masvoucher when substr(new.Vtype, 1, 4) = 'SALE'"
+                             " or substr(new.Vtype, 1, 6) = 'CREDIT'"),
+              mark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("sales_tax_voucher_changed"), QStringLiteral("after update of vno, Vtype on masvoucher"), both),
+      Trigger(QStringLiteral("sales_tax_row_added"), QStringLiteral("after insert on salestax"), mark(QStringLiteral("new.vno"))),
+      Trigger(QStringLiteral("sales_tax_row_removed"), QStringLiteral("after delete on salestax"), mark(QStringLiteral("old.vno"))),
+      Trigger(QStringLiteral("sales_tax_row_changed"), QStringLiteral("after update on salestax"), both),
+  };
+  // A file that had no such table: the sales bills and credit notes whose rows are not already
+  // exactly one per bill header with its figures.
+  f.fill = QStringLiteral(
+      "insert or ignore into SalesTaxPending (vno) select m.vno from masvoucher m"
+      " where (substr(m.Vtype, 1, 4) = 'SALE' or substr(m.Vtype, 1, 6) = 'CREDIT')"
+      " and ((select count(*) from salestax t where t.vno = m.vno) <> (select count(*) from salepur p where p.vno = m.vno)"
+      "  or exists (select 1 from salestax t where t.vno = m.vno and (t.srno is not 1 or not exists ("
+      "   select 1 from salepur p where p.vno = t.vno and p.salesamt is t.amount and p.salestax is t.salestax"
+      "   and p.SalesId is t.salesid collate binary))))");
+  return f;
+}
+
 }  // namespace
 
-std::vector<KeptFigure> KeptFigures() { return {LedgerTotals(), StockOrphans()}; }
+std::vector<KeptFigure> KeptFigures() { return {LedgerTotals(), StockOrphans(), SalesTaxPending()}; }
 
 QString KeptAmountSql(const QString& table) {
   return QStringLiteral("(%1.Carry * 1000000000000.0 + %1.Amount / 1000000.0)").arg(table);

@@ -12,6 +12,11 @@
 // - StockOrphans: the voucher numbers whose stock lines outlived their header, so that stock
 //   sums read the lines from an index and leave those few out without looking up every line's
 //   voucher.
+// - SalesTaxPending: the voucher numbers whose tax rows may differ from those the sales tax
+//   register gives every sales bill and credit note as it opens (one row holding its bill
+//   header's taxable amount, tax and account): a bill header, voucher header or tax row written
+//   since the register last brought them up to date. The register then rewrites those bills'
+//   rows only, instead of every bill's.
 #pragma once
 
 #include <QString>
@@ -24,7 +29,7 @@ struct KeptFigure {
   QString fill;        // fills the empty table from the rows already in the file
 };
 
-// Both kept figures. A new company file runs every schema statement; the open-time upgrade
+// The kept figures. A new company file runs every schema statement; the open-time upgrade
 // makes a missing one and fills it; a bulk load drops the triggers and fills afterwards.
 std::vector<KeptFigure> KeptFigures();
 

@@ -47,18 +47,23 @@ std::vector<Settlement> StoredSettlements(long long vno1, const QString& party) 
   return settlements;
 }
 
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party,
-                     const QString& voucherName) {
+QString AdjustAgain(const QString& voucherName) {
+  return QStringLiteral("Please adjust the ") + voucherName + QStringLiteral(" again.");
+}
+
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again) {
   // Read again under the save's lock: another voucher may have settled the bill since it was
   // listed, and a bill is never settled beyond its amount.
   const double open = OpenAmount(s.billVno, party);
   if (gErrFlag) return false;
   if (Paise(s.amount) > Paise(open)) {
-    const QString billNo =
-        gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno}).toString();
-    MsgBox(QStringLiteral("Bill ") + billNo + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
-               QStringLiteral(" left to settle: another voucher settled it meanwhile. Please adjust the ") +
-               voucherName + QStringLiteral(" again."),
+    const QVariant billNo = gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno});
+    if (gErrFlag) return false;
+    // A bill that is gone was deleted, or modified (saved again under a new number).
+    MsgBox(billNo.isNull() ? kTickedBillGone + again
+                           : QStringLiteral("Bill ") + billNo.toString().trimmed() + QStringLiteral(" has only ") +
+                                 Fmt2(std::max(open, 0.0)) +
+                                 QStringLiteral(" left to settle: another voucher settled it meanwhile. ") + again,
            MsgButtons::Ok, MsgIcon::Information);
     gDb->RefuseSave();
     return false;
@@ -69,9 +74,9 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
 }
 
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& voucherName) {
+                      int& srno, const QString& again) {
   for (const Settlement& s : settlements)
-    if (!WriteSettlement(vno1, ++srno, s, party, voucherName)) return false;
+    if (!WriteSettlement(vno1, ++srno, s, party, again)) return false;
   return true;
 }
 
@@ -174,5 +179,5 @@ void BillSettlement::writeSettlements(long long vno, const QString& party) const
   for (const AdjustBill& bill : bills_)
     if (bill.ticked) inListOrder.push_back({bill.vno, bill.taken});
   int srno = 0;
-  WriteSettlements(vno, inListOrder, party, srno, voucherName_);
+  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_));
 }

@@ -77,16 +77,24 @@ std::vector<Settlement> DecodeSettlements(const QString& vnos, const QString& am
 // party (a receipt of several parties keeps each party's line with its own bills).
 std::vector<Settlement> StoredSettlements(long long vno1, const QString& party = {});
 
+// What a settlement refused inside its save asks of the user: "Please adjust the receipt
+// again." for voucher name "receipt".
+QString AdjustAgain(const QString& voucherName);
+// The refusal of a settlement whose bill no longer exists, before that request.
+inline const QString kTickedBillGone = QStringLiteral(
+    "A bill ticked here was deleted, or saved again under a new number, on another workstation meanwhile. "
+    "Nothing was saved. ");
+
 // Writes one settlement row inside the running save. The bill's balance for `party` is read
 // again first: when it no longer covers `s.amount` (another voucher settled the bill since it
-// was listed) the user is told which bill, the save is refused (Dclass::RefuseSave) and false
-// comes back. `voucherName` is what the message calls the settling voucher ("receipt").
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party,
-                     const QString& voucherName);
+// was listed, or the bill is gone) the user is told which bill, or that a ticked bill is gone,
+// followed by `again` (what to do now: AdjustAgain, or the screen's own words); the save is
+// refused (Dclass::RefuseSave) and false comes back.
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again);
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& voucherName);
+                      int& srno, const QString& again);
 // The serial number of a settlement added later to voucher `vno1`: one more than its highest,
 // 1 when it has none.
 int NextSettlementSrno(long long vno1);

@@ -71,6 +71,7 @@ frmExport::~frmExport() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmExport::buildScreen() {
+  describeByBillNo_ = false;  // the invoice stores only a description the user typed
   QVBoxLayout* layout = startLayout(860, 620);
   layout->addWidget(buildHeader());
   QWidget* details = buildDetails();

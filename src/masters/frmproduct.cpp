@@ -78,10 +78,8 @@ void ProductScreen::buildScreen() {
     toolbarButton(key);
   });
   keys->onOtherKey = [this](int) { changed_ = true; };
-  keys->onKeptEnter = [this](QWidget* control) {
-    if (control == tariff_) leaveTariff();
-  };
-  // Enter that reaches the Save button saves at once.
+  // Enter that reaches the Save button saves at once: from "Tarrif", the last field of the
+  // description, Enter goes to Save (Tab leaves it for the packing or composition tab).
   InstallEnterAsTab(this, [this] { toolbarButton(QStringLiteral("Save")); });
   for (const auto& [index, box] : boxes_) box->installEventFilter(this);
   composition_->removeButton()->installEventFilter(this);
@@ -130,7 +128,6 @@ QWidget* ProductScreen::buildDescriptionTab() {
   addBox(3, QStringLiteral("Weight"));
   tariff_ = addBox(2, QStringLiteral("Tarrif"));
   tariff_->setMaxLength(30);
-  tariff_->setProperty("KeepsEnter", true);  // Enter goes on to the next tab
   for (QWidget* w : {static_cast<QWidget*>(taxLabel_), static_cast<QWidget*>(tax_),
                      static_cast<QWidget*>(cstLabel_), static_cast<QWidget*>(cst_)})
     w->hide();

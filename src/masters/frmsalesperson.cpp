@@ -64,7 +64,7 @@ void PersonMasterScreen::buildScreen() {
   layout->addStretch();
 
   connect(pickList_, &QComboBox::activated, this, &PersonMasterScreen::choose);
-  MasterKeys* keys = WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) {
+  MasterKeys* keys = WatchRecordMasterKeys(this, toolbar_, [this](const QString& key) {
     // F4 counts as an edit of the screen, as every other key does.
     if (key == QLatin1String("Delete") && master_.askOnExit) changed_ = true;
     toolbarButton(key);
@@ -167,6 +167,7 @@ void PersonMasterScreen::save() {
   emptyScreen();
   pickList_->hide();
   mode_ = QStringLiteral("I");
+  boxes_[0]->setFocus();  // the next entry starts with its name
 }
 
 void PersonMasterScreen::closeEvent(QCloseEvent* event) {

@@ -41,8 +41,7 @@ void TermsScreen::buildScreen() {
 
   DropDownOnEntry(kind_);
   connect(kind_, &QComboBox::currentTextChanged, this, &TermsScreen::kindChanged);
-  MasterKeys* keys =
-      WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) { toolbarButton(key); });
+  MasterKeys* keys = WatchRecordMasterKeys(this, toolbar_, [this](const QString& key) { toolbarButton(key); });
   keys->onOtherKey = [this](int) { changed_ = true; };
 }
 

@@ -18,6 +18,11 @@ QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QStr
   return toolbar;
 }
 
+MasterKeys* WatchRecordMasterKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString& key)> onButton) {
+  SaveAtLastField(screen, [onButton] { onButton(QStringLiteral("Save")); });
+  return WatchMasterKeys(screen, toolbar, RecordMasterKeys(), std::move(onButton));
+}
+
 namespace {
 QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
   return MakeTaggedButton(parent, spec.caption, spec.objectName, spec.tag);

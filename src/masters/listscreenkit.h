@@ -27,6 +27,11 @@ std::vector<ToolButtonSpec> RecordMasterButtons(bool withHelp);
 QToolBar* AddRecordMasterToolbar(QWidget* screen, QBoxLayout* layout, const QString& objectName, bool withHelp,
                                  std::function<void(const QString& key)> onButton);
 
+// The keys of a record master whose only Save is its toolbar's: F2 to F5 and Esc run their
+// buttons, Enter moves on, and Enter in the last field runs "Save", as Enter landing on a
+// master's Save button does.
+MasterKeys* WatchRecordMasterKeys(QWidget* screen, QToolBar* toolbar, std::function<void(const QString& key)> onButton);
+
 // A row of two push buttons (Enter presses them) added to `layout`; an empty tag sets none.
 struct ButtonSpec {
   QString caption;

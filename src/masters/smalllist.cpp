@@ -59,7 +59,7 @@ void SmallListScreen::buildScreen() {
   DropDownOnEntry(pickList_);
   DropDownOnEntry(stateBox_);
   connect(pickList_, &QComboBox::activated, this, &SmallListScreen::onPicked);
-  WatchMasterKeys(this, toolbar_, RecordMasterKeys(), [this](const QString& key) { toolbarButton(key); });
+  WatchRecordMasterKeys(this, toolbar_, [this](const QString& key) { toolbarButton(key); });
 }
 
 void SmallListScreen::bindLists() {

@@ -73,6 +73,7 @@ frmPurchasePharma::~frmPurchasePharma() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmPurchasePharma::buildScreen() {
+  describeByBillNo_ = false;  // the purchase and the note store only a description the user typed
   QVBoxLayout* layout = startLayout(900, 640);
   layout->addWidget(buildHeader());
   QWidget* details = buildPurchaseDetails();

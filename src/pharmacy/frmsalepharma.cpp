@@ -60,8 +60,10 @@ frmSalePHARMA::frmSalePHARMA(const PharmaIssueKind& kind, QWidget* parent)
   ShowBack(true);
   EntryMode = gMode.isEmpty() ? QStringLiteral("I") : gMode;
   OpenVno = gSelVno;
-  FillVoucherCombos();
+  // Emptied before the lists are filled, so that the number they propose stays: the note gets
+  // its number on every opening, not only when the focus comes back from another screen.
   ClearCtls(this);
+  FillVoucherCombos();
   applyCompanyOptions();
   Dirty = EntryMode == QLatin1String("M") || EntryMode == QLatin1String("D");
   if (EntryMode == QLatin1String("I")) cmbInvType_->setCurrentIndex(0);
@@ -77,6 +79,7 @@ frmSalePHARMA::~frmSalePHARMA() = default;
 // --- Layout ------------------------------------------------------------------------------
 
 void frmSalePHARMA::buildScreen() {
+  describeByBillNo_ = false;  // the sale and the note store only a description the user typed
   QVBoxLayout* layout = startLayout(1040, 680);
   layout->addWidget(buildHeader());
   QWidget* details = buildDetails();
@@ -255,7 +258,10 @@ void frmSalePHARMA::FillVoucherCombos() {
             QStringLiteral(" order by acname"));
   charges_.fillAccounts();
   FillSalesmanAndBranch(*dbcSalesman_, *dbBranch_);
-  if (EntryMode == QLatin1String("I")) ProposeSeries(VoucherType, txtSale_[0], dbcoSale_, SeriesId);
+  // A number the user typed (or the party's series proposed) stays when the lists are filled
+  // again on a return to the screen.
+  if (EntryMode == QLatin1String("I"))
+    ProposeUntyped(SetSeries(VoucherType), VoucherType, txtSale_[0], dbcoSale_, SeriesId);
 }
 
 void frmSalePHARMA::ClearVoucher() {
@@ -320,10 +326,17 @@ void frmSalePHARMA::PartyPicked(const QString& key) {
   line_.txtprd[5]->setText(NumberText(party.creditLimit));
   Dirty = true;
   if (debitNote()) return;  // a supplier's note keeps the series proposed for it
-  // A registered dealer gets the tax-invoice series, anyone else the retail one.
+  // A registered dealer gets the tax-invoice series, anyone else the retail one. A company that
+  // keeps no series of that class numbers the bill from the type's series instead of leaving
+  // the number blank (which only the save would refuse); without any series the number the
+  // user typed stays.
   const bool registered = party.registered;
-  const int invoiceClass = registered ? 1 : 2;
-  const SeriesProposal series = SetSeries(VoucherType, invoiceClass);
+  int invoiceClass = registered ? 1 : 2;
+  SeriesProposal series = SetSeries(VoucherType, invoiceClass);
+  if (series.count == 0) {
+    invoiceClass = 0;
+    series = SetSeries(VoucherType);
+  }
   if (series.count == 1) {
     SeriesId = series.serId;
     txtSale_[0]->setText(series.number);
@@ -332,9 +345,6 @@ void frmSalePHARMA::PartyPicked(const QString& key) {
     dbcoSale_->setListField(QStringLiteral("vchrno"));
     dbcoSale_->setBoundColumn(QStringLiteral("ser_id"));
     dbcoSale_->setVisible(true);
-  } else if (series.clear) {
-    SeriesId.clear();
-    txtSale_[0]->clear();
   }
   cmbInvType_->setCurrentIndex(registered ? 0 : 1);
 }
@@ -392,11 +402,16 @@ void frmSalePHARMA::openBatchPicker() {
   }
   batchPicker_->Prodid = prodid;
   batchPicker_->OldVno = OpenVno;
+  lineBatch_ = {lblBatch_->text().trimmed(), lblBatch_->property("Rate")};
   batchPicker_->show();
 }
 
 void frmSalePHARMA::BatchDetails() {
   const QVariant rate = lblBatch_->property("Rate");
+  // The batch the line already had, chosen again (Enter through "Batch#"): the quantity and
+  // rate typed for it stay.
+  if (!lineBatch_.first.isEmpty() && lblBatch_->text().trimmed() == lineBatch_.first && rate == lineBatch_.second)
+    return NextCtl(cmdBatch_, this);
   const std::optional<BatchProposal> b =
       ChosenBatch(lookupTag(QStringLiteral("lblProd")), lblBatch_->text().trimmed(),
                   rate.isValid() ? std::optional<double>(rate.toDouble()) : std::nullopt);

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <utility>
 
 #include "pharmacy/core/pharmasale.h"
 #include "pharmacy/frmbatch.h"
@@ -93,6 +95,7 @@ class frmSalePHARMA : public BillScreen {
   QString discountBase_;   // the line's discount-base mark, never shown
   ChallanImportPanel* importPanel_ = nullptr;
   QPointer<FrmBatch> batchPicker_;
+  std::pair<QString, QVariant> lineBatch_;  // the line's batch (number, rate) as the picker opened
   bool activated_ = false;
   voucherkit::BasicLineEditor<PharmaLineRow> lineEdit_{line_, ScreenTrnNo, ReelWeight, filling_};
 };

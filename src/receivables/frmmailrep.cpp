@@ -90,7 +90,9 @@ frmMailRep::frmMailRep(const QVariantMap&, QWidget* parent)
   list_->setHeaderLabels({QStringLiteral("Party"), QStringLiteral("Address"), QStringLiteral("Phone No."),
                           QStringLiteral("Mobile No."), QStringLiteral("Contact Person"), QStringLiteral("Adr2"),
                           QStringLiteral("Adr3")});
-  list_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  // Each column as wide as what it holds (names and addresses whole); the list scrolls sideways
+  // when they need more than the screen has.
+  list_->header()->setStretchLastSection(true);
   body()->addWidget(list_, 1);
 
   connect(partyBox_, &DataCombo::boundTextChanged, this, [this](const QString& key) {
@@ -154,6 +156,7 @@ void frmMailRep::ShowMailParties() {
   }
   const bool any = list_->topLevelItemCount() > 0;
   list_->setVisible(any);
+  for (int c = kName; c <= kAdr3; ++c) list_->resizeColumnToContents(c);
   caption_->setText(any ? QStringLiteral("Party") : QStringLiteral("No Party Exists"));
 }
 

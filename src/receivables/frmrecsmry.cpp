@@ -214,10 +214,12 @@ bool frmRecSmry::BalCalc(const QString& party) {
   options.party = party;
   options.branch = BranchFilter();
   const ReportRows rows(kTempProd, trnno_);
-  // Read, set against each other and written back as one transaction: another workstation's
-  // save cannot fall between what settled a bill and what is on account.
+  // The customers' lines are read by one statement, so another workstation's save cannot fall
+  // between what settled a bill and what is on account; the rows are then written in one
+  // transaction, which holds the write lock for the writing only.
+  const std::vector<AgeingLine> lines = SettlementAgeing(options);
   if (!RefillReportRows({rows}, [&] {
-        for (const AgeingLine& line : SettlementAgeing(options)) {
+        for (const AgeingLine& line : lines) {
           int bucket = 0;
           for (int i = 0; i < 5; ++i)
             if (line.day[i] != 0) bucket = i + 1;

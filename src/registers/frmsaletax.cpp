@@ -93,14 +93,13 @@ RegisterClass frmSaleTax::registerClass() const {
 void frmSaleTax::ShowSummary() {
   setWindowTitle(kCaption + QString(16, QLatin1Char(' ')) + QStringLiteral("From ") + ShowDate(gFromDate) +
                  QStringLiteral(" To ") + ShowDate(gToDate));
-  const bool filled = RefillReportRows({ReportRows(QStringLiteral("Tempsummary"))},
-                                       [] { WriteTaxSummaryRows(gFromDate, gToDate, BranchFilter()); });
-  if (!filled) return;
+  // The grid reads the figures straight from the bills; the print writes them into this
+  // workstation's Tempsummary rows as it prints (a show needs no write transaction).
   GridSetup setup;
   setup.visibleRows = 15;
   setup.totals = {2, 3};
   setup.pictures = {{2, QStringLiteral("#0.00")}, {3, QStringLiteral("#0.00")}};
-  ShowReportQuery(*grid(), TaxSummaryQuery(), setup);
+  ShowReportQuery(*grid(), TaxSummaryQuery(gFromDate, gToDate, BranchFilter()), setup);
 }
 
 void frmSaleTax::PrintRegister() {

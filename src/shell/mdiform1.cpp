@@ -90,18 +90,23 @@ void MDIForm1::buildBackdrop() {
   workspace_->viewport()->installEventFilter(this);
   workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ScreenAccessKeysFirst(workspace_);  // a screen's "&Remove" before the menu bar's "&Reports"
 
   picture2_ = new QFrame(this);
   picture2_->setObjectName(QStringLiteral("Picture2"));
   picture2_->setFrameShape(QFrame::StyledPanel);
   picture2_->setStyleSheet(QStringLiteral(
       "#Picture2 { background: #e9eef3; border-top: 1px solid #b8c4cf; }"
-      "#Label1 { color: #1f3347; font-weight: bold; padding: 3px 8px; }"));
+      "#Label1 { color: #1f3347; font-weight: bold; padding: 3px 8px; }"
+      "#SavedNote { color: #1d6b35; font-weight: bold; padding: 3px 8px; }"));
   label1_ = new QLabel(QStringLiteral(" "), picture2_);
   label1_->setObjectName(QStringLiteral("Label1"));
   auto* strip = new QHBoxLayout(picture2_);
   strip->setContentsMargins(0, 0, 0, 0);
-  strip->addWidget(label1_);
+  strip->addWidget(label1_, 1);
+  note_ = new QLabel(picture2_);
+  note_->setObjectName(QStringLiteral("SavedNote"));
+  strip->addWidget(note_);
 
   auto* centre = new QWidget(this);
   auto* column = new QVBoxLayout(centre);
@@ -114,6 +119,7 @@ void MDIForm1::buildBackdrop() {
   connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     QWidget* screen = FramedScreen(sub);
     if (!screen) return;
+    if (screen != noteScreen_) note_->clear();
     const QVariant hints = screen->property("KeyHints");
     if (hints.isValid()) SetKeyHintText(hints.toString());
     // A screen inside the workspace is told it became the active screen, as a window of its
@@ -274,6 +280,9 @@ void MDIForm1::showHosted(QWidget* screen) {
   // Tied to the label, so a screen that goes down with the main window writes nowhere.
   connect(screen, &QObject::destroyed, label1_,
           [label = label1_] { label->setText(QStringLiteral(" ")); });
+  connect(screen, &QObject::destroyed, note_, [this, screen] {
+    if (!noteScreen_ || noteScreen_ == screen) note_->clear();
+  });
   // A screen closes through CloseScreen, which takes its frame along; should one ever go by
   // itself, its empty frame follows it once the screen is gone.
   connect(screen, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
@@ -358,6 +367,10 @@ void MDIForm1::ShowBack(bool show) {
 void MDIForm1::SetKeyHintText(const QString& text) { label1_->setText(text); }
 QString MDIForm1::KeyHintText() const { return label1_->text(); }
 void MDIForm1::ShowStatus(const QString&, int) {}
+void MDIForm1::SetNoteText(const QString& text) {
+  noteScreen_ = FramedScreen(workspace_->activeSubWindow());
+  note_->setText(text);
+}
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once: nothing is asked or saved.

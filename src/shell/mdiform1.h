@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "data/trade.h"
@@ -49,6 +50,7 @@ class MDIForm1 : public QMainWindow, public MainFrame {
   void ShowBack(bool show) override;
   void SetKeyHintText(const QString& text) override;
   QString KeyHintText() const override;
+  void SetNoteText(const QString& text) override;
   void ShowStatus(const QString& text, int state) override;
 
   // Opens what a menu entry or toolbar button opens: sets the members (also on an open
@@ -87,6 +89,8 @@ class MDIForm1 : public QMainWindow, public MainFrame {
   QToolBar* toolbar_ = nullptr;
   QFrame* picture2_ = nullptr;  // the backdrop strip
   QLabel* label1_ = nullptr;    // the key-hint line
+  QLabel* note_ = nullptr;      // what the last save stored, beside it
+  QPointer<QWidget> noteScreen_;  // the screen that saved it
   QHash<QString, QAction*> entries_;  // by entry name
   QHash<QString, QMenu*> menus_;      // by array name
   QHash<QString, QAction*> tools_;    // by key

@@ -1,7 +1,10 @@
 // Lists and grids over rows in memory; see buffergrid.h.
 #include "ui/buffergrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -12,10 +15,14 @@
 namespace {
 class DropDownFilter : public QObject {
  public:
-  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo), list_(combo->view()) {
+    combo->installEventFilter(this);
+    list_->installEventFilter(this);
+  }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_) return tabOutOfList(event);
     if (event->type() != QEvent::FocusIn) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
@@ -26,11 +33,27 @@ class DropDownFilter : public QObject {
   }
 
  private:
+  // Tab (or Shift+Tab) in the dropped-down list takes the entry it shows, as Enter does, and
+  // moves on to the next (or the previous) field: the list that dropped down on entry never
+  // holds the keyboard there.
+  bool tabOutOfList(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    QKeyEvent take(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list_, &take);  // the list's own Enter: activated
+    combo_->hidePopup();
+    QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(combo_, &move);
+    return true;
+  }
+
   QComboBox* combo_;
+  QAbstractItemView* list_;  // the combo's drop-down list
 };
 }  // namespace
 
-void DropDownOnEntry(QComboBox* combo) { combo->installEventFilter(new DropDownFilter(combo)); }
+void DropDownOnEntry(QComboBox* combo) { new DropDownFilter(combo); }
 
 void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
   const QSignalBlocker quiet(combo);

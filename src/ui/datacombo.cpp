@@ -42,11 +42,13 @@ QVariant DataCombo::rowValue(int row, const QString& name) const {
 }
 
 void DataCombo::setListField(const QString& name) {
+  if (name == listField_) return;  // the list already shows it
   listField_ = name;
   rebuild();
 }
 
 void DataCombo::setBoundColumn(const QString& name) {
+  if (name == boundColumn_) return;
   boundColumn_ = name;
   rebuild();
 }
@@ -98,9 +100,13 @@ void DataCombo::rebuild() {
   {
     const QSignalBlocker block(this);
     clear();
+    // All entries at once: a list of thousands of parties is one insertion, not thousands.
     const int shown = column(listField_, 0);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(rows_.size()));
     for (const QVariantList& row : rows_)
-      addItem(shown >= 0 && shown < row.size() ? row.at(shown).toString() : QString());
+      items << (shown >= 0 && shown < row.size() ? row.at(shown).toString() : QString());
+    addItems(items);
     setCurrentIndex(-1);
     setEditText(QString());
   }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -69,6 +70,7 @@ ReportScreen::ReportScreen(const QString& formName, const QString& caption, QWid
   setAttribute(Qt::WA_DeleteOnClose);
   grid_->setObjectName(QStringLiteral("ReportView"));
   grid_->setGridVisible(false);
+  grid_->setNoRowsNote(QStringLiteral("No Record Found"));
   mailBox_->setObjectName(QStringLiteral("txtMail"));
   mailBox_->hide();
   connect(mailBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -144,7 +146,30 @@ void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry
   keys_.push_back({key, toolKey, entry, rule});
 }
 
-void ReportScreen::setKeyList(const QString& text) { SetKeyHints(this, text); }
+void ReportScreen::setKeyList(const QString& text) {
+  keyListGiven_ = true;
+  SetKeyHints(this, text);
+}
+
+QString ReportScreen::boundKeyList() const {
+  QStringList parts;
+  for (const KeyBinding& binding : keys_) {
+    const QAction* button = tool(binding.tool);
+    if (!button) continue;
+    const QAction* item = binding.entry.isEmpty() ? button : toolEntry(binding.tool, binding.entry);
+    QString name = item ? item->text() : QString();
+    name = name.remove(u'&').trimmed();
+    if (name.isEmpty() && item) name = item->toolTip().remove(u'&').trimmed();
+    if (name.isEmpty()) continue;
+    const QString key = binding.key == Qt::Key_PageUp     ? QStringLiteral("PageUp")
+                        : binding.key == Qt::Key_PageDown ? QStringLiteral("PageDown")
+                                                          : QKeySequence(binding.key).toString();
+    const QString part = key + QStringLiteral(" - ") + name;
+    if (!parts.contains(part)) parts << part;
+  }
+  parts << QStringLiteral("Esc - Exit");
+  return parts.join(QStringLiteral("   "));
+}
 
 void ReportScreen::setPeriodReportTools(const Tool& first) {
   setTools({first,
@@ -201,8 +226,10 @@ bool ReportScreen::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (QMdiSubWindow* frame = ScreenFrame(this); frame && frame->isMinimized()) frame->showNormal();
+      ShowBack(true);  // the keys stand in the line under the workspace
       break;
     case QEvent::Show:
+      if (!keyListGiven_) SetKeyHints(this, boundKeyList());
       if (!focusWidget()) setFocus();
       break;
     case QEvent::Close:

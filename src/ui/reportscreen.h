@@ -4,9 +4,12 @@
 //   "Print"), whose presses reach the screen as toolPressed(key, entry);
 // - function keys that stand for buttons or entries, seen before any control of the screen
 //   sees them, each acting only while its button is enabled; Esc closes the screen;
-// - the key list in the main window's status line whenever the screen is active;
+// - the key list in the main window's status line whenever the screen is active: the list
+//   the screen gives (setKeyList), or else one made of its bound keys and Esc; the line is
+//   shown whenever a report screen is active, also for a screen that hid the backdrop;
 // - the report grid ("ReportView"), filled by ShowReportQuery / ShowReportRows with the
-//   hourglass up: the query runs once, and a query that finds nothing hides the grid;
+//   hourglass up: the query runs once, and a query that finds nothing hides the grid and says
+//   "No Record Found" in its place;
 // - the hidden e-mail box ("txtMail") that enables the "MAIL" button while it holds an address
 //   (an "@" and a "."); Mail prints exactly as Print does;
 // - the period and branch dialogs behind the "DATE" and "BRANCH" buttons.
@@ -88,7 +91,8 @@ class ReportScreen : public QWidget {
   // A key of a two-state button switches the button over, as a click does.
   enum class KeyRule { WhileEnabled, Always };
   void bindKey(int key, const QString& tool, const QString& entry = {}, KeyRule rule = KeyRule::WhileEnabled);
-  // The key list shown in the status line while the screen is active.
+  // The key list shown in the status line while the screen is active. A screen that gives
+  // none shows its bound keys, each named by its button or entry, and Esc.
   void setKeyList(const QString& text);
   // Places the screen at the workspace's top left at its design size.
   void placeAtTopLeft(int widthTwips, int heightTwips);
@@ -114,10 +118,13 @@ class ReportScreen : public QWidget {
     KeyRule rule;
   };
   bool runKey(int key);
+  // "F2 - Date   F3 - Print   Esc - Exit", from the bound keys.
+  QString boundKeyList() const;
 
   QToolBar* toolbar_ = nullptr;
   QVBoxLayout* body_;
   ReportView* grid_;
   QLineEdit* mailBox_;
   std::vector<KeyBinding> keys_;
+  bool keyListGiven_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -226,6 +227,11 @@ ReportView::ReportView(QWidget* parent)
   tip_->setFocusPolicy(Qt::NoFocus);
   tip_->installEventFilter(this);
   tip_->hide();
+
+  noRowsNote_ = new QLabel(this);
+  noRowsNote_->setObjectName(QStringLiteral("lblNoRows"));
+  noRowsNote_->setMargin(6);
+  noRowsNote_->hide();
   setFocusProxy(grid_);
 }
 
@@ -242,6 +248,8 @@ void ReportView::setConnectionString(const QString& connection) {
 }
 
 void ReportView::Refresh() {
+  queried_ = true;
+  shownEmpty_ = false;
   grid_->setUpdatesEnabled(true);
   ClearRowHighlight();
   hidden_.assign(1, 0);
@@ -269,6 +277,8 @@ void ReportView::Refresh() {
 }
 
 void ReportView::setRecordset(const Recordset& rs) {
+  queried_ = true;
+  shownEmpty_ = false;
   recordset_ = rs;
   givenRecordset_ = true;
   columnInfo_ = describeColumns();
@@ -568,6 +578,27 @@ void ReportView::setGridVisible(bool visible) {
   grid_->setVisible(visible);
   strip_->setVisible(visible && !totals_.empty());
   if (!visible) tip_->hide();
+  showNoRowsNote();
+}
+
+void ReportView::setNoRowsNote(const QString& text) {
+  noRowsNote_->setText(text);
+  noRowsNote_->adjustSize();
+  showNoRowsNote();
+}
+
+bool ReportView::noRowsNoteShown() const { return !noRowsNote_->isHidden(); }
+
+void ReportView::hideAsEmpty() {
+  shownEmpty_ = true;
+  setGridVisible(false);
+}
+
+void ReportView::showNoRowsNote() {
+  const bool show =
+      !gridVisible_ && queried_ && (shownEmpty_ || model_->recordCount() == 0) && !noRowsNote_->text().isEmpty();
+  noRowsNote_->setVisible(show);
+  if (show) noRowsNote_->raise();
 }
 
 bool ReportView::gridShown() const { return gridVisible_ && !isHidden(); }
@@ -651,6 +682,7 @@ void ReportView::Rebind() {
   ShowTotals();
   mergeRuns();
   gridVisible_ = true;
+  showNoRowsNote();
   grid_->show();
   const int extra = totals_.empty() ? 70 : 1000;
   resize(twipsToPx(gridWidthTwips_ + 300), grid_->height() + twipsToPx(extra));
@@ -662,6 +694,7 @@ void ReportView::Rebind() {
 }
 
 void ReportView::LayoutGrid() {
+  totalTexts_.clear();
   if (model_->recordCount() == 0) return;
   const int cols = COLS();
   widths_[0] = 0;
@@ -678,6 +711,9 @@ void ReportView::LayoutGrid() {
     if (c >= 0 && c < cols) widths_[c] = 0;
   for (int c = 0; c < cols; ++c)
     if (explicitWidths_[c] > 0) widths_[c] = explicitWidths_[c];
+  for (int c : totals_) totalTexts_.push_back(sumText(c));
+  for (int c = 1; c < cols; ++c)
+    if (widths_[c] > 0) widths_[c] = std::max(widths_[c], wholeCellsWidth(c));
   for (int c = 0; c < cols; ++c) {
     grid_->setColumnHidden(c, widths_[c] == 0);
     if (widths_[c] > 0) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
@@ -757,14 +793,73 @@ void ReportView::ShowTotals() {
 }
 
 void ReportView::SumTotalColumns() {
-  const int decimals = decimals_ >= 0 && decimals_ <= 2 ? decimals_ : 3;
   for (size_t i = 0; i < totals_.size(); ++i) {
     const int c = totals_[i];
     model_->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    double sum = 0;
-    for (int r = 1; r <= model_->recordCount(); ++r) sum += Val(model_->text(r, c));
-    totalBoxes_[i + 1]->setText(FormatFixed(sum, decimals));
+    totalBoxes_[i + 1]->setText(totalTexts_.size() == totals_.size() ? totalTexts_[i] : sumText(c));
   }
+}
+
+QString ReportView::totalShown(double total) const {
+  return FormatFixed(total, decimals_ >= 0 && decimals_ <= 2 ? decimals_ : 3);
+}
+
+QString ReportView::sumText(int column) const {
+  double sum = 0;
+  for (int r = 1; r <= model_->recordCount(); ++r) sum += Val(model_->text(r, column));
+  return totalShown(sum);
+}
+
+// A cell a reader must see whole: a date, a time or a figure, possibly marked "Cr" or "Dr".
+// A cell of dashes or blanks says nothing either way.
+namespace {
+enum class CellShape { Nothing, Whole, Other };
+CellShape ShapeOf(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  if (end >= 2) {
+    const QString mark = text.mid(end - 2, 2).toUpper();
+    if (mark == u"CR" || mark == u"DR") end -= 2;
+  }
+  bool digit = false;
+  for (qsizetype i = 0; i < end; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9') digit = true;
+    else if (c != u'.' && c != u',' && c != u'-' && c != u'/' && c != u':' && c != u' ') return CellShape::Other;
+  }
+  return digit ? CellShape::Whole : CellShape::Nothing;
+}
+}  // namespace
+
+int ReportView::wholeCellsWidth(int column) const {
+  const int rows = model_->recordCount();
+  bool whole = false;
+  for (int r = 1; r <= std::min(rows, kSampleRows); ++r) {
+    const CellShape shape = ShapeOf(model_->text(r, column));
+    if (shape == CellShape::Other) return 0;
+    if (shape == CellShape::Whole) whole = true;
+  }
+  if (!whole) return 0;
+  // The longest texts are the widest: figures and dates are written in digits of one width.
+  qsizetype longest = 0;
+  for (int r = 1; r <= rows; ++r) longest = std::max(longest, model_->text(r, column).size());
+  const QFontMetrics metrics = grid_->fontMetrics();
+  int px = 0;
+  for (int r = 1, measured = 0; r <= rows && measured < 20; ++r) {
+    const QString text = model_->text(r, column);
+    if (text.size() != longest) continue;
+    px = std::max(px, metrics.horizontalAdvance(text));
+    ++measured;
+  }
+  const auto total = std::find(totals_.begin(), totals_.end(), column);
+  if (total != totals_.end()) {
+    const size_t i = static_cast<size_t>(total - totals_.begin());
+    const QString sum = totalTexts_.size() == totals_.size() ? totalTexts_[i] : sumText(column);
+    px = std::max(px, metrics.horizontalAdvance(sum));
+  }
+  // The cell's text margins on both sides and the grid line.
+  const int margin = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
+  return pxToTwips(px + 2 * margin + 3);
 }
 
 // The strip sits under the grid, clear of the vertical scroll bar.
@@ -798,8 +893,9 @@ double ReportView::ColumnTotal(int column) const {
 }
 
 void ReportView::setColumnTotal(int column, double value) {
+  // Shown as the totals the grid adds up itself ("700.00", not "700").
   const int i = GetTextBoxNo(column);
-  if (i > 0 && i < static_cast<int>(totalBoxes_.size())) totalBoxes_[i]->setText(plainNumber(value));
+  if (i > 0 && i < static_cast<int>(totalBoxes_.size())) totalBoxes_[i]->setText(totalShown(value));
 }
 
 void ReportView::setColumnTotalText(int column, const QString& text) {

@@ -7,8 +7,10 @@
 //
 // Numbering is the grid's: row 0 is the heading row, rows 1.. the records; column 0 is an
 // empty leading column of width 0, columns 1.. the query's fields. Widths are in twips
-// (1440 to the inch). The GridRows reading interface uses the same numbering: cellText(r, c)
-// is TextMatrix(r, c) for data rows 1..dataRowCount() and columns 1..columnCount() - 1.
+// (1440 to the inch). A column of dates or figures is never narrower than its widest cell or
+// total, whatever width it was given: a date or an amount is never cut. The GridRows reading
+// interface uses the same numbering: cellText(r, c) is TextMatrix(r, c) for data rows
+// 1..dataRowCount() and columns 1..columnCount() - 1.
 #pragma once
 
 #include <QColor>
@@ -145,6 +147,14 @@ class ReportView : public QWidget, public GridRows {
   // The grid together with its totals strip.
   bool Visible() const { return gridVisible_; }
   void setGridVisible(bool visible);
+  // A word shown in the grid's place while the grid is hidden because its last query found no
+  // row ("No Record Found"); empty (the default) shows nothing.
+  void setNoRowsNote(const QString& text);
+  // Whether that word is showing.
+  bool noRowsNoteShown() const;
+  // Hides the grid as having nothing to show although it read rows (a book whose only row is
+  // its opening balance): the word shows until the next query.
+  void hideAsEmpty();
   int SelectionMode() const { return selectionMode_; }
   void setSelectionMode(int mode) { selectionMode_ = mode; }
   bool FocusRect() const { return focusRect_; }
@@ -185,6 +195,7 @@ class ReportView : public QWidget, public GridRows {
 
   // --- totals strip
   double ColumnTotal(int column) const;
+  // A total the host worked out, shown with the grid's decimals as the totals it adds up.
   void setColumnTotal(int column, double value);
   // A total the host worked out itself, shown as it is given ("1265.00").
   void setColumnTotalText(int column, const QString& text);
@@ -227,6 +238,13 @@ class ReportView : public QWidget, public GridRows {
   void sortByColumn(int column);
   void restoreHighlight();
   void mergeRuns();
+  // The width in twips the widest cell (or the total) of a column of dates or figures needs;
+  // 0 for a column of other text.
+  int wholeCellsWidth(int column) const;
+  // A column's total as the totals strip shows it (Decimal_Places).
+  QString sumText(int column) const;
+  QString totalShown(double total) const;
+  void showNoRowsNote();
   int GetRowNumber(const QPoint& viewportPos) const;
   int GetColNumber(const QPoint& viewportPos) const;
   int GetTextBoxNo(int column) const;
@@ -248,6 +266,9 @@ class ReportView : public QWidget, public GridRows {
   QLabel* totalLabel_;
   std::vector<QLineEdit*> totalBoxes_;  // [0] is the template box
   QLineEdit* tip_;
+  QLabel* noRowsNote_;
+  bool queried_ = false;  // a query (or given rows) was read since the grid was made
+  bool shownEmpty_ = false;  // hideAsEmpty since the last query
 
   std::unique_ptr<Dclass> source_;
   QString connectionString_;
@@ -260,6 +281,7 @@ class ReportView : public QWidget, public GridRows {
 
   std::vector<int> hidden_{0};
   std::vector<int> totals_;
+  std::vector<QString> totalTexts_;  // the totals' texts, by position in totals_ (Rebind)
   std::vector<int> explicitWidths_;  // twips per grid column, 0 = automatic
   std::vector<int> widths_;          // laid-out twips per grid column
   std::vector<ColumnKind> kinds_;

@@ -2,6 +2,7 @@
 // scrolls when the workspace is smaller than the screen needs, sized to what the screen asks
 // and never below what its controls need while the workspace has the room, placed wholly
 // inside the workspace, and growing when the screen needs more room later (a panel opened).
+// The screen that has the keys answers its own Alt+letter access keys before the menu bar.
 #pragma once
 
 class QMdiArea;
@@ -20,3 +21,11 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen);
 // workspace). A frame made without FrameScreen holds its widget directly.
 QWidget* FramedScreen(const QMdiSubWindow* frame);
 QMdiSubWindow* ScreenFrame(const QWidget* screen);
+
+// While a screen of `workspace` has the focus, an Alt+letter that one of its own controls
+// shows as its access key ("&Remove") goes to that control, not to the main window's menu
+// bar ("&Reports"), nor to a control of another screen behind it: a button is pressed, a
+// label's field, a box's first field or a tab's page takes the focus. When several of the
+// screen's controls share the letter, each press moves the focus to the next of them. Other
+// Alt+letters reach the menu bar as before. Owned by the workspace.
+void ScreenAccessKeysFirst(QMdiArea* workspace);

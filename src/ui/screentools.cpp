@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 #include "data/dclass.h"
@@ -58,6 +59,11 @@ void ShowBack(bool show) {
 
 void ShowStatus(const QString& text, int state) {
   if (MainFrame* frame = CurrentMainFrame()) frame->ShowStatus(text, state);
+}
+
+void ShowSavedNote(const QString& voucher, long long number) {
+  if (MainFrame* frame = CurrentMainFrame())
+    frame->SetNoteText(QStringLiteral("%1 No. %2 saved").arg(voucher).arg(number));
 }
 
 void SetKeyHints(QWidget* screen, const QString& text) {
@@ -301,25 +307,48 @@ QWidget* fieldOf(QWidget* w, QWidget* screen) {
 }
 }  // namespace
 
+namespace {
+// Where Enter goes from `from`: the next field of the screen's tab order that can take the
+// focus, or one on a page Enter opens (with that page). The field's own parts (an editable
+// list's or a date picker's editor) are the field itself.
+struct NextStop {
+  QWidget* field = nullptr;
+  ClosedPage page;
+};
+NextStop nextStop(QWidget* from, QWidget* screen) {
+  for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+    if (!screen->isAncestorOf(next) || from->isAncestorOf(next)) continue;
+    if (canTakeFocus(next, screen)) return {next, {}};
+    if (const ClosedPage page = closedPageOf(next, screen); page.tabs) return {next, page};
+  }
+  return {};
+}
+
+// True when Enter in `control` would come round to the start of the screen's tab order (or
+// stay where it is): `control` is the screen's last field.
+bool comesRound(QWidget* control, QWidget* screen) {
+  QWidget* from = fieldOf(control, screen);
+  const NextStop stop = nextStop(from, screen);
+  if (!stop.field) return true;
+  // The screen's fields in tab order, from the screen itself round to it again.
+  for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+    if (w == stop.field) return true;  // met before `from`: the walk went round
+    if (w == from) return false;
+  }
+  return false;
+}
+}  // namespace
+
 void NextCtl(QWidget* control, QWidget* screen) {
   if (!control || !screen) return;
   QWidget* from = fieldOf(control, screen);
-  QWidget* next = from->nextInFocusChain();
-  ClosedPage page;
-  // The field's own parts (an editable list's or a date picker's editor) are the field itself.
-  while (next && next != from) {
-    if (screen->isAncestorOf(next) && !from->isAncestorOf(next)) {
-      if (canTakeFocus(next, screen)) break;
-      page = closedPageOf(next, screen);
-      if (page.tabs) break;
-    }
-    next = next->nextInFocusChain();
-  }
-  if (!next || next == from) return;
-  if (page.tabs) {
-    page.tabs->setCurrentIndex(page.index);
+  const NextStop stop = nextStop(from, screen);
+  QWidget* next = stop.field;
+  if (!next) return;
+  if (stop.page.tabs) {
+    stop.page.tabs->setCurrentIndex(stop.page.index);
     // The screen refused the page, and has put the focus where it wants it.
-    if (page.tabs->currentIndex() != page.index || !canTakeFocus(next, screen)) {
+    if (stop.page.tabs->currentIndex() != stop.page.index || !canTakeFocus(next, screen)) {
       gAtSave = false;
       return;
     }
@@ -351,13 +380,17 @@ int EnterKey(QWidget* control, int key, QWidget* screen) {
 
 namespace {
 // Watches the key presses of one screen's fields (installed on the application, so it sees
-// a key before the field acts on it) and moves on Enter.
+// a key before the field acts on it) and moves on Enter. One per screen.
 class EnterAsTabFilter : public QObject {
  public:
-  EnterAsTabFilter(QWidget* screen, std::function<void()> atSave)
-      : QObject(screen), screen_(screen), atSave_(std::move(atSave)) {
-    qApp->installEventFilter(this);
+  explicit EnterAsTabFilter(QWidget* screen) : QObject(screen), screen_(screen) { qApp->installEventFilter(this); }
+  static EnterAsTabFilter* of(QWidget* screen) {
+    for (QObject* child : screen->children())
+      if (auto* filter = dynamic_cast<EnterAsTabFilter*>(child)) return filter;
+    return new EnterAsTabFilter(screen);  // owned by the screen
   }
+  std::function<void()> atSave;       // Enter has landed on "Save"
+  std::function<void()> atLastField;  // Enter in the screen's last field
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -381,8 +414,13 @@ class EnterAsTabFilter : public QObject {
       button->click();
       return true;
     }
+    if (atLastField && comesRound(field, screen_)) {
+      gAtSave = false;
+      atLastField();
+      return true;
+    }
     EnterKey(field, key->key(), screen_);
-    if (gAtSave && atSave_) atSave_();
+    if (gAtSave && atSave) atSave();
     return true;
   }
 
@@ -399,7 +437,6 @@ class EnterAsTabFilter : public QObject {
   }
 
   QPointer<QWidget> screen_;
-  std::function<void()> atSave_;
 };
 }  // namespace
 
@@ -465,7 +502,13 @@ void MovesOnWithEnter(QAbstractItemView* list) {
 }
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {
-  if (screen) new EnterAsTabFilter(screen, std::move(atSave));  // owned by the screen
+  if (!screen) return;
+  EnterAsTabFilter* filter = EnterAsTabFilter::of(screen);
+  if (atSave) filter->atSave = std::move(atSave);
+}
+
+void SaveAtLastField(QWidget* screen, std::function<void()> save) {
+  if (screen) EnterAsTabFilter::of(screen)->atLastField = std::move(save);
 }
 
 // --- Panels -------------------------------------------------------------------------------
@@ -526,6 +569,13 @@ void FitGridColumns(QTableView* grid, int rows, int stretch) {
   const int frame = 2 * grid->frameWidth();
   grid->setMinimumWidth(width + frame + grid->verticalScrollBar()->sizeHint().width());
   grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
+}
+
+void FitListColumns(QTreeView* list) {
+  int width = 0;
+  for (int c = 0; c < list->header()->count(); ++c)
+    if (!list->isColumnHidden(c)) width += list->columnWidth(c);
+  list->setMinimumWidth(width + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
 }
 
 void SetToday(QWidget* screen) {

@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolBar;
+class QTreeView;
 class QWidget;
 class DataCombo;
 
@@ -34,6 +35,8 @@ class MainFrame {
   virtual void SetKeyHintText(const QString& text) = 0;
   virtual QString KeyHintText() const = 0;
   virtual void ShowStatus(const QString& text, int state) = 0;
+  // The note beside the key-hint line (what the last save stored).
+  virtual void SetNoteText(const QString& text) { (void)text; }
 };
 void SetMainFrame(MainFrame* frame);
 MainFrame* CurrentMainFrame();
@@ -44,6 +47,10 @@ void ShowBack(bool show);
 // The status hook of long operations ("Processing ...", "Loading..", "Saving.."); it shows
 // nothing.
 void ShowStatus(const QString& text, int state = 0);
+// Tells in the status line the number a save gave a voucher the screen shows no number of
+// ("Receipt No. 12 saved" for "Receipt" and 12); the note stays until the next one, until
+// another screen comes forward or until the screen closes.
+void ShowSavedNote(const QString& voucher, long long number);
 // A screen's key list ("F2 - New   F3 - Modify   ..."): kept on the screen (property
 // "KeyHints"), written into the key-hint line now and whenever the screen is activated.
 // When the screen closes the line is left with a single blank.
@@ -127,8 +134,14 @@ void EnterOpensPages(QTabWidget* tabs);
 void MovesOnWithEnter(QAbstractItemView* list);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
-// button, `atSave` runs, so a master screen saves at once. Owned by the screen.
+// button, `atSave` runs, so a master screen saves at once. Owned by the screen; installing
+// it again gives the same watcher a new `atSave`.
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave = {});
+// Enter in the screen's last field (where Enter would come round to its first field again)
+// runs `save` instead of moving on: a master whose only Save is on its toolbar saves as Enter
+// leaves its last field, as one with a Save button does when Enter lands on it. Installs
+// Enter as Tab when the screen has not.
+void SaveAtLastField(QWidget* screen, std::function<void()> save);
 // Esc anywhere in the screen that no field keeps for itself closes the screen.
 void CloseOnEscape(QWidget* screen);
 
@@ -157,6 +170,9 @@ void PlaceOverScreen(QWidget* panel, QWidget* anchor);
 // and a grid never smaller than its headings side by side and `rows` whole rows. Nothing is
 // cut, no grid scrolls sideways, and a screen shows more rows.
 void FitGridColumns(QTableView* grid, int rows, int stretch);
+// A list never narrower than its shown columns side by side (as wide as they are set when
+// this is called), so that it does not scroll sideways.
+void FitListColumns(QTreeView* list);
 
 // Sets every date picker of the screen to today.
 void SetToday(QWidget* screen);

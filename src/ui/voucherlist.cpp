@@ -15,6 +15,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -255,6 +256,9 @@ void frmEditDisplay::ok() {
       return;
     }
   }
+  // What the screen is about to show, as it is now: its save tells whether another
+  // workstation changed the voucher meanwhile.
+  NoteOpenedVoucher(gSelVno);
   frame_->hide();
   const QString kind = vtype_;
   unload();

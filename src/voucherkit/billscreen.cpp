@@ -127,7 +127,7 @@ void BillScreen::layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer
   bottom->addWidget(charges, 3);
   bottom->addWidget(totals, 2);
   layout->addLayout(bottom, 1);
-  DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
+  if (describeByBillNo_) DescribeByBillNo(this, txtSale_[0], txtSale_[9]);
 }
 
 QWidget* BillScreen::buildTypedTaxTotals(std::initializer_list<TotalsRow> rows) {

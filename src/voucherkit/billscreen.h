@@ -82,7 +82,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   QPushButton* makeDefaultChargesButton(QGroupBox* box, std::function<void(long long trnno, double net)> addDefaults);
   // The screen below its header: `body` (the line entry, or what stands for the lines) with
   // the `panels` that open over it, the line `grid` when the bill has lines, and the charges
-  // beside the totals.
+  // beside the totals. The description follows the number when describeByBillNo_ is set.
   void layoutBody(QVBoxLayout* layout, QWidget* body, std::initializer_list<QWidget*> panels, QTableWidget* grid,
                   QWidget* charges, QWidget* totals);
   // The voucher keys over the whole screen (F2..F6, Esc); call once the screen is built.
@@ -162,6 +162,10 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   InvoiceTotals totals_;
   ChargeSums chargeSums_;
   bool filling_ = false;  // figures being set by the program, not typed
+  // Whether the bill's description follows its number: each change of the number writes
+  // "Bill No. " and the number into txtSale(9), as the sales invoice and most bills do. A bill
+  // whose description is only what the user types clears it before layoutBody.
+  bool describeByBillNo_ = true;
 
  private:
   bool escapeToTax_ = false;  // escapeChargesToTax

@@ -6,6 +6,7 @@
 
 #include "data/settlements.h"
 #include "data/values.h"
+#include "ui/screentools.h"
 
 namespace voucherkit {
 
@@ -14,9 +15,12 @@ SettlementList::SettlementList(BillSettlement& settlement, const QStringList& he
     : QTreeWidget(parent), settlement_(settlement) {
   setRootIsDecorated(false);
   setHeaderLabels(headings);
+  // Set before any column is hidden: turned off after, it gave a hidden last column its width
+  // back in the header's length, and the list scrolled sideways.
+  header()->setStretchLastSection(false);
   setColumnHidden(kTaken, !showTaken);
   setColumnHidden(kBillVno, true);
-  header()->setStretchLastSection(false);
+  FitListColumns(this);
   setAllotting(false);
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column == kBillNo && !filling_) ticked(item);

@@ -125,6 +125,7 @@ void frmJournal::buildScreen() {
   DropDownOnEntry(cboSide_);
   DropDownOnEntry(dbcNarr_);
   DropDownOnEntry(dbcBank_);
+  KeepTypedNarration(*dbcNarr_, *txtNarr_);
   for (QLineEdit* box : {txtAmount_, txtNarr_}) new SelectOnEntry(box);  // owned by the box
 }
 
@@ -373,6 +374,7 @@ void frmJournal::save(bool print) {
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;
   NewVoucher();
+  ShowSavedNote(contra() ? QStringLiteral("Contra Entry") : QStringLiteral("Journal"), vno);
   if (print) PrintMoneyVoucher(vno, kJournalVoucherHeading);
   (contra() ? static_cast<QWidget*>(dbcBank_) : cmdAcc_)->setFocus();
 }

@@ -101,6 +101,7 @@ frmproduction::frmproduction(QWidget* parent) : QWidget(parent) {
   lstview_->setColumnHidden(kPid, true);
   const int widths[] = {5468, 1411, 1446, 1446};
   for (int c = 0; c < kPid; ++c) lstview_->setColumnWidth(c, widths[c] / 15);
+  FitListColumns(lstview_);
   layout->addWidget(lstview_, 1);
 
   auto* foot = new QHBoxLayout;

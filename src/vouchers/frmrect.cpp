@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,6 +151,7 @@ void frmrect::buildScreen() {
   OnScreenReactivated(this, [this] { fillCombos(); });
   DropDownOnEntry(dbcBank_);
   DropDownOnEntry(dbcNarr_);
+  KeepTypedNarration(*dbcNarr_, *txtNarr_);
   for (QLineEdit* box : {txtAmount_, txtNarr_, txtChq_}) new SelectOnEntry(box);  // owned by the box
 }
 
@@ -161,9 +163,12 @@ QWidget* frmrect::buildTop() {
   optCash_->setObjectName(QStringLiteral("optCash"));
   optBank_ = new QRadioButton(QStringLiteral("Bank"), box);
   optBank_->setObjectName(QStringLiteral("optBank"));
-  // Each option is a stop of its own for Enter and Tab; choosing one is a click or Space.
+  // Each option is a stop of its own for Enter and Tab; choosing one is a click, Space, or an
+  // arrow key, which chooses the other option as it moves there.
   optCash_->setAutoExclusive(false);
   optBank_->setAutoExclusive(false);
+  optCash_->installEventFilter(this);
+  optBank_->installEventFilter(this);
   lblBank_ = Caption(QStringLiteral(" Bank"), box, QStringLiteral("lblBank"));
   dbcBank_ = new DataCombo(box);
   dbcBank_->setObjectName(QStringLiteral("dbcBank"));
@@ -363,6 +368,7 @@ void frmrect::addLine() {
   txtAdj_->clear();
   filling_ = false;
   afterLineChange();
+  cmdAcc_->setFocus();  // the next line starts at its account
 }
 
 void frmrect::editLine(int row) {
@@ -516,6 +522,7 @@ void frmrect::save(bool print, MoneyPrintKind kind) {
   const long long vno = SaveMoneyVoucher(s);
   if (vno == 0) return;  // rolled back or refused: the lines stay for another try
   SavedVno = vno;
+  ShowSavedNote(isReceipt(GblVType) ? QStringLiteral("Receipt") : QStringLiteral("Payment"), vno);
   const QString heading = kind == MoneyPrintKind::Receipt ? kReceiptHeading : MoneyVoucherHeading(CashOrBank);
   EntryMode = gMode = QStringLiteral("I");
   OpenVno = 0;
@@ -546,6 +553,28 @@ void frmrect::onToolbar(const QString& key) {
 }
 
 void frmrect::closeEvent(QCloseEvent* event) { voucherkit::AcceptClose(event, Dirty, EntryMode); }
+
+bool frmrect::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == optCash_ || watched == optBank_) && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (watched == optCash_) {
+          chooseBank();  // the focus goes on to the bank list
+        } else {
+          chooseCash();
+          optCash_->setFocus();
+        }
+        Dirty = true;
+        return true;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void registerMoneyVoucherScreens() {
   Screens().add(QStringLiteral("frmrect"), [](const QVariantMap& members) -> QWidget* {

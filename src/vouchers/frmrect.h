@@ -61,6 +61,7 @@ class frmrect : public QWidget, public LookupHost {
   void reopen(const QVariantMap& members);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,6 +1,12 @@
 // The lists the money screens share; see moneylists.h.
 #include "vouchers/moneylists.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
+
 #include "data/globals.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
@@ -14,4 +20,42 @@ void FillMoneyLists(DataCombo& bank, DataCombo& narration, DataCombo& branch) {
   if (gBranchOn)
     FillCombo(QStringLiteral("Branch"), QStringLiteral("brid"), QStringLiteral("brname"), branch, {},
               QStringLiteral(" order by brname"));
+}
+
+namespace {
+
+// Keys typed into the dropped-down narration list go on into its text.
+class TypingIntoList : public QObject {
+ public:
+  explicit TypingIntoList(DataCombo& list) : QObject(&list), list_(list) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return false;
+    list_.hidePopup();
+    QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), text);
+    QCoreApplication::sendEvent(list_.lineEdit(), &typed);
+    return true;
+  }
+
+ private:
+  DataCombo& list_;
+};
+
+}  // namespace
+
+void KeepTypedNarration(DataCombo& narration, QLineEdit& box) {
+  narration.view()->installEventFilter(new TypingIntoList(narration));
+  QLineEdit* typed = narration.lineEdit();
+  auto edited = std::make_shared<bool>(false);
+  QObject::connect(typed, &QLineEdit::textEdited, &box, [edited] { *edited = true; });
+  QObject::connect(typed, &QLineEdit::editingFinished, &box, [edited, typed, &box] {
+    if (!*edited) return;
+    *edited = false;
+    if (!typed->text().trimmed().isEmpty()) box.setText(typed->text());
+  });
 }

@@ -61,17 +61,22 @@ class ProgramTest : public ::testing::Test {
     ResetGlobals();
   }
 
-  // Keys go where a user's keys go: to the widget that has the focus.
+  // Keys go where a user's keys go: to the widget that has the focus (in an open popup, its
+  // own focus: a dropped-down list's entries).
   static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
     if (!target) target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     ASSERT_NE(target, nullptr) << "no focus for key " << k;
     QTest::keyClick(target, Qt::Key(k), mods);
   }
   static void type(const QString& text) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
   }
   static QString focusName() {
     QWidget* focus = QApplication::focusWidget();

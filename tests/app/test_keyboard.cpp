@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -206,6 +208,111 @@ TEST_F(Keyboard, EscOnAHalfFilledInvoiceAsksFirst) {
     EXPECT_TRUE(window->Workspace()->subWindowList().isEmpty());
     closeEverything();
   }
+}
+
+// Guards masters that never save from the keyboard: the product master's Enter went past its
+// Save into the composition tab, and the small lists, sales persons and branches (Save on the
+// toolbar only) went round their fields for ever. Typing the entry and pressing Enter through
+// its fields must save it, as Enter landing on a master's Save does.
+TEST_F(Keyboard, MastersSaveAsEnterLeavesTheirLastField) {
+  struct Case {
+    std::initializer_list<Qt::Key> menuKeys;
+    const char* screen;
+    QStringList typed;  // typed into each field Enter stops at, from the first
+    const char* stored;  // counts the saved entry
+  };
+  const Case cases[] = {
+      {{Qt::Key_M, Qt::Key_P}, "frmProductnew", {"Copper Wire", "CW-10", "Coil", "40", "55"},
+       "select count(*) from Products where ProdName = 'Copper Wire' and partno = 'CW-10' and UM = 'Coil' "
+       "and Pr = 40 and Price = 55"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_S}, "frmMisc", {"Goa"}, "select count(*) from state where statename = 'Goa'"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_G}, "frmMisc", {"Fasteners"}, "select count(*) from make where makename = 'Fasteners'"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_B}, "frmMisc", {"Tata"}, "select count(*) from brand where brandname = 'Tata'"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_N}, "frmMisc", {"Being cash sales"},
+       "select count(*) from Narrations where particulars = 'Being cash sales'"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_P}, "frmMisc", {"Carton", "24"},
+       "select count(*) from packing where packname = 'Carton' and QPerPack = 24"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_A}, "frmSalesPerson", {"Anil Rao", "", "", "", "9820012345"},
+       "select count(*) from Salesman where name = 'Anil Rao'"},
+      {{Qt::Key_M, Qt::Key_M, Qt::Key_R}, "frmBranch", {"Pune Depot", "12 Station Road"},
+       "select count(*) from Branch where brname = 'Pune Depot'"},
+  };
+  startAndLogin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen + (" " + c.typed.front()).toStdString());
+    menu(c.menuKeys);
+    QWidget* screen = activeScreen();
+    ASSERT_EQ(screen->objectName(), c.screen);
+    const QString first = focusName();
+    messages().clear();
+    for (const QString& text : c.typed) {
+      type(text);
+      key(Qt::Key_Return);
+    }
+    // Enter on to the end of the fields, never more often than the screen has fields.
+    for (int stops = 0; stops < 30 && messages().texts().isEmpty(); ++stops) key(Qt::Key_Return);
+    EXPECT_EQ(messages().texts(), QStringList{QString::fromLatin1(c.screen) == u"frmBranch"
+                                                  ? "Data Saved Successfully "
+                                                  : "Data Saved Successfully"});
+    EXPECT_EQ(Scalar(QString::fromLatin1(c.stored)).toInt(), 1);
+    // Ready for the next entry, in the first field again.
+    EXPECT_EQ(activeScreen(), screen);
+    EXPECT_EQ(focusName(), first);
+    closeEverything();
+  }
+}
+
+// Guards the product master's Tab from "Tarrif", which leaves the description for the next
+// tab, while Enter there goes to Save.
+TEST_F(Keyboard, TabFromTheProductsTariffOpensItsLines) {
+  startAndLogin();
+  menu({Qt::Key_M, Qt::Key_P});
+  auto* tabs = activeScreen()->findChild<QTabWidget*>("SSTab1");
+  activeScreen()->findChild<QWidget*>("txtacc(2)")->setFocus();
+  key(Qt::Key_Tab);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Composition");  // packings are off
+  EXPECT_EQ(focusName(), "DbCboPrd(0)");
+}
+
+// Guards a screen's own access key opening the main window's menu instead: Alt+R on an
+// invoice whose line entry shows "&Remove" opened Reports. The screen that has the keys
+// answers its own access keys first; a key it does not show still opens the menu, and a
+// screen behind it does not take it.
+TEST_F(Keyboard, AScreensAccessKeyWinsOverTheMenuBar) {
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+  QWidget* invoice = activeScreen();
+  ASSERT_EQ(invoice->objectName(), "frmSale");
+  click(QStringLiteral("CmdProd"));
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  type(QStringLiteral("2"));
+  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Return);  // Add
+  auto* lines = invoice->findChild<QTableWidget*>("dbgrdsale");
+  ASSERT_EQ(lines->rowCount(), 1);
+  lines->setFocus();
+  lines->selectRow(0);  // the line is picked back into the entry
+  click(QStringLiteral("txtprd(0)"));
+
+  // In front of the invoice, the product master shows no R: Alt+R opens Reports.
+  menu({Qt::Key_M, Qt::Key_P});
+  ASSERT_EQ(activeScreen()->objectName(), "frmProductnew");
+  key(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(window->Menu("mnurep")));
+  QWidget* product = activeScreen();
+  // Esc closes the menu, and leaves the menu bar for the screen.
+  for (int i = 0; i < 2 && !product->isAncestorOf(QApplication::focusWidget()); ++i) key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  ASSERT_TRUE(product->isAncestorOf(QApplication::focusWidget())) << focusName().toStdString();
+  key(Qt::Key_Escape);  // the product master closes
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen(), invoice);
+  ASSERT_TRUE(invoice->isAncestorOf(QApplication::focusWidget()));
+
+  key(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
+  EXPECT_TRUE(waitFor([lines] { return lines->rowCount() == 0; })) << "the picked line was not removed";
 }
 
 // What a user keys into or presses; a group of option buttons counts once (the arrows move

@@ -1,6 +1,7 @@
 // Every screen of the registry on a 1366x768 display: it opens inside the workspace, and its
 // controls have the room their text needs.
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -11,6 +12,9 @@
 #include <QWindow>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QToolBar>
 #include <algorithm>
 
 #include "everyscreen.h"
@@ -75,6 +79,15 @@ QStringList LayoutFaults(QWidget* screen) {
       if (rows < 3) faults << Describe(w) + " shows " + QString::number(rows) + " whole rows";
     }
   }
+  // Every button of a tool bar shows on the bar, none behind its extension arrow.
+  for (QToolBar* bar : screen->findChildren<QToolBar*>()) {
+    if (!bar->isVisible()) continue;
+    for (QAction* action : bar->actions()) {
+      QWidget* button = bar->widgetForAction(action);
+      if (action->isVisible() && !action->isSeparator() && button && !button->isVisible())
+        faults << "the tool bar " + bar->objectName() + " hides \"" + action->text() + "\" behind its extension";
+    }
+  }
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j) {
       const QRect a(controls[i]->mapTo(screen, QPoint(0, 0)), controls[i]->size());
@@ -82,6 +95,34 @@ QStringList LayoutFaults(QWidget* screen) {
       if (a.intersects(b)) faults << Describe(controls[i]) + " overlaps " + Describe(controls[j]);
     }
   return faults;
+}
+
+// The controls of `screen` a user must see that lie out of sight: hidden, or outside the part
+// of its frame and of the workspace that shows.
+QStringList OutOfSight(QWidget* screen, QMdiArea* workspace, const std::vector<QWidget*>& controls) {
+  QStringList faults;
+  const QWidget* body = screen->parentWidget();  // the frame's view of the screen
+  for (QWidget* w : controls) {
+    if (!w) {
+      faults << "a control is missing";
+      continue;
+    }
+    if (!w->isVisible()) {
+      faults << Describe(w) + " is hidden";
+      continue;
+    }
+    const QRect inBody(w->mapTo(body, QPoint(0, 0)), w->size());
+    const QRect inWorkspace(w->mapTo(workspace->viewport(), QPoint(0, 0)), w->size());
+    if (!body->rect().contains(inBody) || !workspace->viewport()->rect().contains(inWorkspace))
+      faults << Describe(w) + " at " + RectText(inWorkspace) + " is out of sight";
+  }
+  return faults;
+}
+// The list's columns that do not show without scrolling it sideways.
+QStringList CutColumns(QTreeView* list) {
+  if (list->header()->length() <= list->viewport()->width()) return {};
+  return {Describe(list) + " shows " + QString::number(list->viewport()->width()) + " of its " +
+          QString::number(list->header()->length()) + " px of columns"};
 }
 
 // Panels a screen opens over its own controls, by the buttons that open them.
@@ -143,6 +184,24 @@ class ScreenLayout : public EveryScreenTest {
       closeEverything();
     }
   }
+  // Changes the company file before the program opens it.
+  static void beforeOpening(const std::vector<QString>& statements, const std::vector<SqlParams>& values = {}) {
+    QString reason;
+    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
+    ASSERT_TRUE(db) << reason.toStdString();
+    for (size_t i = 0; i < statements.size(); ++i)
+      ASSERT_TRUE(db->exsql(statements[i], i < values.size() ? values[i] : SqlParams{}));
+  }
+  // The screen's tool bar buttons under `keys`.
+  static std::vector<QWidget*> ToolButtons(QWidget* screen, const QString& bar, const QStringList& keys) {
+    std::vector<QWidget*> buttons;
+    auto* toolbar = screen->findChild<QToolBar*>(bar);
+    for (const QString& key : keys) {
+      QAction* action = toolbar ? ToolbarButton(toolbar, key) : nullptr;
+      buttons.push_back(action ? toolbar->widgetForAction(action) : nullptr);
+    }
+    return buttons;
+  }
   // Keeps a picture of the screen when SHOTS names a folder (for looking at a layout).
   void shoot(QWidget* screen, const QString& name) {
     if (qEnvironmentVariableIsEmpty("SHOTS")) return;
@@ -159,13 +218,8 @@ TEST_F(ScreenLayout, EveryRegisteredScreenFitsTheWorkspace) { checkEveryScreen()
 // The same with every company option that adds controls switched on: branches, packings,
 // several units and the grocery trade.
 TEST_F(ScreenLayout, EveryRegisteredScreenFitsWithEveryCompanyOptionOn) {
-  {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    db->exsql(QStringLiteral("update company set BranchYN = -1, PackYn = -1, MultiUnitYn = -1, KiranaYn = -1"));
-    db->exsql(QStringLiteral("insert into Branch (brid, brname) values ('B01', 'Head Office')"));
-  }
+  beforeOpening({"update company set BranchYN = -1, PackYn = -1, MultiUnitYn = -1, KiranaYn = -1",
+                 "insert into Branch (brid, brname) values ('B01', 'Head Office')"});
   checkEveryScreen();
 }
 
@@ -196,6 +250,82 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
     EXPECT_EQ(PlacementFaults(shown) + LayoutFaults(shown), QStringList());
     shown->close();
   }
+}
+
+// Guards the sales invoice of a customer whose address wraps, with twenty lines: the screen
+// took its preferred height, scrolling the totals and the lower part out of its frame.
+TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
+  std::vector<QString> statements{
+      "update company set Invstk = -1",  // sales need no stock
+      "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
+      " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"};
+  std::vector<SqlParams> values(2);
+  for (int i = 1; i <= 20; ++i) {
+    statements.push_back(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"));
+    values.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')), 100 + i});
+  }
+  beforeOpening(statements, values);
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+  QWidget* sale = activeScreen();
+  ASSERT_EQ(sale->objectName(), "frmSale");
+  key(Qt::Key_Return);  // Customer...
+  lookup(CustHelp(), QStringLiteral("Ravi"));
+  for (int i = 1; i <= 20; ++i) {
+    SCOPED_TRACE(i);
+    click(QStringLiteral("CmdProd"));
+    lookup(ProdHelp(), QStringLiteral("Steel Rod %1").arg(i, 2, 10, QLatin1Char('0')));
+    type(QString::number(i));
+    for (int step = 0; step < 8 && focusName() != u"cmdprd(0)"; ++step) key(Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdprd(0)");
+    key(Qt::Key_Return);
+  }
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(sale->findChild<QTableWidget*>(QStringLiteral("dbgrdsale"))->rowCount(), 20);
+  ASSERT_FALSE(window->Workspace()->grab().isNull());
+  shoot(sale, QStringLiteral("frmSale-twenty-lines"));
+
+  std::vector<QWidget*> inSight = ToolButtons(sale, QStringLiteral("toolbar"), {"Save", "Print", "Exit"});
+  for (const char* name : {"lblGtot(0)", "lblGtot(6)", "lblGtot(7)", "txtSale(3)", "lblAcc", "lblAddr", "dbgrdsale", "dbgrdOth"})
+    inSight.push_back(sale->findChild<QWidget*>(QLatin1String(name)));
+  EXPECT_EQ(PlacementFaults(sale) + LayoutFaults(sale) + OutOfSight(sale, window->Workspace(), inSight), QStringList());
+  EXPECT_FALSE(label(QStringLiteral("lblGtot(6)")).isEmpty()) << "no bill amount shown";
+}
+
+// Guards the production entry: its tool bar hid Exit behind its extension arrow, its header
+// boxes were cut and its component list scrolled sideways at 1366x768.
+TEST_F(ScreenLayout, ProductionEntryShowsEveryControlAndColumn) {
+  beforeOpening({"update company set BranchYN = -1",
+                 "insert into Branch (brid, brname) values ('B01', 'Head Office and Works')",
+                 "insert into products (prodid, prodname, um) values ('P001', 'Steel Rod 12 mm', 'Nos'),"
+                 " ('P002', 'Copper Wire 2.5 sq mm', 'Mtr'), ('P003', 'Finished Frame', 'Nos')",
+                 "insert into proddets (prodid, prodid2, ppcsqty) values ('P003', 'P001', 4), ('P003', 'P002', 12.5)"});
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_D});
+  QWidget* production = activeScreen();
+  ASSERT_EQ(production->objectName(), "frmproduction");
+  auto* list = production->findChild<QTreeView*>(QStringLiteral("lstview"));
+  ASSERT_NE(list, nullptr);
+  // The finished product typed into its list, and the quantity: the components are listed.
+  production->findChild<QWidget*>(QStringLiteral("dbcboprd(0)"))->setFocus();
+  type(QStringLiteral("Finished Frame"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "txtrect(1)");
+  type(QStringLiteral("5"));
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  ASSERT_FALSE(window->Workspace()->grab().isNull());
+  shoot(production, QStringLiteral("frmproduction-listed"));
+
+  std::vector<QWidget*> inSight =
+      ToolButtons(production, QStringLiteral("tlbmaster"), {"Insert", "Modify", "Delete", "View", "Save", "Print", "Exit"});
+  for (const char* name : {"txtrect(2)", "Dtpprd", "DbBranch", "dbcboprd(0)", "txtrect(1)", "lstview", "txtrect(3)",
+                           "cmdnprd"})
+    inSight.push_back(production->findChild<QWidget*>(QLatin1String(name)));
+  EXPECT_EQ(PlacementFaults(production) + LayoutFaults(production) +
+                OutOfSight(production, window->Workspace(), inSight) + CutColumns(list),
+            QStringList());
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -55,6 +59,13 @@ class Receipts : public ProgramTest {
       PostLdgr(QStringLiteral("CUST01"), amount, false, false, 1, QDate(2024, 3, 1), vno);
     }
   }
+  // A key that saves (F5, F6, F7): nothing to say, and the number of the receipt saved.
+  long long saveWith(Qt::Key saving) {
+    messages().clear();
+    key(saving);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    return LastReceipt();
+  }
   // From the account button: the customer through the lookup, the amount, Enter into the bill
   // list, Space on the bills to tick (Down between them), Enter on to Add.
   void keyLine(const QString& amount, int ticks) {
@@ -87,10 +98,7 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   key(Qt::Key_F2);
   keyLine(QStringLiteral("500"), 2);
   EXPECT_EQ(box("txtTotal"), "500.00");
-  messages().clear();
-  key(Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long first = LastReceipt();
+  const long long first = saveWith(Qt::Key_F5);
   ASSERT_GT(first, 0);
   EXPECT_EQ(Ledger(first), (QStringList{"1 CUST01 0.00 500.00", "3 CASHAC 500.00 0.00"}));
   EXPECT_EQ(Settled(first), (QStringList{"1 R/1 200.00", "2 R/2 300.00"}));
@@ -145,4 +153,80 @@ TEST_F(Receipts, KeyedTickedSavedAndPrintedFromTheMenu) {
   EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'RECEIPT'").toLongLong(), 1);
   key(Qt::Key_Escape);
   ASSERT_TRUE(settle());
+}
+
+// Guards a receipt keyed by a new user: the bill list scrolled sideways; the arrow keys moved
+// between Cash and Bank without choosing; after Add the focus stayed on Add, so a second
+// Enter added the line again; no one said which number the voucher was saved under; and the
+// printed receipt showed neither that number nor the cheque nor the bill the money settled.
+TEST_F(Receipts, BankChosenByArrowsLineAddedOnceNumberToldAndPrintedOnTheReceipt) {
+  startAndLogin();
+  billsOfRavi();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+  auto* screen = qobject_cast<frmrect*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  // The bill list shows its columns without scrolling sideways.
+  auto* bills = screen->findChild<QTreeView*>(QStringLiteral("lstBills"));
+  ASSERT_NE(bills, nullptr);
+  EXPECT_LE(bills->header()->length(), bills->viewport()->width());
+  auto* cash = screen->findChild<QRadioButton*>(QStringLiteral("optCash"));
+  auto* bank = screen->findChild<QRadioButton*>(QStringLiteral("optBank"));
+  ASSERT_TRUE(cash && bank);
+  cash->setFocus();
+  key(Qt::Key_Right);
+  EXPECT_TRUE(bank->isChecked());
+  EXPECT_FALSE(cash->isChecked());
+  EXPECT_EQ(focusName(), "dbcBank");
+  bank->setFocus();
+  key(Qt::Key_Left);
+  EXPECT_TRUE(cash->isChecked());
+  EXPECT_FALSE(bank->isChecked());
+  EXPECT_EQ(focusName(), "optCash");
+  EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("txtChq"))->isEnabled());
+  key(Qt::Key_Down);
+  ASSERT_TRUE(bank->isChecked());
+  ASSERT_EQ(focusName(), "dbcBank");
+  type(QStringLiteral("Bank Current"));
+  key(Qt::Key_Return);
+  for (int i = 0; i < 4 && focusName() != u"cmdAcc"; ++i) key(Qt::Key_Return);
+
+  // A line of 200 for Ravi Traders settling R/1, paid by cheque 778899.
+  ASSERT_EQ(focusName(), "cmdAcc");
+  key(Qt::Key_Return);
+  lookup(CustHelp(), QStringLiteral("Ravi"));
+  type(QStringLiteral("200"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "lstBills");
+  key(Qt::Key_Space);
+  for (int i = 0; i < 6 && focusName() != u"txtChq"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "txtChq");
+  type(QStringLiteral("778899"));
+  for (int i = 0; i < 4 && focusName() != u"cmdAdd"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "cmdAdd");
+  key(Qt::Key_Return);
+  EXPECT_EQ(focusName(), "cmdAcc") << "the next line starts at its account";
+  EXPECT_EQ(screen->findChild<QTableWidget*>(QStringLiteral("grdLines"))->rowCount(), 1);
+  EXPECT_EQ(box("txtTotal"), "200.00");
+
+  // F7: saved, the number told, and the receipt printed with it, the cheque and the bill.
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/Receipt.pdf");
+  QFile::remove(pdf);
+  const long long vno = saveWith(Qt::Key_F7);
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(Ledger(vno), (QStringList{"1 CUST01 0.00 200.00", "3 BANK01 200.00 0.00"}));
+  auto* note = window->findChild<QLabel*>(QStringLiteral("SavedNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("Receipt No. %1 saved").arg(vno));
+  EXPECT_TRUE(note->isVisible());
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = testenv::pdfText(pdf).simplified();
+  for (const QString& expected : {QStringLiteral("RECEIPT"), QStringLiteral("No. %1").arg(vno), QStringLiteral("778899"),
+                                  QStringLiteral("R/1"), QStringLiteral("Ravi Traders"), QStringLiteral("200.00")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("R/2"))) << text.toStdString();
+
+  // Leaving the screen takes its note along.
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(note->text().isEmpty());
 }

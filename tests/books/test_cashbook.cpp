@@ -4,6 +4,7 @@
 // books, the period bounds, and the prints read back from their PDFs.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -176,12 +177,14 @@ TEST_F(MoneyBooks, DailyBalanceCarriesEachDayOn) {
   EXPECT_FALSE(g.gridShown());
 }
 
-// Guards the bank book: it waits for a bank, lists the chosen bank's book under its fixed
-// opening row with the cheque numbers, leaves out the "TDS (" line, shows the contra as cash
-// received, and a bank without lines in the period shows no grid.
+// Guards the bank book: it opens on the menu's first bank (never blank, waiting for a pick),
+// lists the chosen bank's book under its fixed opening row with the cheque numbers, leaves out
+// the "TDS (" line, shows the contra as cash received, and a bank without lines in the period
+// shows no grid but says so.
 TEST_F(MoneyBooks, BankBookOfTheChosenBank) {
   auto* screen = open<frmbankbook>();
-  EXPECT_FALSE(screen->grid()->gridShown());
+  EXPECT_EQ(screen->account(), "BANK01");
+  EXPECT_TRUE(screen->grid()->gridShown());
   ASSERT_NE(screen->toolEntry("OPTION", "BANK01"), nullptr);
   ASSERT_NE(screen->toolEntry("OPTION", "BANK02"), nullptr);
   EXPECT_EQ(screen->toolEntry("OPTION", "CASHAC"), nullptr);
@@ -193,6 +196,9 @@ TEST_F(MoneyBooks, BankBookOfTheChosenBank) {
                                                   "12/03/2024|Mehta Supplies|0001234567|0.00|1000.00|3500.00"}));
   EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Bank).receipt), 4000);
   EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Bank).paid), 1000);
+  // The totals less the opening read as the grid's own totals do.
+  EXPECT_EQ(g.findChild<QLineEdit*>("Text(1)")->text(), "4000.00");
+  EXPECT_EQ(g.findChild<QLineEdit*>("Text(2)")->text(), "1000.00");
   EXPECT_EQ(ReportTest::Headings(g),
             (QStringList{"Date", "A/c Name", "Particulars", "Cheque No", "Receipt", "Paid", "Balance"}));
 
@@ -207,6 +213,7 @@ TEST_F(MoneyBooks, BankBookOfTheChosenBank) {
   screen->toolEntry("OPTION", "BANK02")->trigger();
   EXPECT_EQ(screen->windowTitle(), "Bank Book(City Bank) 05/03/2024 To 15/03/2024");
   EXPECT_FALSE(screen->grid()->gridShown());
+  EXPECT_TRUE(screen->grid()->noRowsNoteShown());
 }
 
 // Guards the opening balance: lines before the period that net to nothing still give the bank

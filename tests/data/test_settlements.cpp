@@ -10,6 +10,7 @@
 #include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
+#include "otherworkstation.h"
 #include "testenv.h"
 
 namespace {
@@ -210,8 +211,9 @@ TEST_F(SettlementsTest, WritersNumberTheirRowsAndRefuseWhatIsNoLongerOpen) {
   {
     SaveTransaction save(*gDb);
     int srno = 0;
-    EXPECT_TRUE(WriteSettlements(receipt, {{b1, 100}, {b2, 200}}, kParty, srno, QStringLiteral("receipt")));
-    EXPECT_TRUE(WriteSettlements(receipt, {{b3, 300}}, other, srno, QStringLiteral("receipt")));
+    const QString again = AdjustAgain(QStringLiteral("receipt"));
+    EXPECT_TRUE(WriteSettlements(receipt, {{b1, 100}, {b2, 200}}, kParty, srno, again));
+    EXPECT_TRUE(WriteSettlements(receipt, {{b3, 300}}, other, srno, again));
     EXPECT_EQ(srno, 3);
     ASSERT_TRUE(save.commit());
   }
@@ -228,12 +230,30 @@ TEST_F(SettlementsTest, WritersNumberTheirRowsAndRefuseWhatIsNoLongerOpen) {
   {
     SaveTransaction save(*gDb);
     int srno = 0;
-    EXPECT_FALSE(WriteSettlements(late, {{b2, 50}, {b1, 250}}, kParty, srno, QStringLiteral("receipt")));
+    EXPECT_FALSE(WriteSettlements(late, {{b2, 50}, {b1, 250}}, kParty, srno,
+                                  AdjustAgain(QStringLiteral("receipt"))));
     EXPECT_FALSE(save.commit());
   }
   EXPECT_TRUE(messages().last().startsWith("Bill B1 has only 200.00 left to settle")) << messages().last().toStdString();
   EXPECT_FALSE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(count("select count(*) from accrp where vno1 = ?", {late}), 0);
+
+  // B2 is deleted on another workstation while this save waits for its lock: "Bill  has only
+  // 0.00 left" named no bill. The refusal says a ticked bill is gone, in the screen's words.
+  const long long afterDeletion = voucher(QStringLiteral("RECEIPT"), {}, -1);
+  messages().clear();
+  {
+    OtherWorkstation deleting(companyPath);
+    deleting.holdSave([&] { gDb->Exdel(b2); });
+    SaveTransaction save(*gDb);
+    int srno = 0;
+    EXPECT_FALSE(WriteSettlements(afterDeletion, {{b2, 10}}, kParty, srno, QStringLiteral("Please tick again.")));
+    EXPECT_FALSE(save.commit());
+    EXPECT_TRUE(deleting.committed());
+  }
+  EXPECT_EQ(messages().last(), kTickedBillGone + QStringLiteral("Please tick again."));
+  EXPECT_FALSE(messages().saw("Data Error, Please Save Again"));
+  EXPECT_EQ(count("select count(*) from accrp where vno1 = ?", {afterDeletion}), 0);
 
   // A returned cheque of one party takes only that party's settlements.
   RemovePartySettlements(receipt, other);

@@ -1,12 +1,15 @@
 // Voucher headers, ledger lines, series numbers, scratch rows, new keys and bill settlements.
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/vouchers.h"
 #include "masters/core/accountstore.h"
+#include "otherworkstation.h"
 #include "testenv.h"
 
 namespace {
@@ -576,4 +579,68 @@ TEST_F(VouchersTest, OpenBalRsReadsTheOpeningLines) {
   EXPECT_EQ(rs.number("VNO"), vno);
   EXPECT_EQ(rs.number("damount"), 500);
   EXPECT_EQ(rs.number("camount"), 0);
+}
+
+// Guards: a voucher opened for change on one workstation was deleted, modified or settled
+// against on another before this one's save took the lock, and the save went on from what it
+// had read: a second copy, or a deletion of what another workstation had just stored. The
+// test runs inside the save, after the other workstation's save committed while this one
+// waited; it refuses with a message and writes nothing, and lets through what a modification
+// carries over itself (the bank's clearance marks).
+TEST_F(VouchersTest, ChangedOrDeletedOpenedVoucherRefusesTheSave) {
+  const struct {
+    const char* name;
+    bool noted;
+    const char* otherWrites;  // what the other workstation's save does to voucher ?1 ("" nothing)
+    VoucherChange change;
+    std::optional<bool> goneMessage;  // the refusal: gone or changed; nothing when allowed
+  } cases[] = {
+      {"deleted meanwhile", true, "delete from masvoucher where vno = ?1", VoucherChange::Save, true},
+      {"deleted meanwhile, then deleted here", true, "delete from masvoucher where vno = ?1", VoucherChange::Delete,
+       true},
+      {"adjusted against meanwhile", true,
+       "insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?1, 0, 2, 50, 'CUST01')", VoucherChange::Save,
+       false},
+      {"a line changed meanwhile", true, "update ldgr set Camount = 90 where vno = ?1 and Accid = 'CUST01'",
+       VoucherChange::Delete, false},
+      {"cleared by the bank meanwhile", true, "update ldgr set clrdt = '2024-03-20', chqclr = -1 where vno = ?1",
+       VoucherChange::Save, std::nullopt},
+      {"opened and left alone", true, "", VoucherChange::Save, std::nullopt},
+      {"not opened through the list, there", false, "update ldgr set Particulars = 'x' where vno = ?1",
+       VoucherChange::Save, std::nullopt},
+      {"not opened through the list, gone", false, "delete from masvoucher where vno = ?1", VoucherChange::Delete,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    const long long vno = AddVoucher(QStringLiteral("JOUR"), {}, kDay, {}, 1);
+    PostLdgr(QStringLiteral("CASHAC"), 100, false, false, 1, kDay, vno);
+    PostLdgr(QStringLiteral("CUST01"), -100, false, false, 2, kDay, vno);
+    if (c.noted) NoteOpenedVoucher(vno);
+    OtherWorkstation other(companyPath);
+    ASSERT_TRUE(other.isOpen());
+    if (*c.otherWrites) other.holdSave([&] { gDb->exsql(QString::fromLatin1(c.otherWrites), {vno}); });
+    if (c.goneMessage) messages().expect(ChangedVoucherMessage(*c.goneMessage, c.change));
+
+    SaveTransaction save(*gDb);
+    const bool refused = RefuseChangedVoucher(vno, c.change);
+    if (!refused) gDb->Exdel(vno);
+    const bool committed = save.commit();
+
+    EXPECT_EQ(*c.otherWrites != 0, other.committed());
+    EXPECT_EQ(refused, c.goneMessage.has_value());
+    EXPECT_EQ(committed, !refused);
+    if (c.goneMessage) {
+      EXPECT_EQ(messages().last(), ChangedVoucherMessage(*c.goneMessage, c.change));
+      EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
+      // What the other workstation left stays as it left it.
+      EXPECT_EQ(count(QStringLiteral("masvoucher"), QStringLiteral("vno = ?"), {vno}), *c.goneMessage ? 0 : 1);
+      EXPECT_EQ(count(QStringLiteral("ldgr"), QStringLiteral("vno = ?"), {vno}), 2);
+    } else {
+      EXPECT_EQ(count(QStringLiteral("ldgr"), QStringLiteral("vno = ?"), {vno}), 0);
+    }
+  }
+  EXPECT_TRUE(ChangedVoucherMessage(true, VoucherChange::Delete).endsWith(QStringLiteral("Nothing was deleted.")));
+  EXPECT_TRUE(ChangedVoucherMessage(false, VoucherChange::Save).contains(QStringLiteral("Nothing was saved")));
 }

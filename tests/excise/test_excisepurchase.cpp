@@ -5,12 +5,14 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "excise/core/excisepurchase.h"
 #include "excise/core/stackentries.h"
 #include "excise/core/purchasestacks.h"
 #include "../invoicing/invoicefixture.h"
 #include "../invoicing/purchasefixture.h"
+#include "otherworkstation.h"
 #include "testenv.h"
 
 using namespace excise;
@@ -214,6 +216,37 @@ TEST_F(ExcisePurchaseTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
   EXPECT_FALSE(DeleteExcisePurchase(second));
   EXPECT_EQ(messages().last(), kIssuedCannotDelete);
   EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {second}).toInt(), 2);
+}
+
+// A purchase opened for change while another workstation's sale drew on its stack entry was
+// saved with the issued quantity it had read: the entry came back with the sale's draw
+// undone. The sale commits while the modification waits for the lock; the modification is
+// refused as changed since it was opened, and the entry keeps the sale's draw.
+TEST_F(ExcisePurchaseTest, ModifyIsRefusedWhenASaleDrewOnItMeanwhile) {
+  fixture::Series("PS", "KS/101", "PURC");
+  ExcisePurchase p = Bill();
+  const long long first = SaveExcisePurchase(p);
+  ASSERT_NE(first, 0) << messages().texts().join("|").toStdString();
+  NoteOpenedVoucher(first);  // picked from the voucher list
+  LoadExcisePurchase(first, 8);
+  p.doc.trnno = 8;
+  p.doc.mode = "M";
+  p.doc.openVno = first;
+  p.doc.openBillNo = "KS/101";
+  OtherWorkstation selling(companyPath);
+  selling.holdSave([&] {
+    DrawDownStack(first, 1, {4, 40, 0.8});
+    gDb->exsql("insert into invstk (vno, srno, vnoex, srnoex, IssRec) values (900, 1, ?, 1, 'I')", {first});
+  });
+  messages().expect(ChangedVoucherMessage(false, VoucherChange::Save));
+
+  EXPECT_EQ(SaveExcisePurchase(p), 0);
+
+  EXPECT_TRUE(selling.committed());
+  EXPECT_EQ(messages().last(), ChangedVoucherMessage(false, VoucherChange::Save));
+  EXPECT_EQ(Rows("select srno || ' ' || qty || ' ' || tduty from stacked where vno = ? order by srno", {first}),
+            QStringList({"1 6.0 60.0", "2 12.5 50.0"}));
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'PURC'").toInt(), 2);
 }
 
 // A modification whose stack entries cannot be written must roll back whole: the old voucher

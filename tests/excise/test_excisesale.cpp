@@ -180,6 +180,20 @@ TEST_F(ExciseSaleTest, DrawBeyondTheBalanceAtSaveIsRefusedWhole) {
   }
 }
 
+// A line of negative quantity on a stack entry was saved: it raised the entry above what its
+// purchase received (10 became 15) and left its duty where it was. The save refuses it as
+// the line entry refuses a quantity of nothing, and writes nothing.
+TEST_F(ExciseSaleTest, NegativeDrawIsRefused) {
+  Lines(31, {{1, 2, b, 30.4, 0.61, 0, "8", "42"}, {2, -5, a, 0, 0, 0, "7", "41"}});
+  messages().clear();
+  EXPECT_EQ(SaveExciseSale(Sale(31)), 0);
+  EXPECT_EQ(messages().last(), " Enter Valid Quantity");
+  EXPECT_FALSE(messages().saw("Data Error, Please Save Again"));
+  ExpectBalance(a, {10, 152, 3.04});
+  ExpectBalance(b, {6, 91.2, 1.82});
+  EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'SALE'"), 0);
+}
+
 // A modified sale must give its old draws back before taking the new ones (an unchanged line
 // leaves its entry as it was), and keep on its new number the receipt settled against it, the
 // statutory form marked received and the bank's clearance of its party line; the reload must

@@ -161,7 +161,7 @@ TEST_F(StackChoiceTest, TypedQuantityCarriesItsShareOfDutyAndCess) {
 
 // Ticking an entry of another bill must untick the first and take its own values; entries of
 // one bill may stay ticked together, the last clicked counting. OK must refuse a quantity
-// above the balance and accept the balance itself.
+// above the balance or below nothing and accept the balance itself.
 TEST_F(StackChoiceTest, TickingAnotherBillAndTheBalanceCheck) {
   Add(Standard("KS/1"), 1);
   Add({"KS/1", {2024, 3, 1}, 5, 76, 1.52, 95, 16, 15.2, 2, 0}, 2);
@@ -185,6 +185,7 @@ TEST_F(StackChoiceTest, TickingAnotherBillAndTheBalanceCheck) {
   };
   const Case cases[] = {{"", StackChoice::Finish::Nothing},
                         {"0", StackChoice::Finish::Nothing},
+                        {"-2", StackChoice::Finish::Nothing},  // would give the entry back more than it held
                         {"3.01", StackChoice::Finish::OverBalance},
                         {"3", StackChoice::Finish::Done},
                         {"2.5", StackChoice::Finish::Done}};

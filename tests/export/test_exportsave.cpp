@@ -88,7 +88,8 @@ TEST_F(ExportSave, WritesEveryRowOfTheInvoice) {
 TEST_F(ExportSave, RefusesAnInvoiceWithoutCurrency) {
   ExportInvoice inv = Worked();
   inv.curType.clear();
-  EXPECT_EQ(ValidateExportInvoice(inv), std::optional<QString>("cboCurrency"));
+  messages().expect("Currency Type Not Entered ");
+  EXPECT_EQ(ValidateExportInvoice(inv), std::optional<QString>("txtSale(8)"));
   EXPECT_TRUE(messages().saw("Currency Type Not Entered "));
   inv.curType = "USD";
   EXPECT_EQ(ValidateExportInvoice(inv), std::nullopt);

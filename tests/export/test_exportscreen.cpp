@@ -111,13 +111,49 @@ TEST_F(ExportScreen, KeyedInvoiceSavesAndPrintsAsInvoiceAndPackingList) {
     EXPECT_TRUE(packing.contains(QLatin1String(expected))) << expected << "\n" << packing.toStdString();
 }
 
+// The bill's description used to follow its number ("Bill No. EXP0001"), so the bill and every
+// ledger line carried particulars nobody typed: a new invoice stores a blank, one with a
+// description stores it, and a reopened invoice keeps its own when saved again.
+TEST_F(ExportScreen, DescriptionIsOnlyWhatWasTyped) {
+  auto stored = [](long long vno) {
+    QStringList texts{gDb->scalar("select trim(particulars) from salepur where vno = ?", {vno}).toString()};
+    const Recordset ledger = gDb->openrset("select trim(ifnull(Particulars, '')) as p from ldgr where vno = ?", {vno});
+    for (int r = 0; r < ledger.recordCount(); ++r) texts << ledger.at(r, "p").toString();
+    texts.removeDuplicates();
+    return texts;
+  };
+  open();
+  keyInvoice();
+  EXPECT_EQ(text("txtSale(9)"), "") << "the number wrote no description";
+  QTest::keyClick(ctl(QStringLiteral("txtSale(0)")), Qt::Key_F5);
+  const long long blank = screen->SavedVno;
+  ASSERT_NE(blank, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(stored(blank), QStringList({""}));
+
+  open();
+  keyInvoice();
+  ctl<QLineEdit>(QStringLiteral("txtSale(9)"))->setText(QStringLiteral("Shipped per LC 42"));
+  QTest::keyClick(ctl(QStringLiteral("txtSale(0)")), Qt::Key_F5);
+  const long long described = screen->SavedVno;
+  ASSERT_NE(described, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(stored(described), QStringList({"Shipped per LC 42"}));
+
+  open(QStringLiteral("M"), described);
+  EXPECT_EQ(text("txtSale(9)"), "Shipped per LC 42");
+  QTest::keyClick(ctl(QStringLiteral("txtSale(0)")), Qt::Key_F5);
+  ASSERT_NE(screen->SavedVno, described);
+  EXPECT_EQ(stored(screen->SavedVno), QStringList({"Shipped per LC 42"}));
+}
+
 // The screen refuses a bill without currency, naming the field, and saves nothing.
 TEST_F(ExportScreen, RefusesASaveWithoutCurrency) {
   open();
   keyInvoice();
   ctl<QLineEdit>(QStringLiteral("txtSale(8)"))->clear();
+  messages().expect("Currency Type Not Entered ");
   QTest::keyClick(ctl(QStringLiteral("txtSale(0)")), Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Currency Type Not Entered "));
+  EXPECT_TRUE(ctl(QStringLiteral("txtSale(8)"))->hasFocus()) << "the focus goes to the missing currency";
   EXPECT_EQ(screen->SavedVno, 0);
   EXPECT_EQ(fixture::Count("Export"), 0);
 }

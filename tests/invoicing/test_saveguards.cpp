@@ -2,11 +2,17 @@
 // tested again inside the save, a series only moves forward, and a bill of returned goods
 // posts balanced ledger lines.
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "data/openedvouchers.h"
+#include "data/settlements.h"
 #include "data/vouchers.h"
+#include "invoicing/core/invoicereopen.h"
 #include "invoicing/core/notekind.h"
+#include "invoicing/core/purchaseinvoice.h"
+#include "otherworkstation.h"
 #include "saleentry.h"
 #include "ui/dateedit.h"
 
@@ -118,7 +124,7 @@ TEST_F(SaveGuards, SecondSaveOfTheSameNumberIsRefusedAndTheSeriesOnlyMovesForwar
 }
 
 // Guards: two workstations modifying the same bill both stored it, the second one a copy
-// next to the first's. The second must be refused: the number is taken by the first's.
+// next to the first's. The second must be refused: the bill it opened is gone.
 TEST_F(SaveGuards, SecondModificationOfOneBillIsRefused) {
   const long long stored = SaveInvoice(bill(1));
   ASSERT_NE(stored, 0);
@@ -135,9 +141,108 @@ TEST_F(SaveGuards, SecondModificationOfOneBillIsRefused) {
   ASSERT_NE(SaveInvoice(mine), 0);
 
   messages().clear();
+  messages().expect(ChangedVoucherMessage(true, VoucherChange::Save));
   asOther([&] { EXPECT_EQ(SaveInvoice(theirs), 0); });
-  EXPECT_EQ(messages().texts(), QStringList{kDuplicate});
+  EXPECT_EQ(messages().texts(), QStringList{ChangedVoucherMessage(true, VoucherChange::Save)});
   EXPECT_EQ(billsNumbered("INV0007"), 1);
+}
+
+// Guards: an invoice opened on two workstations and modified on both, the first under a new
+// bill number, was stored twice (the second modification found its number free and the old
+// voucher already gone). The first workstation saves while the second's save waits for the
+// lock; the second is refused inside its save, and the first's invoice is the only one.
+TEST_F(SaveGuards, ModificationOfAnInvoiceModifiedMeanwhileIsRefused) {
+  const long long stored = SaveInvoice(bill(1));
+  ASSERT_NE(stored, 0);
+  const auto reopened = [&](long long trnno, const QString& billNo) {
+    NoteOpenedVoucher(stored);  // picked from the voucher list
+    InvoiceDocument doc = bill(trnno);
+    doc.mode = "M";
+    doc.openVno = stored;
+    doc.openBillNo = "INV0007";
+    doc.billNo = billNo;
+    return doc;
+  };
+  const InvoiceDocument mine = reopened(2, "INV0007");
+  ExpectRefusedAsGone(
+      companyPath, stored, VoucherChange::Save, [&] { EXPECT_NE(SaveInvoice(reopened(3, "INV0099")), 0); },
+      [&] { return SaveInvoice(mine) != 0; });
+  EXPECT_EQ(Scalar("select group_concat(BillNo) from masvoucher where Vtype = 'SALE'").toString(), "INV0099");
+  EXPECT_EQ(Scalar("select count(*) from ldgr where vno not in (select vno from masvoucher)").toInt(), 0);
+  EXPECT_EQ(Scalar("select count(*) from tempprod where partname = 'TESTPC' and trnno = 2").toInt(), 1)
+      << "the refused invoice keeps its lines";
+}
+
+// Guards: a sale deleted on one workstation while another saved a receipt settling it left
+// the receipt's settlement pointing at nothing (the deletion tested "settled" before its
+// transaction). The receipt commits while the deletion waits for the lock; the deletion, of
+// an invoice, a purchase bill or a service voucher alike, is refused and removes nothing.
+TEST_F(SaveGuards, DeletionOfABillSettledMeanwhileIsRefused) {
+  const struct {
+    const char* name;
+    std::function<bool(long long)> remove;
+  } cases[] = {
+      {"sales invoice", [](long long vno) { return DeleteInvoice(vno); }},
+      {"purchase", [](long long vno) { return DeletePurchase(vno); }},
+      {"service voucher", [](long long vno) { return DeleteBillVoucher(vno, true); }},
+  };
+  long long trnno = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    const long long stored = SaveInvoice(bill(++trnno));
+    ASSERT_NE(stored, 0);
+    long long receipt = 0;
+    OtherWorkstation settling(companyPath);
+    settling.holdSave([&] {
+      const QDate day(2024, 3, 16);
+      receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
+      PostLdgr(QStringLiteral("CASHAC"), 100, false, false, 1, day, receipt);
+      PostLdgr(QStringLiteral("CUST01"), -100, false, false, 2, day, receipt);
+      EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 100}, QStringLiteral("CUST01"),
+                                  AdjustAgain(QStringLiteral("receipt"))));
+    });
+
+    EXPECT_FALSE(c.remove(stored));
+
+    EXPECT_TRUE(settling.committed());
+    EXPECT_EQ(messages().last(), kSettledInvoice);
+    EXPECT_FALSE(messages().saw(QStringLiteral("Deleted")));
+    EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {stored}).toInt(), 1);
+    EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {stored}).toInt(), 3);
+    EXPECT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), 462.50);
+  }
+}
+
+// Guards: an invoice cut down on one workstation while another settled it took the new
+// settlement along to a bill smaller than what settles it. Checked inside the save, after the
+// settlements moved: refused with the figures, the old invoice and its settlement kept.
+TEST_F(SaveGuards, ModificationBelowWhatIsSettledMeanwhileIsRefused) {
+  const long long stored = SaveInvoice(bill(1));  // 562.50
+  ASSERT_NE(stored, 0);
+  NoteOpenedVoucher(stored);
+  InvoiceDocument cut = bill(2, 1, 100);  // 112.50
+  cut.mode = "M";
+  cut.openVno = stored;
+  cut.openBillNo = cut.billNo = "INV0007";
+  OtherWorkstation settling(companyPath);
+  settling.holdSave([&] {
+    const QDate day(2024, 3, 16);
+    const long long receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
+    PostLdgr(QStringLiteral("CASHAC"), 500, false, false, 1, day, receipt);
+    PostLdgr(QStringLiteral("CUST01"), -500, false, false, 2, day, receipt);
+    EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 500}, QStringLiteral("CUST01"),
+                                AdjustAgain(QStringLiteral("receipt"))));
+  });
+
+  EXPECT_EQ(SaveInvoice(cut), 0);
+
+  EXPECT_TRUE(settling.committed());
+  EXPECT_EQ(messages().last(), QStringLiteral("Receipts and notes have settled 500.00 of this bill, more than its "
+                                              "new amount of 112.50. Nothing was saved."));
+  EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), 1);
+  EXPECT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), 62.50);
 }
 
 // Guards: two credit notes adjusted against one bill on two workstations, each from a list

@@ -112,6 +112,7 @@ TEST_F(BatchStockTest, UnmatchedBatchRefusesTheIssue) {
     gDb->exsql(QStringLiteral("delete from tempprod"));
     issuing(9, "P1", 5, 0, "B1", 12);
     issuing(9, "P1", 1, 0, c.batch, c.rate);
+    messages().expect(QStringLiteral("Batch %1 at rate").arg(QLatin1String(c.batch)));
     EXPECT_FALSE(save([] { return PostBatchIssue(9); }));
     EXPECT_DOUBLE_EQ(batch("qtybal", "P1", "B1", 12).toDouble(), 0);
     EXPECT_TRUE(messages().last().contains(QStringLiteral("not found"))) << messages().last().toStdString();

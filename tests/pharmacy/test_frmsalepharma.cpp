@@ -185,6 +185,51 @@ TEST_F(PharmaSaleScreen, PrintSavesThenHandsTheBillOver) {
   EXPECT_EQ(text(QStringLiteral("lblAcc")), QString());
 }
 
+// Guards: a bill saved and printed before the printing program ever left a hand-off folder
+// must still print, not end in "hand-off failed: the folder ... does not exist": F6 makes the
+// folder and its Pinv, writes the rows and starts the program (a setting).
+TEST_F(PharmaSaleScreen, FirstPrintMakesTheHandOffFolder) {
+  const QString fresh = folder + QStringLiteral("/fresh");
+  SetSetting(QLatin1String(kHandOffFolderSetting), fresh);
+  open();
+  keyBill();
+  press(QStringLiteral("txtSale(0)"), Qt::Key_F6);
+  ASSERT_NE(screen->SavedVno, 0);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+  const QJsonObject pinv = ReadDbf(fresh + QStringLiteral("/Pinv.dbf"));
+  EXPECT_EQ(Column(pinv, "vchrno"), QStringList({"PH0001", "PH0001"}));
+  EXPECT_EQ(Column(pinv, "itemn"), QStringList({"Amoxil 250", "Cough Syrup"}));
+  EXPECT_EQ(Column(pinv, "stknum"), QStringList({"B1", "C1"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(fresh + QStringLiteral("/ran.txt")); }, 30000));
+}
+
+// Guards the bill's description: the number used to write "Bill No. <number>" into it, so the
+// bill and every ledger line carried particulars nobody typed. Stored blank when none is typed,
+// as typed otherwise.
+TEST_F(PharmaSaleScreen, DescriptionIsOnlyWhatWasTyped) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"", ""}, {"Replaced damaged strips", "Replaced damaged strips"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open();
+    keyBill();
+    EXPECT_EQ(text(QStringLiteral("txtSale(9)")), QString()) << "the number wrote no description";
+    press(QStringLiteral("CmdSale"), Qt::Key_Space);
+    Type(screen, QStringLiteral("txtSale(9)"), QLatin1String(c.typed));
+    press(QStringLiteral("txtSale(0)"), Qt::Key_F5);
+    const long long vno = screen->SavedVno;
+    ASSERT_NE(vno, 0) << messages().last().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("select trim(particulars) from salepur where vno = ?"), {vno}).toString(),
+              QLatin1String(c.stored));
+    const Recordset ledger = gDb->openrset(QStringLiteral("select ifnull(Particulars, '') as p from ldgr where vno = ?"), {vno});
+    ASSERT_GE(ledger.recordCount(), 3);
+    for (int r = 0; r < ledger.recordCount(); ++r)
+      EXPECT_EQ(ledger.at(r, "p").toString().trimmed(), QLatin1String(c.stored)) << r;
+  }
+}
+
 // Guards: a save that rolls back (a taxed bill on an account without a tax account) hands
 // nothing over and keeps the lines, the party and the mode for another try.
 TEST_F(PharmaSaleScreen, RefusedSaveHandsNothingOver) {
@@ -192,6 +237,8 @@ TEST_F(PharmaSaleScreen, RefusedSaveHandsNothingOver) {
   keyBill();
   auto* account = ctl<DataCombo>(QStringLiteral("dbcsales(0)"));
   account->setBoundText(QStringLiteral("S002"));
+  messages().expect(QStringLiteral("Cannot Save, TAX Code not Defined"));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   press(QStringLiteral("txtSale(0)"), Qt::Key_F6);
   EXPECT_EQ(messages().texts(), QStringList({QStringLiteral("Cannot Save, TAX Code not Defined"),
                                              QStringLiteral("Data Error, Please Save Again")}));

@@ -117,6 +117,7 @@ TEST_F(PharmaSlip, ReceiptRaisesBatchesAndUnknownIssueBatchIsRefused) {
   pharmacy::UseBatches(issue);
   issue.NewSlip();
   line(issue, 3, {"P1", 0, 12, "B1", 12, 0, 0, "12-2030"});
+  messages().expect("Batch B1 expiring 12-2030 of product P1 not found, Cannot Save");
   EXPECT_EQ(issue.SaveStockMovement(header("IS-9")), 0);
   EXPECT_EQ(Scalar("select count(*) from masvoucher where BillNo = 'IS-9'").toInt(), 0);
   EXPECT_DOUBLE_EQ(issued("B1", 12), 0);

@@ -133,14 +133,17 @@ TEST_F(PharmaNoteTest, DebitNoteDebitsTheSupplierAndNeedsATaxAccount) {
   EXPECT_EQ(gDb->scalar("select IssRec || '/' || batchno from invstk where vno = ?", {note}).toString(), "I/B1");
 
   messages().clear();
+  messages().expect("Cannot Save, TAX Code not Defined");
+  messages().expect("Data Error, Please Save Again");
   EXPECT_EQ(issue(pharmacy::DebitNoteKind(), "SUP01", "PURNOTAX", "DN-2", 5), 0);
   EXPECT_TRUE(messages().saw("Cannot Save, TAX Code not Defined"));
   EXPECT_DOUBLE_EQ(Balance("P1", "B1", 12), 40);
 }
 
 // Guards the debit note print: every stock line is a row with its batch and expiry (also with
-// packings on when its packing is missing), charges after tax go to their own rows, and the
-// formulas carry the supplier, the bill, the figures, the heading and the terms.
+// packings on when its packing is missing) and prints them under the line, charges after tax go
+// to their own rows, and the formulas carry the supplier, the bill, the figures, the heading
+// and the terms.
 TEST_F(PharmaNoteTest, DebitNotePrintRowsAndFormulas) {
   ASSERT_GT(receive(pharmacy::PurchaseVoucherKind(), "SUP01", "PURVAT", "P-1", 50), 0);
   gDb->exsql("insert into trmsconds (vtype, trm1, trm2) values ('DEBIT', 'Goods returned as damaged', 'E. & O.E.')");
@@ -182,11 +185,14 @@ TEST_F(PharmaNoteTest, DebitNotePrintRowsAndFormulas) {
       {104, "VatApp='VAT'"},
       {106, "RepHeading='TAX INVOICE'"},
       {107, "InvType=0"},
+      {108, "BatchLines=1"},
       {151, "Terms1='Goods returned as damaged'"},
       {152, "Terms2='E. & O.E.'"},
   };
   for (const auto& f : formulas) EXPECT_EQ(cr.formulaText(f.slot), QString::fromUtf8(f.text)) << f.slot;
-  EXPECT_TRUE(Printed("Invoicepack").contains("Amoxil"));
+  const QString printed = Printed("Invoicepack");
+  EXPECT_TRUE(printed.contains("Amoxil"));
+  EXPECT_TRUE(printed.contains("Batch B1 Exp. 06-2027")) << printed.toStdString();
 }
 
 // Guards the heading by invoice type and tax class: a retail note, and a note without a type.
@@ -209,8 +215,8 @@ TEST_F(PharmaNoteTest, DebitNoteHeadingFollowsTypeAndTaxClass) {
 }
 
 // Guards the debit note screen: the sale's screen turned to the supplier side proposes the
-// batch with its balance, F6 saves the note as "DEBIT" issuing from the batch, and only then
-// prints it on the invoice template.
+// batch with its balance, F6 saves the note as "DEBIT" issuing from the batch (with no
+// description the user did not type), and only then prints it on the invoice template.
 TEST_F(PharmaNoteTest, DebitNoteScreenSavesThenPrints) {
   ASSERT_GT(receive(pharmacy::PurchaseVoucherKind(), "SUP01", "PURVAT", "P-1", 50), 0);
   gDb->exsql("update Products set Price = 12 where prodid = 'P1'");
@@ -242,8 +248,11 @@ TEST_F(PharmaNoteTest, DebitNoteScreenSavesThenPrints) {
   const long long vno = gDb->scalar("select ifnull(max(vno), 0) from masvoucher where Vtype = 'DEBIT'").toLongLong();
   ASSERT_GT(vno, 0);
   EXPECT_DOUBLE_EQ(Balance("P1", "B1", 12), 44);
+  EXPECT_EQ(gDb->scalar("select trim(particulars) from salepur where vno = ?", {vno}).toString(), "");
   EXPECT_EQ(Cr().formulaText(55), "CustBillNo='DN-7'");
-  EXPECT_TRUE(Printed("Invoice").contains("Amoxil"));
+  const QString printed = Printed("Invoice");
+  EXPECT_TRUE(printed.contains("Amoxil"));
+  EXPECT_TRUE(printed.contains("Batch B1 Exp. 06-2027")) << printed.toStdString();
   screen->Dirty = false;
   delete screen.data();
 }

@@ -92,6 +92,7 @@ TEST_F(PharmaPartyTest, ModifyAndDeleteKeepPartyRates) {
   gDb->exsql("insert into ldgr (vno, srno, accid, damount) values (90, 1, '#00001', 10)");
   screen->toolbarButton("Delete");
   messages().answer(MsgAnswer::Yes);
+  messages().expect("Record Cannot be Deleted");
   pick(*screen, "#00001");
   EXPECT_EQ(messages().last(), "Record Cannot be Deleted");
   EXPECT_EQ(rows("select count(*) from dismst where brandid is not null"), "1");
@@ -125,6 +126,8 @@ TEST_F(PharmaPartyTest, SupplierHasNoDiscounts) {
 
   screen->reopen({{"AccType", "BA025"}});
   EXPECT_TRUE(sheets->isTabVisible(1));
+  messages().expect("Company Not Entered ");
+  messages().expect("Product  Not Entered ");
   screen->addDiscount(0);
   EXPECT_EQ(messages().last(), "Company Not Entered ");
   screen->addDiscount(1);
@@ -143,6 +146,8 @@ TEST_F(PharmaPartyTest, FailedSaveKeepsEverything) {
   Type(screen.get(), "txtacc(12)", "Apollo Pharmacy");
   discount(*screen, 1, "#00001", "9", "0");
   BreakWrites("accit");
+  messages().expect("Could Not Save");
+  messages().expect("Data Error, Please Save Again");
   screen->toolbarButton("Save");
   EXPECT_EQ(messages().last(), "Data Error, Please Save Again");
   EXPECT_EQ(rows("select acname from accmst where accid = '#00001'"), "Apollo");

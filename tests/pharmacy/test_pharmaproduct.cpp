@@ -58,6 +58,7 @@ class PharmaProductTest : public CompanyTest {
 TEST_F(PharmaProductTest, NewProductStoresEveryColumn) {
   EXPECT_TRUE(Ctl<QRadioButton>(screen.get(), "OptType(0)")->isChecked()) << "a new product starts Free";
   EXPECT_TRUE(Ctl<QRadioButton>(screen.get(), "OptSch(0)")->isChecked()) << "and with the batch-wise scheme";
+  messages().expect("Please Enter Item Name");
   screen->toolbarButton("Save");
   EXPECT_EQ(messages().last(), "Please Enter Item Name");
   const std::pair<const char*, const char*> figures[] = {

@@ -237,6 +237,8 @@ TEST_F(PharmaPurchaseTest, FailedDeletionOrModificationChangesNoBatch) {
   ASSERT_GT(vno, 0);
 
   gDb->exsql("create trigger nodelete before delete on salepur begin select raise(abort, 'locked'); end");
+  messages().expect("Could Not Save");
+  messages().expect("Data Error, Please Save Again");
   EXPECT_FALSE(DeletePharmaPurchase(vno));
   EXPECT_DOUBLE_EQ(Balance("P1", "B1", 12), 100);
 

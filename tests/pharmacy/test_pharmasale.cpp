@@ -231,6 +231,8 @@ TEST_F(PharmaSale, MissingTaxCodeRollsTheWholeSaveBack) {
   LoadPharmaInvoice(first, 6);
   PharmaDocument doc = SaleDocument(6, QStringLiteral("M"), first);
   doc.salesAccount = QStringLiteral("S002");
+  messages().expect(QStringLiteral("Cannot Save, TAX Code not Defined"));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SavePharmaInvoice(doc), 0);
   EXPECT_EQ(messages().texts(), QStringList({QStringLiteral("Cannot Save, TAX Code not Defined"),
                                              QStringLiteral("Data Error, Please Save Again")}));

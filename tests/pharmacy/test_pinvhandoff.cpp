@@ -1,7 +1,9 @@
 // The pharmacy invoice's print hand-off: a saved sale appended to the printing program's Pinv
-// table, read back field by field with an independent reader (python3-dbf), the program of
-// the edition started only after the rows are in, and every failure reported as one.
+// table (made with the folder at a first print), read back field by field with an independent
+// reader (python3-dbf), the program of the edition started only after the rows are in, and
+// every failure reported as one.
 #include <QDir>
+#include <QJsonArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -30,6 +32,72 @@ const char* kPinvLayout =
     "INCLUS C(1); MESS C(30); PRODD C(10); STAX N(7,2); AMT6 N(12,2); CRAMT N(12,2); TRM1 C(50); TRM2 C(50); "
     "TRM3 C(50); TRM4 C(50); STCD C(1); TAXRTL C(1); ACODE2 C(2); ST N(7,2); ROUNDOFF C(1); SLLMT N(7,2); "
     "DISLLMT N(7,2); NCPS N(3,0)";
+
+// The two rows of SaveSale's invoice from row `first` of `read` on, field by field (texts cut
+// to the hand-off's widths, figures, dates).
+void ExpectSaleRows(const QJsonObject& read, int first) {
+  const struct {
+    const char* field;
+    const char* first;   // the first line (Amoxil from batch B1)
+    const char* second;  // the second (the syrup), "" where it is the same
+  } cells[] = {
+      {"comn", "Jeevan Pharma Distributors", ""},
+      {"cpadr1", "14 Hospital Road", ""},
+      {"cpadr2", "Opposite District Hospital, Sector 22, Chandigarh", ""},
+      {"acname", "Apollo Clinic", ""},
+      {"adr1", "Ward 4", ""},
+      {"adr2", "Civil Lines", ""},
+      {"adr3", "Jaipur", ""},
+      {"dlno", "DL-20B-1234", ""},
+      {"phone", "0172-2700", ""},
+      {"stno", "CST-9", ""},
+      {"tinno", "TIN-04", ""},
+      {"drug", "", ""},
+      {"ptinno", "TIN-55", ""},
+      {"trno", "B", ""},
+      {"bnknm", "Punjab National Bank", ""},
+      {"gbe", "", ""},
+      {"bdt", "2024-03-15", ""},
+      {"qty", "10", "2"},
+      {"qty2", "0", ""},
+      {"fsch", "11", "0"},
+      {"amtsp", "12", "50"},
+      {"freeqty", "1", "0"},
+      {"surch", "1", "0"},
+      {"um", "Strip", "Btl"},
+      {"stknum", "B1", "LONGBATCH-"},
+      {"expiry", "03-2027", "11-2026"},
+      {"mrp", "15", "60"},
+      {"exduty", "0.4", "0"},
+      {"tax", "T", ""},
+      {"cdis1", "5", "10"},
+      {"chno", "", ""},
+      {"chdt", "<null>", ""},
+      {"ref3", "GR-9", ""},
+      {"grdt", "2024-03-14", ""},
+      {"ordref", "", ""},
+      {"ordt", "<null>", ""},
+      {"duedt", "2024-04-14", ""},
+      {"inclus", "N", ""},
+      {"prodd", "", "Before mea"},
+      {"stax", "4", "12.5"},
+      {"amt6", "15.39", ""},
+      {"cramt", "0", ""},
+      {"trm4", "", ""},
+      {"stcd", "V", ""},
+      {"taxrtl", "V", ""},
+      {"acode2", "LS", ""},
+      {"st", "0", ""},
+      {"roundoff", "Y", ""},
+      {"sllmt", "1", "0"},
+      {"disllmt", "10", "0"},
+      {"ncps", "1", ""},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(Cell(read, first, c.field), QLatin1String(c.first)) << c.field;
+    EXPECT_EQ(Cell(read, first + 1, c.field), QLatin1String(*c.second ? c.second : c.first)) << c.field;
+  }
+}
 
 class PinvHandOff : public CompanyTest {
  protected:
@@ -115,67 +183,7 @@ TEST_F(PinvHandOff, AppendsOneRowPerLineFieldByField) {
   const QJsonObject read = ReadDbf(table);
   EXPECT_EQ(Column(read, "vchrno"), QStringList({"OLD1", "PH0001", "PH0001"}));
   EXPECT_EQ(Column(read, "itemn"), QStringList({"Earlier line", "Amoxil 250", "Cough Syrup"}));
-  const struct {
-    const char* field;
-    const char* first;   // the first line (Amoxil from batch B1)
-    const char* second;  // the second (the syrup), "" where it is the same
-  } cells[] = {
-      {"comn", "Jeevan Pharma Distributors", ""},
-      {"cpadr1", "14 Hospital Road", ""},
-      {"cpadr2", "Opposite District Hospital, Sector 22, Chandigarh", ""},
-      {"acname", "Apollo Clinic", ""},
-      {"adr1", "Ward 4", ""},
-      {"adr2", "Civil Lines", ""},
-      {"adr3", "Jaipur", ""},
-      {"dlno", "DL-20B-1234", ""},
-      {"phone", "0172-2700", ""},
-      {"stno", "CST-9", ""},
-      {"tinno", "TIN-04", ""},
-      {"drug", "", ""},
-      {"ptinno", "TIN-55", ""},
-      {"trno", "B", ""},
-      {"bnknm", "Punjab National Bank", ""},
-      {"gbe", "", ""},
-      {"bdt", "2024-03-15", ""},
-      {"qty", "10", "2"},
-      {"qty2", "0", ""},
-      {"fsch", "11", "0"},
-      {"amtsp", "12", "50"},
-      {"freeqty", "1", "0"},
-      {"surch", "1", "0"},
-      {"um", "Strip", "Btl"},
-      {"stknum", "B1", "LONGBATCH-"},
-      {"expiry", "03-2027", "11-2026"},
-      {"mrp", "15", "60"},
-      {"exduty", "0.4", "0"},
-      {"tax", "T", ""},
-      {"cdis1", "5", "10"},
-      {"chno", "", ""},
-      {"chdt", "<null>", ""},
-      {"ref3", "GR-9", ""},
-      {"grdt", "2024-03-14", ""},
-      {"ordref", "", ""},
-      {"ordt", "<null>", ""},
-      {"duedt", "2024-04-14", ""},
-      {"inclus", "N", ""},
-      {"prodd", "", "Before mea"},
-      {"stax", "4", "12.5"},
-      {"amt6", "15.39", ""},
-      {"cramt", "0", ""},
-      {"trm4", "", ""},
-      {"stcd", "V", ""},
-      {"taxrtl", "V", ""},
-      {"acode2", "LS", ""},
-      {"st", "0", ""},
-      {"roundoff", "Y", ""},
-      {"sllmt", "1", "0"},
-      {"disllmt", "10", "0"},
-      {"ncps", "1", ""},
-  };
-  for (const auto& c : cells) {
-    EXPECT_EQ(Cell(read, 1, c.field), QLatin1String(c.first)) << c.field;
-    EXPECT_EQ(Cell(read, 2, c.field), QLatin1String(*c.second ? c.second : c.first)) << c.field;
-  }
+  ExpectSaleRows(read, 1);
   // The dates are stored as the eight digits YYYYMMDD.
   QFile raw(table);
   ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -190,21 +198,52 @@ TEST_F(PinvHandOff, AppendsOneRowPerLineFieldByField) {
   EXPECT_EQ(Column(again, "ncps").mid(3), QStringList({"3", "3"}));
 }
 
-// Guards: a missing folder or table, an invoice without lines and a table that cannot take a
-// figure are each reported as a failed hand-off, the table is left as it was and the program
-// is not started (the invoice itself stays saved).
+// Guards: a first print, with neither the hand-off folder nor Pinv there yet, must print: the
+// folder and a table holding every field are made, the rows go in, and the program is started;
+// the next print appends to that table.
+TEST_F(PinvHandOff, FirstPrintMakesTheFolderAndTheTable) {
+  QDir(folder).removeRecursively();
+  const long long vno = SaveSale();
+  QString reason;
+  ASSERT_TRUE(Print_DOS(vno, 1, &reason)) << reason.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ran("Invoice"); }, 30000));
+  const QString table = folder + QStringLiteral("/Pinv.dbf");
+  const QJsonObject read = ReadDbf(table);
+  QStringList fields;
+  for (const QJsonValue& f : read.value(QStringLiteral("fields")).toArray()) fields << f.toString();
+  EXPECT_EQ(fields, QStringLiteral("comn cpadr1 cpadr2 acname adr1 adr2 adr3 dlno phone stno tinno drug ptinno trno "
+                                   "bnknm gbe vchrno bdt qty qty2 fsch amtsp freeqty surch nar1 um itemn stknum expiry "
+                                   "mrp exduty tax cdis1 dex ref4 chno chdt ref3 grdt ordref ordt duedt inclus mess "
+                                   "prodd stax amt6 cramt trm1 trm2 trm3 trm4 stcd taxrtl acode2 st roundoff sllmt "
+                                   "disllmt ncps")
+                        .split(QLatin1Char(' ')));
+  ExpectSaleRows(read, 0);
+
+  ASSERT_TRUE(Print_DOS(vno, 2, &reason)) << reason.toStdString();
+  EXPECT_EQ(Column(ReadDbf(table), "ncps"), QStringList({"1", "1", "2", "2"}));
+}
+
+// Guards: a folder that cannot be made, an invoice without lines and a table that cannot take a
+// figure are each reported as a failed hand-off, the table is left as it was and the program is
+// not started (the invoice itself stays saved).
 TEST_F(PinvHandOff, FailuresAreReportedAndNothingIsStarted) {
   const long long vno = SaveSale();
+  const QString blocker = testenv::home() + QStringLiteral("/not-a-folder");
   const struct {
     const char* name;
     std::function<void()> arrange;
     long long vno;
     const char* reason;
   } cases[] = {
-      {"missing folder", [&] { QDir(folder).removeRecursively(); }, vno, "does not exist"},
-      {"missing table", [] {}, vno, "is not in"},
-      {"no lines", [&] { MakeDbf(folder + QStringLiteral("/pinv.dbf"), QString::fromLatin1(kPinvLayout), "{}"); },
-       vno + 100, "no lines"},
+      {"folder under a file", [&] {
+         QFile file(blocker);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         SetSetting(QLatin1String(kHandOffFolderSetting), blocker + QStringLiteral("/handoff"));
+       }, vno, "could not be made"},
+      {"no lines", [&] {
+         SetSetting(QLatin1String(kHandOffFolderSetting), folder);
+         MakeDbf(folder + QStringLiteral("/pinv.dbf"), QString::fromLatin1(kPinvLayout), "{}");
+       }, vno + 100, "no lines"},
       {"figure too wide", [&] {
          QFile::remove(folder + QStringLiteral("/pinv.dbf"));
          MakeDbf(folder + QStringLiteral("/pinv.dbf"), QStringLiteral("VCHRNO C(20); QTY N(1,0)"), "{}");
@@ -212,13 +251,13 @@ TEST_F(PinvHandOff, FailuresAreReportedAndNothingIsStarted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (QString::fromLatin1(c.name) == QLatin1String("missing table")) QDir().mkpath(folder);
     c.arrange();
     const QByteArray before = [&] {
       QFile f(folder + QStringLiteral("/pinv.dbf"));
       return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     messages().clear();
+    messages().expect(QLatin1String(kHandOffFailed));
     QString reason;
     EXPECT_FALSE(Print_DOS(c.vno, 1, &reason));
     EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
@@ -226,6 +265,7 @@ TEST_F(PinvHandOff, FailuresAreReportedAndNothingIsStarted) {
     QFile after(folder + QStringLiteral("/pinv.dbf"));
     EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), before);
   }
+  EXPECT_FALSE(QFileInfo::exists(blocker + QStringLiteral("/handoff")));
   EXPECT_FALSE(ran("Invoice"));
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {vno}).toInt(), 1);
 }

@@ -107,6 +107,41 @@ TEST_F(PharmaPurchaseScreen, KeyedPurchaseReceivesItsBatch) {
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
 }
 
+// Guards a line added through the screen: its write used to start a save inside the screen's
+// own and end in "cannot commit - no transaction is active" and "Data Error, Please Save
+// Again"; each Enter on the add button must show no box and write its one scratch row, and
+// the bill keeps no description the user did not type.
+TEST_F(PharmaPurchaseScreen, AddedLineShowsNoBoxAndIsWrittenOnce) {
+  open(Kind::Purchase);
+  header("SUP01", "Medi Distributors", "PURVAT", "MD/2");
+  EXPECT_EQ(text("txtSale(9)"), "") << "the number writes no description";
+  messages().clear();
+  for (const char* batch : {"b7", "b8"}) {
+    pickProduct();
+    Type(screen, "txtprd(0)", "10");
+    Type(screen, "txtprd(5)", batch);
+    Type(screen, "txtprd(6)", "06-2027");
+    addLine();
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const Recordset rows = gDb->openrset("select srno, chno, qty from tempprod where trnno = ? and partname = ? order by srno",
+                                       {screen->ScreenTrnNo, gMachine});
+  ASSERT_EQ(rows.recordCount(), 2);
+  EXPECT_EQ(rows.at(0, "srno").toInt(), 1);
+  EXPECT_EQ(rows.at(0, "chno").toString(), "B7");
+  EXPECT_EQ(rows.at(1, "srno").toInt(), 2);
+  EXPECT_EQ(rows.at(1, "chno").toString(), "B8");
+  EXPECT_DOUBLE_EQ(rows.at(1, "qty").toDouble(), 10);
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 2);
+
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  const long long vno = saved("PURC");
+  ASSERT_GT(vno, 0);
+  EXPECT_EQ(Scalar("select trim(particulars) from salepur where vno = ?", {vno}).toString(), "");
+  EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ? and trim(ifnull(Particulars, '')) <> ''", {vno}).toInt(), 0);
+}
+
 // Guards the line checks: the purchase asks for a sale price, the credit note does not.
 TEST_F(PharmaPurchaseScreen, OnlyThePurchaseAsksForTheSalePrice) {
   for (Kind kind : {Kind::Purchase, Kind::CreditNote}) {

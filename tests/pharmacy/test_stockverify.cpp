@@ -84,6 +84,9 @@ TEST_F(StockVerifyTest, SetsExactlyTheListedBatches) {
 // An empty or unreadable count or rate is named and nothing is saved; a save with nothing
 // listed says so; a batch changed elsewhere since listing refuses the whole save.
 TEST_F(StockVerifyTest, RefusalsChangeNothing) {
+  for (const char* refusal : {"Enter the quantity counted of batch AZ02", "Enter the rate of batch AZ01",
+                              "Batch AZ02 was changed on another computer"})
+    messages().expect(QString::fromLatin1(refusal));
   screen->toolbarButton("Save");
   EXPECT_EQ(messages().last(), " There is no data to update");
   const QString before = batches();

@@ -2,6 +2,7 @@
 // and after login and in every variant, what each entry opens with which members and mode,
 // the built-in company list, the key-hint line, and ending the program at once.
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -182,6 +184,30 @@ TEST_F(MainWindowTest, MenuTreeIsTheProgramsMenuTree) {
                                   "PROD=Product", "PURCH=Purchase", "SALE=Sales",
                                   "RECEP=Receipt", "PAY=Payment", "JOUR=Journal", "ISS=Issue",
                                   "RECEV=Receive", "EXIT=Exit"}));
+}
+
+// Guards two entries of one menu sharing an access key: the letter then only moves between
+// them and opens neither. Within the menu bar and each menu every access key is unique, except
+// the two pairs the program's captions give ("&Day Book" and "Tra&ding && PL" under Accounts,
+// "VAT &Summary" and "C&ST Book" under VAT Reports), which the letter steps through.
+TEST_F(MainWindowTest, AccessKeysAreUniqueWithinEachMenu) {
+  registerEveryScreen();
+  open().LoginMenus();
+  const QStringList kept = {"&Accounts: D = &Day Book / Tra&ding && PL", "&VAT Reports: S = VAT &Summary / C&ST Book"};
+  QStringList shared;
+  std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& title,
+                                                                           const QList<QAction*>& actions) {
+    QMap<QChar, QStringList> byKey;
+    for (QAction* a : actions) {
+      if (const QKeySequence key = QKeySequence::mnemonic(a->text()); !key.isEmpty())
+        byKey[QChar(static_cast<int>(key[0].key()))] << a->text();
+      if (a->menu()) walk(a->text(), a->menu()->actions());
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+      if (it.value().size() > 1) shared << title + ": " + it.key() + " = " + it.value().join(" / ");
+  };
+  walk(QStringLiteral("menu bar"), window->menuBar()->actions());
+  EXPECT_EQ(shared, kept);
 }
 
 // Before login only company selection, the utilities and Exit may be used; after it the

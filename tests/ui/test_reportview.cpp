@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,58 @@ TEST_F(ReportViewTest, EmptyAndWideResults) {
   const int screenTwips = QGuiApplication::primaryScreen()->availableGeometry().width() * 1440 / grid.logicalDpiX();
   EXPECT_NEAR(grid.GridWidth(), screenTwips - 500, 20);
   EXPECT_EQ(grid.grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Guards dates and amounts cut to "13/12/20..." by a column narrower than they are: a column
+// of dates or figures (a shown date, a stored one, an amount marked "Cr") is as wide as its
+// widest cell and its total whatever width it was given; a column of names keeps its width.
+TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
+  add(QStringLiteral("Ramesh Kumar and Sons Wholesale"), 98765432.5, 1, QStringLiteral("2023-12-13"));
+  add(QStringLiteral("B"), 1, 2, QStringLiteral("2024-03-02"));
+  ReportView grid;
+  open(grid, QStringLiteral("select d, fmt(d,'dd/mm/yyyy') as Dated, fmt(amt,'0.00') || 'Cr' as Balance, "
+                            "fmt(amt,'0.00') as Amount, name30 from fixture"));
+  for (int c = 1; c <= 5; ++c) grid.setColWidth(c, 400);
+  grid.ColsTotal({4});
+  grid.Rebind();
+  grid.show();
+  const QTableView& cells = *grid.grid();
+  const int margin = cells.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &cells) + 1;
+  const auto whole = [&](const QString& text) { return cells.fontMetrics().horizontalAdvance(text) + 2 * margin; };
+  EXPECT_GE(cells.columnWidth(1), whole(QStringLiteral("13/12/2023")));
+  EXPECT_GE(cells.columnWidth(2), whole(QStringLiteral("13/12/2023")));
+  EXPECT_GE(cells.columnWidth(3), whole(QStringLiteral("98765432.50Cr")));
+  EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("98765433.50")));  // the total
+  EXPECT_EQ(grid.ColWidth(5), 400);
+  // Widening comes from the cells, not from a wider grid: the grid takes what its columns need.
+  EXPECT_GE(cells.width(), cells.columnWidth(1) + cells.columnWidth(2) + cells.columnWidth(3));
+}
+
+// Guards a report that opens blank with no word why: a grid hidden because its query found
+// nothing says so in its place, and says nothing before it ever ran or once rows come.
+TEST_F(ReportViewTest, AnEmptyResultSaysSo) {
+  ReportView grid;
+  grid.setNoRowsNote(QStringLiteral("No Record Found"));
+  grid.setGridVisible(false);
+  grid.show();
+  EXPECT_FALSE(grid.noRowsNoteShown());  // nothing asked yet
+  open(grid, QStringLiteral("select name30, amt from fixture"));
+  grid.setGridVisible(false);
+  EXPECT_TRUE(grid.noRowsNoteShown());
+  add(QStringLiteral("A"), 1, 1, QStringLiteral("2024-03-01"));
+  open(grid, QStringLiteral("select name30, amt from fixture"));
+  grid.Rebind();
+  EXPECT_FALSE(grid.noRowsNoteShown());
+  grid.setGridVisible(false);  // hidden by its screen for another reason
+  EXPECT_FALSE(grid.noRowsNoteShown());
+  grid.hideAsEmpty();  // rows that are nothing to show (an opening balance alone)
+  EXPECT_TRUE(grid.noRowsNoteShown());
+  ReportView plain;  // a grid without a word stays silent
+  plain.setConnectionString(gDb->ConnectionString());
+  plain.setSql(QStringLiteral("select name30 from fixture where 0"));
+  plain.Refresh();
+  plain.setGridVisible(false);
+  EXPECT_FALSE(plain.noRowsNoteShown());
 }
 
 // Heading clicks must sort numbers as numbers and dates as dates, toggling on repeat.

@@ -145,6 +145,42 @@ TEST_F(ScreenToolsTest, EnterElsewhereAfterLeavingSaveDoesNotSave) {
   EXPECT_EQ(saves, 1);
 }
 
+// Guards a master whose Save is on its toolbar alone going round its fields for ever: Enter
+// in the last field that can take the focus (a hidden one after it does not count) saves
+// there, and only there; a button in last place is still pressed, not saved from.
+TEST_F(ScreenToolsTest, SaveAtLastFieldSavesWhereEnterWouldComeRound) {
+  Screen s;
+  auto* hidden = s.add<QLineEdit>("txtPack");
+  s.save->hide();
+  s.exit->hide();
+  hidden->hide();
+  int saves = 0;
+  InstallEnterAsTab(s.window.get());
+  SaveAtLastField(s.window.get(), [&] { ++saves; });
+  InstallEnterAsTab(s.window.get());  // installed again: still one watcher, still saving
+  s.show();
+  s.first->setFocus();
+  QTest::keyClick(s.first, Qt::Key_Return);
+  QTest::keyClick(s.second, Qt::Key_Return);
+  EXPECT_TRUE(s.third->hasFocus());
+  EXPECT_EQ(saves, 0);
+  QTest::keyClick(s.third, Qt::Key_Return);
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(s.third->hasFocus());
+  // A single field is its own last field.
+  s.first->hide();
+  s.second->hide();
+  QTest::keyClick(s.third, Qt::Key_Return);
+  EXPECT_EQ(saves, 2);
+  int pressed = 0;
+  QObject::connect(s.exit, &QPushButton::clicked, [&] { ++pressed; });
+  s.exit->show();
+  s.exit->setFocus();
+  QTest::keyClick(s.exit, Qt::Key_Return);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(saves, 2);
+}
+
 // EnterKey swallows Enter (returns 0) and hands every other key back.
 TEST_F(ScreenToolsTest, EnterKeyReturnsTheKeyToKeep) {
   Screen s;

@@ -14,6 +14,7 @@
 
 #include "../masters/screentest.h"
 #include "moneyfixture.h"
+#include "otherworkstation.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "vouchers/core/billsadjustment.h"
@@ -218,6 +219,41 @@ TEST_F(AdjustmentTest, ASettlementMadeMeanwhileRefusesTheSave) {
       << messages().last().toStdString();
   EXPECT_EQ(settlements(rcp), QStringList{"1 B2 300.00 CUST01"});
   EXPECT_EQ(open(b3, "CUST01"), 50);
+}
+
+// Guards the refusals when another workstation deletes, while this save waits for its lock, a
+// bill ticked here or the receipt whose amount is on account: the message said "Bill  has
+// only 0.00 left" of a bill it no longer named, or only "0.00 left to adjust", and asked the
+// user to "adjust the adjustment again". It now says what is gone and what to do on this screen.
+TEST_F(AdjustmentTest, BillOrAmountDeletedMeanwhileIsNamedAsGone) {
+  const struct {
+    const char* name;
+    bool deleteTheReceipt;  // else bill B1
+    QString message;
+  } cases[] = {
+      {"a ticked bill", false, kTickedBillGone + kAdjustAgain},
+      {"the amount's receipt", true, kAmountCarrierGone + kAdjustAgain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long long rcp = receipt("CUST01", 400);
+    BillsAdjustment adj;
+    adj.load("CUST01", AdjustSide::Receipts);
+    adj.tickAmount(static_cast<int>(adj.amounts().size()) - 1);
+    ASSERT_EQ(adj.amounts().back().vno, rcp);
+    ASSERT_TRUE(adj.tickBill(0));  // B1 250
+    const long long gone = c.deleteTheReceipt ? rcp : b1;
+    messages().reset();
+    OtherWorkstation deleting(companyPath);
+    deleting.holdSave([&] { gDb->Exdel(gone); });
+
+    EXPECT_FALSE(SaveAdjustment("CUST01", AdjustSide::Receipts, adj.groups()));
+
+    EXPECT_TRUE(deleting.committed());
+    EXPECT_EQ(messages().last(), c.message);
+    EXPECT_FALSE(messages().last().contains(QStringLiteral("adjustment again")));
+    EXPECT_EQ(count("select count(*) from accrp where vno1 = ?", {rcp}), 0);
+  }
 }
 
 // Guards a returned cheque: the receipt whose cheque came back and the voucher reversing it are

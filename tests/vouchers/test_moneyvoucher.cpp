@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
+#include "data/openedvouchers.h"
 #include "moneyfixture.h"
+#include "otherworkstation.h"
 #include "report/reportengine.h"
 #include "vouchers/core/moneyposting.h"
 #include "vouchers/core/moneyvoucher.h"
@@ -186,6 +188,35 @@ TEST_F(MoneyVoucherTest, AFailedSaveLeavesNothingBehind) {
   EXPECT_EQ(ReadMoneyLines(801).size(), 1u);
 }
 
+// Guards: a receipt without settlements opened on two workstations and saved on both was
+// posted twice, with no message; one deleted here after the other workstation saved it again
+// removed nothing and reported success. The other workstation's save commits while this one
+// waits for the lock; this one is refused, writes nothing and keeps its lines.
+TEST_F(MoneyVoucherTest, ReceiptModifiedOnAnotherWorkstationIsPostedOnce) {
+  for (const bool deleteHere : {false, true}) {
+    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
+    const long long stored = save(QStringLiteral("RECEIPT"), {line("CUST02", 75, {}, "advance")});
+    ASSERT_GT(stored, 0);
+    NoteOpenedVoucher(stored);  // picked from the voucher list
+    ASSERT_TRUE(CopyMoneyVoucherToLines(stored, 900));
+    const long long receipts = count("select count(*) from masvoucher where Vtype = 'RECEIPT'");
+    const auto saveAgain = [&](long long trnno) {
+      return SaveMoneyVoucher({"RECEIPT", trnno, stored, QDate(2024, 3, 15), kCashAccount, {}, QDate(2024, 3, 15)});
+    };
+    ExpectRefusedAsGone(
+        companyPath, stored, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
+        [&] {
+          EXPECT_TRUE(CopyMoneyVoucherToLines(stored, 901));
+          EXPECT_GT(saveAgain(901), 0);
+        },
+        [&] { return deleteHere ? DeleteMoneyVoucher(stored) : saveAgain(900) != 0; });
+    EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPT'"), receipts);
+    EXPECT_EQ(count("select count(*) from ldgr where Accid = 'CUST02' and Camount = 75"), receipts);
+    EXPECT_EQ(ReadMoneyLines(900).size(), 1u);
+    ClearMoneyLines(900);
+  }
+}
+
 // Guards the scratch lines: their numbering, the cut name and trimmed texts, the settlement
 // lists, and the total to the paisa.
 TEST_F(MoneyVoucherTest, ScratchLinesKeepWhatWasKeyed) {
@@ -212,7 +243,8 @@ TEST_F(MoneyVoucherTest, ScratchLinesKeepWhatWasKeyed) {
 
 // Guards the voucher print: the ledger lines of the saved voucher (and no other workstation's
 // rows) in line order, the receipt without debits, the company block with the contacts only
-// when the company row exists, each heading, the receipt's acknowledgement, and the PDF.
+// when the company row exists, each heading, the receipt's acknowledgement, the voucher's
+// number, and the PDF.
 TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
   const long long vno = save(QStringLiteral("RECEIPT"),
                              {line("CUST01", 650, {}, "part"), line("CUST02", 100)});
@@ -251,12 +283,13 @@ TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
     EXPECT_TRUE(cr.reportFileName().endsWith(c.file + QStringLiteral(".rpt")));
     EXPECT_EQ(cr.selectionFormula(), "{temprc.partname}='TESTPC'");
     QStringList formulas;
-    for (int slot = 1; slot <= 12; ++slot)
+    for (int slot = 0; slot <= 16; ++slot)
       if (!cr.formulaText(slot).isEmpty()) formulas << cr.formulaText(slot);
     QStringList expected{"compname ='Anand & D'Souza Traders'", "compaddr ='14 Mill Road Camp Pune 411001'",
                          "PhoneNo='020-555'", "FaxNo=''", "EmailNo=''", "WebSite=''", "TinNo='TIN-27'",
                          "CstNo='CST-9'", "Vouhed='" + c.heading + "'"};
     if (c.kind == MoneyPrintKind::Receipt) expected << "formattext2='" + kReceiptAcknowledgement + "'";
+    expected << QStringLiteral("VoucherNo='%1'").arg(vno);
     EXPECT_EQ(formulas, expected);
     const QString pdf = Printed(c.file);
     EXPECT_TRUE(pdf.contains(c.heading)) << pdf.toStdString();

@@ -4,6 +4,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "excise/core/excisepurchase.h"
 #include "excise/core/stackentries.h"
@@ -88,6 +89,7 @@ bool StoredInclDuty(long long vno) {
 
 bool DeleteExciseNote(long long vno) {
   SaveTransaction remove(*gDb);
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   const Recordset v = gDb->openrset(QStringLiteral("select Vtype from masvoucher where vno = ?"), {vno});
   if (v.empty()) return false;
   StackKeys moved;

@@ -3,6 +3,7 @@
 
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicing/core/invoicereopen.h"
@@ -41,6 +42,19 @@ void WriteExciseColumns(const ExciseSale& s, long long vno) {
 // Takes every saved line's quantity, duty and cess off its stack entry. Another workstation may
 // have drawn on an entry since the line was keyed: an entry left below nothing refuses the save.
 void ConsumeDutyStock(long long vno) {
+  // A line takes a quantity off its entry: a quantity of nothing or less is refused as the
+  // line entry refuses nothing, since a negative one would raise the entry above what its
+  // purchase received and leave its duty where it was.
+  const long long unfit = gDb->scalar(QStringLiteral("select count(*) from invstk where vno = ? and "
+                                                     "ifnull(vnoex, 0) <> 0 and ifnull(qty, 0) <= 0"),
+                                      {vno})
+                              .toLongLong();
+  if (gErrFlag) return;
+  if (unfit > 0) {
+    ChkZero(QStringLiteral("QTY"), 0);
+    gDb->RefuseSave();
+    return;
+  }
   StackKeys drawn;
   MoveStackByLines(vno, -1, &drawn);
   if (gErrFlag) return;

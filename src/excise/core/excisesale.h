@@ -29,7 +29,8 @@ struct ExciseSale {
 // stored). A modification gives the old voucher's draws back before it goes and keeps its
 // settlements, statutory-form marks and clearance marks on the new number. A draw that
 // would take a stack entry below nothing is refused with "Qty shoulds not be greatre than
-// Balance Qty" and the product, and nothing is stored.
+// Balance Qty" and the product, and a line drawing nothing or less (" Enter Valid
+// Quantity"), and nothing is stored.
 long long SaveExciseSale(const ExciseSale& sale);
 
 // Gives every line of saved voucher `vno` back to its stack entry (quantity, duty, cess; the

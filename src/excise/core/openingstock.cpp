@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -45,7 +46,8 @@ long long SaveOpeningStock(const OpeningStockEntry& e, long long editingVno, lon
                  {vno, e.billDate, e.prodid, e.packid, e.qty, e.rate, e.exciseDuty, e.cessAmount, e.heCess});
     if (!gErrFlag) CreateOpeningStackEntry(vno, e.balance, e.stack);
   } else {
-    // Another workstation may have issued from it since it was picked.
+    // Another workstation may have deleted it, or issued from it, since it was picked.
+    if (RefuseChangedVoucher(vno)) return 0;
     if (StackIssued(vno)) {
       MsgBox(kAlreadyIssued);
       gDb->RefuseSave();
@@ -67,6 +69,7 @@ long long SaveOpeningStock(const OpeningStockEntry& e, long long editingVno, lon
 
 bool RemoveOpeningStock(long long vno) {
   SaveTransaction save(*gDb);
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   if (StackIssued(vno)) {
     MsgBox(kAlreadyIssued);
     return false;

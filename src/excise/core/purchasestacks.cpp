@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "excise/core/stackentries.h"
 #include "platform/messages.h"
 
@@ -42,6 +43,7 @@ void LoadPurchaseStacks(long long trnno, const QString& machine, long long vno) 
 
 bool DeleteExcisePurchase(long long vno) {
   SaveTransaction save(*gDb);
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   if (StackIssued(vno)) {
     MsgBox(kIssuedCannotDelete);
     return false;

@@ -221,7 +221,8 @@ bool StackChoice::selectLine(const StackBalance& kept, int sign, const Taken& li
 
 StackChoice::Finish StackChoice::finish() const {
   const double qty = Val(boxes_.qty);
-  if (qty == 0) return Finish::Nothing;
+  // A quantity below nothing would give the entry back more than it ever held.
+  if (!(qty > 0)) return Finish::Nothing;
   if (Round(qty - balance_, 6) > 0) return Finish::OverBalance;
   return Finish::Done;
 }

@@ -119,7 +119,7 @@ class StackChoice {
   // earlier draw `kept` to its shown balances (`sign` +1; a credit note -1), then shows the
   // line's figures. False when the entry is not listed (nothing ticked).
   bool selectLine(const StackBalance& kept, int sign, const Taken& line);
-  // OK or Cancel pressed: Nothing for a blank or zero quantity, OverBalance above the balance
+  // OK or Cancel pressed: Nothing for a blank, zero or negative quantity, OverBalance above the balance
   // (the caller shows kOverBalance), else Done.
   Finish finish() const;
   // What the boxes hand the line.

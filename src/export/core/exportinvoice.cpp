@@ -40,7 +40,7 @@ std::optional<QString> ValidateExportInvoice(const ExportInvoice& inv) {
   // the sales account.
   if (!doc.partyName.trimmed().isEmpty() && !doc.billNo.isEmpty() &&
       ChkEmpty(QStringLiteral("Currency Type"), inv.curType))
-    return QStringLiteral("cboCurrency");
+    return QStringLiteral("txtSale(8)");  // the currency type box
   return ValidateInvoice(doc);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -155,12 +156,22 @@ void RemoveInvoiceExtras(long long vno) {
   if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
 }
 
+namespace {
+// The tests a deletion makes inside its transaction, before anything goes: the voucher is
+// still as it was opened, and (with `refuseSettled`) nothing settles it, since a receipt or
+// note another workstation saved meanwhile would otherwise be left pointing at nothing.
+bool RefuseDeletion(long long vno, bool refuseSettled) {
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return true;
+  if (!refuseSettled || !InvoiceSettled(vno)) return gErrFlag;
+  MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
+  gDb->RefuseSave();
+  return true;
+}
+}  // namespace
+
 bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& takeBack) {
-  if (InvoiceSettled(vno)) {
-    MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
-    return false;
-  }
   SaveTransaction save(*gDb);
+  if (RefuseDeletion(vno, true)) return false;
   if (takeBack) takeBack(vno);
   if (!gErrFlag) ReturnChallanLines(vno);
   if (!gErrFlag) gDb->Exdel(vno);
@@ -171,11 +182,8 @@ bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& take
 }
 
 bool DeleteBillVoucher(long long vno, bool refuseSettled) {
-  if (refuseSettled && AdjAmt(vno) != 0) {
-    MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
-    return false;
-  }
   SaveTransaction remove(*gDb);
+  if (RefuseDeletion(vno, refuseSettled)) return false;
   gDb->Exdel(vno);
   if (!remove.commit()) return false;
   MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);

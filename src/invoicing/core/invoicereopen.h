@@ -60,13 +60,16 @@ void ReturnChallanLines(long long vno);
 void RemoveInvoiceExtras(long long vno);
 
 // Deletes voucher `vno`, all its rows and the settlements it wrote, in one transaction (a
-// note, a service voucher); "Deleted" is shown only after the commit. With `refuseSettled` a
-// bill that receipts or notes have settled is refused with kSettledInvoice. Returns whether
-// it was deleted.
+// note, a service voucher); "Deleted" is shown only after the commit. Inside the transaction
+// the voucher must still be as it was opened (RefuseChangedVoucher, data/openedvouchers.h) and,
+// with `refuseSettled`, a bill that receipts or notes settle is refused with kSettledInvoice.
+// Returns whether it was deleted.
 bool DeleteBillVoucher(long long vno, bool refuseSettled);
 
 // Deletes a saved invoice in one transaction: what `takeBack` gives back first (a pharmacy
 // bill's batch postings, read from its stock lines), the challan lines, then the voucher and
-// all its rows. An invoice that receipts or notes have settled is refused with a message.
-// "Deleted" is shown only after the commit. Returns whether it was deleted.
+// all its rows. Inside the transaction, before anything goes, the invoice must still be as it
+// was opened and nothing may settle it (a receipt another workstation saved meanwhile counts):
+// otherwise a message and nothing is deleted. "Deleted" is shown only after the commit.
+// Returns whether it was deleted.
 bool DeleteInvoice(long long vno, const std::function<void(long long vno)>& takeBack = {});

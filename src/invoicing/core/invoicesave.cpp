@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/fieldchecks.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
@@ -126,14 +127,30 @@ std::optional<FormReceipt> ReadFormReceipt(long long vno) {
   return FormReceipt{rs.value(QStringLiteral("recd")), rs.value(QStringLiteral("formno")),
                      rs.value(QStringLiteral("FormIssueDt"))};
 }
+
+// A modified bill takes its settlements along; it may not end up settled beyond its new amount
+// (what receipts and notes settled, another workstation's of a moment ago included).
+void RefuseOverSettled(long long vno, const QString& party) {
+  const long long open = Paise(OpenAmount(vno, party));
+  if (gErrFlag || open >= 0) return;
+  const double settled = AdjAmt(vno);
+  MsgBox(QStringLiteral("Receipts and notes have settled ") + Fmt2(settled) +
+             QStringLiteral(" of this bill, more than its new amount of ") + Fmt2(settled + Rupees(open)) +
+             QStringLiteral(". Nothing was saved."),
+         MsgButtons::Ok, MsgIcon::Information);
+  gDb->RefuseSave();
+}
 }  // namespace
 
 long long SaveInvoice(const InvoiceDocument& doc) {
   SaveTransaction save(*gDb);
-  DropChallanStock(doc.trnno);
   // A modified invoice is stored again under a new number: the old one goes in the same
-  // transaction, and what pointed at it (settlements, a received form) follows it below.
+  // transaction, and what pointed at it (settlements, a received form) follows it below. It
+  // must still be the invoice the screen opened: another workstation may have deleted or
+  // modified it meanwhile.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
+  if (modifying && RefuseChangedVoucher(doc.openVno)) return 0;
+  DropChallanStock(doc.trnno);
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
   const std::vector<ClearanceMark> marks = modifying ? ReadClearanceMarks(doc.openVno) : std::vector<ClearanceMark>{};
   if (modifying && doc.beforeReplace) doc.beforeReplace(doc.openVno);
@@ -155,6 +172,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
     if (!gErrFlag) RestoreClearanceMarks(marks, vno);
+    if (!gErrFlag && modifying) RefuseOverSettled(vno, doc.party);
   }
   if (!save.commit()) return 0;
   return vno;

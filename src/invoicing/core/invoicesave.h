@@ -97,7 +97,9 @@ double GetPartyBalance(const QString& accid);
 // rolled back ("Data Error, Please Save Again" was shown) and nothing was stored. Its bill
 // number is tested again inside the save: a number another workstation saved since the
 // validation is refused with "Duplicate Billno Entered", nothing stored. The ledger lines must
-// balance, or the save is refused with the figures.
+// balance, or the save is refused with the figures. A modification is refused, nothing
+// stored, when the opened voucher is gone or changed since it was opened (RefuseChangedVoucher,
+// data/openedvouchers.h), and when the settlements it carries over would exceed its new amount.
 long long SaveInvoice(const InvoiceDocument& doc);
 
 // The rows after the header (used by SaveInvoice inside its transaction). Stops at the first

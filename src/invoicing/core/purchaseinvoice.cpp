@@ -4,7 +4,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/vouchers.h"
-#include "platform/messages.h"
+#include "invoicing/core/invoicereopen.h"
 
 InvoiceKind PurchaseKind() {
   InvoiceKind kind;
@@ -78,17 +78,7 @@ void LoadPurchaseRows(long long vno, long long trnno) {
 }
 
 bool DeletePurchase(long long vno) {
-  if (AdjAmt(vno) > 0) {
-    MsgBox(QStringLiteral("Payment received Against this Invoice, Modification not Possible"),
-           MsgButtons::Ok, MsgIcon::Information);
-    return false;
-  }
-  SaveTransaction save(*gDb);
-  // Lines taken over from a purchase challan belong to that challan again.
-  gDb->exsql(QStringLiteral("update invstk set vno = VnoCh where vno = ? and ifnull(VnoCh, 0) <> 0"),
-             {vno});
-  if (!gErrFlag) gDb->Exdel(vno);
-  if (!save.commit()) return false;
-  MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
-  return true;
+  // The invoices' deletion: lines taken over from a purchase challan go back to it, and a bill
+  // that payments settle, read inside the deletion, is refused.
+  return DeleteInvoice(vno);
 }

@@ -5,6 +5,7 @@
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/modescope.h"
+#include "data/openedvouchers.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "platform/messages.h"
@@ -181,6 +182,8 @@ long long ChallanEntry::SaveStockMovement(const ChallanHeader& h) {
     MsgBox(challanmsg::kCannotModify);
     gDb->RefuseSave();
   }
+  // Another workstation may have deleted or modified it since it was opened.
+  if (modifying && !gErrFlag) RefuseChangedVoucher(openVno);
   // A modified challan is stored again under a new voucher number; the old one goes first, in
   // the same transaction, so that its number is free for it again.
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
@@ -245,6 +248,7 @@ bool ChallanEntry::DeleteChallan() {
     MsgBox(challanmsg::kCannotDelete);
     gDb->RefuseSave();
   }
+  if (!gErrFlag && openVno != 0) RefuseChangedVoucher(openVno, VoucherChange::Delete);
   if (!gErrFlag) gDb->Exdel(openVno);
   return del.commit();
 }

@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/fieldchecks.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -28,7 +29,10 @@ bool OrderNoTaken(const QString& number) {
   return gDb->scalar(QStringLiteral("select count(*) from Orders where billno = ?"), {number}).toLongLong() > 0;
 }
 
-void DeleteOrderRows(long long vno) {
+// Removes the opened document with its rows, once it is known to be as it was opened: another
+// workstation may have deleted or modified it meanwhile.
+void DeleteOrderRows(long long vno, VoucherChange change) {
+  if (RefuseChangedVoucher(vno, change)) return;
   gDb->Exdel(vno);
   for (const char* table : {"Orders", "Order_Detail", "Other_charges", "ProdOptical"})
     if (!gErrFlag) gDb->exsql(QStringLiteral("delete from %1 where vno = ?").arg(QLatin1String(table)), {vno});
@@ -196,7 +200,7 @@ std::optional<OrderRefusal> OrderEntry::ValidateOrder(const OrderHeader& h) cons
 long long OrderEntry::SaveOrder(const OrderHeader& h) {
   SaveTransaction save(*gDb);
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
-  if (modifying) DeleteOrderRows(openVno);
+  if (modifying) DeleteOrderRows(openVno, VoucherChange::Save);
   // Tested again under the save's lock: another workstation may have taken the number meanwhile.
   if (!gErrFlag && OrderNoTaken(h.orderNo)) {
     MsgBox(ordermsg::kDuplicate);
@@ -273,7 +277,7 @@ std::optional<OrderHeader> OrderEntry::LoadOrder(long long vno) {
 bool OrderEntry::DeleteOrder() {
   if (openVno == 0) return false;  // nothing opened: never touch rows without a voucher
   SaveTransaction del(*gDb);
-  DeleteOrderRows(openVno);
+  DeleteOrderRows(openVno, VoucherChange::Delete);
   return del.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "data/dclass.h"
 #include "data/fieldchecks.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -20,7 +21,10 @@ bool NumberTaken(const QString& number) {
   return gDb->scalar(QStringLiteral("select count(*) from quot where billno = ?"), {number}).toLongLong() > 0;
 }
 
-void DeleteDocumentRows(long long vno) {
+// Removes the opened document with its rows, once it is known to be as it was opened: another
+// workstation may have deleted or modified it meanwhile.
+void DeleteDocumentRows(long long vno, VoucherChange change) {
+  if (RefuseChangedVoucher(vno, change)) return;
   gDb->Exdel(vno);
   for (const char* table : {"purotchrg", "quot", "QuotDet"})
     if (!gErrFlag) gDb->exsql(QStringLiteral("delete from %1 where vno = ?").arg(QLatin1String(table)), {vno});
@@ -214,7 +218,7 @@ long long QuotationEntry::SaveEntry(const QuotHeader& h, const QString& seriesId
   const double total = amount + OtherCharges();
   SaveTransaction save(*gDb);
   const bool modifying = IsMode(mode, "M") && openVno != 0;
-  if (modifying) DeleteDocumentRows(openVno);
+  if (modifying) DeleteDocumentRows(openVno, VoucherChange::Save);
   // Tested again under the save's lock: another workstation may have taken the number meanwhile.
   if (!gErrFlag && NumberTaken(h.number)) {
     MsgBox(quotmsg::kDuplicate);
@@ -289,7 +293,7 @@ std::optional<QuotHeader> QuotationEntry::LoadEntry(long long vno) {
 bool QuotationEntry::DeleteEntry() {
   if (openVno == 0) return false;  // nothing opened: never touch rows without a voucher
   SaveTransaction del(*gDb);
-  DeleteDocumentRows(openVno);
+  DeleteDocumentRows(openVno, VoucherChange::Delete);
   return del.commit();
 }
 

@@ -88,6 +88,8 @@ std::vector<std::pair<int, QString>> DebitNoteFormulas(long long vno) {
                                                                     : QStringLiteral("INVOICE");
   f.emplace_back(106, Quoted(QStringLiteral("RepHeading"), heading));
   f.emplace_back(107, Number(QStringLiteral("InvType"), type));
+  // The invoice templates print each line's batch and expiry (ccode1, ccode2) under it.
+  f.emplace_back(108, Number(QStringLiteral("BatchLines"), 1));
 
   const Recordset terms = gDb->openrset(
       QStringLiteral("select trm1, trm2, trm3, trm4, trm5, trm6, trm7 from trmsconds where vtype = ?"), {kDebitType});

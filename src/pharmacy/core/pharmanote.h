@@ -27,7 +27,8 @@ PharmaIssueKind DebitNoteKind();
 void FillDebitNoteRows(long long vno);
 
 // The note's own formulas by slot (51..64 the supplier and the bill, 101..107 the figures and
-// the heading, 151..157 the terms of "DEBIT" when kept), each "Name='text'" or "Name=number".
+// the heading, 108 "BatchLines=1", which has the invoice templates print each line's batch and
+// expiry, 151..157 the terms of "DEBIT" when kept), each "Name='text'" or "Name=number".
 std::vector<std::pair<int, QString>> DebitNoteFormulas(long long vno);
 
 }  // namespace pharmacy

@@ -14,6 +14,27 @@ namespace {
 
 const QString kTableFile = QStringLiteral("Pinv.dbf");
 
+// The layout of a Pinv the hand-off makes itself when the printing program has not left one:
+// every field it writes, texts as wide as the characters it keeps (or the stored column),
+// figures wide enough for any bill.
+const std::vector<DbfFieldDef> kDefaultLayout = {
+    {"Comn", 'C', 50, 0},    {"Cpadr1", 'C', 50, 0},  {"Cpadr2", 'C', 50, 0},  {"Acname", 'C', 30, 0},
+    {"Adr1", 'C', 30, 0},    {"Adr2", 'C', 30, 0},    {"Adr3", 'C', 30, 0},    {"Dlno", 'C', 30, 0},
+    {"Phone", 'C', 30, 0},   {"Stno", 'C', 30, 0},    {"Tinno", 'C', 30, 0},   {"Drug", 'C', 30, 0},
+    {"Ptinno", 'C', 30, 0},  {"Trno", 'C', 1, 0},     {"Bnknm", 'C', 40, 0},   {"GBE", 'C', 10, 0},
+    {"Vchrno", 'C', 20, 0},  {"Bdt", 'D', 8, 0},      {"Qty", 'N', 15, 3},     {"Qty2", 'N', 15, 3},
+    {"Fsch", 'N', 15, 3},    {"Amtsp", 'N', 15, 3},   {"Freeqty", 'N', 15, 3}, {"Surch", 'N', 7, 2},
+    {"Nar1", 'C', 30, 0},    {"UM", 'C', 5, 0},       {"Itemn", 'C', 30, 0},   {"stknum", 'C', 10, 0},
+    {"Expiry", 'C', 10, 0},  {"Mrp", 'N', 15, 2},     {"Exduty", 'N', 15, 3},  {"Tax", 'C', 1, 0},
+    {"cdis1", 'N', 7, 2},    {"dex", 'C', 1, 0},      {"Ref4", 'C', 50, 0},    {"CHNO", 'C', 20, 0},
+    {"CHDT", 'D', 8, 0},     {"Ref3", 'C', 20, 0},    {"Grdt", 'D', 8, 0},     {"OrdRef", 'C', 20, 0},
+    {"Ordt", 'D', 8, 0},     {"DueDt", 'D', 8, 0},    {"IncLus", 'C', 1, 0},   {"Mess", 'C', 30, 0},
+    {"ProdD", 'C', 10, 0},   {"Stax", 'N', 7, 2},     {"Amt6", 'N', 15, 2},    {"Cramt", 'N', 15, 2},
+    {"Trm1", 'C', 50, 0},    {"Trm2", 'C', 50, 0},    {"Trm3", 'C', 50, 0},    {"Trm4", 'C', 50, 0},
+    {"Stcd", 'C', 1, 0},     {"Taxrtl", 'C', 1, 0},   {"Acode2", 'C', 2, 0},   {"St", 'N', 7, 2},
+    {"RoundOff", 'C', 1, 0}, {"sllmt", 'N', 10, 2},   {"disllmt", 'N', 10, 2}, {"ncps", 'N', 3, 0},
+};
+
 QString CoListEntry(const QStringList& list) { return gCoIdx >= 0 && gCoIdx < list.size() ? list.at(gCoIdx) : QString(); }
 
 QVariant Date(const QVariant& stored) { return DateFromSql(stored); }
@@ -133,7 +154,7 @@ std::optional<int> PharmaCopies() {
 bool Print_DOS(long long vno, int copies, QString* reason) {
   QString why;
   const std::vector<DbfRow> rows = PinvRows(vno, copies);
-  const DbfTarget pinv{HandOffFolder(), kTableFile, false, {}, {}};
+  const DbfTarget pinv{HandOffFolder(), kTableFile, true, kDefaultLayout, {}};
   bool ok = !rows.empty();
   if (!ok) why = QStringLiteral("the invoice has no lines to hand over");
   ok = ok && AppendDbfRows(pinv, rows, &why) && StartHandOffProgram(PharmaPrintProgram(), HandOffFolder(), &why);

@@ -52,11 +52,6 @@ struct SettlementAgeingOptions {
   BoundSql branch;       // on masvoucher.brid, empty for every branch
 };
 
-// The customers' bill lines with what settled them, read from the company file (steps that
-// read), by customer in voucher-date order; fully settled lines are left out.
-std::vector<AgeingLine> SettledBillLines(const SettlementAgeingOptions& options);
-// The money each customer has on account (credits less what they settled), paise by account.
-std::vector<std::pair<QString, long long>> CustomerCredits(const SettlementAgeingOptions& options);
 // Sets the money on account against a customer's lines, in order: a line whose open amount is
 // below the remaining credit is received in full; the first that is not takes what is left.
 // A negative credit settles nothing.
@@ -64,7 +59,12 @@ void ApplyUnadjustedCredit(std::vector<AgeingLine>& lines, long long credit);
 // Each line's balance into the bucket of its age (at most P1 days, an age of 0 included, is the
 // first); a line numbered "Receipt" stays in no bucket.
 void AgingBuckets(std::vector<AgeingLine>& lines, const QDate& asOn, const AgeingPeriods& periods);
-// The whole computation: lines, credits set against them, buckets, fully received lines gone.
+// The whole computation: lines, credits set against them, buckets, fully received lines gone;
+// the customers in the order of their oldest open line, each customer's lines by date.
+//
+// The customers' lines are read in one pass, each worked through as it comes (what settled a
+// bill line, the credits and what their vouchers settled, added up per customer) and only the
+// bill lines still open kept: time grows with the lines, memory with the open lines.
 std::vector<AgeingLine> SettlementAgeing(const SettlementAgeingOptions& options);
 
 // The ageing by bills: each party's open bills with their age and the party's phone.
@@ -75,4 +75,6 @@ struct AgedBill {
   double balance = 0;
   int age = 0;
 };
+// Every party's open bills (OpenBills' rule), the parties those of AgeingParties, by party name
+// and bill date: one query for all parties.
 std::vector<AgedBill> AgedOpenBills(const ReceivableMode& mode, const QDate& asOn);

@@ -61,8 +61,8 @@ ChoiceList RegisterChoiceList(RegisterMode mode, RegisterFilter filter) {
     case RegisterFilter::PartyWise:
       // The sales register offers only the customers that have a ledger line.
       if (sales)
-        return {{}, {QStringLiteral("select accid, acname from accmst where grpid = ? and accid in "
-                                    "(select distinct accid from ldgr) order by acname"),
+        return {{}, {QStringLiteral("select accid, acname from accmst where grpid = ? and exists "
+                                    "(select 1 from ldgr where ldgr.accid = accmst.accid) order by acname"),
                      {QStringLiteral("BA025")}}, accid, acname};
       return {{}, {QStringLiteral("select accid, acname from accmst where grpid = ? order by acname"),
                    {QStringLiteral("BL023")}}, accid, acname};

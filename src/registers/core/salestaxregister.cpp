@@ -13,18 +13,30 @@ const QString kCredit = QStringLiteral("substr(masvoucher.vtype, 1, 6) = 'CREDIT
 }  // namespace
 
 bool RebuildSalesTaxRows() {
+  // Only the bills whose header, voucher or tax rows were written since the rows were last
+  // brought up to date (SalesTaxPending, kept by the file's triggers) can differ from what a
+  // rebuild of every bill gives; with none, no write lock is taken at all.
+  const QVariant written = gDb->scalar(QStringLiteral("select exists (select 1 from SalesTaxPending)"));
+  if (written.isValid() && !written.toBool()) return true;
   SaveTransaction save(*gDb);
-  gDb->exsql(QStringLiteral("delete from salestax where vno in (select vno from masvoucher where ") + kSales +
-             QStringLiteral(" or ") + kCredit + QLatin1Char(')'));
+  const QString pending = QStringLiteral("(select vno from SalesTaxPending)");
+  gDb->exsql(QStringLiteral("delete from salestax where vno in (select vno from masvoucher where vno in ") + pending +
+             QStringLiteral(" and (") + kSales + QStringLiteral(" or ") + kCredit + QStringLiteral("))"));
   for (const QString& kind : {kSales, kCredit})
     gDb->exsql(QStringLiteral("insert into salestax (vno, amount, salestax, salesid, srno) "
                               "select salepur.vno, salesamt, salestax, salesid, 1 from salepur "
-                              "inner join masvoucher on salepur.vno = masvoucher.vno where ") +
-               kind);
+                              "inner join masvoucher on salepur.vno = masvoucher.vno where salepur.vno in ") +
+               pending + QStringLiteral(" and ") + kind);
+  // The rows just written marked their bills again: every bill is now as a rebuild leaves it.
+  gDb->exsql(QStringLiteral("delete from SalesTaxPending"));
   return save.commit();
 }
 
-void WriteTaxSummaryRows(const QDate& from, const QDate& to, const BoundSql& branch) {
+namespace {
+
+// The summary's figures per sales account: its name, its sales less its credit notes (select
+// list), from the bills of the period and branches (the rest, grouped by account id).
+std::pair<QString, BoundSql> SummaryParts(const QDate& from, const QDate& to, const BoundSql& branch) {
   auto sign = [](const QString& column) {
     return QStringLiteral("sum(case when ") + kCredit + QStringLiteral(" then -ifnull(") + column +
            QStringLiteral(", 0) else ifnull(") + column + QStringLiteral(", 0) end)");
@@ -37,18 +49,23 @@ void WriteTaxSummaryRows(const QDate& from, const QDate& to, const BoundSql& bra
   rest.andWhere(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to))
       .andWhere(branch)
       .append(QStringLiteral(" group by salestax.salesid, accmst.acname"));
-  ReportRows(QStringLiteral("Tempsummary"))
-      .insertSelect({QStringLiteral("Party"), QStringLiteral("Amount"), QStringLiteral("SalesTax")},
-                    {QStringLiteral("accmst.acname, ") + sign(QStringLiteral("salestax.amount")) + QStringLiteral(", ") +
-                         sign(QStringLiteral("salestax.salestax")),
-                     {}},
-                    rest);
+  return {QStringLiteral("accmst.acname, ") + sign(QStringLiteral("salestax.amount")) + QStringLiteral(", ") +
+              sign(QStringLiteral("salestax.salestax")),
+          rest};
 }
 
-BoundSql TaxSummaryQuery() {
-  BoundSql sql{QStringLiteral("select Party, Amount as [Sales Amount], SalesTax as [Sales Tax] from Tempsummary where "),
-               {}};
-  return sql.append(ReportRows(QStringLiteral("Tempsummary")).own()).append(QStringLiteral(" order by Party"));
+}  // namespace
+
+void WriteTaxSummaryRows(const QDate& from, const QDate& to, const BoundSql& branch) {
+  const auto [columns, rest] = SummaryParts(from, to, branch);
+  ReportRows(QStringLiteral("Tempsummary"))
+      .insertSelect({QStringLiteral("Party"), QStringLiteral("Amount"), QStringLiteral("SalesTax")}, {columns, {}}, rest);
+}
+
+BoundSql TaxSummaryQuery(const QDate& from, const QDate& to, const BoundSql& branch) {
+  const auto [columns, rest] = SummaryParts(from, to, branch);
+  BoundSql sql{QStringLiteral("select * from (select ") + columns + QLatin1Char(' '), {}};
+  return sql.append(rest).append(QStringLiteral(") order by 1"));
 }
 
 QString RegisterTitle(RegisterClass cls) {

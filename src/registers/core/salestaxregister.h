@@ -13,15 +13,22 @@
 // header's taxable amount, tax and account, in one transaction: when any statement fails the
 // transaction rolls back ("Data Error, Please Save Again") and the rows stay as they were.
 // Returns whether it committed. Other bills' rows are not touched.
+//
+// Only the rows of the bills written since the rows were last brought up to date are rewritten
+// (the file keeps their numbers, keptfigures.h): the rows come out exactly as rewriting every
+// bill's would leave them, and the write lock is held for those few bills only (none at all
+// when nothing was written).
 bool RebuildSalesTaxRows();
 
 // Writes this workstation's Tempsummary rows (the caller clears them, in one transaction): one
 // per sales account with sales or credit notes in the period and branches, `Party` the
 // account's name, `Amount` and `SalesTax` its sales less its credit notes. An account with
-// credit notes and no sales has negative figures. Accounts are matched by id.
+// credit notes and no sales has negative figures. Accounts are matched by id. The summary's
+// print writes them.
 void WriteTaxSummaryRows(const QDate& from, const QDate& to, const BoundSql& branch);
-// The summary grid: Party, "Sales Amount", "Sales Tax" of this workstation's rows, by name.
-BoundSql TaxSummaryQuery();
+// The same figures for the grid, read straight from the bills (the screen writes no rows to show
+// them): Party, "Sales Amount", "Sales Tax", by name.
+BoundSql TaxSummaryQuery(const QDate& from, const QDate& to, const BoundSql& branch);
 
 // The classes of the printed register.
 enum class RegisterClass { Local, Central, Both };

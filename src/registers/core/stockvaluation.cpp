@@ -3,8 +3,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 #include "data/dclass.h"
+#include "data/rowstream.h"
 #include "data/globals.h"
 #include "registers/core/stockrules.h"
 #include "ui/core/reportrows.h"
@@ -24,27 +26,6 @@ struct ProductRows {
   QHash<QString, int> byPacking;  // lower-case packid
 };
 
-// A line as read, before the lines of a row are put in order.
-struct ReadLine {
-  int row;
-  int date;  // yyyymmdd
-  long long vno;
-  long long srno;
-  ValuationLine line;
-};
-
-// "2024-03-05" as 20240305; 0 for anything else.
-int DateNumber(const QVariant& stored) {
-  const QString s = stored.toString();
-  if (s.size() < 10) return 0;
-  auto digits = [&](int from, int count) {
-    int n = 0;
-    for (int i = from; i < from + count; ++i) n = n * 10 + s.at(i).digitValue();
-    return n;
-  };
-  return digits(0, 4) * 10000 + digits(5, 2) * 100 + digits(8, 2);
-}
-
 std::vector<ValuedRow> ReadRows(QHash<QString, ProductRows>& products) {
   const Recordset rs = gDb->openrset(
       gPackOn ? QStringLiteral("select p.prodid, pp.packid, p.ProdName, p.prodcat, p.prodmake, coalesce(p.Pr, 0) "
@@ -63,43 +44,66 @@ std::vector<ValuedRow> ReadRows(QHash<QString, ProductRows>& products) {
   return rows;
 }
 
-// Every counted line of the valuation, by one query, given to its row in date, voucher and line
-// order. A line of a product that has packings goes to its packing's row, and only there.
-void ReadLines(std::vector<ValuedRow>& rows, const QHash<QString, ProductRows>& products, const QDate& asOn,
-               const BoundSql& branch) {
+// Every counted line of the valuation, by one query in product, date, voucher and line order,
+// worked through product by product: the lines of one product go to its row (or, for a product
+// that has packings, to its packing's row, and only there), and `value` gets each row of the
+// product once its lines have all been read. Only one product's lines are held at a time.
+// `restart` runs before the first line (again when a lock the user retries reads them again).
+// False when the lines could not be read (the error was shown).
+bool ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, ProductRows>& products, const QDate& asOn,
+                        const BoundSql& branch, const std::function<void()>& restart,
+                        const std::function<void(ValuedRow&)>& value) {
   BoundSql query{QStringLiteral("select invstk.prodid, invstk.packid, invstk.IssRec = 'R', coalesce(invstk.qty, 0), "
-                                "coalesce(invstk.rate, 0), coalesce(invstk.disc, 0), invstk.trndate, invstk.vno, "
-                                "invstk.srno from invstk "),
+                                "coalesce(invstk.rate, 0), coalesce(invstk.disc, 0) from invstk "),
                  {}};
   if (!branch.isEmpty()) query.append(QStringLiteral("inner join masvoucher on masvoucher.vno = invstk.vno "));
   query.append(QStringLiteral("where ") + OfExistingVouchers());
   query.andWhere(UptoCondition(QStringLiteral("invstk.trndate"), asOn)).andWhere(branch);
-  const Recordset rs = gDb->openrset(query.text, query.params);
+  query.append(QStringLiteral(" order by invstk.prodid, invstk.trndate, invstk.vno, invstk.srno"));
 
-  std::vector<ReadLine> read;
-  read.reserve(rs.recordCount());
-  QString lastProduct;
+  bool started = false;
+  QByteArray lastProdid;
+  QString product;  // lower case
   const ProductRows* places = nullptr;
-  for (const QVariantList& r : rs.rows()) {
-    const QString prodid = r.at(0).toString();
-    if (!places || prodid.compare(lastProduct, Qt::CaseInsensitive) != 0) {
-      const auto found = products.constFind(prodid.toLower());
-      places = found == products.cend() ? nullptr : &found.value();
-      lastProduct = prodid;
-      if (!places) continue;  // no such product in the master
+  std::vector<int> filled;  // the rows of the current product that have lines
+  const auto finish = [&] {
+    for (int row : filled) {
+      value(rows[row]);
+      std::vector<ValuationLine>().swap(rows[row].lines);
     }
-    const int row = places->whole >= 0 ? places->whole : places->byPacking.value(r.at(1).toString().toLower(), -1);
-    if (row < 0) continue;  // a packing the product does not have
-    read.push_back({row, DateNumber(r.at(6)), r.at(7).toLongLong(), r.at(8).toLongLong(),
-                    {r.at(2).toInt() != 0, r.at(3).toDouble(), r.at(4).toDouble(), r.at(5).toDouble()}});
-  }
-  std::sort(read.begin(), read.end(), [](const ReadLine& a, const ReadLine& b) {
-    if (a.row != b.row) return a.row < b.row;
-    if (a.date != b.date) return a.date < b.date;
-    if (a.vno != b.vno) return a.vno < b.vno;
-    return a.srno < b.srno;
-  });
-  for (const ReadLine& r : read) rows[r.row].lines.push_back(r.line);
+    filled.clear();
+  };
+  const bool read = EachRow(
+      query.text, query.params,
+      [&] {
+        restart();
+        for (ValuedRow& row : rows) row.lines.clear();
+        filled.clear();
+        started = false;
+        places = nullptr;
+      },
+      [&](const SqlRow& r) {
+        // A product's lines come together (its id in other letter cases among them).
+        const QByteArrayView prodid = r.utf8(0);
+        if (!started || prodid != lastProdid) {
+          lastProdid = prodid.toByteArray();
+          const QString key = QString::fromUtf8(lastProdid).toLower();
+          if (!started || key != product) {
+            finish();
+            started = true;
+            product = key;
+            const auto found = products.constFind(key);
+            places = found == products.cend() ? nullptr : &found.value();
+          }
+        }
+        if (!places) return;  // no such product in the master
+        const int row = places->whole >= 0 ? places->whole : places->byPacking.value(r.text(1).toLower(), -1);
+        if (row < 0) return;  // a packing the product does not have
+        if (rows[row].lines.empty()) filled.push_back(row);
+        rows[row].lines.push_back({r.integer(2) != 0, r.number(3), r.number(4), r.number(5)});
+      });
+  if (read) finish();
+  return read;
 }
 
 double StockOf(const std::vector<ValuationLine>& lines) {
@@ -175,19 +179,32 @@ double UnitValue(ValuationMethod method, const std::vector<ValuationLine>& lines
 bool ValueStock(ValuationMethod method, const QDate& asOn, const BoundSql& branch) {
   QHash<QString, ProductRows> products;
   std::vector<ValuedRow> rows = ReadRows(products);
-  ReadLines(rows, products, asOn, branch);
+  struct Valued {
+    int row;
+    double stock, price;
+  };
+  std::vector<Valued> valued;
+  const bool read = ReadLinesByProduct(
+      rows, products, asOn, branch, [&] { valued.clear(); },
+      [&](ValuedRow& row) {
+        const double stock = StockOf(row.lines);
+        if (IsNil(stock)) return;
+        double price = UnitValue(method, row.lines, stock);
+        if (price == 0) price = row.costPrice;
+        valued.push_back({static_cast<int>(&row - rows.data()), stock, price});
+      });
+  if (!read) return false;  // the rows of the run before stay
+  // The rows in product order, as the product master lists them.
+  std::sort(valued.begin(), valued.end(), [](const Valued& a, const Valued& b) { return a.row < b.row; });
   const ReportRows stkval(QStringLiteral("stkval"));
   return RefillReportRows({stkval}, [&] {
-    for (const ValuedRow& row : rows) {
-      const double stock = StockOf(row.lines);
-      if (IsNil(stock)) continue;
-      double price = UnitValue(method, row.lines, stock);
-      if (price == 0) price = row.costPrice;
+    for (const Valued& v : valued) {
+      const ValuedRow& row = rows[v.row];
       stkval.insert({QStringLiteral("prodid"), QStringLiteral("packid"), QStringLiteral("prodname"),
                      QStringLiteral("prodcat"), QStringLiteral("GrpId"), QStringLiteral("qty"), QStringLiteral("price"),
                      QStringLiteral("amount")},
                     {row.prodid, row.packid.isEmpty() ? QVariant() : QVariant(row.packid), row.name, row.category, row.make,
-                     stock, price, price * stock});
+                     v.stock, v.price, v.price * v.stock});
     }
   });
 }

@@ -3,8 +3,9 @@
 // by one of five methods, falling back to the product's cost price; the result is this
 // workstation's stkval rows.
 //
-// The stock lines of the valuation are read by one query, then each product's lines are
-// walked in date, voucher and line order:
+// The stock lines of the valuation are read by one query in product, date, voucher and line
+// order and worked through product by product as they come (only one product's lines are held
+// at a time), each product's lines walked in that order:
 // - FIFO and LIFO: the issues use up the receipts oldest (FIFO) or newest (LIFO) first; what
 //   is left of the receipts is valued at each receipt's net rate, its rate less its discount.
 //   The unit value is that value over the stock (or the last net rate met when the value is
@@ -47,7 +48,7 @@ double FifoLifoPrice(const std::vector<ValuationLine>& lines, double stock, bool
 
 // Replaces this workstation's stkval rows by the valuation of the stock as on `asOn` (lines
 // dated up to and including it) of the branches `branch` names (BranchFilter; empty for every
-// branch), in one transaction; false when it rolled back.
+// branch), in one transaction; false when the lines could not be read or the rows rolled back.
 bool ValueStock(ValuationMethod method, const QDate& asOn, const BoundSql& branch);
 
 // The value analysis grid over this workstation's rows: prodid (hidden), "Product Name",

@@ -56,8 +56,10 @@ QString VatBookTitle(TaxBook book, VatBookKind kind) {
 }
 
 BoundSql VatBookPartyList(VatBookKind kind) {
-  return {QStringLiteral(" where grpid = ? and accid in (select ldgr.accid from ldgr inner join masvoucher on "
-                         "ldgr.vno = masvoucher.vno)"),
+  // Asked party by party (the first line of a voucher that exists answers it), never by joining
+  // every ledger line to its voucher.
+  return {QStringLiteral(" where grpid = ? and exists (select 1 from ldgr inner join masvoucher on "
+                         "ldgr.vno = masvoucher.vno where ldgr.accid = accmst.accid)"),
           {VatBookPartyGroup(kind)}};
 }
 

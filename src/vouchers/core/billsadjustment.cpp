@@ -126,20 +126,26 @@ bool SaveAdjustment(const QString& party, AdjustSide side, const std::vector<Adj
   for (const AdjustmentGroup& g : groups) {
     if (gErrFlag) break;
     // Read again under the save's lock: another workstation may have adjusted the amount since
-    // it was listed, and an amount never settles more than it holds.
+    // it was listed, or deleted or modified the voucher that carries it, and an amount never
+    // settles more than it holds.
     long long wanted = 0;
     for (const Settlement& s : g.settlements) wanted += Paise(s.amount);
+    const bool carrierGone =
+        gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {g.vno1}).toLongLong() == 0;
     const std::vector<OnAccountAmount> now = AmountsOnAccount(party, side, g.vno1);
+    if (gErrFlag) break;
     const long long left = now.empty() ? 0 : Paise(now.front().amount);
-    if (wanted > left) {
-      MsgBox(QStringLiteral("The amount on account has only ") + Fmt2(Rupees(left)) +
-                 QStringLiteral(" left to adjust: another voucher settled it meanwhile. Please adjust again."),
+    if (carrierGone || wanted > left) {
+      MsgBox((carrierGone ? kAmountCarrierGone
+                          : QStringLiteral("The amount on account has only ") + Fmt2(Rupees(left)) +
+                                QStringLiteral(" left to adjust: another voucher settled it meanwhile. ")) +
+                 kAdjustAgain,
              MsgButtons::Ok, MsgIcon::Information);
       gDb->RefuseSave();
       return false;
     }
     int srno = NextSettlementSrno(g.vno1) - 1;
-    if (!WriteSettlements(g.vno1, g.settlements, party, srno, QStringLiteral("adjustment"))) break;
+    if (!WriteSettlements(g.vno1, g.settlements, party, srno, kAdjustAgain)) break;
   }
   return save.commit();
 }

@@ -43,6 +43,14 @@ std::vector<OnAccountAmount> AmountsOnAccount(const QString& party, AdjustSide s
 // The bills the side settles.
 BillKinds AdjustmentBillKinds(AdjustSide side);
 
+// What a refused adjustment asks of the user: the lists on screen are out of date.
+inline const QString kAdjustAgain =
+    QStringLiteral("Please choose the party again and tick its amounts and bills afresh.");
+// The refusal of an amount whose voucher another workstation deleted or modified meanwhile.
+inline const QString kAmountCarrierGone = QStringLiteral(
+    "The voucher that carries the amount on account was deleted, or saved again under a new number, on another "
+    "workstation meanwhile. Nothing was saved. ");
+
 // The message of a bill unticked while another amount is current.
 inline const QString kBillAdjusted = QStringLiteral("This Bill has been Adjusted");
 
@@ -96,6 +104,8 @@ class BillsAdjustment {
 
 // Writes the settlements of `groups` for `party` in one transaction, numbered on from each
 // voucher's highest. Each amount on account and each bill's balance is read again inside it:
-// when another workstation used them meanwhile the save is refused and nothing is written.
+// when another workstation used them meanwhile, or deleted or modified the voucher carrying an
+// amount or a bill, the save is refused (kAdjustAgain closing its message) and nothing is
+// written.
 // False when nothing was saved (the reason was shown).
 bool SaveAdjustment(const QString& party, AdjustSide side, const std::vector<AdjustmentGroup>& groups);

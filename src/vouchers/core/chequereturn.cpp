@@ -64,8 +64,13 @@ long long SaveChequeReturn(const ChequeReturnSave& s) {
   for (const ReturnableCheque& cheque : s.cheques) {
     if (gErrFlag) break;
     if (!stillReturnable(cheque)) {
+      // Its voucher may be gone too: deleted, or saved again under a new number.
+      const bool gone = gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {cheque.vno})
+                            .toLongLong() == 0;
       MsgBox(QStringLiteral("The cheque \"") + cheque.particulars +
-                 QStringLiteral("\" has been returned meanwhile. Please choose the cheques again."),
+                 (gone ? QStringLiteral("\" is gone: its voucher was deleted, or saved again under a new number, "
+                                        "on another workstation meanwhile. Please choose the cheques again.")
+                       : QStringLiteral("\" has been returned meanwhile. Please choose the cheques again.")),
              MsgButtons::Ok, MsgIcon::Information);
       gDb->RefuseSave();
       return 0;

@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
@@ -116,7 +117,7 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   SaveTransaction save(*gDb);
   std::vector<ClearanceMark> marks;
   if (s.openVno != 0) {
-    if (RefuseLockedMoneyVoucher(s.openVno)) return 0;
+    if (RefuseLockedMoneyVoucher(s.openVno) || RefuseChangedVoucher(s.openVno)) return 0;
     marks = ReadClearanceMarks(s.openVno);
     gDb->Exdel(s.openVno);
   }
@@ -131,7 +132,7 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   // Each bill is settled by the party line that pays it: the settlement takes that line's srno.
   for (size_t k = 0; k < rows.size() && !gErrFlag; ++k)
     WriteSettlement(vno, static_cast<int>(k) + 1, {rows[k].billVno, rows[k].received}, rows[k].party,
-                    voucherName(side));
+                    AdjustAgain(voucherName(side)));
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
 }

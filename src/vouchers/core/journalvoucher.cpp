@@ -5,6 +5,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -99,6 +100,9 @@ bool CopyJournalToLines(long long vno, long long trnno) {
 
 long long SaveJournalVoucher(const JournalVoucherSave& s) {
   SaveTransaction save(*gDb);
+  // Another workstation may have deleted, modified or adjusted it since it was opened (a
+  // voucher gone before it was loaded leaves no lines: that is the reason to give).
+  if (s.openVno != 0 && RefuseChangedVoucher(s.openVno)) return 0;
   const std::vector<JournalEntryLine> lines = ReadJournalLines(s.trnno);
   // The screen checked the lines before; the save posts only lines that balance.
   if (const QString refusal = JournalBalanceMessage(JournalTotalsOf(lines)); !refusal.isEmpty()) {
@@ -125,6 +129,7 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
 
 bool DeleteJournalVoucher(long long vno) {
   SaveTransaction remove(*gDb);
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   gDb->Exdel(vno);
   return remove.commit();
 }

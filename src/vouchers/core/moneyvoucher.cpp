@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -154,7 +155,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
   std::vector<ClearanceMark> marks;
   if (s.openVno != 0) {
     // Read again inside the save: a cheque of it may have been returned since it was loaded.
-    if (RefuseLockedMoneyVoucher(s.openVno)) return 0;
+    if (RefuseLockedMoneyVoucher(s.openVno) || RefuseChangedVoucher(s.openVno)) return 0;
     marks = ReadClearanceMarks(s.openVno);
     gDb->Exdel(s.openVno);
   }
@@ -174,7 +175,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
     PostLdgr(p.accid, p.amount, postDated, false, p.srno, s.date, vno, p.particulars, p.chqNo, {}, p.slcode);
     // Right after its party line, the bills the line settles.
     if (k < settlements.size() && !gErrFlag)
-      WriteSettlements(vno, settlements[k], p.accid, settlementSrno, voucherName(s.voucherType));
+      WriteSettlements(vno, settlements[k], p.accid, settlementSrno, AdjustAgain(voucherName(s.voucherType)));
   }
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
@@ -190,7 +191,7 @@ bool ConfirmDeleteMoneyVoucher(long long vno) {
 
 bool DeleteMoneyVoucher(long long vno) {
   SaveTransaction remove(*gDb);
-  if (RefuseLockedMoneyVoucher(vno)) return false;
+  if (RefuseLockedMoneyVoucher(vno) || RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   gDb->Exdel(vno);
   return remove.commit();
 }

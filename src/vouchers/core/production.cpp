@@ -4,6 +4,7 @@
 #include "data/dclass.h"
 #include "data/fieldchecks.h"
 #include "data/globals.h"
+#include "data/openedvouchers.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "platform/messages.h"
@@ -177,7 +178,8 @@ long long ProductionEntry::SaveProduction(const ProductionHeader& h, const Produ
   const QString docNo = h.docNo.trimmed();
   SaveTransaction save(*gDb);
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
-  if (modifying) gDb->Exdel(openVno);
+  // Another workstation may have deleted or modified it since it was opened.
+  if (modifying && !RefuseChangedVoucher(openVno)) gDb->Exdel(openVno);
   // The number is tested again under the save's lock: another workstation may have stored a
   // document under it since the check before the save.
   const bool retest = mode == QLatin1String("I") || (modifying && docNo.compare(openDocNo, Qt::CaseInsensitive) != 0);
@@ -238,6 +240,7 @@ std::optional<ProductionHeader> ProductionEntry::LoadProduction(long long vno, P
 
 bool ProductionEntry::DeleteProduction() {
   SaveTransaction del(*gDb);
+  if (RefuseChangedVoucher(openVno, VoucherChange::Delete)) return false;
   gDb->Exdel(openVno);
   return del.commit();
 }

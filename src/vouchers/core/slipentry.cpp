@@ -5,6 +5,7 @@
 #include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/modescope.h"
+#include "data/openedvouchers.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "voucherkit/core/opticalrows.h"
@@ -161,6 +162,8 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
   // A modified slip is stored again under a new voucher number; the old one goes first, in
   // the same transaction, so that its number is free for it again.
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
+  // Another workstation may have deleted or modified it since it was opened.
+  if (modifying && RefuseChangedVoucher(openVno)) return 0;
   if (modifying && takeBack) takeBack(openVno);
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
@@ -216,6 +219,7 @@ std::optional<SlipHeader> SlipEntry::LoadSlip(long long vno) {
 
 bool SlipEntry::DeleteSlip() {
   SaveTransaction del(*gDb);
+  if (RefuseChangedVoucher(openVno, VoucherChange::Delete)) return false;
   if (takeBack) takeBack(openVno);
   if (!gErrFlag) gDb->Exdel(openVno);
   if (!gErrFlag && extras_.optical) RemoveOpticalRows(openVno);

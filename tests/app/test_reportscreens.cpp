@@ -1,0 +1,222 @@
+// The report screens as a first-day book-keeper meets them, keyboard only, on a 1366x768
+// display: what each screen opens on, what it says when there is nothing, and the keys it
+// names in the line under the workspace.
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyle>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include "everyscreen.h"
+#include "ui/reportscreen.h"
+#include "ui/reportview.h"
+
+namespace {
+
+// A company in the financial year 2023-24 (today is 15/03/2024) with a customer who paid
+// into the bank on 13/12/2023, well before the ten days a ledger opens on, and on 12/03/2024.
+class ReportScreens : public EveryScreenTest {
+ protected:
+  void SetUp() override {
+    EveryScreenTest::SetUp();
+    QString reason;
+    db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
+    ASSERT_TRUE(db) << reason.toStdString();
+    db->exsql(QStringLiteral("update company set ffryr = '2023-04-01', ftoyr = '2024-03-31'"));
+    db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid) values ('#90001', 'Ravi Traders', 'BA025')"));
+    receipt(QDate(2023, 12, 13), 5000);
+    receipt(QDate(2024, 3, 12), 700);
+  }
+  void TearDown() override {
+    db.reset();
+    EveryScreenTest::TearDown();
+  }
+
+  void receipt(const QDate& date, double amount) {
+    db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) "
+                             "values ('RECEIPT', '', ?, 'BANK01', 'TESTPC')"),
+              {date});
+    const long long vno = db->lastInsertId();
+    const QString line = QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) "
+                                        "values (?, ?, ?, ?, ?, ?, 'Received')");
+    db->exsql(line, {vno, 1, QStringLiteral("#90001"), date, 0.0, amount});
+    db->exsql(line, {vno, 3, QStringLiteral("BANK01"), date, amount, 0.0});
+  }
+
+  // The line under the workspace that names the active screen's keys.
+  QLabel* keyLine() const {
+    auto* strip = window->findChild<QWidget*>(QStringLiteral("Picture2"));
+    return strip ? strip->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
+  }
+  ReportView* reportGrid(const char* name = "ReportView") const {
+    return activeScreen() ? activeScreen()->findChild<ReportView*>(QLatin1String(name)) : nullptr;
+  }
+  // Tab until the report grid has the keys, as a user reaches it.
+  void tabToGrid() {
+    for (int presses = 0; presses < 12 && focusName() != u"MSFG"; ++presses) key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "MSFG");
+  }
+
+  std::unique_ptr<Dclass> db;
+};
+
+// The cells of a grid column, top to bottom.
+QStringList Column(const ReportView& grid, int column) {
+  QStringList cells;
+  for (int r = 1; r <= grid.dataRowCount(); ++r) cells << grid.TextMatrix(r, column);
+  return cells;
+}
+
+// The width a grid cell needs to show its text whole.
+int WholeWidth(const QTableView& grid, const QString& text) {
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  return grid.fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+// Guards report screens that leave the line under the workspace blank or hidden: every
+// registered report screen names its keys there as it opens, whether or not it hid the
+// backdrop, and whether or not its keys were ever written down for it.
+TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
+  startAndLogin();
+  int reports = 0;
+  QStringList silent;
+  for (const Opening& opening : EveryOpening()) {
+    QWidget* screen = openScreen(opening);
+    if (qobject_cast<ReportScreen*>(screen)) {
+      ++reports;
+      const QLabel* line = keyLine();
+      if (!line || !line->isVisible() || (!line->text().contains(QLatin1String("Esc")) && !line->text().contains(u'F')))
+        silent << QString::fromStdString(Named(opening)) + ": \"" + (line ? line->text() : QString()) + "\"" +
+                      (line && !line->isVisible() ? " (hidden)" : "");
+    }
+    closeEverything();
+  }
+  EXPECT_GT(reports, 40);
+  EXPECT_EQ(silent, QStringList());
+}
+
+// Guards the kit's own key list for a screen whose keys were never written down: the bound
+// keys by the names of their buttons, then Esc.
+TEST_F(ReportScreens, ARegisterWithoutAWrittenKeyListNamesItsBoundKeys) {
+  startAndLogin();
+  Screens().show(QStringLiteral("frmRg23D"));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(keyLine()->text(), "F2 - Date   F3 - Print   Esc - Exit");
+}
+
+// Guards the trial balance's drill-down opening a ledger of the ten days up to today, in
+// which the balance drilled into cannot be found: the statement shows the trial balance's
+// period, the December receipt among its lines and the balance the trial balance showed.
+TEST_F(ReportScreens, TrialBalanceDrillDownShowsTheTrialBalancesPeriod) {
+  startAndLogin();
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_T});
+  ASSERT_EQ(activeScreen()->objectName(), "frmtrial");
+  key(Qt::Key_F4);  // Detailed: one row per account, by name
+  ReportView* trial = reportGrid();
+  ASSERT_NE(trial, nullptr);
+  ASSERT_TRUE(trial->Visible());
+  ASSERT_EQ(trial->TextMatrix(1, 2), "Bank Current Account");
+  EXPECT_EQ(trial->TextMatrix(1, 3), "5700.00");
+  tabToGrid();
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+
+  ASSERT_EQ(activeScreen()->objectName(), "frmledger");
+  EXPECT_TRUE(activeScreen()->windowTitle().endsWith(QLatin1String("01/04/2023 To 31/03/2024")))
+      << activeScreen()->windowTitle().toStdString();
+  EXPECT_EQ(label(QStringLiteral("lblAccount")), "Bank Current Account");
+  ReportView* ledger = reportGrid("Flexdbook");
+  ASSERT_NE(ledger, nullptr);
+  ASSERT_TRUE(ledger->Visible());
+  EXPECT_EQ(Column(*ledger, 1), QStringList({"13/12/2023", "12/03/2024"}));
+  EXPECT_EQ(label(QStringLiteral("Label3")), "Balance:5700.00 Dr");
+  EXPECT_EQ(gFromDate, QDate(2023, 4, 1));
+  EXPECT_EQ(gToDate, QDate(2024, 3, 31));
+
+  // The dates stand whole in their column on the display a user has.
+  const QTableView& cells = *ledger->grid();
+  EXPECT_GE(cells.columnWidth(1), WholeWidth(cells, QStringLiteral("13/12/2023")));
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
+// Guards the bank book opening blank and captioned "Bank Book()" until a bank is picked from a
+// toolbar menu: from the menu it opens on the menu's first bank, from a drill-down on the bank
+// drilled into, each with its lines and its name in the caption.
+TEST_F(ReportScreens, BankBookOpensOnABank) {
+  db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid) values ('BANK02', 'State Bank', 'BA021')"));
+  startAndLogin();
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_B});
+  ASSERT_EQ(activeScreen()->objectName(), "frmbankbook");
+  const auto* book = qobject_cast<ReportScreen*>(activeScreen());
+  const QAction* first = book->tool(QStringLiteral("OPTION"))->menu()->actions().value(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(activeScreen()->windowTitle().startsWith("Bank Book(" + first->text() + ") "))
+      << activeScreen()->windowTitle().toStdString();
+  if (first->objectName() == u"BANK01") {
+    ReportView* grid = reportGrid();
+    ASSERT_TRUE(grid->Visible());
+    EXPECT_EQ(Column(*grid, 2), QStringList({"OPENING BALANCE", "Ravi Traders"}));
+  }
+  closeEverything();
+
+  Screens().show(QStringLiteral("frmbankbook"), {{QStringLiteral("pAccid"), QStringLiteral("BANK02")}});
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(activeScreen()->windowTitle().startsWith(QLatin1String("Bank Book(State Bank) ")))
+      << activeScreen()->windowTitle().toStdString();
+  EXPECT_TRUE(reportGrid()->noRowsNoteShown());
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
+// Guards report screens that open blank with no word that the period holds nothing: the grid's
+// place says "No Record Found", and no message box interrupts the opening.
+TEST_F(ReportScreens, AnEmptyPeriodSaysSoWithoutAMessageBox) {
+  struct Case {
+    const char* screen;
+    std::initializer_list<Qt::Key> menuKeys;
+  };
+  const Case cases[] = {
+      {"frmcashbook", {Qt::Key_R, Qt::Key_A, Qt::Key_C}},
+      {"frmDVAT30", {Qt::Key_R, Qt::Key_V, Qt::Key_F}},
+  };
+  startAndLogin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    menu(c.menuKeys);
+    ASSERT_EQ(activeScreen()->objectName(), c.screen);
+    ReportView* grid = reportGrid();
+    EXPECT_FALSE(grid->Visible());
+    ASSERT_TRUE(grid->noRowsNoteShown());
+    const auto* note = grid->findChild<QLabel*>(QStringLiteral("lblNoRows"));
+    EXPECT_EQ(note->text(), "No Record Found");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+    closeEverything();
+  }
+  // A period with lines shows them, and the word goes.
+  db->exsql(QStringLiteral("update ldgr set Accid = 'CASHAC' where Accid = 'BANK01'"));
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_C});
+  EXPECT_TRUE(reportGrid()->Visible());
+  EXPECT_FALSE(reportGrid()->noRowsNoteShown());
+}
+
+// Guards the mailing list cutting its names: every account of the chart is listed (as the
+// list always did), each name whole however long, with the address beside it.
+TEST_F(ReportScreens, MailingListShowsNamesWhole) {
+  const QString longName = QStringLiteral("Shree Venkateshwara Agro Industries Private Limited");
+  db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, Adr1) values ('#90002', ?, 'BA025', "
+                           "'Plot 14, Industrial Area Phase II')"),
+            {longName});
+  startAndLogin();
+  menu({Qt::Key_U, Qt::Key_M});
+  ASSERT_EQ(activeScreen()->objectName(), "frmMailRep");
+  auto* list = activeScreen()->findChild<QTreeWidget*>(QStringLiteral("ListView"));
+  ASSERT_NE(list, nullptr);
+  const auto listed = list->findItems(longName, Qt::MatchExactly);
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_FALSE(list->findItems(QStringLiteral("Bank Current Account"), Qt::MatchExactly).isEmpty());
+  const QRect cell = list->visualItemRect(listed.front());
+  EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(longName) + cell.height());
+  EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(QStringLiteral("Plot 14, Industrial Area Phase II")));
+}
+
+}  // namespace
