@@ -173,7 +173,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && order.ValidateOrder(orderHeader).has_value();
        },
        QStringLiteral("Quantity") + kLimit, [&] { return order.SaveOrder(orderHeader); },
-       QStringLiteral("Nothing was saved: the figure 1e+20 for ")},
+       QStringLiteral("Nothing was saved: the figure 1e+21 for billamt of Orders")},
       {"quotation",
        [&] {
          quotation.NewEntry();
@@ -199,7 +199,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          invoice.salesAccount = QStringLiteral("SAL001");
          invoice.billNo = QStringLiteral("INV-1");
          invoice.trnDate = invoice.dueDate = invoice.grDate = invoice.chDate = invoice.ordDate = kDay;
-         invoice.totals = ComputeInvoiceTotals(1e15, {}, 12.5, false);  // SAL001 taxes 12.5 %
+         invoice.totals = ComputeInvoiceTotals(1e15, {}, 12.5, false);  // taxed at 12.5 %
          return ValidateInvoice(invoice).has_value();
        },
        QStringLiteral("Quantity") + kLimit, [&] { return SaveInvoice(invoice); },

@@ -223,6 +223,7 @@ TEST_F(UpgradeTest, OlderKeptTotalsAreMadeAgain) {
   ASSERT_FALSE(gDb->OpenSchema(QStringLiteral("LedgerTotals"), QStringLiteral("Carry")));
   const QString oldFile = companyPath + QStringLiteral(".old");
   gDb.reset();
+  QFile::remove(oldFile);  // an earlier test's copy
   ASSERT_TRUE(QFile::copy(companyPath, oldFile));
 
   for (const bool pharmacy : {false, true}) {
