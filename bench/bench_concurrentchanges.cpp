@@ -200,12 +200,7 @@ Tally Modify(QRandomGenerator& random, int count) {
 
 int Workstation(const QString& role, const QString& path, const QString& name, int count) {
   WorkstationMessages messages;
-  setMessageService(&messages);
-  SqliteConnection::setBusyTimeoutMs(60000);  // a workstation waits for the others' saves
-  gDb = Dclass::open(path);
-  if (!gDb) return 2;
-  SetMachine(name);
-  gMode = QStringLiteral("I");
+  if (!bench::OpenWorkstation(messages, path, name)) return 2;
   QRandomGenerator random(static_cast<quint32>(qHash(name)) ^ static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
   Tally t;
   if (role == QLatin1String("settle"))

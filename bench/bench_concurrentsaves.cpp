@@ -78,12 +78,7 @@ double FillScratch(long long trnno, int i) {
 // refused-inside-the-save failed".
 int Workstation(const QString& path, const QString& name, int count) {
   WorkstationMessages messages;
-  setMessageService(&messages);
-  SqliteConnection::setBusyTimeoutMs(60000);  // a workstation waits for the others' saves
-  gDb = Dclass::open(path);
-  if (!gDb) return 2;
-  SetMachine(name);
-  gMode = QStringLiteral("I");
+  if (!bench::OpenWorkstation(messages, path, name)) return 2;
   QRandomGenerator random(static_cast<quint32>(qHash(name)));
   long long trnno = 0;
   int saved = 0, refusedAtCheck = 0, refusedInSave = 0, failed = 0;

@@ -29,25 +29,12 @@ bench::BareDb& Bare() {
   return bare;
 }
 
-// The bare form of the open-bills query: a party's lines, each less what vouchers that still
-// exist settled of it (the open-bill rule counts no settlement of a deleted voucher; a bare
-// query without that test gives other figures on a file that has such settlements, and made
-// the program look half as fast again as bare).
-const char* const kBareOpenBills =
-    "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
-    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno"
-    "  and exists (select 1 from masvoucher v where v.vno = a.vno1)) as aamtbal"
-    " from ldgr l inner join masvoucher m on m.vno = l.vno"
-    " where l.Accid = ? and abs(l.Damount - l.Camount) - aamtbal >= 0.005"
-    " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
-    " order by m.TrnDate, m.BillNo";
-
 void OpenBills(benchmark::State& state, QString (*party)()) {
   Open();
   const QString accid = party();
   bench::VersusBare(
       state, [&] { return static_cast<double>(BillsRs(QStringLiteral("SALE"), accid, 0, BillTypes::Prefix, BillRows::Open).recordCount()); },
-      [&] { return Bare().rows(kBareOpenBills, -1, accid); });
+      [&] { return Bare().rows(bench::kBareOpenBills, -1, accid); });
   state.SetLabel(accid.toStdString());
 }
 QString BusyParty() { return Company().busyParty; }

@@ -291,17 +291,6 @@ BENCHMARK_CAPTURE(AgeingGrowth, by_bills, false)->UseManualTime()->Unit(benchmar
 
 // ---- open bills of Cash Sales
 
-// The open bills bare: the party's lines of sales and opening bills, each less what vouchers
-// that exist settled of it, at least half a paisa open.
-const char* const kBareOpenBills =
-    "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
-    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno"
-    "  and exists (select 1 from masvoucher v where v.vno = a.vno1)) as aamtbal"
-    " from ldgr l inner join masvoucher m on m.vno = l.vno"
-    " where l.Accid = ? and abs(l.Damount - l.Camount) - aamtbal >= 0.005"
-    " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
-    " order by m.TrnDate, m.BillNo";
-
 void OpenBillsOfCashSales(benchmark::State& state) {
   gDb = Open(Company().path);  // read only
   bench::BareDb bare(Company().path);
@@ -312,7 +301,7 @@ void OpenBillsOfCashSales(benchmark::State& state) {
         return static_cast<double>(
             BillsRs(QStringLiteral("SALE"), accid, 0, BillTypes::Prefix, BillRows::Open).recordCount());
       },
-      [&] { return bare.rows(kBareOpenBills, -1, accid); });
+      [&] { return bare.rows(bench::kBareOpenBills, -1, accid); });
   state.SetLabel(accid.toStdString());
   gDb.reset();
 }

@@ -180,6 +180,30 @@ Timings VersusBare(benchmark::State& state, Ours&& ours, Bare&& bare, double tol
   return VersusBare(state, [] {}, std::forward<Ours>(ours), std::forward<Bare>(bare), tolerance);
 }
 
+// The bare form of the open-bills query: a party's lines, each less what vouchers that still
+// exist settled of it (the open-bill rule counts no settlement of a deleted voucher; a bare
+// query without that test gives other figures on a file that has such settlements).
+inline constexpr const char* kBareOpenBills =
+    "select l.Accid, abs(l.Damount - l.Camount) as bamt, m.BillNo, m.TrnDate, l.vno, m.CurrName, m.ConvRateI,"
+    " m.ConvRateD, (select total(a.aamt) from accrp a where a.vno2 = l.vno"
+    "  and exists (select 1 from masvoucher v where v.vno = a.vno1)) as aamtbal"
+    " from ldgr l inner join masvoucher m on m.vno = l.vno"
+    " where l.Accid = ? and abs(l.Damount - l.Camount) - aamtbal >= 0.005"
+    " and (substr(m.Vtype, 1, 4) = 'SALE' collate nocase or m.Vtype = 'OP.BILL')"
+    " order by m.TrnDate, m.BillNo";
+
+// A workstation process of the concurrency benchmarks: its user's answers installed, a long
+// wait for the others' saves, the company opened under machine name `name`, new vouchers.
+inline bool OpenWorkstation(MessageService& messages, const QString& path, const QString& name) {
+  setMessageService(&messages);
+  SqliteConnection::setBusyTimeoutMs(60000);  // a workstation waits for the others' saves
+  gDb = Dclass::open(path);
+  if (!gDb) return false;
+  SetMachine(name);
+  gMode = QStringLiteral("I");
+  return true;
+}
+
 // Answers every message box with OK at once and remembers the last text, so that a benchmark
 // can fail when the program said something (a run must show none).
 class QuietMessages final : public MessageService {
