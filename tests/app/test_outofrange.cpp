@@ -183,7 +183,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && quotation.ValidateEntry(quotHeader).has_value();
        },
        QStringLiteral("Rate") + kLimit, [&] { return quotation.SaveEntry(quotHeader); },
-       QStringLiteral("Nothing was saved: the figure ")},
+       QStringLiteral("Nothing was saved: the figure 3e+20 for billamt of quot")},
       {"production", [&] { return production.DataValid(productionHeader, components).has_value(); },
        QStringLiteral("Quantity") + kLimit, [&] { return production.SaveProduction(productionHeader, components); },
        QStringLiteral("Nothing was saved: the figure 1e+20 for qty of invstk")},
