@@ -62,7 +62,7 @@ void Compare(benchmark::State& state, Ours&& ours, Bare&& bare, double tolerance
 // debit balance, which the answer adds up.
 const char* const kBareBalanceSheet =
     "select g.grpid, g.GrpName, b, case when round(b * 100) > 0 then b else 0 end from"
-    " (select g.grpid, g.GrpName, sum(t.Amount) / 1000000.0 as b from LedgerTotals t"
+    " (select g.grpid, g.GrpName, sum(t.Carry * 1000000000000.0 + t.Amount / 1000000.0) as b from LedgerTotals t"
     " inner join accmst a on a.accid = t.Accid inner join grpmst g on g.grpid = a.GRPID"
     " where substr(a.GRPID, 1, 1) = 'B' group by g.grpid, g.GrpName) g where round(b * 100) <> 0 order by g.GrpName";
 
@@ -92,7 +92,7 @@ BENCHMARK(BalanceSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 // The kept totals and line counts of the six groups' accounts, one row per group. No voucher
 // of this file is dated after its last day.
 const char* const kBareTrading =
-    "select a.GRPID, round(sum(t.Amount) / 1000000.0, 2), sum(t.Lines) from accmst a"
+    "select a.GRPID, round(sum(t.Carry * 1000000000000.0 + t.Amount / 1000000.0), 2), sum(t.Lines) from accmst a"
     " inner join LedgerTotals t on t.Accid = a.accid inner join grpmst g on g.grpid = a.GRPID"
     " where a.GRPID in ('TE01', 'TE02', 'TI01', 'TE03', 'PE01', 'PI01') group by a.GRPID";
 
@@ -174,9 +174,9 @@ BENCHMARK(StatementOfAccount)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // the order the report lists them (by name whatever its letter case). No voucher of this file
 // is dated after its last day.
 const char* const kBareTrial =
-    "select a.accid, a.AcName, t.Amount / 1000000.0 as b, g.GrpName, g.ALIE from LedgerTotals t"
+    "select a.accid, a.AcName, t.Carry * 1000000000000.0 + t.Amount / 1000000.0 as b, g.GrpName, g.ALIE from LedgerTotals t"
     " inner join accmst a on a.accid = t.Accid inner join grpmst g on g.grpid = a.GRPID"
-    " where round(t.Amount / 1000000.0, 2) <> 0 order by a.AcName collate nocase, a.accid";
+    " where round(t.Carry * 1000000000000.0 + t.Amount / 1000000.0, 2) <> 0 order by a.AcName collate nocase, a.accid";
 
 void TrialBalanceDetailed(benchmark::State& state) {
   const bench::FiveYear& co = Company();

@@ -468,8 +468,9 @@ inline QString CacheFolder() {
 }
 
 inline FiveYear Load(const CompanyShape& shape) {
-  const QByteArray identity = shape.key().toUtf8() + ' ' + QByteArray::number(kGeneratorVersion) + ' ' +
-                              CompanySchemaSql().toUtf8();
+  QByteArray identity = shape.key().toUtf8() + ' ' + QByteArray::number(kGeneratorVersion) + ' ' +
+                        CompanySchemaSql().toUtf8();
+  for (const KeptFigure& kept : KeptFigures()) identity += kept.schema.join(QLatin1Char(';')).toUtf8() + kept.fill.toUtf8();
   const QString stem = CacheFolder() + QLatin1Char('/') + shape.name + QLatin1Char('-') +
                        QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Md5).toHex().left(10));
   FiveYear co;

@@ -41,6 +41,11 @@ QString DbErrText(const SqlOutcome& e) {
   return e.message + QString::number(e.extended ? e.extended : e.rc);
 }
 
+bool IsLockError(const SqlOutcome& e) {
+  const Kind kind = kindOf(e);
+  return kind == Kind::Busy || kind == Kind::Locked;
+}
+
 bool DbErr(const SqlOutcome& e) {
   gErrFlag = true;
   const QString text = DbErrText(e);

@@ -10,3 +10,5 @@
 bool DbErr(const SqlOutcome& error);
 // The text DbErr shows for an error, without showing it.
 QString DbErrText(const SqlOutcome& error);
+// Whether the error is another workstation's lock: the one error worth repeating.
+bool IsLockError(const SqlOutcome& error);

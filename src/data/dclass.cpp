@@ -34,14 +34,14 @@ QString withRowid(const QString& sql) {
 bool isLock(const SqlOutcome& o) { return o.rc == SQLITE_BUSY || o.rc == SQLITE_LOCKED; }
 }  // namespace
 
-std::unique_ptr<Dclass> Dclass::open(const QString& path, QString* reason) {
-  auto conn = SqliteConnection::open(path, reason);
+std::unique_ptr<Dclass> Dclass::open(const QString& path, QString* reason, SqlOutcome* failure) {
+  auto conn = SqliteConnection::open(path, reason, failure);
   if (!conn) return nullptr;
   return std::unique_ptr<Dclass>(new Dclass(std::move(conn), path));
 }
 
 Dclass::Dclass(std::unique_ptr<SqliteConnection> conn, QString path)
-    : conn_(std::move(conn)), path_(std::move(path)) {}
+    : figures_(conn->handle()), conn_(std::move(conn)), path_(std::move(path)) {}
 
 Dclass::~Dclass() = default;
 
@@ -239,6 +239,7 @@ bool Dclass::DeleteRs(Recordset& rs) {
 }
 
 void Dclass::endSave() {
+  figures_.stop();
   inSave_ = false;
   broken_ = false;
   refused_ = false;
@@ -249,6 +250,7 @@ void Dclass::BeginTrans() {
   endSave();
   gErrFlag = false;
   inSave_ = true;
+  figures_.watch();
   if (!conn_) {
     broken_ = true;
     gErrFlag = true;
@@ -304,14 +306,17 @@ QString Dclass::unbalancedPosting() {
 bool Dclass::CommitTrans() {
   const bool wasBroken = broken_;
   const bool refused = refused_;
-  const QString unbalanced = !gErrFlag && !wasBroken && !refused && conn_ ? unbalancedPosting() : QString();
+  const bool sound = !gErrFlag && !wasBroken && !refused && conn_;
+  // A figure too large is told first: it is what made a voucher's lines differ, if they do.
+  QString refusal = sound ? figures_.refusal(*conn_) : QString();
+  if (sound && refusal.isEmpty()) refusal = unbalancedPosting();
   endSave();
   if (!conn_) return false;
-  if (refused || !unbalanced.isEmpty()) {
+  if (refused || !refusal.isEmpty()) {
     // The user has been told why; "Please Save Again" would not help.
     if (conn_->inTransaction()) conn_->exec(QStringLiteral("rollback"));
     gErrFlag = true;
-    if (!unbalanced.isEmpty()) MsgBox(unbalanced, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!refusal.isEmpty()) MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
   if (!gErrFlag && !wasBroken) {
@@ -353,17 +358,9 @@ void Dclass::Exdel(long long vno) {
       return;
 }
 
-Dclass::FileFault Dclass::checkCompanyFile() {
-  if (!conn_) return FileFault::NotCompany;
-  SqlRows rows;
-  if (!conn_->query(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
-                                   "and lower(name) in ('company', 'masvoucher', 'users')"),
-                    {}, rows)
-           .ok() ||
-      rows.rows.empty() || rows.rows.front().front().toInt() != 3)
-    return FileFault::NotCompany;
-  // SQLite opens a file it may not write read-only, and says so.
-  return sqlite3_db_readonly(conn_->handle(), "main") == 1 ? FileFault::ReadOnly : FileFault::None;
+CompanyFileFinding Dclass::checkCompanyFile() {
+  if (!conn_) return {CompanyFileFault::NotCompany, {}, {}};
+  return CheckCompanyFile(*conn_);
 }
 
 bool Dclass::OpenSchema(const QString& table, const QString& column) {

@@ -2,6 +2,7 @@
 #include "data/fieldchecks.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "platform/messages.h"
 
@@ -24,4 +25,25 @@ bool ChkZero(const QString& kind, double value) {
   else return false;
   MsgBox(text, MsgButtons::Ok, MsgIcon::None);
   return true;
+}
+
+bool FigureFits(double value) { return std::isfinite(value) && std::fabs(value) < kFigureLimit; }
+
+QString FigureTooLarge(const QString& caption, double value) {
+  if (FigureFits(value)) return {};
+  return caption.trimmed() + QStringLiteral(" is too large: the books keep figures below 100000000000 only.");
+}
+
+bool ChkRange(const QString& caption, double value) {
+  const QString refusal = FigureTooLarge(caption, value);
+  if (refusal.isEmpty()) return false;
+  MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+  return true;
+}
+
+std::optional<LineFigure> ChkLineFigures(double qty, double rate, double amount) {
+  if (ChkRange(QStringLiteral("Quantity"), qty)) return LineFigure::Quantity;
+  if (ChkRange(QStringLiteral("Rate"), rate)) return LineFigure::Rate;
+  if (ChkRange(QStringLiteral("Amount"), amount)) return LineFigure::Amount;
+  return std::nullopt;
 }

@@ -5,10 +5,36 @@
 
 namespace {
 
-// A ledger line's debit less credit in millionths; `row` names it (new, old, ldgr).
-QString Millionths(const QString& row) {
-  return QStringLiteral("cast(round((coalesce(%1.Damount, 0) - coalesce(%1.Camount, 0)) * 1000000) as integer)").arg(row);
+// A ledger line's debit less credit (`row` names it: new, old, ldgr).
+QString LineAmount(const QString& row) {
+  return QStringLiteral("(coalesce(%1.Damount, 0) - coalesce(%1.Camount, 0))").arg(row);
 }
+
+// A ledger line's amount in millionths, for a line that is added to a total: a line of a
+// lakh crore (10^12) or more (which no save of the program writes) would not stay exact, and is
+// refused with the statement that writes it.
+QString AddedMillionths(const QString& row) {
+  const QString amount = LineAmount(row);
+  return QStringLiteral("case when abs(%1) < 1000000000000 then cast(round(%1 * 1000000) as integer) "
+                        "else raise(abort, 'A ledger line of a lakh crore or more cannot be kept in the account totals') end")
+      .arg(amount);
+}
+
+// The same for a line that is taken away or counted from the lines already in the file: such
+// a line, left by an older version, counts at the largest size a line may have, as it did
+// when it was added, so that taking it away never fails and never overflows.
+QString CountedMillionths(const QString& row) {
+  const QString amount = LineAmount(row);
+  return QStringLiteral("case when abs(%1) < 1000000000000 then cast(round(%1 * 1000000) as integer) "
+                        "when %1 > 0 then 999999999999999999 else -999999999999999999 end")
+      .arg(amount);
+}
+
+// Adds an amount in millionths that is below 10^18 in size to a total: what goes beyond 10^18
+// moves into Carry, so that Amount stays below 10^18 and the sum of two never overflows.
+const QString kAddAmount = QStringLiteral(
+    "Carry = Carry + (Amount + excluded.Amount) / 1000000000000000000, "
+    "Amount = (Amount + excluded.Amount) % 1000000000000000000");
 
 QString Header(const QString& vno) { return QStringLiteral("exists (select 1 from masvoucher where vno = %1)").arg(vno); }
 
@@ -17,26 +43,28 @@ QString Trigger(const QString& name, const QString& event, const QString& body) 
 }
 
 // Adds the ledger lines of the voucher numbered `vno` to the totals (`sign` 1) or takes them
-// away (-1).
+// away (-1), line by line, so that no sum of many lines can overflow on the way.
 QString VoucherLines(const QString& vno, int sign) {
   return QStringLiteral(
              "insert into LedgerTotals (Accid, Amount, Lines)"
-             " select l.Accid, %3 * sum(%1), %3 * count(*) from ldgr l where l.vno = %2 and l.Accid is not null"
-             " group by l.Accid"
-             " on conflict (Accid) do update set Amount = Amount + excluded.Amount, Lines = Lines + excluded.Lines;")
-      .arg(Millionths(QStringLiteral("l")), vno)
-      .arg(sign);
+             " select l.Accid, %3 * %1, %3 from ldgr l where l.vno = %2 and l.Accid is not null"
+             " on conflict (Accid) do update set %4, Lines = Lines + excluded.Lines;")
+      .arg(sign > 0 ? AddedMillionths(QStringLiteral("l")) : CountedMillionths(QStringLiteral("l")), vno)
+      .arg(sign)
+      .arg(kAddAmount);
 }
 
 KeptFigure LedgerTotals() {
   const QString add = QStringLiteral(
                           "insert into LedgerTotals (Accid, Amount, Lines) select new.Accid, %1, 1"
                           " where new.Accid is not null and %2"
-                          " on conflict (Accid) do update set Amount = Amount + excluded.Amount, Lines = Lines + 1;")
-                          .arg(Millionths(QStringLiteral("new")), Header(QStringLiteral("new.vno")));
-  const QString remove = QStringLiteral("update LedgerTotals set Amount = Amount - %1, Lines = Lines - 1"
+                          " on conflict (Accid) do update set %3, Lines = Lines + 1;")
+                          .arg(AddedMillionths(QStringLiteral("new")), Header(QStringLiteral("new.vno")), kAddAmount);
+  const QString taken = CountedMillionths(QStringLiteral("old"));
+  const QString remove = QStringLiteral("update LedgerTotals set Carry = Carry + (Amount - %1) / 1000000000000000000,"
+                                        " Amount = (Amount - %1) % 1000000000000000000, Lines = Lines - 1"
                                         " where Accid = old.Accid and %2;")
-                             .arg(Millionths(QStringLiteral("old")), Header(QStringLiteral("old.vno")));
+                             .arg(taken, Header(QStringLiteral("old.vno")));
   const QString voucherAdded = VoucherLines(QStringLiteral("new.vno"), 1);
   const QString voucherRemoved = VoucherLines(QStringLiteral("old.vno"), -1);
   KeptFigure f;
@@ -44,7 +72,8 @@ KeptFigure LedgerTotals() {
   f.schema = {
       QStringLiteral("create table LedgerTotals (\n"
                      "  Accid  TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,\n"
-                     "  Amount INTEGER NOT NULL DEFAULT 0,  -- debits less credits, in millionths\n"
+                     "  Amount INTEGER NOT NULL DEFAULT 0,  -- debits less credits, in millionths, below 10^18 in size\n"
+                     "  Carry  INTEGER NOT NULL DEFAULT 0,  -- and so many times 10^18 millionths (a lakh crore) more\n"
                      "  Lines  INTEGER NOT NULL DEFAULT 0   -- lines of existing vouchers\n"
                      ") without rowid"),
       Trigger(QStringLiteral("ledger_totals_line_added"), QStringLiteral("after insert on ldgr"), add),
@@ -58,11 +87,20 @@ KeptFigure LedgerTotals() {
               QStringLiteral("after update of vno on masvoucher when old.vno is not new.vno"),
               voucherRemoved + voucherAdded),
   };
-  f.fill = QStringLiteral("insert into LedgerTotals (Accid, Amount, Lines) select * from (%1) where true"
-                          " on conflict (Accid) do update set Amount = Amount + excluded.Amount,"
-                          " Lines = Lines + excluded.Lines")
-               .arg(SumsOverExistingVouchersSql(QStringLiteral("ldgr"), QStringLiteral("Accid"),
-                                                QStringLiteral("sum(%1)").arg(Millionths(QStringLiteral("ldgr")))));
+  // Every account's lines summed in two parts (whole 10^9 millionths, and the rest), so that
+  // no sum overflows however many lines there are, and put together as Carry and Amount.
+  const QString counted = CountedMillionths(QStringLiteral("ldgr"));
+  const QString sums = SumsOverExistingVouchersSql(
+      QStringLiteral("ldgr"), QStringLiteral("Accid"),
+      QStringList{QStringLiteral("sum((%1) / 1000000000)").arg(counted),
+                  QStringLiteral("sum((%1) % 1000000000)").arg(counted)});
+  f.fill = QStringLiteral(
+               "insert into LedgerTotals (Accid, Carry, Amount, Lines)"
+               " select Accid, whole / 1000000000, (whole % 1000000000) * 1000000000 + rest, n from"
+               " (select Accid, amt + amt2 / 1000000000 as whole, amt2 % 1000000000 as rest, n from (%1)) where true"
+               " on conflict (Accid) do update set Carry = Carry + excluded.Carry + (Amount + excluded.Amount) / 1000000000000000000,"
+               " Amount = (Amount + excluded.Amount) % 1000000000000000000, Lines = Lines + excluded.Lines")
+               .arg(sums);
   return f;
 }
 
@@ -135,3 +173,7 @@ KeptFigure SalesTaxPending() {
 }  // namespace
 
 std::vector<KeptFigure> KeptFigures() { return {LedgerTotals(), StockOrphans(), SalesTaxPending()}; }
+
+QString KeptAmountSql(const QString& table) {
+  return QStringLiteral("(%1.Carry * 1000000000000.0 + %1.Amount / 1000000.0)").arg(table);
+}

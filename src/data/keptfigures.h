@@ -5,7 +5,10 @@
 //   counts it), so that a balance over all time (the credit-limit check of every invoice, the
 //   party profile, every account at once) reads one row however long the account's history.
 //   Amounts are held in millionths, as integers, so that adding and taking lines away never
-//   drifts.
+//   drifts; what goes beyond 10^18 millionths (a lakh crore) is carried into a second
+//   integer, so that no total overflows however many lines it holds. A line of a lakh crore
+//   or more, which no save of the program writes (data/fieldchecks.h), is refused by the
+//   statement that writes it.
 // - StockOrphans: the voucher numbers whose stock lines outlived their header, so that stock
 //   sums read the lines from an index and leave those few out without looking up every line's
 //   voucher.
@@ -29,3 +32,7 @@ struct KeptFigure {
 // The kept figures. A new company file runs every schema statement; the open-time upgrade
 // makes a missing one and fills it; a bulk load drops the triggers and fills afterwards.
 std::vector<KeptFigure> KeptFigures();
+
+// The kept total of an account as a figure in currency units: an SQL expression over the
+// columns of LedgerTotals named `table` (a name or alias written in code).
+QString KeptAmountSql(const QString& table = QStringLiteral("LedgerTotals"));

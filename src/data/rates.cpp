@@ -1,6 +1,8 @@
 // Rates, weights, stock and balances; see rates.h.
 #include "data/rates.h"
 
+#include "data/keptfigures.h"
+
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/values.h"
@@ -50,9 +52,6 @@ double RateFrom(const RateSources& sources, const QString& kind, const QString& 
 const QString kStockMovement = QStringLiteral("sum(case when IssRec = 'R' then qty else -qty end)");
 // The voucher numbers whose stock lines outlived their header (keptfigures.h).
 const QString kStockOrphans = QStringLiteral("select vno from StockOrphans");
-
-// A kept total (keptfigures.h) in currency units.
-double FromMillionths(const QVariant& amount) { return static_cast<double>(amount.toLongLong()) / 1e6; }
 
 double RoundBalance(const QVariant& sum) {
   const double amount = sum.toDouble();
@@ -109,32 +108,45 @@ double ProductStock(const QString& prodid) {
 }
 
 double LedgerBalance(const QString& accid) {
-  return RoundBalance(FromMillionths(
-      gDb->scalar(QStringLiteral("select Amount from LedgerTotals where Accid = ? and Lines > 0"), {accid})));
+  return RoundBalance(
+      gDb->scalar(QStringLiteral("select %1 from LedgerTotals where Accid = ? and Lines > 0").arg(KeptAmountSql()), {accid}));
+}
+
+QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QStringList& aggregates,
+                                    const QString& orphans) {
+  // The plain sums straight from a covering index, less the sums of the few lines whose header
+  // no longer exists: the figures of joining every line to its header, in a fraction of the
+  // time.
+  QStringList sums, differences;
+  for (qsizetype i = 0; i < aggregates.size(); ++i) {
+    const QString name = i == 0 ? QStringLiteral("amt") : QStringLiteral("amt%1").arg(i + 1);
+    sums << QStringLiteral("%1 as %2").arg(aggregates.at(i), name);
+    differences << QStringLiteral("b.%1 - coalesce(o.%1, 0) as %1").arg(name);
+  }
+  return QStringLiteral(
+             "select b.%2, %5, b.n - coalesce(o.n, 0) as n from"
+             " (select %2, %3, count(*) as n from %1 where %2 is not null group by %2) b"
+             " left join"
+             " (select %2, %3, count(*) as n from %1 where %2 is not null and (vno is null or vno in (%4))"
+             "  group by %2) o"
+             " on o.%2 = b.%2 where b.n > coalesce(o.n, 0)")
+      .arg(table, key, sums.join(QStringLiteral(", ")),
+           orphans.isEmpty() ? QStringLiteral("select vno from %1 where vno not in (select vno from masvoucher)").arg(table)
+                             : orphans,
+           differences.join(QStringLiteral(", ")));
 }
 
 QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QString& aggregate,
                                    const QString& orphans) {
-  // The plain sums straight from a covering index, less the sums of the few lines whose header
-  // no longer exists: the figures of joining every line to its header, in a fraction of the
-  // time.
-  return QStringLiteral(
-             "select b.%2, b.amt - coalesce(o.amt, 0) as amt, b.n - coalesce(o.n, 0) as n from"
-             " (select %2, %3 as amt, count(*) as n from %1 where %2 is not null group by %2) b"
-             " left join"
-             " (select %2, %3 as amt, count(*) as n from %1 where %2 is not null and (vno is null or vno in (%4))"
-             "  group by %2) o"
-             " on o.%2 = b.%2 where b.n > coalesce(o.n, 0)")
-      .arg(table, key, aggregate,
-           orphans.isEmpty() ? QStringLiteral("select vno from %1 where vno not in (select vno from masvoucher)").arg(table)
-                             : orphans);
+  return SumsOverExistingVouchersSql(table, key, QStringList{aggregate}, orphans);
 }
 
 QHash<QString, double> LedgerBalances() {
-  const Recordset rs = gDb->openrset(QStringLiteral("select Accid, Amount from LedgerTotals where Lines > 0"));
+  const Recordset rs =
+      gDb->openrset(QStringLiteral("select Accid, %1 from LedgerTotals where Lines > 0").arg(KeptAmountSql()));
   QHash<QString, double> balances;
   balances.reserve(rs.recordCount());
-  for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(FromMillionths(row.at(1))));
+  for (const QVariantList& row : rs.rows()) balances.insert(row.at(0).toString(), RoundBalance(row.at(1)));
   return balances;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "data/recordset.h"
 
@@ -49,6 +50,9 @@ QHash<QString, double> LedgerBalances();
 // numbers whose header is gone; by default they are found by one ordered pass over
 // `table`.vno. Names written in code only.
 QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QString& aggregate,
+                                    const QString& orphans = {});
+// The same with several aggregates, in columns amt, amt2, amt3 ... before n.
+QString SumsOverExistingVouchersSql(const QString& table, const QString& key, const QStringList& aggregates,
                                     const QString& orphans = {});
 
 // The packings of a product for a packing combo box: packid (kept) and packname (shown).

@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <sqlite3.h>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,7 @@ namespace {
 // One look at the file's header and size.
 QString CheckDatabaseFileOnce(const QString& path) {
   QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("In place of the company file there is a folder of that name.");
   if (!info.exists() || !info.isFile()) return QStringLiteral("The file does not exist.");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("The file cannot be read.");
@@ -117,10 +121,52 @@ QString CheckDatabaseFile(const QString& path) {
   return problem;
 }
 
+QString DamagedFileText(const QString& finding) {
+  return QStringLiteral("The company file is damaged (%1). Restore it from a backup. Nothing was changed.").arg(finding);
+}
+
+bool UnwrittenPagesAtEnd(const QString& path, int pagesLooked) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = file.read(100);
+  if (header.size() < 100) return false;
+  qint64 pageSize = bigEndian(header, 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
+  const qint64 pages = file.size() / pageSize;
+  const qint64 lockBytePage = 0x40000000LL / pageSize + 1;  // never used by SQLite
+  // The pages SQLite has set free: zeros there are no harm (it clears what it frees). The
+  // freelist is only walked when a page of zeros turns up.
+  std::optional<QSet<qint64>> freePages;
+  const auto isFree = [&](qint64 page) {
+    if (!freePages) {
+      freePages.emplace();
+      qint64 trunk = bigEndian(header, 32, 4);
+      const qint64 count = bigEndian(header, 36, 4);
+      while (trunk > 0 && trunk <= pages && freePages->size() <= count && !freePages->contains(trunk)) {
+        freePages->insert(trunk);
+        if (!file.seek((trunk - 1) * pageSize)) break;
+        const QByteArray t = file.read(pageSize);
+        if (t.size() != pageSize) break;
+        const qint64 leaves = std::min<qint64>(bigEndian(t, 4, 4), pageSize / 4 - 2);
+        for (qint64 i = 0; i < leaves; ++i) freePages->insert(bigEndian(t, static_cast<int>(8 + 4 * i), 4));
+        trunk = bigEndian(t, 0, 4);
+      }
+    }
+    return freePages->contains(page);
+  };
+  const QByteArray zeros(static_cast<qsizetype>(pageSize), '\0');
+  for (qint64 page = std::max<qint64>(2, pages - pagesLooked + 1); page <= pages; ++page) {
+    if (!file.seek((page - 1) * pageSize)) return false;
+    if (file.read(pageSize) == zeros && page != lockBytePage && !isFree(page)) return true;
+  }
+  return false;
+}
+
 int SqliteConnection::busyTimeoutMs() { return busyTimeoutSetting; }
 void SqliteConnection::setBusyTimeoutMs(int ms) { busyTimeoutSetting = ms; }
 
-std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, QString* reason) {
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, QString* reason, SqlOutcome* failure) {
   const QString problem = CheckDatabaseFile(path);
   if (!problem.isEmpty()) {
     if (reason) *reason = problem;
@@ -145,8 +191,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, QS
   if (check.ok()) check = conn->execScript(QString::fromLatin1(kTuning));
   if (!check.ok()) {
     if (reason)
-      *reason = check.rc == SQLITE_NOTADB ? QStringLiteral("The file is not a company database.")
-                                         : check.message;
+      *reason = check.rc == SQLITE_NOTADB    ? QStringLiteral("The file is not a company database.")
+                : check.rc == SQLITE_CORRUPT ? DamagedFileText(check.message)
+                                             : check.message;
+    if (failure) *failure = check;
     return nullptr;
   }
   return conn;

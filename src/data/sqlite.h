@@ -44,8 +44,10 @@ class SqliteConnection {
  public:
   // Opens an existing database file for reading and writing. A missing file, a file that is
   // not a database or a damaged (truncated) one gives nullptr and a reason; nothing is
-  // created or changed.
-  static std::unique_ptr<SqliteConnection> open(const QString& path, QString* reason);
+  // created or changed. `failure`, when given, receives the SQLite error that refused the file
+  // (rc 0 when SQLite did not get to it): SQLITE_BUSY is another workstation's lock that
+  // outlasted the wait, which a retry may clear.
+  static std::unique_ptr<SqliteConnection> open(const QString& path, QString* reason, SqlOutcome* failure = nullptr);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -84,5 +86,12 @@ class SqliteConnection {
 
 // Binds a value the way the program stores it: bool as -1/0, QDate as ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// What the user is told about a company file SQLite found damaged (`finding`: what it found).
+QString DamagedFileText(const QString& finding);
 // Checks the file header: a SQLite database whose pages are all present. "" when sound.
 QString CheckDatabaseFile(const QString& path);
+// Whether one of the last `pagesLooked` pages of the database file holds nothing but zeros
+// and is not a page SQLite has set free: what a file shows that grew without its new pages
+// being written (a computer or a shared folder that failed in the middle of a save). Read
+// from the file itself, so call it while no statement of this process holds the file.
+bool UnwrittenPagesAtEnd(const QString& path, int pagesLooked = 256);

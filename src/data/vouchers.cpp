@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "platform/environment.h"
@@ -50,6 +51,16 @@ bool InsertLines(const std::vector<LineValues>& lines, const QDate& trnDate, lon
     Refuse(QStringLiteral("Ledger lines need a valid voucher date."));
     return false;
   }
+  // Checked here, before anything is written, whatever the screen checked: the account's kept
+  // total takes no line of this size.
+  for (const LineValues& l : lines)
+    if (!FigureFits(l.amount)) {
+      MsgBox(FigureTooLarge(QStringLiteral("The amount for account ") + l.accid, l.amount) +
+                 QStringLiteral(" Nothing was saved."),
+             MsgButtons::Ok, MsgIcon::Exclamation);
+      gDb->RefuseSave();
+      return false;
+    }
   for (size_t first = 0; first < lines.size(); first += kLinesPerInsert) {
     const size_t last = std::min(lines.size(), first + kLinesPerInsert);
     QString sql = QStringLiteral(

@@ -56,7 +56,9 @@ long long AddVoucher(const QString& vtype, const QString& billNo, const QDate& t
 // Posts one ledger line of voucher `vno`: a positive amount is a debit, a negative one a
 // credit, 0 writes nothing. The save that posts a voucher commits only when its lines
 // balance (Dclass::CommitTrans). Particulars and cheque number are stored without surrounding
-// blanks. Returns false when the line could not be written (gErrFlag is then raised).
+// blanks. Returns false when the line could not be written (gErrFlag is then raised). An
+// amount too large for the books (data/fieldchecks.h) is refused with a message naming the
+// account, and the save with it (Dclass::RefuseSave): nothing is written.
 bool PostLdgr(const QString& accid, double amount, bool otherCharge, bool opening, int srno,
               const QDate& trnDate, long long vno, const QString& particulars = {},
               const QString& chqNo = {}, const QString& atBt = {}, const QString& slcode = {});

@@ -339,6 +339,7 @@ void frmChallanEntry::refuse(const ChallanRefusal& refusal) {
     case ChallanField::TaxCode: focus = dbcTax_; break;
     case ChallanField::SalesType: focus = dbcsal_; break;
     case ChallanField::Qty: focus = txtrect_[0]; break;
+    case ChallanField::Rate: focus = txtrect_[1]; break;
     case ChallanField::None: break;
   }
   if (focus) focus->setFocus();

@@ -227,7 +227,7 @@ QWidget* frmOrder::buildBillOfMaterials() {
     const QString finished = dbcFinished_->currentText().isEmpty() ? QString() : dbcFinished_->BoundText();
     const double qty = Val(txtProdQty_->text());
     if (const auto refusal = OrderEntry::CheckProduction(finished, qty)) {
-      Info(refusal->message);
+      if (!refusal->message.isEmpty()) Info(refusal->message);
       (refusal->focus == OrderField::Qty ? static_cast<QWidget*>(txtProdQty_) : dbcFinished_)->setFocus();
       return;
     }
@@ -381,6 +381,8 @@ void frmOrder::refuse(const OrderRefusal& refusal) {
     case OrderField::OrderNo: focus = txtOrdNo_; break;
     case OrderField::Product: focus = cmdProd_; break;
     case OrderField::Qty: focus = txtQty_; break;
+    case OrderField::Rate: focus = txtRate_; break;
+    case OrderField::Disc: focus = txtDisc_; break;
     case OrderField::Total: focus = txtNet_; break;
     case OrderField::None: break;
   }

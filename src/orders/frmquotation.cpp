@@ -532,7 +532,7 @@ QuotHeader frmQuotation::header() const {
 }
 
 void frmQuotation::refuse(const OrderRefusal& refusal) {
-  MsgBox(refusal.message, MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!refusal.message.isEmpty()) MsgBox(refusal.message, MsgButtons::Ok, MsgIcon::Exclamation);
   switch (refusal.focus) {
     case OrderField::Party: tabs_->setCurrentIndex(kHeaderTab); dbcParty_->setFocus(); break;
     case OrderField::OrderNo: tabs_->setCurrentIndex(kHeaderTab); txtNo_->setFocus(); break;
@@ -618,7 +618,8 @@ void frmQuotation::addLine() {
   line.disc = Val(txtDisc_->text());
   line.proforma = chkProforma_->isChecked();
   const QStringList failed = entry_.CheckLine(line);
-  for (const QString& message : failed) Info(message);
+  for (const QString& message : failed)
+    if (!message.isEmpty()) Info(message);
   if (!failed.isEmpty()) return;
   entry_.WriteLine(line, editLine_);
   clearLine();

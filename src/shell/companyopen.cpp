@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <memory>
 
+#include "data/dberr.h"
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/picklists.h"
@@ -45,15 +46,49 @@ const QString kReadOnlyFile = QStringLiteral(
     "company again.");
 
 // What keeps an opened file from serving as this company's file, for the user; "" when nothing.
-QString companyFileFault(Dclass& db) {
-  switch (db.checkCompanyFile()) {
-    case Dclass::FileFault::NotCompany:
+QString companyFileFault(const CompanyFileFinding& check) {
+  switch (check.fault) {
+    case CompanyFileFault::NotCompany:
       return QStringLiteral("This file is not a company file of this program; it may belong to another "
                             "program. Nothing was changed.");
-    case Dclass::FileFault::ReadOnly: return kReadOnlyFile;
-    case Dclass::FileFault::None: break;
+    case CompanyFileFault::Incomplete:
+      return QStringLiteral("The company file is incomplete: it lacks the tables %1. Restore it from a backup. "
+                            "Nothing was changed.")
+          .arg(check.detail);
+    case CompanyFileFault::Damaged: return DamagedFileText(check.detail);
+    case CompanyFileFault::ReadOnly: return kReadOnlyFile;
+    case CompanyFileFault::Busy:  // asked about before
+    case CompanyFileFault::None: break;
   }
   return {};
+}
+
+// Opens the company file as gDb and checks it, before anything is written to it. Another
+// workstation's lock that outlasts the wait is the lock of a save: Retry and Cancel, as saves
+// offer. True when the file is open and fit to use; otherwise gDb is empty and `refusal` says
+// what to tell the user (nothing when the user cancelled at a lock).
+bool openCompanyFile(const QString& path, QString& refusal) {
+  for (;;) {
+    SqlOutcome failure;
+    gDb = Dclass::open(path, &refusal, &failure);
+    if (gDb) {
+      const CompanyFileFinding check = gDb->checkCompanyFile();
+      failure = check.error;
+      refusal = companyFileFault(check);
+    }
+    if (!IsLockError(failure)) {
+      if (refusal.isEmpty() && gDb) return true;
+      gDb.reset();
+      return false;
+    }
+    gDb.reset();
+    const bool again = DbErr(failure);
+    gErrFlag = false;  // no save was running
+    if (!again) {
+      refusal.clear();
+      return false;
+    }
+  }
 }
 
 void setCaption(const QString& caption) {
@@ -100,16 +135,14 @@ bool OpenCompany(int coIdx) {
     setCaption(previousCaption);
     return false;
   }
-  QString reason;
-  gDb = Dclass::open(path, &reason);
-  if (gDb) reason = companyFileFault(*gDb);
-  if (!reason.isEmpty() || !gDb) {
+  if (QString reason; !openCompanyFile(path, reason)) {
     // A missing file is the connection failure; any other file is told what is wrong with it,
     // before a login could blame the user's password for it.
-    MsgBox(QFileInfo::exists(path)
-               ? reason + QLatin1Char('\n') + QDir::toNativeSeparators(path)
-               : QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
-           MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!reason.isEmpty() || !QFileInfo::exists(path))
+      MsgBox(QFileInfo::exists(path)
+                 ? reason + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+                 : QStringLiteral("Connection failure,\nVerify Server Name & Connection Information !"),
+             MsgButtons::Ok, MsgIcon::Exclamation);
     endProgram(1);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "data/fieldchecks.h"
 #include "data/values.h"
 #include "platform/messages.h"
 #include "ui/buffergrid.h"
@@ -82,6 +83,8 @@ void ChargeEntry::addCharge() {
   if (accid.isEmpty()) return refuse(QStringLiteral("Please Enter A/C Code"), account);
   const double value = Val(amount->text());
   if (value == 0) return refuse(QStringLiteral("Enter Amount"), amount);
+  if (ChkRange(QStringLiteral("Amount"), value)) return amount->setFocus();
+  if (ChkRange(QStringLiteral("Percent"), Val(percent->text()))) return percent->setFocus();
   if (beforeAfter->currentIndex() < 0) return refuse(QStringLiteral("Select After/Before Tax"), beforeAfter);
   if (refuseBeforeTax && refuseBeforeTax()) return beforeAfter->setFocus();
   if (addLess->currentIndex() < 0) return refuse(QStringLiteral("Select Add/Less"), addLess);

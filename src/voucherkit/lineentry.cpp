@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/rates.h"
 #include "data/values.h"
@@ -143,6 +144,10 @@ bool LineEntry::validate() const {
   if (gPackOn && dbcPack->BoundText().isEmpty() && ChkZero(QStringLiteral("Packing"), 0)) return refuse(dbcPack);
   if (ChkZero(QStringLiteral("qty"), Val(txtprd[0]->text()))) return refuse(txtprd[0]);
   if (ChkZero(QStringLiteral("Rate"), Val(txtprd[1]->text()))) return refuse(txtprd[1]);
+  if (ChkRange(QStringLiteral("Discount"), Val(txtprd[2]->text()))) return refuse(txtprd[2]);
+  if (const auto figure = ChkLineFigures(Val(txtprd[0]->text()), Val(txtprd[1]->text()), typedAmount()))
+    return refuse(*figure == LineFigure::Rate ? txtprd[1] : txtprd[0]);
+  if (ChkRange(QStringLiteral("Reels"), Val(txtReel->text()))) return refuse(txtReel);
   return true;
 }
 

@@ -48,7 +48,8 @@ struct LineEntry {
   // The amount of the typed quantity, rate and discount.
   double typedAmount() const;
   // The checks every goods line passes: a product, a packing where packings are kept, a
-  // quantity and a rate (each message shown and the focus put on the box).
+  // quantity and a rate, and a discount, quantity, rate, amount and reels within what the
+  // books keep (each message shown and the focus put on the box).
   bool validate() const;
   // The entry as a line under `product` and `desc`.
   LineRow typed(const QString& product, const QString& desc) const;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "platform/environment.h"
@@ -226,6 +227,10 @@ void frmJournal::addLine() {
   }
   // A negative amount is no amount: refused like zero, never posted on the other side unseen.
   const double amount = Val(txtAmount_->text());
+  if (ChkRange(QStringLiteral("Amount"), amount)) {
+    txtAmount_->setFocus();
+    return;
+  }
   if (Paise(amount) <= 0) {
     MsgBox(QStringLiteral("Please Enter Amount "), MsgButtons::Ok);
     txtAmount_->setFocus();
@@ -341,7 +346,13 @@ void frmJournal::deleteVoucher() {
 // --- Save and print ----------------------------------------------------------------------
 
 bool frmJournal::DataValid() {
-  const QString refusal = JournalBalanceMessage(JournalTotalsOf(ReadJournalLines(TrnNo)));
+  const std::vector<JournalEntryLine> lines = ReadJournalLines(TrnNo);
+  for (const JournalEntryLine& line : lines)
+    if (ChkRange(QStringLiteral("Amount of ") + line.accname.trimmed(), line.debit + line.credit)) return false;
+  const JournalTotals totals = JournalTotalsOf(lines);
+  if (ChkRange(QStringLiteral("Debit Total"), totals.debit) || ChkRange(QStringLiteral("Credit Total"), totals.credit))
+    return false;
+  const QString refusal = JournalBalanceMessage(totals);
   if (refusal.isEmpty()) return true;
   MsgBox(refusal, MsgButtons::Ok, MsgIcon::Information);
   return false;

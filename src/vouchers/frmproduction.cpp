@@ -324,13 +324,14 @@ ProductionHeader frmproduction::header() const {
 }
 
 bool frmproduction::DataValid() {
-  const std::optional<ProductionRefusal> refusal = entry_.DataValid(header());
+  const std::optional<ProductionRefusal> refusal = entry_.DataValid(header(), list_);
   if (!refusal) return true;
-  Info(refusal->message);
+  if (!refusal->message.isEmpty()) Info(refusal->message);
   switch (refusal->focus) {
     case ProductionField::DocNo: txtrect_[2]->setFocus(); break;
     case ProductionField::Product: dbcboprd_[0]->setFocus(); break;
     case ProductionField::Quantity: txtrect_[1]->setFocus(); break;
+    case ProductionField::Components: lstview_->setFocus(); break;
   }
   return false;
 }

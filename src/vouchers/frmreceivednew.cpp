@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "platform/environment.h"
@@ -242,6 +243,10 @@ void frmReceivedNew::receivedTyped() {
 void frmReceivedNew::addBill() {
   // A negative amount is no more an amount received than 0.
   const double received = Val(txtReceived_->text());
+  if (ChkRange(QStringLiteral("Received Amount"), received)) {
+    txtReceived_->setFocus();
+    return;
+  }
   if (Paise(received) <= 0 || bill_.billVno == 0) {
     MsgBox(QStringLiteral("Please Enter Received Amount"), MsgButtons::Ok, MsgIcon::Information);
     txtReceived_->setFocus();
@@ -352,6 +357,8 @@ void frmReceivedNew::save() {
     dbcBank_->setFocus();
     return;
   }
+  // The bank line carries the bills' total.
+  if (ChkRange(QStringLiteral("Total"), TotalInvoiceRows(TrnNo).received)) return;
   InvoiceReceiptSave s;
   s.voucherType = Vtyp;
   s.trnno = TrnNo;

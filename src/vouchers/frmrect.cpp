@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/values.h"
 #include "platform/environment.h"
@@ -335,6 +336,10 @@ void frmrect::addLine() {
   }
   // A negative amount is no more an amount than an empty one: refused, never dropped unseen.
   const double amount = Val(txtAmount_->text());
+  if (ChkRange(QStringLiteral("Amount"), amount)) {
+    txtAmount_->setFocus();
+    return;
+  }
   if (Paise(amount) <= 0) {
     MsgBox(QStringLiteral("Amount not Entered"), MsgButtons::Ok, MsgIcon::Information);
     txtAmount_->setFocus();
@@ -492,6 +497,12 @@ bool frmrect::checksPass() {
   if (ReadMoneyLines(TrnNo).empty()) {
     MsgBox(QStringLiteral("Please Enter Amount "), MsgButtons::Ok);
     pass = false;
+  }
+  // The cash or bank line carries the lines' total.
+  if (pass) {
+    for (const MoneyEntryLine& line : ReadMoneyLines(TrnNo))
+      if (ChkRange(QStringLiteral("Amount of ") + line.accname.trimmed(), line.amount)) return false;
+    if (ChkRange(QStringLiteral("Total"), MoneyLinesTotal(TrnNo))) return false;
   }
   return pass;
 }

@@ -333,6 +333,7 @@ void SlipScreen::refuse(const SlipRefusal& refusal) {
     case SlipField::SlipNo: focus = txtrect_[3]; break;
     case SlipField::Product: focus = productControl(); break;
     case SlipField::Packing: focus = dbcPack_; break;
+    case SlipField::Quantity: focus = txtrect_[0]; break;
     case SlipField::Rate: focus = txtrect_[1]; break;
     case SlipField::None: break;
   }

@@ -5,6 +5,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "data/rates.h"
 #include "data/values.h"
 #include "data/vouchers.h"
@@ -189,10 +190,11 @@ TEST_F(RatesTest, KeptTotalsFollowEveryChange) {
   };
   const auto kept = [] {
     const Recordset rs = gDb->openrset(
-        QStringLiteral("select upper(Accid), Amount, Lines from LedgerTotals where Lines <> 0 or Amount <> 0 order by 1"));
+        QStringLiteral("select upper(Accid), %1, Lines from LedgerTotals where Lines <> 0 or Amount <> 0 or Carry <> 0 "
+                       "order by 1").arg(KeptAmountSql()));
     QStringList out;
     for (const QVariantList& row : rs.rows())
-      out << QStringLiteral("%1 %2 %3").arg(row.at(0).toString()).arg(row.at(1).toLongLong() / 1e6, 0, 'f', 4).arg(row.at(2).toInt());
+      out << QStringLiteral("%1 %2 %3").arg(row.at(0).toString()).arg(row.at(1).toDouble(), 0, 'f', 4).arg(row.at(2).toInt());
     return out;
   };
   const auto journal = [](std::initializer_list<std::pair<const char*, double>> lines) {

@@ -372,20 +372,16 @@ TEST_F(CompanyOpenTest, ValidationOkCompactsAndEnds) {
 }
 
 // Guards: a damaged file must not be "repaired" over: the failure message, the program ends, the
-// file and the month marker stay exactly as they were.
+// file and the month marker stay exactly as they were. (Damage that the check at company open
+// does not look for, an index that breaks its own rule, so that the validation meets it.)
 TEST_F(CompanyOpenTest, DamagedFileIsNotRepairedOver) {
   writeMarker("2\n");
-  int page = 0, pageSize = 0;
-  withFile([&] {
-    page = gDb->scalar(QStringLiteral("select rootpage from sqlite_master where name = 'accmst'")).toInt();
-    pageSize = gDb->scalar(QStringLiteral("pragma page_size")).toInt();
+  withFile([] {
+    for (const char* sql : {"create table dup (x)", "insert into dup values (1), (1)", "create index dupx on dup (x)",
+                            "pragma writable_schema = 1",
+                            "update sqlite_master set sql = 'CREATE UNIQUE INDEX dupx on dup (x)' where name = 'dupx'"})
+      gDb->exsql(QString::fromLatin1(sql));
   });
-  {
-    QFile f(companyPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
-    f.write(QByteArray(1, '\x05'));  // no valid page type: the account table is damaged
-  }
   const QByteArray before = QCryptographicHash::hash(readFile(companyPath), QCryptographicHash::Sha256);
   messages().answer(MsgAnswer::Ok);
 

@@ -200,6 +200,55 @@ TEST_F(UpgradeTest, EachEditionAndTradeAddsItsOwnSteps) {
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// Guards: totals an older version kept in one integer (which two journals of 5e12 overflowed)
+// were left in that form: the standard and the pharmacy upgrade both make them again as this
+// version keeps them, counted afresh from the lines, and leave them alone at the next open.
+TEST_F(UpgradeTest, OlderKeptTotalsAreMadeAgain) {
+  gDb->exsql(QStringLiteral("drop table if exists LedgerTotals"));
+  for (const char* trigger : {"ledger_totals_line_added", "ledger_totals_line_removed", "ledger_totals_line_changed",
+                              "ledger_totals_voucher_added", "ledger_totals_voucher_removed",
+                              "ledger_totals_voucher_renumbered"})
+    gDb->exsql(QStringLiteral("drop trigger if exists %1").arg(QLatin1String(trigger)));
+  gDb->exsql(QStringLiteral("create table LedgerTotals (Accid TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
+                            "Amount INTEGER NOT NULL DEFAULT 0, Lines INTEGER NOT NULL DEFAULT 0) without rowid"));
+  gDb->exsql(QStringLiteral("create trigger ledger_totals_line_added after insert on ldgr begin "
+                            "insert into LedgerTotals (Accid, Amount, Lines) select new.Accid, "
+                            "cast(round((coalesce(new.Damount, 0) - coalesce(new.Camount, 0)) * 1000000) as integer), 1 "
+                            "where true on conflict (Accid) do update set Amount = Amount + excluded.Amount, "
+                            "Lines = Lines + 1; end"));
+  gDb->exsql(QStringLiteral("insert into masvoucher (vno, Vtype) values (7, 'JOUR')"));
+  gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount, Camount) values "
+                            "(7, 1, 'RENT', 999999999999.5, 0), (7, 2, 'CASHAC', 0, 999999999999.5), "
+                            "(7, 3, 'RENT', 999999999999.5, 0), (7, 4, 'CASHAC', 0, 999999999999.5)"));
+  ASSERT_FALSE(gDb->OpenSchema(QStringLiteral("LedgerTotals"), QStringLiteral("Carry")));
+  const QString oldFile = companyPath + QStringLiteral(".old");
+  gDb.reset();
+  QFile::remove(oldFile);  // an earlier test's copy
+  ASSERT_TRUE(QFile::copy(companyPath, oldFile));
+
+  for (const bool pharmacy : {false, true}) {
+    SCOPED_TRACE(pharmacy ? "pharmacy" : "standard");
+    QFile::remove(companyPath);
+    ASSERT_TRUE(QFile::copy(oldFile, companyPath));
+    gDb = Dclass::open(companyPath);
+    ASSERT_TRUE(gDb);
+    gPharma = pharmacy;
+
+    EXPECT_TRUE(pharmacy ? UpgradePharmaSchema() : UpgradeSchema());
+
+    EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("LedgerTotals"), QStringLiteral("Carry")));
+    EXPECT_EQ(LedgerBalance(QStringLiteral("RENT")), 1999999999999.0);
+    EXPECT_EQ(LedgerBalance(QStringLiteral("CASHAC")), -1999999999999.0);
+    gDb->exsql(QStringLiteral("delete from masvoucher where vno = 7"));
+    EXPECT_EQ(LedgerBalance(QStringLiteral("RENT")), 0) << "the triggers of this version keep the totals";
+    const QStringList once = oldcompany::snapshot(*gDb);
+    EXPECT_TRUE(pharmacy ? UpgradePharmaSchema() : UpgradeSchema());
+    EXPECT_EQ(oldcompany::snapshot(*gDb), once);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('\n')).toStdString();
+    gDb.reset();
+  }
+}
+
 // Guards: running the upgrade again must change nothing and say nothing.
 TEST_F(UpgradeTest, SecondRunChangesNothing) {
   gEdition = QStringLiteral("TRELBA");

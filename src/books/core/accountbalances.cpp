@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ BoundSql LinesSql(const BalancePeriod& period, const QStringList& groups) {
 // of those vouchers count; the "+" keeps the account test a filter of the lines found by
 // voucher, never a search of every such voucher for each account.
 BoundSql KeptSql(const BalancePeriod& period, const QStringList& groups, bool outside) {
-  const QString kept = QStringLiteral("LedgerTotals.Amount / 1000000.0");
+  const QString kept = KeptAmountSql();
   const QString from = groups.isEmpty()
                            ? QStringLiteral("from LedgerTotals ")
                            : QStringLiteral(", accmst.grpid as grpid from accmst cross join LedgerTotals on LedgerTotals.Accid = accmst.accid ");

@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "data/values.h"
 
 namespace {
@@ -33,11 +34,11 @@ std::optional<double> BookOpening(const QString& accid, const QDate& from, const
   if (ReadsKeptTotals(source) && branch.isEmpty()) {
     // The account's kept total and count of lines, less those of the vouchers dated on or
     // after the date (or not dated, which no period holds).
-    sql = {QStringLiteral("select LedgerTotals.Lines - later.n, LedgerTotals.Amount / 1000000.0 - coalesce(later.amount, 0) "
+    sql = {QStringLiteral("select LedgerTotals.Lines - later.n, %2 - coalesce(later.amount, 0) "
                           "from LedgerTotals cross join (select count(*) as n, sum(%1) as amount "
                           "from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno where ldgr.Accid = ? "
                           "and (masvoucher.TrnDate >= ? or masvoucher.TrnDate is null)) later where LedgerTotals.Accid = ?")
-               .arg(kLineAmount),
+               .arg(kLineAmount, KeptAmountSql()),
            {accid, from, accid}};
   } else {
     sql = {QStringLiteral("select count(*), sum(%1) from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno "

@@ -6,6 +6,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "data/values.h"
 
 namespace {
@@ -103,7 +104,7 @@ double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& bran
     params << date << accid;
   }
   return gDb
-      ->scalar(QStringLiteral("select round(Amount / 1000000.0") + later +
+      ->scalar(QStringLiteral("select round(") + KeptAmountSql() + later +
                    QStringLiteral(", 2) from LedgerTotals where Accid = ?"),
                params << accid)
       .toDouble();
@@ -153,8 +154,9 @@ BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& 
   // the account's total less its lines of the period (read once, for the rows too) and of
   // the vouchers after it, which spares reading every earlier line again.
   if (ReadsKeptTotals(source) && branch.isEmpty()) {
-    q.append(QStringLiteral("), opening(paise) as (select round((coalesce((select Amount / 1000000.0 from LedgerTotals "
-                            "where Accid = ?), 0) - (select total(d - c) from period)"),
+    q.append(QStringLiteral("), opening(paise) as (select round((coalesce((select %1 from LedgerTotals "
+                            "where Accid = ?), 0) - (select total(d - c) from period)")
+                 .arg(KeptAmountSql()),
              {accid});
     if (source == BalanceSource::KeptTotals)
       q.append(QStringLiteral(" - (select total(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "

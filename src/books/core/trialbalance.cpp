@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "ui/core/reportrows.h"
 
 namespace {

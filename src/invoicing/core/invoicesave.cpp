@@ -13,6 +13,7 @@
 #include "invoicing/core/invoicereopen.h"
 #include "platform/messages.h"
 #include "voucherkit/core/opticalrows.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 const QString kCmdCust = QStringLiteral("CmdCust");
@@ -64,6 +65,7 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
   if (ChkEmpty(QStringLiteral("Bill No"), doc.billNo)) return QString();
   if (!BillNoFits(doc.billNo)) return kBillBox;
   if (ChkEmpty(doc.kind.accountCaption, doc.salesAccount)) return QStringLiteral("dbcsales(0)");
+  if (InvoiceFiguresRefused(doc)) return QStringLiteral("CmdProd");
   if (doc.totals.bill == 0) {
     Info(QStringLiteral("Zero Amount Entered"));
     return QStringLiteral("CmdProd");
@@ -78,6 +80,22 @@ std::optional<QString> ValidateInvoice(const InvoiceDocument& doc) {
   }
   if (!SeriesNumberFits(doc.billNo, doc.seriesId, doc.kind.series())) return kBillBox;
   return std::nullopt;
+}
+
+bool InvoiceFiguresRefused(const InvoiceDocument& doc) {
+  for (const LineRow& l : ReadScratchLines(doc.trnno))
+    if (ChkRange(QStringLiteral("Discount"), l.disc) || ChkLineFigures(l.qty, l.rate, l.total) ||
+        ChkRange(QStringLiteral("Reels"), l.reels))
+      return true;
+  for (const ScratchCharge& c : ReadScratchCharges(doc.trnno))
+    if (ChkRange(QStringLiteral("Amount of ") + c.charge.accname.trimmed(), c.charge.amt) ||
+        ChkRange(QStringLiteral("Percent of ") + c.charge.accname.trimmed(), c.charge.percent))
+      return true;
+  const InvoiceTotals& t = doc.totals;
+  return ChkRange(QStringLiteral("Net Sales"), t.netSales) || ChkRange(QStringLiteral("Discount"), t.chargesBefore) ||
+         ChkRange(QStringLiteral("Taxable Amount"), t.taxable) || ChkRange(QStringLiteral("Tax"), t.tax) ||
+         ChkRange(QStringLiteral("Other Charges"), t.chargesAfter) ||
+         ChkRange(QStringLiteral("Bill Amount"), t.partyAmount()) || ChkRange(QStringLiteral("Bill Amount"), t.bill);
 }
 
 InvoiceDocument NewDocument(const InvoiceKind& kind, const VoucherState& screen) {

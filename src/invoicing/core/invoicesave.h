@@ -85,6 +85,10 @@ struct InvoiceDocument : BillHeader {
 // next number fits too), sales account, a zero bill, a duplicate bill number among the bills
 // of the voucher type's first four letters, the party's credit limit.
 std::optional<QString> ValidateInvoice(const InvoiceDocument& doc);
+// Whether a figure of the invoice is too large for the books, after its message has been shown
+// (ChkRange): a line's discount, quantity, rate, amount or reels, a charge's amount or
+// percent, or a total. ValidateInvoice checks this after the sales account.
+bool InvoiceFiguresRefused(const InvoiceDocument& doc);
 
 // The party's balance over ledger lines of existing vouchers (debit positive).
 double GetPartyBalance(const QString& accid);

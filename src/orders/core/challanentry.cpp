@@ -2,6 +2,7 @@
 #include "orders/core/challanentry.h"
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/modescope.h"
 #include "data/openedvouchers.h"
@@ -20,6 +21,14 @@ NumberRule ChallanNumberRule(const ChallanKind& kind) {
 }
 
 ChallanRefusal Refuse(const QString& message, ChallanField focus) { return {message, focus}; }
+
+// A line's quantity, rate, amount or reels the books cannot keep (the message is shown).
+std::optional<ChallanRefusal> FiguresRefused(const ChallanLine& line) {
+  if (const auto figure = ChkLineFigures(line.qty, line.rate, line.qty * line.rate))
+    return Refuse({}, *figure == LineFigure::Rate ? ChallanField::Rate : ChallanField::Qty);
+  if (ChkRange(QStringLiteral("Reels"), line.reels)) return Refuse({}, ChallanField::Qty);
+  return std::nullopt;
+}
 
 // A blank text column stores one blank, as the prints of these editions expect.
 QString BlankAsSpace(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
@@ -106,6 +115,7 @@ std::optional<ChallanRefusal> ChallanEntry::CheckLine(const ChallanLine& line, c
   if (gPackOn && line.packid.isEmpty()) return Refuse(challanmsg::kSelectPacking, ChallanField::Packing);
   if (TaxEdition() && line.taxCode.trimmed().isEmpty()) return Refuse(challanmsg::kTaxCode, ChallanField::TaxCode);
   if (TaxEdition() && salesType.trimmed().isEmpty()) return Refuse(challanmsg::kSalesType, ChallanField::SalesType);
+  if (const auto figure = FiguresRefused(line)) return figure;
   if (line.qty == 0) return Refuse(challanmsg::kEnterQty, ChallanField::Qty);
   return std::nullopt;
 }
@@ -143,7 +153,10 @@ bool ChallanEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno,
 std::optional<ChallanRefusal> ChallanEntry::ValidateChallan(const ChallanHeader& h) const {
   if (h.party.isEmpty()) return Refuse(challanmsg::kSelectParty, ChallanField::Party);
   if (h.challanNo.trimmed().isEmpty()) return Refuse(challanmsg::kSlipNo, ChallanField::ChallanNo);
-  if (Lines().empty()) return Refuse(challanmsg::kNoLines, ChallanField::Product);
+  const std::vector<ChallanLine> lines = Lines();
+  if (lines.empty()) return Refuse(challanmsg::kNoLines, ChallanField::Product);
+  for (const ChallanLine& line : lines)
+    if (const auto figure = FiguresRefused(line)) return figure;
   const int width = ColumnWidth(QStringLiteral("masvoucher"), QStringLiteral("BillNo"));
   if (width > 0 && h.challanNo.size() > width)
     return Refuse(QStringLiteral("The challan number may have at most %1 characters.").arg(width),

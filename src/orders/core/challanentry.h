@@ -49,7 +49,7 @@ struct ChallanHeader {
   QString delAt;  // "Del AT" (edition with item-wise tax), stored on every line
 };
 
-enum class ChallanField { None, Party, ChallanNo, Product, Packing, TaxCode, SalesType, Qty };
+enum class ChallanField { None, Party, ChallanNo, Product, Packing, TaxCode, SalesType, Qty, Rate };
 struct ChallanRefusal {
   QString message;
   ChallanField focus = ChallanField::None;

@@ -2,6 +2,7 @@
 #include "orders/core/orderentry.h"
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "data/values.h"
@@ -12,6 +13,16 @@
 namespace {
 
 OrderRefusal Refuse(const QString& message, OrderField focus) { return {message, focus}; }
+
+// A line's quantity, rate, discount or amount the books cannot keep (the message is shown).
+// A rate of zero is stored as 1, and its amount with it.
+std::optional<OrderRefusal> FiguresRefused(const OrderLine& line) {
+  const double rate = line.rate == 0 ? 1 : line.rate;
+  if (const auto figure = ChkLineFigures(line.qty, line.rate, OrderLineAmount(line.qty, rate, line.disc)))
+    return Refuse({}, *figure == LineFigure::Rate ? OrderField::Rate : OrderField::Qty);
+  if (ChkRange(QStringLiteral("Discount"), line.disc)) return Refuse({}, OrderField::Disc);
+  return std::nullopt;
+}
 
 // Orders of both types share one number space.
 bool OrderNoTaken(const QString& number) {
@@ -104,6 +115,7 @@ std::vector<OrderLine> OrderEntry::Lines() const {
 
 std::optional<OrderRefusal> OrderEntry::CheckLine(const OrderLine& line) const {
   if (line.prodid.isEmpty()) return Refuse(ordermsg::kSelectProduct, OrderField::Product);
+  if (const auto figure = FiguresRefused(line)) return figure;
   if (line.qty == 0) return Refuse(ordermsg::kValidQty, OrderField::Qty);
   return std::nullopt;
 }
@@ -128,6 +140,7 @@ bool OrderEntry::WriteLine(OrderLine l, long long replaceRowid) {
 bool OrderEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, rowid); }
 
 std::optional<OrderRefusal> OrderEntry::CheckProduction(const QString& finished, double qty) {
+  if (ChkRange(QStringLiteral("Quantity"), qty)) return OrderRefusal{{}, OrderField::Qty};
   if (!(qty > 0)) return OrderRefusal{ordermsg::kProductionQty, OrderField::Qty};
   if (finished.isEmpty()) return OrderRefusal{ordermsg::kProduct, OrderField::Product};
   return std::nullopt;
@@ -171,7 +184,12 @@ double OrderEntry::Charges() const {
 std::optional<OrderRefusal> OrderEntry::ValidateOrder(const OrderHeader& h) const {
   if (h.party.isEmpty()) return Refuse(ordermsg::kParty, OrderField::Party);
   if (h.orderNo.trimmed().isEmpty()) return Refuse(ordermsg::kOrderNo, OrderField::OrderNo);
-  if (Lines().empty()) return Refuse(ordermsg::kProducts, OrderField::Product);
+  const std::vector<OrderLine> lines = Lines();
+  if (lines.empty()) return Refuse(ordermsg::kProducts, OrderField::Product);
+  for (const OrderLine& line : lines)
+    if (const auto figure = FiguresRefused(line)) return figure;
+  if (ChkRange(QStringLiteral("O.Charges"), h.charges) || ChkRange(QStringLiteral("Total"), Amount() + h.charges))
+    return Refuse({}, OrderField::Total);
   if (Amount() + h.charges <= 0) return Refuse(ordermsg::kAmount, OrderField::Total);
   const bool renumbered = mode == QLatin1String("M") && h.orderNo.compare(openOrderNo, Qt::CaseInsensitive) != 0;
   if ((mode == QLatin1String("I") || renumbered) && OrderNoTaken(h.orderNo))

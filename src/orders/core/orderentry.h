@@ -45,7 +45,7 @@ struct OrderHeader {
   double charges = 0;  // "O.Charges": the entry's charge rows; the order screen keys none
 };
 
-enum class OrderField { None, Party, OrderNo, Product, Qty, Total };
+enum class OrderField { None, Party, OrderNo, Product, Qty, Rate, Disc, Total };
 struct OrderRefusal {
   QString message;
   OrderField focus = OrderField::None;
@@ -93,6 +93,9 @@ class OrderEntry {
   double ProposedRate(const QString& prodid) const;
 
   std::vector<OrderLine> Lines() const;
+  // The first check a line fails (product, quantity, rate, discount and amount within what the
+  // books keep, a quantity); nothing when it may be written. A figure too large is told at
+  // once, so its refusal carries no message.
   std::optional<OrderRefusal> CheckLine(const OrderLine& line) const;
   // Writes a line over scratch row `replaceRowid` (it keeps its number) or (0) as a new line
   // numbered after this entry's own lines. A rate of zero is stored as 1.
@@ -103,6 +106,7 @@ class OrderEntry {
   // "O.Charges": the sum of the entry's charge rows (tempochrg).
   double Charges() const;
 
+  // The first check the order fails before a save (its lines' figures and its total among them).
   std::optional<OrderRefusal> ValidateOrder(const OrderHeader& header) const;
   // Saves in one transaction; a modified order goes first and is stored again under a new
   // voucher number, and every link to the old number (other orders' vno2, the invoice lines'

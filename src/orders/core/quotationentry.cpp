@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "data/values.h"
@@ -27,6 +28,17 @@ void DeleteDocumentRows(long long vno, VoucherChange change) {
   gDb->Exdel(vno);
   for (const char* table : {"purotchrg", "quot", "QuotDet"})
     if (!gErrFlag) gDb->exsql(QStringLiteral("delete from %1 where vno = ?").arg(QLatin1String(table)), {vno});
+}
+
+// A line's quantity, rate, discount or amount the books cannot keep (the message is shown).
+bool FiguresRefused(const QuotLine& line) {
+  return ChkLineFigures(line.qty, line.rate, line.qty * line.rate * (1 - line.disc * 0.01)).has_value() ||
+         ChkRange(QStringLiteral("Discount"), line.disc);
+}
+
+bool ChargeRefused(const QuotCharge& charge) {
+  return ChkRange(QStringLiteral("Amount of ") + charge.accname.trimmed(), charge.amt) ||
+         ChkRange(QStringLiteral("Percent of ") + charge.accname.trimmed(), charge.percent);
 }
 
 }  // namespace
@@ -117,6 +129,7 @@ std::vector<QuotLine> QuotationEntry::Lines() const {
 }
 
 QStringList QuotationEntry::CheckLine(const QuotLine& line) const {
+  if (FiguresRefused(line)) return {QString()};
   QStringList failed;
   if (line.qty == 0) failed << quotmsg::kValidQty;
   if (line.prodid.isEmpty()) failed << quotmsg::kSelectProduct;
@@ -154,7 +167,7 @@ std::vector<QuotCharge> QuotationEntry::Charges() const {
 }
 
 bool QuotationEntry::WriteCharge(const QuotCharge& c, long long replaceRowid) {
-  if (c.amt == 0 || c.accid.isEmpty() || c.amttype.isEmpty()) return false;
+  if (c.amt == 0 || c.accid.isEmpty() || c.amttype.isEmpty() || ChargeRefused(c)) return false;
   const SqlParams values{c.accname, c.accid, c.amt, c.percent, c.amttype};
   SaveTransaction save(*gDb);
   if (replaceRowid != 0)
@@ -186,6 +199,11 @@ double QuotationEntry::OtherCharges() const {
 std::optional<OrderRefusal> QuotationEntry::ValidateEntry(const QuotHeader& h) const {
   if (h.party.trimmed().isEmpty()) return OrderRefusal{quotmsg::kParty, OrderField::Party};
   if (h.number.trimmed().isEmpty()) return OrderRefusal{quotmsg::kNumber, OrderField::OrderNo};
+  for (const QuotLine& line : Lines())
+    if (FiguresRefused(line)) return OrderRefusal{{}, OrderField::Product};
+  for (const QuotCharge& charge : Charges())
+    if (ChargeRefused(charge)) return OrderRefusal{{}, OrderField::Total};
+  if (ChkRange(QStringLiteral("Total"), Total())) return OrderRefusal{{}, OrderField::Total};
   if (!(Total() > 0)) return OrderRefusal{quotmsg::kAmount, OrderField::Total};
   if (Lines().empty()) return OrderRefusal{quotmsg::kProducts, OrderField::Product};
   const bool renumbered = IsMode(mode, "M") && h.number.compare(openNumber, Qt::CaseInsensitive) != 0;

@@ -104,7 +104,9 @@ class QuotationEntry {
   void NewEntry();
 
   std::vector<QuotLine> Lines() const;
-  // Every failing check of a line, in order (quantity, product, rate); empty when it passes.
+  // Every failing check of a line, in order (quantity, product, rate); empty when it passes. A
+  // quantity, rate, discount or amount too large for the books is told at once and refuses
+  // the line alone, as one empty text.
   QStringList CheckLine(const QuotLine& line) const;
   // Writes a line over scratch row `replaceRowid` (keeping its number) or (0) as a new line
   // numbered after this entry's own lines; the amount is recomputed.
@@ -113,7 +115,8 @@ class QuotationEntry {
 
   std::vector<QuotCharge> Charges() const;
   // Writes a charge (over `replaceRowid` when not 0). An incomplete charge (no amount, no
-  // account or no Add/Less) is ignored: false, nothing written.
+  // account or no Add/Less) is ignored, and an amount or percent too large for the books is
+  // refused (ChkRange): false, nothing written.
   bool WriteCharge(const QuotCharge& charge, long long replaceRowid);
   bool RemoveCharge(long long rowid);
 
@@ -122,6 +125,8 @@ class QuotationEntry {
   double OtherCharges() const;
   double Total() const { return Amount() + OtherCharges(); }
 
+  // The first check the document fails before a save (the figures of its lines and charges,
+  // and its total, among them). A figure too large is told at once: no message then.
   std::optional<OrderRefusal> ValidateEntry(const QuotHeader& header) const;
   // Saves in one transaction; a modified document goes first and is stored again under a new
   // voucher number. Returns the new voucher number, 0 when rolled back.

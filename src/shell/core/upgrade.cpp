@@ -106,15 +106,31 @@ Step redundantProductIndex() {
           [] { return OpenStepSql(QStringLiteral("drop index if exists idx_invstk_prodid")); }};
 }
 
+// The name of the table or trigger a kept figure's statement makes ("create trigger x ...").
+QString madeObject(const QString& statement) { return statement.section(QLatin1Char(' '), 2, 2); }
+
+// Whether the file holds each table and trigger of a kept figure as this version makes it
+// (SQLite keeps the statement's text, with its first words in capitals).
+bool keptAsMade(const KeptFigure& kept) {
+  for (const QString& statement : kept.schema) {
+    const QString stored = gDb->scalar(QStringLiteral("select sql from sqlite_master where name = ? collate nocase"),
+                                       {madeObject(statement)})
+                               .toString();
+    if (stored.compare(statement, Qt::CaseInsensitive) != 0) return false;
+  }
+  return true;
+}
+
 // A figure the file keeps itself (keptfigures.h): its table and triggers, filled from the rows
-// already in the file (a few seconds, once, on a large company).
+// already in the file (a few seconds, once, on a large company). A figure an older version
+// kept in another form is made again the same way.
 Step keptFigure(const KeptFigure& kept) {
-  return {always,
-          [table = kept.table] {
-            return gDb->scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"), {table})
-                       .toLongLong() == 0;
-          },
+  return {always, [kept] { return !keptAsMade(kept); },
           [kept] {
+            for (const QString& statement : kept.schema) {
+              const QString kind = statement.section(QLatin1Char(' '), 1, 1);
+              if (!OpenStepSql(QStringLiteral("drop %1 if exists %2").arg(kind, madeObject(statement)))) return false;
+            }
             for (const QString& statement : kept.schema)
               if (!OpenStepSql(statement)) return false;
             return OpenStepSql(kept.fill);
@@ -246,23 +262,27 @@ bool UpgradeSchema() { return gDb && runSteps(standardSteps()); }
 bool UpgradePharmaSchema() {
   if (!gDb) return false;
   // Series that existed before the pharmacy kinds are tax-invoice series.
-  return runSteps({table(always, "stackedPH",
-                         "prodid TEXT COLLATE NOCASE, batchno TEXT COLLATE NOCASE, "
-                         "expdate TEXT COLLATE NOCASE, qty REAL DEFAULT 0, qtybal REAL DEFAULT 0, "
-                         "rate REAL DEFAULT 0, mrp REAL DEFAULT 0, exduty REAL DEFAULT 0, "
-                         "wsalepr REAL DEFAULT 0, tprice REAL DEFAULT 0, schrate REAL DEFAULT 0, "
-                         "sch TEXT COLLATE NOCASE, costpr REAL DEFAULT 0, Surch REAL DEFAULT 0, "
-                         "Stax REAL DEFAULT 0"),
-                   table(always, "accit",
-                         "prodid TEXT COLLATE NOCASE, accid TEXT COLLATE NOCASE, "
-                         "dis REAL DEFAULT 0, excise REAL DEFAULT 0"),
-                   column(always, "temprpt", "Mrp", kReal0),
-                   column(always, "temprpt", "Stax", kReal0),
-                   column(always, "TempRc", "grno", kText),
-                   column(always, "invstk", "Dex", kText),
-                   column(always, "salepur", "Inclus", kText, QStringLiteral(" ")),
-                   column(always, "series", "tax_rtl", kReal, 1),
-                   column(always, "company", "Greetings", kText, QStringLiteral(" "))});
+  std::vector<Step> steps{
+      table(always, "stackedPH",
+            "prodid TEXT COLLATE NOCASE, batchno TEXT COLLATE NOCASE, "
+            "expdate TEXT COLLATE NOCASE, qty REAL DEFAULT 0, qtybal REAL DEFAULT 0, "
+            "rate REAL DEFAULT 0, mrp REAL DEFAULT 0, exduty REAL DEFAULT 0, "
+            "wsalepr REAL DEFAULT 0, tprice REAL DEFAULT 0, schrate REAL DEFAULT 0, "
+            "sch TEXT COLLATE NOCASE, costpr REAL DEFAULT 0, Surch REAL DEFAULT 0, "
+            "Stax REAL DEFAULT 0"),
+      table(always, "accit",
+            "prodid TEXT COLLATE NOCASE, accid TEXT COLLATE NOCASE, "
+            "dis REAL DEFAULT 0, excise REAL DEFAULT 0"),
+      column(always, "temprpt", "Mrp", kReal0),
+      column(always, "temprpt", "Stax", kReal0),
+      column(always, "TempRc", "grno", kText),
+      column(always, "invstk", "Dex", kText),
+      column(always, "salepur", "Inclus", kText, QStringLiteral(" ")),
+      column(always, "series", "tax_rtl", kReal, 1),
+      column(always, "company", "Greetings", kText, QStringLiteral(" "))};
+  // The figures the file keeps are the program's own, whatever the trade.
+  for (const KeptFigure& kept : KeptFigures()) steps.push_back(keptFigure(kept));
+  return runSteps(steps);
 }
 
 bool AddDisplayOrderColumns() {

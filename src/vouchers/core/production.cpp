@@ -2,6 +2,7 @@
 #include "vouchers/core/production.h"
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "data/values.h"
@@ -81,7 +82,7 @@ void ProductionComponents::Tick(int row, bool ticked, const QString& actualQty) 
 
 bool ProductionComponents::Add(const QString& pid, const QString& name, const QString& typedQty,
                                const QString& quantity) {
-  if (pid.isEmpty() || typedQty.trimmed().isEmpty()) return false;
+  if (pid.isEmpty() || typedQty.trimmed().isEmpty() || ChkRange(QStringLiteral("Qty"), Val(typedQty))) return false;
   ProductionComponent c;
   c.name = name;
   const double made = Val(quantity);
@@ -152,7 +153,8 @@ std::vector<ProductChoice> ProductionEntry::AddableProducts(const QStringList& l
       params));
 }
 
-std::optional<ProductionRefusal> ProductionEntry::DataValid(const ProductionHeader& h) const {
+std::optional<ProductionRefusal> ProductionEntry::DataValid(const ProductionHeader& h,
+                                                            const ProductionComponents& list) const {
   const QString docNo = h.docNo.trimmed();
   if (docNo.isEmpty()) return ProductionRefusal{prodmsg::kDocNo, ProductionField::DocNo};
   const bool renumbered = mode == QLatin1String("M") && docNo.compare(openDocNo, Qt::CaseInsensitive) != 0;
@@ -165,6 +167,10 @@ std::optional<ProductionRefusal> ProductionEntry::DataValid(const ProductionHead
   if (h.product.isEmpty() || h.productName.trimmed().isEmpty())
     return ProductionRefusal{prodmsg::kProduct, ProductionField::Product};
   if (h.quantity.trimmed().isEmpty()) return ProductionRefusal{prodmsg::kQuantity, ProductionField::Quantity};
+  if (ChkRange(QStringLiteral("Quantity"), Val(h.quantity))) return ProductionRefusal{{}, ProductionField::Quantity};
+  for (const ProductionComponent& c : list.items())
+    if (ChkRange(QStringLiteral("Req Qty of ") + c.name.trimmed(), Val(c.reqQty)))
+      return ProductionRefusal{{}, ProductionField::Components};
   return std::nullopt;
 }
 

@@ -42,7 +42,7 @@ class ProductionComponents {
   void Tick(int row, bool ticked, const QString& actualQty);
   // A component added by hand with the quantity typed for it; "Qty" is that quantity per unit
   // made when a quantity above 0 is made, else empty. False (nothing added) without a product
-  // or a quantity.
+  // or a quantity, or with one too large for the books (told, ChkRange).
   bool Add(const QString& pid, const QString& name, const QString& typedQty, const QString& quantity);
   // The keys of the listed components.
   QStringList Pids() const;
@@ -67,7 +67,7 @@ struct ProductionHeader {
 };
 
 // Where a refused production sends the user.
-enum class ProductionField { DocNo, Product, Quantity };
+enum class ProductionField { DocNo, Product, Quantity, Components };
 struct ProductionRefusal {
   QString message;
   ProductionField focus;
@@ -101,8 +101,10 @@ class ProductionEntry {
   static std::vector<ProductChoice> AddableProducts(const QStringList& listed, const QString& finished);
 
   // The first check the production fails; nothing when it may be saved. A quantity of 0 and
-  // an empty component list pass.
-  std::optional<ProductionRefusal> DataValid(const ProductionHeader& header) const;
+  // an empty component list pass; a quantity made or issued too large for the books does not
+  // (told at once, ChkRange: the refusal carries no message then).
+  std::optional<ProductionRefusal> DataValid(const ProductionHeader& header,
+                                             const ProductionComponents& list = ProductionComponents()) const;
   // Saves in one transaction (in modify mode the production opened goes first), the document
   // number tested again inside it. Returns the new voucher number, or 0 when refused or rolled
   // back (nothing stored).

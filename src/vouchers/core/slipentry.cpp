@@ -2,6 +2,7 @@
 #include "vouchers/core/slipentry.h"
 
 #include "data/dclass.h"
+#include "data/fieldchecks.h"
 #include "data/globals.h"
 #include "data/modescope.h"
 #include "data/openedvouchers.h"
@@ -21,6 +22,14 @@ NumberRule SlipNumberRule(const SlipKind& kind) {
 }
 
 SlipRefusal Refuse(const QString& message, SlipField focus) { return {message, focus}; }
+
+// A line's quantity, rate, amount or reels the books cannot keep (the message is shown).
+std::optional<SlipRefusal> FiguresRefused(const SlipLine& line) {
+  if (const auto figure = ChkLineFigures(line.qty, line.rate, line.qty * line.rate))
+    return Refuse({}, *figure == LineFigure::Rate ? SlipField::Rate : SlipField::Quantity);
+  if (ChkRange(QStringLiteral("Reels"), line.reels)) return Refuse({}, SlipField::Quantity);
+  return std::nullopt;
+}
 
 QString AddressText(const Recordset& rs) {
   QString text = rs.text(QStringLiteral("adr1")) + rs.text(QStringLiteral("adr2"));
@@ -98,6 +107,7 @@ std::optional<SlipRefusal> SlipEntry::CheckLine(const SlipLine& line, const QStr
   if (line.prodid.isEmpty() || line.product.trimmed().isEmpty())
     return Refuse(slipmsg::kEnterProduct, SlipField::Product);
   if (gPackOn && line.packid.isEmpty()) return Refuse(slipmsg::kSelectPacking, SlipField::Packing);
+  if (const auto figure = FiguresRefused(line)) return figure;
   if (line.qty == 0 || line.rate == 0) return Refuse(slipmsg::kQtyRate, SlipField::Rate);
   if (kind_.jobRequired && !ListJobSlips(party).contains(line.jobNo, Qt::CaseInsensitive))
     return Refuse(slipmsg::kJobNo, SlipField::Rate);
@@ -130,7 +140,10 @@ bool SlipEntry::RemoveLine(long long rowid) { return RemoveScratchLine(trnno, ro
 std::optional<SlipRefusal> SlipEntry::ValidateSlip(const SlipHeader& h) const {
   if (kind_.partyRequired && h.party.isEmpty()) return Refuse(slipmsg::kSelectParty, SlipField::Party);
   if (h.slipNo.trimmed().isEmpty()) return Refuse(slipmsg::kSlipNo, SlipField::SlipNo);
-  if (Lines().empty()) return Refuse(slipmsg::kNoLines, SlipField::Product);
+  const std::vector<SlipLine> lines = Lines();
+  if (lines.empty()) return Refuse(slipmsg::kNoLines, SlipField::Product);
+  for (const SlipLine& line : lines)
+    if (const auto figure = FiguresRefused(line)) return figure;
   const int width = ColumnWidth(QStringLiteral("masvoucher"), QStringLiteral("BillNo"));
   if (width > 0 && h.slipNo.size() > width)
     return Refuse(QStringLiteral("The slip number may have at most %1 characters.").arg(width), SlipField::SlipNo);

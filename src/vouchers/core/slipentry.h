@@ -40,7 +40,7 @@ struct SlipHeader {
 };
 
 // Where a refused line or slip sends the user.
-enum class SlipField { None, Party, SlipNo, Product, Packing, Rate };
+enum class SlipField { None, Party, SlipNo, Product, Packing, Quantity, Rate };
 struct SlipRefusal {
   QString message;  // empty when the check has shown its own message
   SlipField focus = SlipField::None;
@@ -100,8 +100,9 @@ class SlipEntry {
 
   // The lines keyed so far, in their order.
   std::vector<SlipLine> Lines() const;
-  // The first check a line fails (product, packing where packings are kept, quantity and rate,
-  // the answered slip where the kind needs one); nothing when it may be written.
+  // The first check a line fails (product, packing where packings are kept, quantity, rate and
+  // their amount within what the books keep, quantity and rate given, the answered slip where
+  // the kind needs one); nothing when it may be written.
   std::optional<SlipRefusal> CheckLine(const SlipLine& line, const QString& party) const;
   // Writes a line over the scratch row `replaceRowid`, or (0) as a new line numbered after the
   // highest of the slip; one transaction. False when it rolled back.
@@ -109,7 +110,8 @@ class SlipEntry {
   // Removes one line; one transaction. The other lines keep their numbers.
   bool RemoveLine(long long rowid);
 
-  // The first check the slip fails before a save; nothing when it may be saved.
+  // The first check the slip fails before a save (its lines' figures among them); nothing when
+  // it may be saved.
   std::optional<SlipRefusal> ValidateSlip(const SlipHeader& header) const;
   // Saves the slip in one transaction: in modify mode the slip opened goes first, then the
   // header, the lines (and the optical pairs) are written and, for a new slip, the series moves
