@@ -26,18 +26,22 @@
 
 namespace {
 
-const bench::FiveYear& Company() {
-  return bench::FiveYearCompany(bench::CompanyShape::FromEnvironment(bench::CompanyShape::FiveYear()));
-}
-
-// The program's connection to the generated company: read only, nothing here writes.
-void Open(const bench::FiveYear& co) {
-  gDb = Dclass::open(co.path);
-  if (!gDb) qFatal("cannot open the generated company");
-  SetMachine(QStringLiteral("BENCH"));
-  gBrCond.clear();
-  gBrList.clear();
-}
+// The generated company, the program's connection to it (read only: nothing here writes) and
+// a bare one; the program's is closed when the benchmark ends.
+struct Session {
+  const bench::FiveYear& co = bench::FiveYearCompany(bench::CompanyShape::FromEnvironment(bench::CompanyShape::FiveYear()));
+  bench::BareDb bare{co.path};
+  Session() {
+    gDb = Dclass::open(co.path);
+    if (!gDb) qFatal("cannot open the generated company");
+    SetMachine(QStringLiteral("BENCH"));
+    gBrCond.clear();
+    gBrList.clear();
+  }
+  ~Session() { gDb.reset(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
 
 // The sum of a grid column's figures.
 double ColumnSum(const ReportView& grid, int column) {
@@ -67,9 +71,9 @@ const char* const kBareBalanceSheet =
     " where substr(a.GRPID, 1, 1) = 'B' group by g.grpid, g.GrpName) g where round(b * 100) <> 0 order by g.GrpName";
 
 void BalanceSheet(benchmark::State& state) {
-  const bench::FiveYear& co = Company();
-  Open(co);
-  bench::BareDb bare(co.path);
+  Session session;
+  const bench::FiveYear& co = session.co;
+  bench::BareDb& bare = session.bare;
   frmBalance screen;
   screen.show();
   gFromDate = QDate(2000, 1, 1);
@@ -83,7 +87,6 @@ void BalanceSheet(benchmark::State& state) {
   const auto baseline = [&] { return bare.rows(kBareBalanceSheet, 3); };
   Compare(state, ours, baseline, 0.05);
   state.counters["rows"] = screen.grid()->dataRowCount();
-  gDb.reset();
 }
 BENCHMARK(BalanceSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -97,9 +100,9 @@ const char* const kBareTrading =
     " where a.GRPID in ('TE01', 'TE02', 'TI01', 'TE03', 'PE01', 'PI01') group by a.GRPID";
 
 void TradingAccount(benchmark::State& state) {
-  const bench::FiveYear& co = Company();
-  Open(co);
-  bench::BareDb bare(co.path);
+  Session session;
+  const bench::FiveYear& co = session.co;
+  bench::BareDb& bare = session.bare;
   const QDate to = co.lastDay;
   // The rows the screen shows (its fill: the six groups' balances, the results and totals),
   // without the closing stock; the net result is the answer.
@@ -107,7 +110,6 @@ void TradingAccount(benchmark::State& state) {
   // The net result is every line of the six groups, credits less debits.
   const auto baseline = [&] { return -bare.rows(kBareTrading, 1); };
   Compare(state, ours, baseline, 0.05);
-  gDb.reset();
 }
 BENCHMARK(TradingAccount)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -124,9 +126,9 @@ const char* const kBareLines =
     " order by m.TrnDate, m.vno, l.srno";
 
 void StatementOfAccount(benchmark::State& state) {
-  const bench::FiveYear& co = Company();
-  Open(co);
-  bench::BareDb bare(co.path);
+  Session session;
+  const bench::FiveYear& co = session.co;
+  bench::BareDb& bare = session.bare;
   const QString accid = co.busyParty;
   const QDate to = co.lastDay, from = to.addYears(-1).addDays(1);
   const QByteArray accidText = accid.toUtf8(), fromText = from.toString(Qt::ISODate).toUtf8(),
@@ -164,7 +166,6 @@ void StatementOfAccount(benchmark::State& state) {
   Compare(state, ours, baseline);
   state.counters["rows"] = screen.grid()->dataRowCount();
   sqlite3_finalize(lines);
-  gDb.reset();
 }
 BENCHMARK(StatementOfAccount)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -179,9 +180,9 @@ const char* const kBareTrial =
     " where round(t.Carry * 1000000000000.0 + t.Amount / 1000000.0, 2) <> 0 order by a.AcName collate nocase, a.accid";
 
 void TrialBalanceDetailed(benchmark::State& state) {
-  const bench::FiveYear& co = Company();
-  Open(co);
-  bench::BareDb bare(co.path);
+  Session session;
+  const bench::FiveYear& co = session.co;
+  bench::BareDb& bare = session.bare;
   frmtrial screen;
   screen.show();
   gToDate = co.lastDay;
@@ -194,7 +195,6 @@ void TrialBalanceDetailed(benchmark::State& state) {
   const auto baseline = [&] { return bare.rows(kBareTrial, -1); };
   Compare(state, ours, baseline);
   state.counters["rows"] = screen.grid()->dataRowCount();
-  gDb.reset();
 }
 BENCHMARK(TrialBalanceDetailed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -139,17 +139,30 @@ namespace {
 // opening row (k 0, when the opening is not nil) and the period's lines that are not nil to the
 // paisa (k 1), each with its date, particulars, voucher type, debit and credit in whole paise
 // (dp, cp), the line's voucher, its serial number and masvoucher's number (mvno).
-BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
-                          BalanceSource source) {
-  // The period's lines of the account, found from the account's index with their voucher
-  // ("masvoucher.vno" in the order of the rows keeps SQLite on the index that holds the
-  // voucher number, never reading a line's row to find it).
+// "with period as (...": the period's lines of the account (of the chosen branches), found from
+// the account's index with their voucher ("masvoucher.vno" in the order of the rows keeps
+// SQLite on the index that holds the voucher number, never reading a line's row to find it).
+BoundSql PeriodLinesSql(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch) {
   BoundSql q{QStringLiteral("with period as (select masvoucher.trndate as trndate, ldgr.Particulars as particulars, "
                             "masvoucher.vtype as vtype, coalesce(ldgr.Damount, 0) as d, coalesce(ldgr.Camount, 0) as c, "
                             "ldgr.vno as vno, ldgr.srno as srno, masvoucher.vno as mvno") +
                  kLinesFrom + QStringLiteral("where ldgr.Accid = ?"),
              {accid}};
   q.andWhere(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to)).andWhere(branch);
+  return q;
+}
+
+// " - (the account's lines of the vouchers dated after `to` or not dated)".
+BoundSql LaterLinesSql(const QString& accid, const QDate& to) {
+  return {QStringLiteral(" - (select total(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
+                         "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                         "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
+          {to, accid}};
+}
+
+BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
+                          BalanceSource source) {
+  BoundSql q = PeriodLinesSql(accid, from, to, branch);
   // The opening in whole paise: the lines before the period; or, read from the kept totals,
   // the account's total less its lines of the period (read once, for the rows too) and of
   // the vouchers after it, which spares reading every earlier line again.
@@ -158,11 +171,7 @@ BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& 
                             "where Accid = ?), 0) - (select total(d - c) from period)")
                  .arg(KeptAmountSql()),
              {accid});
-    if (source == BalanceSource::KeptTotals)
-      q.append(QStringLiteral(" - (select total(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
-                              "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                              "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
-               {to, accid});
+    if (source == BalanceSource::KeptTotals) q.append(LaterLinesSql(accid, to));
     q.append(QStringLiteral(") * 100))"));
   } else {
     q.append(QStringLiteral("), opening(paise) as (select round((total(ldgr.Damount) - total(ldgr.Camount)) * 100)") +
@@ -196,6 +205,57 @@ QString BalanceText(long long paise) {
   return QString::fromLatin1(text, n);
 }
 
+// SQLite's round() to a whole number (halves away from nil), so that a figure is nil here
+// exactly when the statement's query finds it nil.
+double SqlRound(double x) { return x >= 0 ? std::trunc(x + 0.5) : -std::trunc(-x + 0.5); }
+
+// The statement's rows (columns kStmtDate .. kStmtLineVno, the balance column still to be
+// written) with the opening read from the lines before the period.
+Recordset ReadLineStatement(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
+                            BalanceSource source) {
+  BoundSql q = StatementRowsSql(accid, from, to, branch, source);
+  q.append(QStringLiteral("select ") + kShownColumns + QStringLiteral(", null as Balance, vno from rows order by ") +
+           kStatementOrder);
+  return gDb->openrset(q.text, q.params);
+}
+
+// The same rows with the opening from the kept total: the period's lines are read once, every
+// one of them, after a first row holding the account's kept total less its later lines; the
+// opening is that less the period's lines, and the lines nil to the paisa (and a nil opening)
+// are left out afterwards. (Taking the period's lines off in the query makes SQLite copy them
+// all into a table of its own first.)
+Recordset ReadKeptStatement(const QString& accid, const QDate& from, const QDate& to, BalanceSource source) {
+  BoundSql q = PeriodLinesSql(accid, from, to, {});
+  q.append(QStringLiteral("), rows as (select 0 as k, ? as trndate, 'Opening Balance' as particulars, '' as vtype, "
+                          "null as dp, null as cp, 0 as vno, 0 as srno, 0 as mvno, "
+                          "coalesce((select %1 from LedgerTotals where Accid = ?), 0)")
+               .arg(KeptAmountSql()),
+           {from, accid});
+  if (source == BalanceSource::KeptTotals) q.append(LaterLinesSql(accid, to));
+  q.append(QStringLiteral(" as amount union all select 1, trndate, particulars, vtype, round(d * 100), round(c * 100), "
+                          "vno, srno, mvno, d - c from period) select ") +
+           kShownColumns + QStringLiteral(", amount as Balance, vno from rows order by ") + kStatementOrder);
+  Recordset rs = gDb->openrset(q.text, q.params);
+  if (rs.empty()) return rs;
+  const int amount = kStmtBalance - 1;
+  double lines = 0;
+  bool nilLine = false;
+  for (int r = 1; r < rs.recordCount(); ++r) {
+    const double line = rs.at(r, amount).toDouble();
+    lines += line;
+    nilLine = nilLine || SqlRound(line * 100) == 0;
+  }
+  const auto opening = static_cast<long long>(SqlRound((rs.at(0, amount).toDouble() - lines) * 100));
+  rs.setPosition(0);
+  if (opening > 0) rs.setValue(kStmtDebit - 1, static_cast<double>(opening) / 100.0);
+  if (opening < 0) rs.setValue(kStmtCredit - 1, static_cast<double>(-opening) / 100.0);
+  if (opening == 0 || nilLine)
+    rs = rs.filtered([&](const Recordset& all, int row) {
+      return row == 0 ? opening != 0 : SqlRound(all.at(row, amount).toDouble() * 100) != 0;
+    });
+  return rs;
+}
+
 }  // namespace
 
 BoundSql StatementQuery(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
@@ -216,17 +276,18 @@ BoundSql StatementQuery(const QString& accid, const QDate& from, const QDate& to
 
 Recordset ReadStatement(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
                         BalanceSource source) {
-  // The rows with each one's own figure in whole paise where the balance goes; the balance is
-  // run here as they are read, which the window of StatementQuery makes SQLite do with a
-  // table of its own, at about half the cost of reading the lines.
-  BoundSql q = StatementRowsSql(accid, from, to, branch, source);
-  q.append(QStringLiteral("select ") + kShownColumns +
-           QStringLiteral(", coalesce(dp, 0) - coalesce(cp, 0) as Balance, vno from rows order by ") + kStatementOrder);
-  Recordset rs = gDb->openrset(q.text, q.params);
+  Recordset rs = ReadsKeptTotals(source) && branch.isEmpty() ? ReadKeptStatement(accid, from, to, source)
+                                                             : ReadLineStatement(accid, from, to, branch, source);
+  // The running balance, in whole paise, from the opening row's figure and each line's debit
+  // and credit as shown.
   long long running = 0;
+  const auto paise = [&](int row, int column) {
+    const QVariant figure = rs.at(row, column);
+    return figure.isNull() ? 0LL : std::llround(figure.toDouble() * 100);
+  };
   for (int r = 0; r < rs.recordCount(); ++r) {
     rs.setPosition(r);
-    running += std::llround(rs.at(r, kStmtBalance - 1).toDouble());
+    running += paise(r, kStmtDebit - 1) - paise(r, kStmtCredit - 1);
     rs.setValue(kStmtBalance - 1, BalanceText(running));
   }
   rs.moveFirst();
