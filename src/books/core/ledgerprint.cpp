@@ -57,7 +57,7 @@ void FillStatementRows(const QString& accid, const QDate& from, const QDate& to,
                        bool itemLines) {
   const ReportRows rows(QStringLiteral("TempRc"));
   rows.clear();
-  const BoundSql statement = StatementQuery(accid, from, to, branch, QuickerBalanceSource(to, branch));
+  const BoundSql statement = StatementQuery(accid, from, to, branch);
   rows.insertSelect({QStringLiteral("BillDate"), QStringLiteral("Particulars"), QStringLiteral("StateName"),
                      QStringLiteral("Day1"), QStringLiteral("Day2"), QStringLiteral("AreaName"), QStringLiteral("Amount"),
                      QStringLiteral("Vno")},
@@ -73,7 +73,7 @@ void FillStatementRows(const QString& accid, const QDate& from, const QDate& to,
 }
 
 StatementHead ReadStatementHead(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch) {
-  const BoundSql statement = StatementQuery(accid, from, to, branch, QuickerBalanceSource(to, branch));
+  const BoundSql statement = StatementQuery(accid, from, to, branch);
   const Recordset first =
       gDb->openrset(QStringLiteral("select * from (") + statement.text + QStringLiteral(") limit 1"), statement.params);
   StatementHead head;
