@@ -3,18 +3,17 @@
 
 #include "data/rates.h"
 
-namespace {
-
-// A ledger line's debit less credit (`row` names it: new, old, ldgr).
-QString LineAmount(const QString& row) {
+QString LineAmountSql(const QString& row) {
   return QStringLiteral("(coalesce(%1.Damount, 0) - coalesce(%1.Camount, 0))").arg(row);
 }
+
+namespace {
 
 // A ledger line's amount in millionths, for a line that is added to a total: a line of a
 // lakh crore (10^12) or more (which no save of the program writes) would not stay exact, and is
 // refused with the statement that writes it.
 QString AddedMillionths(const QString& row) {
-  const QString amount = LineAmount(row);
+  const QString amount = LineAmountSql(row);
   return QStringLiteral("case when abs(%1) < 1000000000000 then cast(round(%1 * 1000000) as integer) "
                         "else raise(abort, 'A ledger line of a lakh crore or more cannot be kept in the account totals') end")
       .arg(amount);
@@ -24,7 +23,7 @@ QString AddedMillionths(const QString& row) {
 // a line, left by an older version, counts at the largest size a line may have, as it did
 // when it was added, so that taking it away never fails and never overflows.
 QString CountedMillionths(const QString& row) {
-  const QString amount = LineAmount(row);
+  const QString amount = LineAmountSql(row);
   return QStringLiteral("case when abs(%1) < 1000000000000 then cast(round(%1 * 1000000) as integer) "
                         "when %1 > 0 then 999999999999999999 else -999999999999999999 end")
       .arg(amount);

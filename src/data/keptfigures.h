@@ -33,6 +33,10 @@ struct KeptFigure {
 // makes a missing one and fills it; a bulk load drops the triggers and fills afterwards.
 std::vector<KeptFigure> KeptFigures();
 
+// A ledger line's debit less credit, an empty side counting as nothing: an SQL expression over
+// the columns of the ldgr row named `row` (a name or alias written in code).
+QString LineAmountSql(const QString& row = QStringLiteral("ldgr"));
+
 // The kept total of an account as a figure in currency units: an SQL expression over the
 // columns of LedgerTotals named `table` (a name or alias written in code).
 QString KeptAmountSql(const QString& table = QStringLiteral("LedgerTotals"));

@@ -7,8 +7,6 @@
 
 namespace {
 
-// A line's signed amount; an empty debit or credit counts as nothing.
-const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
 const QString kDate = QStringLiteral("masvoucher.TrnDate");
 
 // "?, ?, ?" with the groups bound.
@@ -26,7 +24,7 @@ BoundSql InsideCondition(const BalancePeriod& period) {
 // The lines of the period: the vouchers of the period, then their lines; for some groups their
 // accounts' lines, then those lines' vouchers.
 BoundSql LinesSql(const BalancePeriod& period, const QStringList& groups) {
-  BoundSql sql{QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance, count(*) as lines ").arg(kLineAmount), {}};
+  BoundSql sql{QStringLiteral("select ldgr.Accid as accid, sum(%1) as balance, count(*) as lines ").arg(LineAmountSql()), {}};
   if (groups.isEmpty()) {
     sql.append(QStringLiteral("from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno where "));
   } else {
@@ -57,7 +55,7 @@ BoundSql KeptSql(const BalancePeriod& period, const QStringList& groups, bool ou
                from);
     sql.append(QStringLiteral("left join (select ldgr.Accid as accid, sum(%1) as amount, count(*) as lines "
                               "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno where ")
-                   .arg(kLineAmount));
+                   .arg(LineAmountSql()));
     sql.append(VouchersOutside(period));
     if (!groups.isEmpty())
       sql.append(QStringLiteral(" and +ldgr.Accid in (select accid from accmst where grpid in ("))

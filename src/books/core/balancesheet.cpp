@@ -5,13 +5,13 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/keptfigures.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "ui/core/reportrows.h"
 
 namespace {
 
-const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
 const QString kDateColumn = QStringLiteral("masvoucher.TrnDate");
 
 // The lines of the period and branches, with their account and group.
@@ -61,7 +61,7 @@ BoundSql TabularQuery(TrialType type, const QDate& from, const QDate& to, const 
   const QString slot = type == TrialType::Quarterly ? QStringLiteral("((%1 - 1) / 3 + 1)").arg(month) : month;
   QString columns;
   for (int i = 0; i < headings.size(); ++i)
-    columns += QStringLiteral(", sum(case when %1 = %2 then %3 else 0.0 end) as [%4]").arg(slot).arg(i + 1).arg(kLineAmount, headings[i]);
+    columns += QStringLiteral(", sum(case when %1 = %2 then %3 else 0.0 end) as [%4]").arg(slot).arg(i + 1).arg(LineAmountSql(), headings[i]);
   BoundSql query{QStringLiteral("select grpmst.grpid as GrpId, grpmst.GrpName as Particulars") + columns + QLatin1Char(' '), {}};
   query.append(GroupLines(from, to, branch));
   return query.append(QStringLiteral(" group by grpmst.grpid, grpmst.GrpName order by grpmst.GrpName collate nocase, 1"));

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
 
 }  // namespace
 
@@ -38,12 +37,12 @@ std::optional<double> BookOpening(const QString& accid, const QDate& from, const
                           "from LedgerTotals cross join (select count(*) as n, sum(%1) as amount "
                           "from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno where ldgr.Accid = ? "
                           "and (masvoucher.TrnDate >= ? or masvoucher.TrnDate is null)) later where LedgerTotals.Accid = ?")
-               .arg(kLineAmount, KeptAmountSql()),
+               .arg(LineAmountSql(), KeptAmountSql()),
            {accid, from, accid}};
   } else {
     sql = {QStringLiteral("select count(*), sum(%1) from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno "
                           "where ldgr.Accid = ? and ")
-               .arg(kLineAmount),
+               .arg(LineAmountSql()),
            {accid}};
     sql.append(BeforeCondition(QStringLiteral("masvoucher.TrnDate"), from)).andWhere(branch);
   }
@@ -95,7 +94,7 @@ BoundSql BookQuery(BookKind kind, const QString& accid, const QDate& from, const
   query.andWhere({QStringLiteral("masvoucher.vno in (select vno from ldgr where Accid = ?)"), {accid}});
   query.andWhere(branch);
   query.andWhere({QStringLiteral("ldgr.Accid <> ?"), {accid}});
-  query.andWhere({QStringLiteral("round(%1, 2) <> 0").arg(kLineAmount), {}});
+  query.andWhere({QStringLiteral("round(%1, 2) <> 0").arg(LineAmountSql()), {}});
   // A line without particulars is listed like any other.
   if (bank) query.andWhere({QStringLiteral("substr(coalesce(ldgr.Particulars, ''), 1, 5) <> 'TDS (' collate nocase"), {}});
   return query.append(QStringLiteral(" order by [Date], Vno, [A/c Name], srno"));

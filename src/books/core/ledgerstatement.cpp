@@ -82,6 +82,18 @@ QString LedgerAccountName(const QString& accid) {
   return gDb->scalar(QStringLiteral("select acname from accmst where accid = ?"), {accid}).toString();
 }
 
+namespace {
+
+// " - (the account's lines of the vouchers dated after `to` or not dated)".
+BoundSql LaterLinesSql(const QString& accid, const QDate& to) {
+  return {QStringLiteral(" - (select total(") + LineAmountSql() +
+              QStringLiteral(") from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
+                             "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
+          {to, accid}};
+}
+
+}  // namespace
+
 double BalanceBefore(const QString& accid, const QDate& date, const BoundSql& branch) {
   return Balance({accid}, BeforeCondition(QStringLiteral("masvoucher.trndate"), date), branch);
 }
@@ -95,19 +107,10 @@ double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& bran
     return Balance({accid}, UptoCondition(QStringLiteral("masvoucher.trndate"), date), branch);
   // The account's kept total, less its lines of the vouchers dated after the date (found by
   // date: as on the last day there are none). No kept total: no line.
-  QString later;
-  SqlParams params;
-  if (source == BalanceSource::KeptTotals) {
-    later = QStringLiteral(" - coalesce((select sum(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
-                           "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                           "where (masvoucher.TrnDate > ? or masvoucher.TrnDate is null) and ldgr.Accid = ?), 0)");
-    params << date << accid;
-  }
-  return gDb
-      ->scalar(QStringLiteral("select round(") + KeptAmountSql() + later +
-                   QStringLiteral(", 2) from LedgerTotals where Accid = ?"),
-               params << accid)
-      .toDouble();
+  BoundSql q{QStringLiteral("select round(") + KeptAmountSql()};
+  if (source == BalanceSource::KeptTotals) q.append(LaterLinesSql(accid, date));
+  q.append(QStringLiteral(", 2) from LedgerTotals where Accid = ?"), {accid});
+  return gDb->scalar(q.text, q.params).toDouble();
 }
 
 double BalanceBefore(const QStringList& accids, const QDate& date, const BoundSql& branch) {
@@ -150,14 +153,6 @@ BoundSql PeriodLinesSql(const QString& accid, const QDate& from, const QDate& to
              {accid}};
   q.andWhere(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to)).andWhere(branch);
   return q;
-}
-
-// " - (the account's lines of the vouchers dated after `to` or not dated)".
-BoundSql LaterLinesSql(const QString& accid, const QDate& to) {
-  return {QStringLiteral(" - (select total(coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)) "
-                         "from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                         "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
-          {to, accid}};
 }
 
 BoundSql StatementRowsSql(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,

@@ -8,8 +8,6 @@
 
 namespace {
 
-// A line's signed amount; an empty debit or credit counts as nothing.
-const QString kLineAmount = QStringLiteral("coalesce(ldgr.Damount, 0) - coalesce(ldgr.Camount, 0)");
 
 struct ClassRecode {
   const char* stored;
@@ -128,7 +126,7 @@ std::vector<CrossColumn> TrialTableColumns(TrialType type, const QDate& from) {
 BoundSql TrialTableQuery(TrialView view, TrialType type, const QDate& from, const QDate& to, const BoundSql& branch,
                          const QString& groupId) {
   const CrossSpan span = type == TrialType::Quarterly ? CrossSpan::Quarters : CrossSpan::Months;
-  const QString columns = CrossColumnsSql(span, QStringLiteral("masvoucher.TrnDate"), kLineAmount, TrialTableColumns(type, from));
+  const QString columns = CrossColumnsSql(span, QStringLiteral("masvoucher.TrnDate"), LineAmountSql(), TrialTableColumns(type, from));
   BoundSql query;
   if (view == TrialView::Group)
     query.append(QStringLiteral("select grpmst.grpid as GrpId, grpmst.GrpName as Particulars, %1 "
