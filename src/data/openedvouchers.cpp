@@ -79,9 +79,7 @@ QByteArray VoucherStamp(long long vno) {
 
 void NoteOpenedVoucher(long long vno) {
   if (vno == 0) return;
-  if (!OpenedTableExists())
-    gDb->exsql(
-        QStringLiteral("create table if not exists %1 (vno integer primary key, stamp blob)").arg(kOpenedTable));
+  gDb->exsql(QStringLiteral("create table if not exists %1 (vno integer primary key, stamp blob)").arg(kOpenedTable));
   gDb->exsql(QStringLiteral("insert or replace into %1 (vno, stamp) values (?, ?)").arg(kOpenedTable),
              {vno, VoucherStamp(vno)});
 }
