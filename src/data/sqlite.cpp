@@ -333,6 +333,20 @@ SqlOutcome SqliteConnection::exec(const QString& sql, const SqlParams& params) {
   return out;
 }
 
+SqlOutcome SqliteConnection::eachRow(const QString& sql, const SqlParams& params,
+                                     const std::function<void(sqlite3_stmt*)>& row) {
+  SqlOutcome out;
+  sqlite3_stmt* stmt = prepare(sql, out);
+  if (!stmt) return out;
+  if (bindAll(stmt, params, out)) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
+    if (rc != SQLITE_DONE) out = failure(rc);
+  }
+  release(stmt);
+  return out;
+}
+
 SqlOutcome SqliteConnection::describe(const QString& sql, std::vector<SqlColumnSource>& columns) {
   columns.clear();
   SqlOutcome out;

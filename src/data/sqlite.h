@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,9 @@ class SqliteConnection {
 
   SqlOutcome exec(const QString& sql, const SqlParams& params = {});
   SqlOutcome query(const QString& sql, const SqlParams& params, SqlRows& out);
+  // Runs a query and hands each row to `row` as it is stepped, keeping none (the statement is
+  // valid during the call only).
+  SqlOutcome eachRow(const QString& sql, const SqlParams& params, const std::function<void(sqlite3_stmt*)>& row);
   // Several statements without parameters, for scripts such as the delivered schema.
   SqlOutcome execScript(const QString& sql);
   // Where each result column of a query comes from, read from the prepared statement without
