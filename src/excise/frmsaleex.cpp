@@ -108,7 +108,7 @@ void frmSaleEx::buildScreen() {
   // The pages beside the running totals, the lines below: the whole bill in sight at once.
   auto* top = new QHBoxLayout;
   top->addWidget(tabs_, 1);
-  top->addWidget(buildTotals());
+  top->addWidget(buildTotals(), 0, Qt::AlignTop);  // one text line a figure, not the pages' height
   layout->addLayout(top);
   layout->addWidget(dbgrdsale_, 1);
   PlaceOverScreen(details, tabs_);

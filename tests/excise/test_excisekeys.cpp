@@ -88,31 +88,42 @@ class ExciseKeys : public ProgramTest {
 }  // namespace
 
 // Guards an excise purchase line that was added with "cannot commit - no transaction is
-// active" and "Data Error, Please Save Again", and Enter that never reached the lines: from
+// active" and "Data Error, Please Save Again", Enter that never reached the lines and Enter
+// held in the manufacturer's empty "Name" on each line: from
 // the supplier, Enter walks the header into the "Item" page, the line, its excise and its
 // manufacturer's particulars on their pages, and back to Add, which writes the line once with
-// the duty of the quantity typed after the product brought its rate.
+// the duty of the quantity typed after the product brought its rate; so for every line.
 TEST_F(ExciseKeys, PurchaseLineKeyedFromTheHeaderToAdd) {
   ASSERT_NO_FATAL_FAILURE(keyHeader({Qt::Key_V, Qt::Key_P, Qt::Key_X}, "frmPurchaseEx", "Kiran", "KS/101",
                                     "Purchases VAT 4%"));
   EXPECT_EQ(walkTo("CmdProd"), (QStringList{"DTPicker1(1)", "DTPicker1(2)", "chkIncl", "chkRound", "CmdProd"}));
   EXPECT_EQ(pages()->currentIndex(), 1) << "Enter opens the lines";
-  key(Qt::Key_Return);
-  lookup(ProdHelp(), QStringLiteral("Steel"));
-  EXPECT_EQ(focusName(), "txtprd(0)");
-  type(QStringLiteral("100"));
-  EXPECT_EQ(walkTo("cmdprd(0)"),
-            (QStringList{"txtprd(1)",  "txtprd(2)",   "txtprd(4)",    "txtExc(0)",    "txtExc(1)",  "txtExc(2)",
-                         "txtExc(3)",  "txtExc(4)",   "txtExc(8)",    "txtExc(14)",   "txtExc(13)", "txtExc(5)",
-                         "txtExc(6)",  "txtExc(7)",   "cmbDetail",    "dbcombo(5)",   "txtExc(9)",  "txtExc(10)",
-                         "txtExc(11)", "txtExc(12)",  "DTPicker1(4)", "DTPicker1(3)", "cmdprd(0)"}));
-  EXPECT_EQ(pages()->currentIndex(), 1) << "Add is on the lines";
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  key(Qt::Key_Return);  // Add
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  EXPECT_EQ(ScratchLines(), QStringList{"#P0001/100.0/0/1280.0"}) << "100 at 80, duty 16 % of 80 a unit";
-  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 1);
-  EXPECT_EQ(focusName(), "CmdProd");
+  // Each line from the product to Add by Enter alone, the manufacturer's page left empty: its
+  // empty "Name" holds Enter no more than any other box.
+  const struct {
+    const char* qty;
+    const char* line;
+  } lines[] = {{"100", "#P0001/100.0/0/1280.0"}, {"50", "#P0001/50.0/0/640.0"}};
+  QStringList keyed;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.qty);
+    key(Qt::Key_Return);
+    lookup(ProdHelp(), QStringLiteral("Steel"));
+    EXPECT_EQ(focusName(), "txtprd(0)");
+    type(QString::fromLatin1(l.qty));
+    EXPECT_EQ(walkTo("cmdprd(0)"),
+              (QStringList{"txtprd(1)",  "txtprd(2)",  "txtprd(4)",    "txtExc(0)",    "txtExc(1)",  "txtExc(2)",
+                           "txtExc(3)",  "txtExc(4)",  "txtExc(8)",    "txtExc(14)",   "txtExc(13)", "txtExc(5)",
+                           "txtExc(6)",  "txtExc(7)",  "cmbDetail",    "dbcombo(5)",   "txtExc(9)",  "txtExc(10)",
+                           "txtExc(11)", "txtExc(12)", "DTPicker1(4)", "DTPicker1(3)", "cmdprd(0)"}));
+    EXPECT_EQ(pages()->currentIndex(), 1) << "Add is on the lines";
+    key(Qt::Key_Return);  // Add
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    keyed << QString::fromLatin1(l.line);
+    EXPECT_EQ(ScratchLines(), keyed) << "duty 16 % of 80 a unit";
+    EXPECT_EQ(focusName(), "CmdProd");
+  }
+  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 2);
 }
 
 // Guards Enter opening the lines of an excise purchase that has no supplier yet: the page is
