@@ -230,6 +230,7 @@ TEST_F(ExciseKeys, FigureBoxesHoldTheirWidestFigures) {
     window->Workspace()->closeAllSubWindows();
     ASSERT_TRUE(settle());
   }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
 
 // Guards the excise captions that showed "&&" where one "&" was meant (a label without a
@@ -250,4 +251,5 @@ TEST_F(ExciseKeys, CaptionsShowOneAmpersand) {
     window->Workspace()->closeAllSubWindows();
     ASSERT_TRUE(settle());
   }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
