@@ -36,7 +36,7 @@ struct BoxSpec {
 constexpr BoxSpec kSupplierBoxes[] = {
     {0, "B.No", 0},       {1, "Qty.", 0},          {2, "Rate", 0},          {3, "A. Rate", 0},
     {4, "Duty %", 0},     {6, "Duty/Unit", 0},     {8, "E.Duty", 0},        {5, "23 D Pg No.", 15},
-    {9, "23D Entry No.", 15}, {7, "ID. Mark &&  No.", 10}, {10, "Cess %", 0}, {17, "Cess Amount", 0},
+    {9, "23D Entry No.", 15}, {7, "ID. Mark &  No.", 10}, {10, "Cess %", 0}, {17, "Cess Amount", 0},
     {20, "H.E.Cess", 0},  {21, "CVD", 0},
 };
 constexpr BoxSpec kMakerBoxes[] = {{11, "B.No", 10}, {12, "Qty", 0}, {13, "Rate", 0}, {14, "Mode of TPT.", 20}};
@@ -104,7 +104,7 @@ void frmModvat::buildScreen() {
       QLineEdit* box = box_[specs[n].index];
       box->setParent(owner);
       if (specs[n].maxLength > 0) box->setMaxLength(specs[n].maxLength);
-      grid->addWidget(new QLabel(QString::fromLatin1(specs[n].caption).replace("&&", "&"), owner),
+      grid->addWidget(new QLabel(QString::fromLatin1(specs[n].caption), owner),
                       firstRow + n / 3, (n % 3) * 2);
       grid->addWidget(box, firstRow + n / 3, (n % 3) * 2 + 1);
     }

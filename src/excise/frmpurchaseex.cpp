@@ -126,9 +126,9 @@ QWidget* frmPurchaseEx::buildHeader() {
   chkIncl_->setObjectName(QStringLiteral("chkIncl"));
 
   layoutSupplierHeader(g, box, cmdProfile, cmdPurch);
-  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. && Time"), box), 3, 3);
+  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. & Time"), box), 3, 3);
   g->addWidget(dtPicker1_[1], 3, 4);
-  g->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), box), 4, 3);
+  g->addWidget(Caption(QStringLiteral("Rem. Dt. & Time"), box), 4, 3);
   g->addWidget(dtPicker1_[2], 4, 4);
   g->addWidget(chkIncl_, 4, 5);
   g->addWidget(chkRound_, 3, 5);
@@ -154,7 +154,7 @@ QWidget* frmPurchaseEx::buildExcise() {
     int maxLength, row, col;
   } boxes[] = {{0, "A. Rate", 0, 0, 0},    {1, "Duty %", 0, 0, 2},   {2, "Duty/Unit", 0, 0, 4},
                {3, "E. Duty", 0, 1, 0},    {4, "Cess %:", 0, 1, 2},  {8, "Cess Amt", 0, 1, 4},
-               {14, "H.E.Cess", 0, 2, 0},  {13, "CVD", 0, 2, 2},     {5, "ID. Mark &&  No", 10, 2, 4},
+               {14, "H.E.Cess", 0, 2, 0},  {13, "CVD", 0, 2, 2},     {5, "ID. Mark &  No", 10, 2, 4},
                {6, "23 D Pg No", 15, 3, 0}, {7, "23D Entry No.", 15, 3, 2}};
   for (const auto& b : boxes) {
     txtExc_[b.index] = Box(frameExcise_, QStringLiteral("txtExc(%1)").arg(b.index), b.maxLength);
@@ -187,9 +187,9 @@ QWidget* frmPurchaseEx::buildExcise() {
   }
   dtPicker1_[4] = DateTimeBox(frameManu_, QStringLiteral("DTPicker1(4)"));
   dtPicker1_[3] = DateTimeBox(frameManu_, QStringLiteral("DTPicker1(3)"));
-  m->addWidget(Caption(QStringLiteral(" Prep. Dt. && Time"), frameManu_), 2, 0);
+  m->addWidget(Caption(QStringLiteral(" Prep. Dt. & Time"), frameManu_), 2, 0);
   m->addWidget(dtPicker1_[4], 2, 1);
-  m->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), frameManu_), 2, 2);
+  m->addWidget(Caption(QStringLiteral("Rem. Dt. & Time"), frameManu_), 2, 2);
   m->addWidget(dtPicker1_[3], 2, 3);
   tabs_->addTab(frameManu_, QStringLiteral("Manufacturer"));
 
@@ -296,7 +296,7 @@ void frmPurchaseEx::LoadInvoice() {
   itemTotal();
   computeTotals();
   totalsWithTax(h.tax);
-  showTotals(true);
+  txtSale_[3]->setText(BlankThenFigure(h.tax));  // the stored tax, as the purchase shows a figure
 }
 
 void frmPurchaseEx::deleteStored(long long vno) { excise::DeleteExcisePurchase(vno); }
@@ -339,10 +339,11 @@ void frmPurchaseEx::PRDHLP() {
 void frmPurchaseEx::recomputeLineAmount() {
   BillScreen::recomputeLineAmount();
   if (filling_) return;
-  // A change of quantity, rate or discount takes the rate as the assessable rate again, and
-  // the line's duty is worked out for its quantity even when that rate stays as it was.
+  // A change of quantity, rate or discount takes the rate as the assessable rate again (a new
+  // one works the duty per unit out afresh); the line's duty is then the duty per unit as it
+  // stands, a typed one kept, for the quantity, also when the assessable rate stays as it was.
   txtExc_[0]->setText(line_.txtprd[1]->text());
-  dutyTyped();
+  dutyUnitTyped();
 }
 
 void frmPurchaseEx::dutyTyped() {
@@ -532,9 +533,11 @@ void frmPurchaseEx::totalsWithTax(std::optional<double> typedTax) {
   if (typedTax) showTotals(false);
 }
 
+// The purchase writes its figures with the blank first, right-aligned in their labels.
 void frmPurchaseEx::showTotals(bool showTax) {
-  BillScreen::showTotals(showTax);
-  lblGtot_[1]->setText(Figure(excise_));
+  ShowTotalFigures(lblGtot_, totals_, BlankThenFigure);
+  if (showTax) txtSale_[3]->setText(Fmt2(totals_.tax));
+  lblGtot_[1]->setText(BlankThenFigure(excise_));
 }
 
 // --- Save --------------------------------------------------------------------------------

@@ -108,7 +108,7 @@ void frmSaleEx::buildScreen() {
   // The pages beside the running totals, the lines below: the whole bill in sight at once.
   auto* top = new QHBoxLayout;
   top->addWidget(tabs_, 1);
-  top->addWidget(buildTotals());
+  top->addWidget(buildTotals(), 0, Qt::AlignTop);  // one text line a figure, not the pages' height
   layout->addLayout(top);
   layout->addWidget(dbgrdsale_, 1);
   PlaceOverScreen(details, tabs_);
@@ -169,9 +169,9 @@ QWidget* frmSaleEx::buildHeader() {
   g->addWidget(Caption(QStringLiteral("Invoice Type"), box, QStringLiteral("Label11")), 3, 3);
   g->addWidget(cmbInvType_, 3, 4);
   g->addWidget(chkRound_, 3, 5);
-  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. && Time"), box), 4, 3);
+  g->addWidget(Caption(QStringLiteral("Inv. Prep. Dt. & Time"), box), 4, 3);
   g->addWidget(dtPicker1_[1], 4, 4);
-  g->addWidget(Caption(QStringLiteral("Rem. Dt. && Time"), box), 5, 3);
+  g->addWidget(Caption(QStringLiteral("Rem. Dt. & Time"), box), 5, 3);
   g->addWidget(dtPicker1_[2], 5, 4);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
@@ -535,8 +535,10 @@ void frmSaleEx::retaxTyped() {
   showTotals(false);
 }
 
+// Every figure of the sale's totals, the tax box's too, is "#0.00" followed by a blank.
 void frmSaleEx::showTotals(bool showTax) {
-  BillScreen::showTotals(showTax);
+  ShowTotalFigures(lblGtot_, totals_);
+  if (showTax) txtSale_[3]->setText(Figure(totals_.tax));
   lblGtot_[1]->setText(Figure(excise_));
 }
 

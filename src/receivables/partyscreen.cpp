@@ -23,6 +23,7 @@ PartyScreen::PartyScreen(const QString& formName, const QVariantMap& members, QW
   lblParty_->setObjectName(QStringLiteral("lblParty"));
   lblcap_ = new QLabel(this);
   lblcap_->setObjectName(QStringLiteral("lblcap"));
+  lblcap_->setTextFormat(Qt::PlainText);  // a party's name, never markup
   QFont bold = lblcap_->font();
   bold.setBold(true);
   lblcap_->setFont(bold);
@@ -84,10 +85,8 @@ void PartyScreen::clearPicked() {
   setLookupLabel(QStringLiteral("lblAcc"), QString(), QString());
 }
 
-void PartyScreen::showPartyName() {
-  QString name = partyName();
-  lblcap_->setText(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-}
+// A label without a buddy shows its text as it stands: "D'Souza & Sons" as stored.
+void PartyScreen::showPartyName() { lblcap_->setText(partyName()); }
 
 bool PartyScreen::loadParties(const QString& onlyAccid) {
   parties_.clear();

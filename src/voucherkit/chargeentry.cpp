@@ -46,6 +46,8 @@ QGroupBox* ChargeEntry::build(QWidget* parent) {
   addLess->setObjectName(Indexed("combo", 0));
   FillFixedCombo(addLess, {QStringLiteral("Add"), QStringLiteral("Less")});
   amount = Box(box, Indexed("txtSale", 33));
+  FitFigure(percent, kWidestPercent);
+  FitFigure(amount, kWidestAmount);
   add = Button(QStringLiteral("Add"), box, Indexed("cmdochrg", 0));
   add->setProperty("Tag", QStringLiteral("OchrgIns"));
   remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));

@@ -98,6 +98,10 @@ QGroupBox* LineEntry::build(QWidget* parent, const QString& ratePerName) {
   reelColumn->addWidget(Caption(reelCaption, reelBox, Indexed("lblsale", 1)));
   reelColumn->addWidget(txtReel);
   for (int i = 0; i <= 4; ++i) txtprd[i] = Box(box, Indexed("txtprd", i));
+  FitFigure(txtprd[0], kWidestQuantity);
+  FitFigure(txtprd[1], kWidestAmount);
+  FitFigure(txtprd[2], kWidestPercent);
+  FitFigure(txtprd[3], kWidestAmount);
   txtprd[3]->setReadOnly(true);
   txtprd[3]->setFocusPolicy(Qt::NoFocus);
   QVBoxLayout* rateColumn = column(rateBox);

@@ -49,13 +49,13 @@ QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> ro
   return box;
 }
 
-void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals) {
-  lblGtot[0]->setText(Figure(totals.netSales));
-  lblGtot[2]->setText(Figure(totals.chargesBefore));
-  lblGtot[3]->setText(Figure(totals.taxable));
-  lblGtot[5]->setText(Figure(totals.chargesAfter));
-  lblGtot[6]->setText(Figure(totals.bill));
-  lblGtot[7]->setText(totals.roundOff ? Figure(totals.rounded) : QString());
+void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals, QString (*figure)(double)) {
+  lblGtot[0]->setText(figure(totals.netSales));
+  lblGtot[2]->setText(figure(totals.chargesBefore));
+  lblGtot[3]->setText(figure(totals.taxable));
+  lblGtot[5]->setText(figure(totals.chargesAfter));
+  lblGtot[6]->setText(figure(totals.bill));
+  lblGtot[7]->setText(totals.roundOff ? figure(totals.rounded) : QString());
 }
 
 void ClearTotalFigures(QLabel* const (&lblGtot)[8]) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "voucherkit/core/invoicecalc.h"
+#include "voucherkit/voucherwidgets.h"
 
 class QGroupBox;
 class QLabel;
@@ -23,8 +24,10 @@ struct TotalsRow {
 // Builds the panel; figures not in `rows` exist hidden. With `taxBox` the tax row is a box.
 QGroupBox* BuildTotalsPanel(QWidget* parent, std::initializer_list<TotalsRow> rows, QLabel* (&lblGtot)[8],
                             QLineEdit** taxBox = nullptr);
-// Shows the totals' figures but the tax (a label or a box, the screen's choice).
-void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals);
+// Shows the totals' figures but the tax (a label or a box, the screen's choice), each as
+// `figure` writes it ("#0.00" and a blank unless the screen writes its own).
+void ShowTotalFigures(QLabel* const (&lblGtot)[8], const InvoiceTotals& totals,
+                      QString (*figure)(double) = voucherwidgets::Figure);
 void ClearTotalFigures(QLabel* const (&lblGtot)[8]);
 
 }  // namespace voucherkit

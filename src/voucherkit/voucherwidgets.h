@@ -1,5 +1,5 @@
-// Small widget makers the voucher screens share: named boxes, captions and buttons, and the
-// "#0.00 " figures of a totals panel.
+// Small widget makers the voucher screens share: named boxes, captions and buttons, figure
+// boxes as wide as their figures, and the "#0.00 " figures of a totals panel.
 #pragma once
 
 #include <QDateTimeEdit>
@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 
 #include "data/values.h"
@@ -65,6 +68,28 @@ inline QWidget* CaptionAbove(QWidget* parent, const QString& caption, const QStr
 
 // A figure of the totals panel: "#0.00" followed by one blank.
 inline QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
+// A figure of a totals panel that writes its blank first: one blank, then "#0.00".
+inline QString BlankThenFigure(double value) { return QLatin1Char(' ') + Fmt2(value); }
+
+// Keeps `box` wide enough to show `widest` whole in the box's font, however its screen's
+// layout is squeezed: a figure box is never narrower than the figures it takes.
+inline void FitFigure(QLineEdit* box, const QString& widest) {
+  QStyleOptionFrame frame;
+  frame.initFrom(box);
+  frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+  const QMargins margins = box->textMargins();
+  // The box keeps 2 px clear of its text at each side.
+  const int text = box->fontMetrics().horizontalAdvance(widest) + 4 + margins.left() + margins.right();
+  const QSize need =
+      box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, box->fontMetrics().height()), box);
+  box->setMinimumWidth(std::max(box->minimumWidth(), need.width()));
+}
+// The widest figures the boxes of a bill take: an amount or a rate (to 2 decimals), a
+// quantity (to 3), a duty per unit (to 4) and a percentage.
+inline const QString kWidestAmount = QStringLiteral("99999999.99");
+inline const QString kWidestQuantity = QStringLiteral("9999999.999");
+inline const QString kWidestPerUnit = QStringLiteral("99999.9999");
+inline const QString kWidestPercent = QStringLiteral("100.00");
 
 // Figures read best right-aligned, as on a printed bill.
 inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {

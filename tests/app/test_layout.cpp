@@ -21,6 +21,7 @@
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
 #include "shell/backup.h"
+#include "showntext.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ QString Describe(const QWidget* w) {
 }
 
 // What keeps a user from seeing or reading a control of `screen`: a control outside the
-// part of its parents that shows, smaller than its text needs, on top of another, or a grid
-// whose columns do not all show.
+// part of its parents that shows, smaller than its text needs, on top of another, a caption
+// showing a doubled "&", or a grid whose columns do not all show.
 QStringList LayoutFaults(QWidget* screen) {
   QStringList faults;
   std::vector<QWidget*> controls;
@@ -66,6 +67,8 @@ QStringList LayoutFaults(QWidget* screen) {
       }
       if (parent == screen) break;
     }
+    // A label without a buddy shows "&&" as it stands, where one "&" was meant.
+    if (testenv::ShownText(w).contains(QLatin1String("&&"))) faults << Describe(w) + " shows a doubled \"&\"";
     const QSize need = w->minimumSizeHint();
     if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
       faults << Describe(w) + " is " + RectText(w->rect()) + ", needs " + QString::number(need.width()) + "x" +

@@ -1,10 +1,14 @@
 // The excise purchase and the excise sale keyed as a user keys them, in the real program:
 // from the menu, the party through its lookup, Enter from field to field into the "Item" page
-// and on to Add, a line written without a message.
+// and on to Add, a line written without a message; their captions and figure boxes as a user
+// reads them at 1366x768.
 #include <QTabWidget>
 #include <QTableWidget>
+#include <set>
 
 #include "../app/programtest.h"
+#include "showntext.h"
+#include "ui/lookuphost.h"
 
 namespace {
 
@@ -84,31 +88,42 @@ class ExciseKeys : public ProgramTest {
 }  // namespace
 
 // Guards an excise purchase line that was added with "cannot commit - no transaction is
-// active" and "Data Error, Please Save Again", and Enter that never reached the lines: from
+// active" and "Data Error, Please Save Again", Enter that never reached the lines and Enter
+// held in the manufacturer's empty "Name" on each line: from
 // the supplier, Enter walks the header into the "Item" page, the line, its excise and its
 // manufacturer's particulars on their pages, and back to Add, which writes the line once with
-// the duty of the quantity typed after the product brought its rate.
+// the duty of the quantity typed after the product brought its rate; so for every line.
 TEST_F(ExciseKeys, PurchaseLineKeyedFromTheHeaderToAdd) {
   ASSERT_NO_FATAL_FAILURE(keyHeader({Qt::Key_V, Qt::Key_P, Qt::Key_X}, "frmPurchaseEx", "Kiran", "KS/101",
                                     "Purchases VAT 4%"));
   EXPECT_EQ(walkTo("CmdProd"), (QStringList{"DTPicker1(1)", "DTPicker1(2)", "chkIncl", "chkRound", "CmdProd"}));
   EXPECT_EQ(pages()->currentIndex(), 1) << "Enter opens the lines";
-  key(Qt::Key_Return);
-  lookup(ProdHelp(), QStringLiteral("Steel"));
-  EXPECT_EQ(focusName(), "txtprd(0)");
-  type(QStringLiteral("100"));
-  EXPECT_EQ(walkTo("cmdprd(0)"),
-            (QStringList{"txtprd(1)",  "txtprd(2)",   "txtprd(4)",    "txtExc(0)",    "txtExc(1)",  "txtExc(2)",
-                         "txtExc(3)",  "txtExc(4)",   "txtExc(8)",    "txtExc(14)",   "txtExc(13)", "txtExc(5)",
-                         "txtExc(6)",  "txtExc(7)",   "cmbDetail",    "dbcombo(5)",   "txtExc(9)",  "txtExc(10)",
-                         "txtExc(11)", "txtExc(12)",  "DTPicker1(4)", "DTPicker1(3)", "cmdprd(0)"}));
-  EXPECT_EQ(pages()->currentIndex(), 1) << "Add is on the lines";
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  key(Qt::Key_Return);  // Add
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  EXPECT_EQ(ScratchLines(), QStringList{"#P0001/100.0/0/1280.0"}) << "100 at 80, duty 16 % of 80 a unit";
-  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 1);
-  EXPECT_EQ(focusName(), "CmdProd");
+  // Each line from the product to Add by Enter alone, the manufacturer's page left empty: its
+  // empty "Name" holds Enter no more than any other box.
+  const struct {
+    const char* qty;
+    const char* line;
+  } lines[] = {{"100", "#P0001/100.0/0/1280.0"}, {"50", "#P0001/50.0/0/640.0"}};
+  QStringList keyed;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.qty);
+    key(Qt::Key_Return);
+    lookup(ProdHelp(), QStringLiteral("Steel"));
+    EXPECT_EQ(focusName(), "txtprd(0)");
+    type(QString::fromLatin1(l.qty));
+    EXPECT_EQ(walkTo("cmdprd(0)"),
+              (QStringList{"txtprd(1)",  "txtprd(2)",  "txtprd(4)",    "txtExc(0)",    "txtExc(1)",  "txtExc(2)",
+                           "txtExc(3)",  "txtExc(4)",  "txtExc(8)",    "txtExc(14)",   "txtExc(13)", "txtExc(5)",
+                           "txtExc(6)",  "txtExc(7)",  "cmbDetail",    "dbcombo(5)",   "txtExc(9)",  "txtExc(10)",
+                           "txtExc(11)", "txtExc(12)", "DTPicker1(4)", "DTPicker1(3)", "cmdprd(0)"}));
+    EXPECT_EQ(pages()->currentIndex(), 1) << "Add is on the lines";
+    key(Qt::Key_Return);  // Add
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    keyed << QString::fromLatin1(l.line);
+    EXPECT_EQ(ScratchLines(), keyed) << "duty 16 % of 80 a unit";
+    EXPECT_EQ(focusName(), "CmdProd");
+  }
+  EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 2);
 }
 
 // Guards Enter opening the lines of an excise purchase that has no supplier yet: the page is
@@ -142,17 +157,99 @@ TEST_F(ExciseKeys, SaleLineKeyedFromTheHeaderToAdd) {
   key(Qt::Key_Down);
   key(Qt::Key_Space);  // ticks the entry
   enterTo("txtexc(0)");
-  type(QStringLiteral("100"));
+  type(QStringLiteral("16.5"));
   EXPECT_EQ(walkTo("CmdEx(0)"), (QStringList{"txtexc(1)", "txtexc(3)", "txtexc(4)", "CmdEx(0)"}));
   key(Qt::Key_Return);  // OK
   EXPECT_EQ(focusName(), "txtprd(1)");
-  EXPECT_EQ(box("txtprd(0)"), "100");
+  EXPECT_EQ(box("txtprd(0)"), "16.5");
+  auto* amount = activeScreen()->findChild<QLineEdit*>(QStringLiteral("txtprd(3)"));
+  EXPECT_EQ(amount->text(), "1650.00");
+  EXPECT_TRUE(testenv::ShowsWhole(amount, amount->text())) << "the whole amount in sight at 1366x768";
   EXPECT_EQ(walkTo("cmdprd(0)"),
             (QStringList{"txtprd(2)", "txtprd(4)", "txtprd(5)", "txtprd(6)", "txtprd(7)", "cmdprd(0)"}));
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
   key(Qt::Key_Return);  // Add
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  EXPECT_EQ(ScratchLines(), QStringList{QStringLiteral("#P0001/100.0/%1/1520.0").arg(entry)});
+  EXPECT_EQ(ScratchLines(), QStringList{QStringLiteral("#P0001/16.5/%1/250.8").arg(entry)});
   EXPECT_EQ(activeScreen()->findChild<QTableWidget*>("dbgrdsale")->rowCount(), 1);
   EXPECT_EQ(focusName(), "CmdProd");
+}
+
+// Guards figure boxes narrower than their figures (the excise sale's "Amount" showed "650.00"
+// for 1650.00): at 1366x768, on each page of the excise screens, every figure box has the
+// room for the widest figure it takes.
+TEST_F(ExciseKeys, FigureBoxesHoldTheirWidestFigures) {
+  const QString amount = "99999999.99", qty = "9999999.999", perUnit = "99999.9999", percent = "100.00";
+  using Boxes = QList<std::pair<QString, QString>>;
+  const Boxes line = {{"txtprd(0)", qty}, {"txtprd(1)", amount}, {"txtprd(2)", percent}, {"txtprd(3)", amount}};
+  const Boxes charges = {{"txtSale(14)", percent}, {"txtSale(33)", amount}};
+  const Boxes stack = {{"txtexc(0)", qty}, {"txtexc(1)", amount}, {"txtexc(2)", amount}, {"txtexc(3)", amount}};
+  const std::vector<std::pair<QString, Boxes>> screens = {
+      {"frmSaleEx", line + charges + stack + Boxes{{"txtexc(4)", amount}, {"txtprd(5)", perUnit},
+                                                   {"txtSale(3)", amount + ' '}}},
+      {"frmPurchaseEx",
+       line + charges + Boxes{{"txtExc(0)", amount}, {"txtExc(1)", percent}, {"txtExc(2)", perUnit},
+                              {"txtExc(3)", amount}, {"txtExc(4)", percent}, {"txtExc(8)", amount},
+                              {"txtExc(13)", amount}, {"txtExc(14)", amount}, {"txtExc(11)", qty},
+                              {"txtExc(12)", amount}, {"txtSale(3)", ' ' + amount}}},
+      {"frmCrNoteEx", line + stack + Boxes{{"txtSale(3)", amount}}},
+      {"frmModvat", {{"txtMod(1)", qty},     {"txtMod(2)", amount},   {"txtMod(3)", amount},  {"txtMod(4)", percent},
+                     {"txtMod(6)", perUnit}, {"txtMod(8)", amount},   {"txtMod(10)", percent}, {"txtMod(17)", amount},
+                     {"txtMod(20)", amount}, {"txtMod(21)", amount},  {"txtMod(12)", qty},    {"txtMod(13)", amount},
+                     {"txtMod(15)", qty},    {"txtMod(18)", amount},  {"txtMod(19)", amount}, {"txtMod(16)", amount}}},
+  };
+  startAndLogin();
+  for (const auto& [name, boxes] : screens) {
+    SCOPED_TRACE(name.toStdString());
+    QWidget* screen = Screens().show(name);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settle());
+    // The lines of a purchase wait for its supplier.
+    if (auto* host = dynamic_cast<LookupHost*>(screen)) host->setLookupLabel("lblAcc", "#90002", "Kiran Steels");
+    std::set<QString> seen;
+    const auto check = [&] {
+      for (const auto& [box, figure] : boxes) {
+        auto* edit = screen->findChild<QLineEdit*>(box);
+        ASSERT_NE(edit, nullptr) << box.toStdString();
+        if (!edit->isVisible()) continue;
+        seen.insert(box);
+        EXPECT_TRUE(testenv::ShowsWhole(edit, figure)) << box.toStdString() << " is " << edit->width() << " px";
+      }
+    };
+    check();
+    for (QTabWidget* tabs : screen->findChildren<QTabWidget*>())
+      for (int page = 0; page < tabs->count(); ++page) {
+        if (!tabs->isTabVisible(page)) continue;
+        tabs->setCurrentIndex(page);
+        ASSERT_TRUE(settle());
+        check();
+      }
+    // The note's stack entries open over its lines only while an entry is chosen.
+    for (const auto& [box, figure] : boxes)
+      if (!seen.count(box) && !box.startsWith("txtexc")) ADD_FAILURE() << box.toStdString() << " never shown";
+    window->Workspace()->closeAllSubWindows();
+    ASSERT_TRUE(settle());
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// Guards the excise captions that showed "&&" where one "&" was meant (a label without a
+// buddy shows its text as it stands): each reads with one ampersand.
+TEST_F(ExciseKeys, CaptionsShowOneAmpersand) {
+  const std::vector<std::pair<QString, QStringList>> screens = {
+      {"frmPurchaseEx", {"Inv. Prep. Dt. & Time", "Rem. Dt. & Time", "ID. Mark &  No", " Prep. Dt. & Time"}},
+      {"frmSaleEx", {"Inv. Prep. Dt. & Time", "Rem. Dt. & Time"}},
+      {"frmModvat", {"ID. Mark &  No.", "Prep Dt.  & Time", "Rem. Dt.  & Time", " Prep. Dt. & Time"}},
+  };
+  startAndLogin();
+  for (const auto& [name, captions] : screens) {
+    SCOPED_TRACE(name.toStdString());
+    QWidget* screen = Screens().show(name);
+    ASSERT_NE(screen, nullptr);
+    const QStringList shown = testenv::ShownCaptions(screen);
+    for (const QString& caption : captions) EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
+    window->Workspace()->closeAllSubWindows();
+    ASSERT_TRUE(settle());
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }

@@ -109,20 +109,22 @@ TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
   EXPECT_EQ(text("txtExc(13)"), "5");
   EXPECT_EQ(text("txtExc(0)"), "");
-  EXPECT_EQ(text("lblGtot(0)"), "950.00 ");
-  EXPECT_EQ(text("lblGtot(1)"), "155.04 ");
-  EXPECT_EQ(text("lblGtot(3)"), "950.00 ");
+  EXPECT_EQ(text("lblGtot(0)"), " 950.00") << "a blank, then the figure";
+  EXPECT_EQ(text("lblGtot(1)"), " 155.04");
+  EXPECT_EQ(text("lblGtot(3)"), " 950.00");
   EXPECT_EQ(text("txtSale(3)"), "38.00");
   ctl<QCheckBox>("chkIncl")->setChecked(false);
-  EXPECT_EQ(text("lblGtot(3)"), "1105.04 ");
+  EXPECT_EQ(text("lblGtot(3)"), " 1105.04");
   EXPECT_EQ(text("txtSale(3)"), "44.20");
-  EXPECT_EQ(text("lblGtot(6)"), "1149.24 ");
+  EXPECT_EQ(text("lblGtot(6)"), " 1149.24");
+  EXPECT_EQ(ctl<QLabel>("lblGtot(6)")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
   const long long vno = saveWithoutMessage();
   ASSERT_NE(vno, 0);
   EXPECT_EQ(Scalar("select billno || '/' || ebill || '/' || inclduty || '/' || exciseduty || '/' || cessamount || '/' "
-                   "|| billamt from salepur where vno = ?", {vno}).toString(),
-            "KS/101/1/0/152.0/3.04/1149.24");
+                   "|| billamt || '/' || ifnull(invtype, 'null') from salepur where vno = ?", {vno}).toString(),
+            "KS/101/1/0/152.0/3.04/1149.24/-1")
+      << "an excise bill keeps no invoice type as -1, not null";
   EXPECT_EQ(Scalar("select qty || '/' || tduty || '/' || cessval || '/' || HECess from invstk where vno = ?", {vno})
                 .toString(),
             "10.0/152.0/3.04/1.52");
@@ -131,6 +133,42 @@ TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
             "10.0/95.0/5.0/1/1");
   EXPECT_EQ(text("lblAcc"), "");
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+}
+
+// Guards a duty per unit typed from the supplier's invoice being worked out again from the
+// assessable rate and duty % when the quantity or the discount changed: the line's duty
+// follows "Duty/Unit" as it stands; only a new rate, which becomes the assessable rate, works
+// the duty per unit out afresh.
+TEST_F(PurchaseExScreen, ChangedLineKeepsATypedDutyPerUnit) {
+  // The box changed and what it takes, then the boxes as they show after it.
+  const struct {
+    const char *box, *typed, *aRate, *dutyUnit, *eDuty, *cess, *heCess;
+  } cases[] = {
+      {"txtprd(0)", "20", "100", "12.5", "250.00", "5.00", "2.50"},     // quantity
+      {"txtprd(2)", "10", "100", "12.5", "125.00", "2.50", "1.25"},     // discount
+      {"txtprd(1)", "90", "90", "14.4000", "144.00", "2.88", "1.44"},  // rate: 16 % of 90
+  };
+  keyPurchase();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Type(screen, "txtprd(0)", "10");
+    Type(screen, "txtprd(1)", "100");
+    Type(screen, "txtprd(2)", "5");
+    EXPECT_EQ(text("txtExc(2)"), "16.0000");
+    Type(screen, "txtExc(2)", "12.5");
+    EXPECT_EQ(text("txtExc(3)"), "125.00");
+    Type(screen, c.box, c.typed);
+    EXPECT_EQ(text("txtExc(0)"), c.aRate);
+    EXPECT_EQ(text("txtExc(2)"), c.dutyUnit);
+    EXPECT_EQ(text("txtExc(3)"), c.eDuty);
+    EXPECT_EQ(text("txtExc(8)"), c.cess);
+    EXPECT_EQ(text("txtExc(14)"), c.heCess);
+  }
+  addLine();
+  EXPECT_EQ(Scalar("select dutyunit || '/' || tduty from tempprod where trnno = ? and partname = ?",
+                   {screen->ScreenTrnNo, gMachine})
+                .toString(),
+            "14.4/144.0");
 }
 
 // A reopened purchase must show its lines again, a line whose stack entry was sold from must
@@ -147,7 +185,8 @@ TEST_F(PurchaseExScreen, IssuedLineIsNotPickedBack) {
   EXPECT_EQ(text("lblAcc"), "Kiran Steels");
   auto* grid = ctl<QTableWidget>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 1);
-  EXPECT_EQ(text("lblGtot(1)"), "155.04 ");
+  EXPECT_EQ(text("lblGtot(1)"), " 155.04");
+  EXPECT_EQ(text("txtSale(3)"), " 38.00") << "the stored tax, a blank first";
   messages().clear();
   grid->selectRow(0);
   EXPECT_EQ(messages().texts(), QStringList{"Modification not Allowed, already Issued"});

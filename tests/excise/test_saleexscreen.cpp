@@ -155,7 +155,7 @@ TEST_F(SaleExScreen, KeyedSaleDrawsOnTheTickedEntries) {
   EXPECT_EQ(text("lblGtot(0)"), "1000.00 ");
   EXPECT_EQ(text("lblGtot(1)"), "155.00 ") << "152.00 + 3.04 + 0.61, each cut to whole rupees";
   EXPECT_EQ(text("lblGtot(3)"), "1000.00 ");
-  EXPECT_EQ(text("txtSale(3)"), "40.00");
+  EXPECT_EQ(text("txtSale(3)"), "40.00 ") << "the tax as every figure of the totals, a blank after";
   EXPECT_EQ(text("lblGtot(6)"), "1040.00 ");
 
   messages().clear();
@@ -168,7 +168,9 @@ TEST_F(SaleExScreen, KeyedSaleDrawsOnTheTickedEntries) {
                    {vno})
                 .toString(),
             QStringLiteral("4.0/%1/60.8/1.22/0.61/7 6.0/%2/91.2/1.82/0.0/8").arg(a).arg(b));
-  EXPECT_EQ(Scalar("select ebill from salepur where vno = ?", {vno}).toInt(), 1);
+  EXPECT_EQ(Scalar("select ebill || '/' || ifnull(invtype, 'null') from salepur where vno = ?", {vno}).toString(),
+            "1/0")
+      << "an excise bill, invoice type \"Tax\"";
   EXPECT_DOUBLE_EQ(left(a).qty, 6);
   EXPECT_NEAR(left(b).qty, 0, 1e-9);
   EXPECT_EQ(text("lblAcc"), "");
@@ -198,6 +200,7 @@ TEST_F(SaleExScreen, ReopenedLineTakesItsOwnDrawAndDeleteGivesBack) {
   open();
   EXPECT_EQ(text("lblAcc"), "Asha Traders");
   EXPECT_EQ(text("lblGtot(1)"), "92.00 ");
+  EXPECT_EQ(text("txtSale(3)"), "24.00 ") << "the stored tax";
   auto* grid = ctl<QTableWidget>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 1);
   grid->selectRow(0);
@@ -289,7 +292,7 @@ TEST_F(SaleExScreen, EditionsShapeTheScreen) {
     EXPECT_EQ(text("txtprd(12)"), "1.60");
     EXPECT_EQ(text("lblGtot(1)"), "164.80 ");
     EXPECT_EQ(text("lblGtot(3)"), "1164.80 ");
-    EXPECT_EQ(text("txtSale(3)"), "46.59");
+    EXPECT_EQ(text("txtSale(3)"), "46.59 ");
     // An "Add" charge's percentage applies to the taxable amount once Add/Less is left.
     ctl<QTabWidget>("SSTab1")->setCurrentIndex(2);
     Type(screen, "txtSale(14)", "10");
@@ -325,7 +328,7 @@ TEST_F(SaleExScreen, EditionsShapeTheScreen) {
     press("cmdprd(0)", Qt::Key_Return);
     EXPECT_EQ(text("lblGtot(1)"), "61.00 ") << "60.80 + 1.22 + 0.61, each cut to whole rupees";
     EXPECT_EQ(text("lblGtot(3)"), "461.00 ");
-    EXPECT_EQ(text("txtSale(3)"), "18.00") << "18.44 in whole rupees";
+    EXPECT_EQ(text("txtSale(3)"), "18.00 ") << "18.44 in whole rupees";
     closeScreen();
   }
   {

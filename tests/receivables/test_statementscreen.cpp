@@ -15,6 +15,7 @@
 #include "receivables/frmrecagenew.h"
 #include "receivables/frmreceivablenew.h"
 #include "receivablesfixture.h"
+#include "showntext.h"
 #include "ui/core/reportrows.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(StatementScreen, ShowsEachPartysOpenBillsAndLabels) {
   EXPECT_EQ(text(screen, "lblcap"), "Cash Sales");  // every account of the group
   EXPECT_FALSE(screen->grid()->gridShown());
   press(screen, "NEXT");
-  EXPECT_EQ(text(screen, "lblcap"), "D'Souza && Sons");
+  EXPECT_EQ(testenv::ShownText(screen->findChild<QLabel*>("lblcap")), "D'Souza & Sons");
   EXPECT_EQ(text(screen, "lblBal"), "Current Balance    :450.00  ");
   EXPECT_FALSE(screen->findChild<QLabel*>("lblUnadj")->isVisibleTo(screen));
   EXPECT_FALSE(screen->tool("NEXT")->isEnabled());

@@ -38,6 +38,8 @@ InvoiceTotals ExcisePurchaseTotals(double purchaseAmount, double excise, const C
 InvoiceKind ExcisePurchaseKind() {
   InvoiceKind kind = PurchaseKind();
   kind.roundNetRate = true;
+  // An excise bill keeps its invoice type as the excise sale does: -1, none chosen.
+  kind.writesInvType = true;
   return kind;
 }
 

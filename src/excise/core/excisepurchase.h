@@ -33,7 +33,8 @@ InvoiceTotals ExcisePurchaseTotals(double purchaseAmount, double excise, const C
                                    bool inclDuty, double taxPercent, bool roundOff,
                                    std::optional<double> typedTax = std::nullopt);
 
-// "PURC" as the purchase invoice, its receipt lines' net rate to 2 decimals.
+// "PURC" as the purchase invoice, its receipt lines' net rate to 2 decimals, its invoice type
+// stored as none chosen (-1).
 InvoiceKind ExcisePurchaseKind();
 
 // What an excise purchase keeps besides the purchase invoice.

@@ -18,7 +18,7 @@ InvoiceKind ExciseSaleKind();
 // What an excise sale keeps besides the sales invoice.
 struct ExciseSale {
   InvoiceDocument doc;  // kind: ExciseSaleKind()
-  QDateTime prepdt, remdt;  // "Inv. Prep. Dt. && Time", "Rem. Dt. && Time"
+  QDateTime prepdt, remdt;  // "Inv. Prep. Dt. & Time", "Rem. Dt. & Time"
   bool heCess = true;       // the lines carry an H.E. cess (not QAV)
   // Edition GARNOX's duty on the bill: "Excise Duty %", "Cess %", the duty, cess and H.E. cess.
   bool billDuty = false;
