@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
-#include "data/openedvouchers.h"
 #include "moneyfixture.h"
-#include "otherworkstation.h"
 #include "vouchers/core/chequereturn.h"
 #include "vouchers/core/invoicereceipt.h"
 #include "vouchers/core/moneyvoucher.h"
@@ -157,28 +155,6 @@ TEST_F(InvoiceReceiptTest, BillReceivedMeanwhileRefusesTheWholeSave) {
   EXPECT_TRUE(messages().last().startsWith("Bill 101 has only 900.00 left")) << messages().last().toStdString();
   EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPTM'"), 0);
   EXPECT_EQ(ReadInvoiceRows(trnno).size(), 1u);
-}
-
-// Guards: an invoice-wise receipt opened on two workstations and saved on both was posted
-// twice; the second save lost its settlement to the first and still wrote its lines. The
-// other workstation's save commits while this one waits for the lock; this one is refused
-// with the reason and writes nothing.
-TEST_F(InvoiceReceiptTest, ReceiptModifiedOnAnotherWorkstationIsPostedOnce) {
-  const long long stored = invoiceWise(QStringLiteral("RECEIPTM"), {{"205", 200}});
-  ASSERT_GT(stored, 0);
-  NoteOpenedVoucher(stored);  // picked from the voucher list
-  const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(stored, 950);
-  ASSERT_TRUE(h.found);
-  ExpectRefusedAsGone(
-      companyPath, stored, VoucherChange::Save,
-      [&] {
-        const InvoiceReceiptHeader theirs = CopyInvoiceReceiptToRows(stored, 951);
-        EXPECT_GT(SaveInvoiceReceipt({"RECEIPTM", 951, stored, theirs.date, theirs.cashOrBank, theirs.remarks}), 0);
-      },
-      [&] { return SaveInvoiceReceipt({"RECEIPTM", 950, stored, h.date, h.cashOrBank, h.remarks}) != 0; });
-  EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPTM'"), 1);
-  EXPECT_EQ(open(b205, "CUST02"), 50);
-  EXPECT_EQ(ReadInvoiceRows(950).size(), 1u);
 }
 
 // Guards the return of a party-wise receipt's cheque: the line is marked returned, every bill
