@@ -163,6 +163,7 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
     OtherWriter other(companyPath);
     messages().answer(MsgAnswer::Retry);
     messages().answer(MsgAnswer::Cancel);
+    messages().expect(QStringLiteral("File in Use, Please Wait"), 2);
     messages().expect(QStringLiteral("Data Error, Please Save Again"));
     gDb->BeginTrans();
     addVoucher(QStringLiteral("L1"));
@@ -178,6 +179,7 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
   messages().clear();
   auto other = std::make_unique<OtherWriter>(companyPath);
   messages().answer(MsgAnswer::Retry);
+  messages().expect(QStringLiteral("File in Use, Please Wait"));
   messages().onShow = [&](const Message&) { other->release(); };
   gDb->BeginTrans();
   addVoucher(QStringLiteral("L2"));

@@ -313,7 +313,6 @@ TEST_F(SaveGuards, ReturnKeyedOnTheScreenIsSavedBalanced) {
 // Guards: F5 pressed while the invoice date box held a date that does not exist saved the
 // invoice under a shortened date. The save waits; the date typed next is the one stored.
 TEST_F(SaveGuards, SaveWaitsForAnInvoiceDateThatExists) {
-  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
   open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
   pickParty("CUST01", "Ravi Traders");
@@ -324,6 +323,7 @@ TEST_F(SaveGuards, SaveWaitsForAnInvoiceDateThatExists) {
   date->setSelectedSection(QDateTimeEdit::DaySection);
   QTest::keyClicks(date, "31/02");
   messages().clear();
+  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
 
   QTest::keyClick(date, Qt::Key_F5);
 

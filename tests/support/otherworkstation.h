@@ -47,9 +47,10 @@ class OtherWorkstation {
   }
 
   // Starts a save of the other workstation and runs `step` inside it without committing. The
-  // first "File in Use, Please Wait" this workstation meets commits it and is answered Retry.
-  // `committed`, when given, runs as the other workstation right after its save committed
-  // (to read the file as it left it).
+  // first "File in Use, Please Wait" this workstation meets commits it and is answered Retry;
+  // that box is expected, once, and the test fails when it never comes. `committed`, when
+  // given, runs as the other workstation right after its save committed (to read the file as
+  // it left it).
   template <class F>
   void holdSave(F&& step, std::function<void()> committed = {}) {
     act([&] {
@@ -58,6 +59,7 @@ class OtherWorkstation {
     });
     ASSERT_FALSE(errFlag_) << "the other workstation's save failed";
     holding_ = hooked_ = true;
+    testenv::messages().expect(QStringLiteral("File in Use, Please Wait"));
     testenv::messages().answer(MsgAnswer::Retry);
     testenv::messages().onShow = [this, committed = std::move(committed)](const Message& m) {
       if (!holding_ || !m.text.startsWith(QStringLiteral("File in Use"))) return;

@@ -228,14 +228,14 @@ TEST_F(InvoiceReceiptTest, PaymentReturnOfTwoChequesNumbersThePairs) {
 // Please Save Again", and then no line is marked returned, no settlement is gone, no voucher
 // written; a cheque returned by another workstation meanwhile refuses the return.
 TEST_F(InvoiceReceiptTest, AFailedReturnMarksNothing) {
-  messages().expect(QStringLiteral("Could Not Save "));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   const long long vno = partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 1000, {{b101, 1000}}, "Chq 1")});
   const std::vector<ReturnableCheque> listed = ReturnableCheques("CUST01", "BANK01", MoneySide::Receipt);
   ASSERT_EQ(listed.size(), 1u);
   gDb->exsql(QStringLiteral("create trigger failing before insert on ldgr when new.Accid = 'BANK01' and"
                             " new.Particulars like '%-Cheque Return' begin select raise(abort, 'disk full'); end"));
   messages().clear();
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SaveChequeReturn(returning(MoneySide::Receipt, "CUST01", listed)), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(count("select count(*) from ldgr where vno = ? and ifnull(ChqRet, 0) <> 0", {vno}), 0);

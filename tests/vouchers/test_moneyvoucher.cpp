@@ -167,8 +167,8 @@ TEST_F(MoneyVoucherTest, AFailedSaveLeavesNothingBehind) {
   const long long old = save(QStringLiteral("RECEIPT"), {line("CUST01", 100, {{s1, 100}})});
   ASSERT_TRUE(CopyMoneyVoucherToLines(old, 800));
   const long long vouchers = count("select count(*) from masvoucher");
-  BreakWrites(QStringLiteral("accrp"));
   messages().clear();
+  BreakWrites(QStringLiteral("accrp"));
   EXPECT_EQ(SaveMoneyVoucher({"RECEIPT", 800, old, QDate(2024, 3, 15), kCashAccount, {}, QDate(2024, 3, 15)}), 0);
   EXPECT_TRUE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
   EXPECT_EQ(count("select count(*) from masvoucher"), vouchers);

@@ -211,8 +211,9 @@ TEST_F(ProductionTest, SaveIsAllOrNothingAndKeepsTheBranch) {
   EXPECT_TRUE(messages().saw(prodmsg::kDuplicate));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), 0);
 
-  BreakWrites("invstk");
   messages().clear();
+
+  BreakWrites("invstk");
   EXPECT_EQ(entry.SaveProduction(Header("P/6", "FG2", "3"), list), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), 0);

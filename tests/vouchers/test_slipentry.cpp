@@ -354,8 +354,8 @@ TEST_F(SlipEntryTest, FailedSaveStoresNothingAndDeletionRemovesEverything) {
   SlipEntry e = Entry("ISSUE");
   e.seriesId = "FI1";
   e.WriteLine(Item("P001", 1, 100), 0);
-  BreakWrites("invstk");
   messages().clear();
+  BreakWrites("invstk");
   EXPECT_EQ(e.SaveStockMovement(Header("IS/0001")), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'ISSUE'"), 0);
