@@ -54,6 +54,16 @@ bool Dclass::saveBroken() {
   return broken_;
 }
 
+bool Dclass::tellFailure(const SqlOutcome& out) {
+  if (inSave_ && failureTold_) {
+    gErrFlag = true;
+    return false;
+  }
+  const bool again = DbErr(out);
+  if (inSave_ && !(again && isLock(out))) failureTold_ = true;
+  return again;
+}
+
 SqlOutcome Dclass::run(const QString& sql, const SqlParams& params, bool report) {
   SqlOutcome out;
   if (!conn_) {
@@ -80,7 +90,7 @@ SqlOutcome Dclass::run(const QString& sql, const SqlParams& params, bool report)
       saveBroken();
       return out;
     }
-    const bool again = DbErr(out);
+    const bool again = tellFailure(out);
     if (saveBroken() || !again || !isLock(out)) return out;
   }
 }
@@ -126,7 +136,7 @@ Recordset Dclass::openrset(const QString& sql, const SqlParams& params, Cursor c
         gErrFlag = flagBefore;
         break;
       }
-      const bool again = DbErr(out);
+      const bool again = tellFailure(out);
       if (saveBroken() || !again || !isLock(out)) return rs;
     }
   }
@@ -243,6 +253,7 @@ void Dclass::endSave() {
   inSave_ = false;
   broken_ = false;
   refused_ = false;
+  failureTold_ = false;
   posted_.clear();
 }
 

@@ -3,14 +3,17 @@
 // folder, logs in as admin, opens a sales invoice, picks its customer "Ravi Traders" through
 // the account lookup, opens and leaves the product lookup and the customer master, and ends
 // the program by <exit>: "menu" (Exit), "toolbar" (its Exit button) or "window" (closing the
-// main window). Prints each step it reached; the exit status is the program's own, or 3 when
-// a step could not be taken.
+// main window). Prints each step it reached; the exit status is the program's own, 3 when a
+// step could not be taken, or 4 when the messages shown were not those expected: the run
+// expects the messages the environment's ORV_EXPECTED_MESSAGES names (the beginnings of their
+// texts, one a line, each one message), and no other.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/program.h"
@@ -23,11 +26,22 @@
 
 namespace {
 
-// Answers every message as a user going on would, and tells what it was.
+// Answers every message as a user going on would, tells what it was, and notes each one the
+// run did not expect.
 class GoingOnMessages final : public MessageService {
  public:
+  explicit GoingOnMessages(QStringList expected) : expected_(std::move(expected)) {}
+
   MsgAnswer show(const Message& m) override {
     std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
+    const auto match = std::find_if(expected_.begin(), expected_.end(),
+                                    [&](const QString& e) { return m.text.startsWith(e); });
+    if (match != expected_.end()) {
+      expected_.erase(match);
+    } else {
+      std::printf("unexpected message: %s\n", qPrintable(m.text));
+      unexpected_ = true;
+    }
     switch (m.buttons) {
       case MsgButtons::YesNo:
       case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
@@ -37,6 +51,16 @@ class GoingOnMessages final : public MessageService {
     }
   }
   std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+
+  // Whether exactly the expected messages came; says which did not.
+  bool asExpected() const {
+    for (const QString& e : expected_) std::printf("expected message never came: %s\n", qPrintable(e));
+    return !unexpected_ && expected_.isEmpty();
+  }
+
+ private:
+  QStringList expected_;
+  bool unexpected_ = false;
 };
 
 void step(const char* what) {
@@ -123,7 +147,7 @@ void runScript(const QString& exitBy, const QString& password) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   PrepareProgram();
-  GoingOnMessages messages;
+  GoingOnMessages messages(qEnvironmentVariable("ORV_EXPECTED_MESSAGES").split(QLatin1Char('\n'), Qt::SkipEmptyParts));
   setMessageService(&messages);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 3) return 2;
@@ -132,5 +156,6 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [exitBy, password] { runScript(exitBy, password); });
   const int code = RunProgram(arguments.mid(3));
   std::printf("ended: %d\n", code);
-  return code;
+  std::fflush(stdout);
+  return messages.asExpected() ? code : 4;
 }

@@ -11,9 +11,37 @@
 
 namespace {
 
+struct ScriptedRun {
+  int status = -1;
+  bool crashed = true;
+  QString out, err;
+  std::string log() const { return (out + err).toStdString(); }
+};
+
+// Runs the whole program as orv_scriptedrun with its data folder in `home`; the run ends with
+// status 4 when its messages are not exactly `messages` (the beginnings of their texts).
+ScriptedRun runProgram(const QString& home, const QStringList& arguments, const QStringList& messages) {
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ORVESSA_HOME"), home);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ORV_EXPECTED_MESSAGES"), messages.join(QLatin1Char('\n')));
+  run.setProcessEnvironment(env);
+  run.start(QStringLiteral(ORV_SCRIPTEDRUN), arguments);
+  ScriptedRun result;
+  // However long a loaded machine takes: the run ends by itself once its user is done.
+  if (!run.waitForStarted() || !run.waitForFinished(-1)) return result;
+  result.status = run.exitCode();
+  result.crashed = run.exitStatus() != QProcess::NormalExit;
+  result.out = QString::fromLocal8Bit(run.readAllStandardOutput());
+  result.err = QString::fromLocal8Bit(run.readAllStandardError());
+  return result;
+}
+
 // Guards the end of a run: once a lookup dialog was used, Exit from the menu, the toolbar's
 // Exit and closing the main window must each end the program with status 0 (not a crash on
-// the way out) and leave no lock file, so the company opens at the next start.
+// the way out), with no message on the way, and leave no lock file, so the company opens at
+// the next start.
 TEST(ProgramExit, EndsCleanlyAndReleasesTheCompanyAfterTheLookups) {
   for (const char* exitBy : {"menu", "toolbar", "window"}) {
     SCOPED_TRACE(exitBy);
@@ -33,62 +61,50 @@ TEST(ProgramExit, EndsCleanlyAndReleasesTheCompanyAfterTheLookups) {
     marker.write(QByteArray::number(QDate::currentDate().month()) + '\n');
     marker.close();
 
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVESSA_HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    run.setProcessEnvironment(env);
-    run.start(QStringLiteral(ORV_SCRIPTEDRUN), {QString::fromLatin1(exitBy), testenv::kAdminPassword});
-    ASSERT_TRUE(run.waitForStarted());
-    // However long a loaded machine takes: the run ends by itself once its user is done.
-    ASSERT_TRUE(run.waitForFinished(-1));
-    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const std::string log = (out + QString::fromLocal8Bit(run.readAllStandardError())).toStdString();
+    const ScriptedRun run = runProgram(home.path(), {QString::fromLatin1(exitBy), testenv::kAdminPassword}, {});
+    const std::string log = run.log();
 
-    EXPECT_TRUE(out.contains(QStringLiteral("step: company locked"))) << log;
-    EXPECT_TRUE(out.contains(QStringLiteral("customer: Ravi Traders"))) << log;
-    EXPECT_TRUE(out.contains(QStringLiteral("step: lookups used"))) << log;
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << log;
-    EXPECT_EQ(run.exitCode(), 0) << log;
-    EXPECT_TRUE(out.contains(QStringLiteral("ended: 0"))) << log;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("step: company locked"))) << log;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("customer: Ravi Traders"))) << log;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("step: lookups used"))) << log;
+    EXPECT_FALSE(run.crashed) << log;
+    EXPECT_EQ(run.status, 0) << log;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ended: 0"))) << log;
     EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden), QStringList())
         << log;
   }
 }
 
 // Guards the start as a user gives it: a wrong option must end the program before anything
-// opens, with status 2 and its reason on the terminal; --help prints the options and ends with
-// status 0.
+// opens, with status 2 and its reason on the terminal and in a box; --help prints the options
+// and ends with status 0, without a box.
 TEST(ProgramStart, WrongOptionsEndTheRunAndHelpPrintsTheOptions) {
   struct Case {
     QStringList options;
     int status;
-    const char* printed;  // on the standard output for help, the standard error otherwise
+    const char* printed;  // on the standard error for a refusal, the standard output otherwise
+    QStringList messages;  // the messages the run expects
   };
   const Case cases[] = {
-      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, 2, "Orvessa: Unknown option \"--opticl\"."},
-      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, 2, "Orvessa: Unknown edition code \"NOPE\""},
-      {{QStringLiteral("--help")}, 0, "Usage: orvessa [options]"},
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, 2, "Orvessa: Unknown option \"--opticl\".",
+       {QStringLiteral("Unknown option \"--opticl\".")}},
+      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, 2, "Orvessa: Unknown edition code \"NOPE\"",
+       {QStringLiteral("Unknown edition code \"NOPE\"")}},
+      {{QStringLiteral("--help")}, 0, "Usage: orvessa [options]", {}},
+      // A message the run did not expect fails the run itself.
+      {{QStringLiteral("--opticl")}, 4, "unexpected message: Unknown option \"--opticl\".", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printed);
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVESSA_HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    run.setProcessEnvironment(env);
-    run.start(QStringLiteral(ORV_SCRIPTEDRUN), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options);
-    ASSERT_TRUE(run.waitForStarted());
-    ASSERT_TRUE(run.waitForFinished(-1));
-    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    const std::string log = (out + err).toStdString();
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << log;
-    EXPECT_EQ(run.exitCode(), c.status) << log;
-    EXPECT_TRUE((c.status == 0 ? out : err).contains(QLatin1String(c.printed))) << log;
-    EXPECT_FALSE(out.contains(QStringLiteral("step:"))) << log;
+    const ScriptedRun run =
+        runProgram(home.path(), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options, c.messages);
+    const std::string log = run.log();
+    EXPECT_FALSE(run.crashed) << log;
+    EXPECT_EQ(run.status, c.status) << log;
+    EXPECT_TRUE((c.status == 2 ? run.err : run.out).contains(QLatin1String(c.printed))) << log;
+    EXPECT_FALSE(run.out.contains(QStringLiteral("step:"))) << log;
   }
 }
 

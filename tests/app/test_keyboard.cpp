@@ -335,9 +335,9 @@ TEST_F(Keyboard, EveryScreenReachesEachFieldWithoutTheMouse) {
   for (const Opening& opening : EveryOpening()) {
     SCOPED_TRACE(Named(opening));
     // Enter that lands on a master's Save saves at once: the empty account and party masters
-    // refuse it.
-    messages().expect(QStringLiteral("Please Enter Account Name"));
-    messages().expect(QStringLiteral("Please Enter Party Name"));
+    // refuse it, once each time they open.
+    if (opening.screen == u"frmAccounts") messages().expect(QStringLiteral("Please Enter Account Name"));
+    if (opening.screen == u"frmcustomer") messages().expect(QStringLiteral("Please Enter Party Name"));
     QWidget* screen = openScreen(opening);
     ASSERT_NE(screen, nullptr);
     QWidget* start = screen->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;

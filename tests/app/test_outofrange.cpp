@@ -71,6 +71,7 @@ struct Case {
   // Saves as if no check had run: the voucher number, 0 when refused.
   std::function<long long()> save;
   QString saveRefusal;  // the beginning of the message the save shows
+  int checkBoxes = 1;   // how often the checks show it: 2 when the line's and the document's both do
 };
 
 }  // namespace
@@ -153,7 +154,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && slip.ValidateSlip(slipHeader).has_value();
        },
        QStringLiteral("Quantity") + kLimit, [&] { return slip.SaveStockMovement(slipHeader); },
-       QStringLiteral("Nothing was saved: the figure 1e+20 for qty of invstk")},
+       QStringLiteral("Nothing was saved: the figure 1e+20 for qty of invstk"), 2},
       {"challan",
        [&] {
          challan.NewChallan();
@@ -163,7 +164,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && challan.ValidateChallan(challanHeader).has_value();
        },
        QStringLiteral("Rate") + kLimit, [&] { return challan.SaveStockMovement(challanHeader); },
-       QStringLiteral("Nothing was saved: the figure 1e+300 for rate of invstk")},
+       QStringLiteral("Nothing was saved: the figure 1e+300 for rate of invstk"), 2},
       {"order",
        [&] {
          order.NewOrder();
@@ -173,7 +174,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && order.ValidateOrder(orderHeader).has_value();
        },
        QStringLiteral("Quantity") + kLimit, [&] { return order.SaveOrder(orderHeader); },
-       QStringLiteral("Nothing was saved: the figure 1e+21 for billamt of Orders")},
+       QStringLiteral("Nothing was saved: the figure 1e+21 for billamt of Orders"), 2},
       {"quotation",
        [&] {
          quotation.NewEntry();
@@ -183,7 +184,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
          return refused && quotation.ValidateEntry(quotHeader).has_value();
        },
        QStringLiteral("Rate") + kLimit, [&] { return quotation.SaveEntry(quotHeader); },
-       QStringLiteral("Nothing was saved: the figure 3e+20 for billamt of quot")},
+       QStringLiteral("Nothing was saved: the figure 3e+20 for billamt of quot"), 2},
       {"production", [&] { return production.DataValid(productionHeader, components).has_value(); },
        QStringLiteral("Quantity") + kLimit, [&] { return production.SaveProduction(productionHeader, components); },
        QStringLiteral("Nothing was saved: the figure 1e+20 for qty of invstk")},
@@ -210,7 +211,7 @@ TEST_F(OutOfRange, EveryScreenRefusesFiguresTheBooksCannotKeep) {
     const QString before = written();
     if (c.check) {
       messages().clear();
-      messages().expect(c.checkRefusal);
+      messages().expect(c.checkRefusal, c.checkBoxes);
       EXPECT_TRUE(c.check());
       ASSERT_FALSE(messages().texts().isEmpty());
       EXPECT_EQ(messages().texts().front(), c.checkRefusal);

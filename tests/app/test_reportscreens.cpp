@@ -73,9 +73,9 @@ int WholeWidth(const QTableView& grid, const QString& text) {
   return grid.fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
 
-// Guards report screens that leave the line under the workspace blank or hidden: every
-// registered report screen names its keys there as it opens, whether or not it hid the
-// backdrop, and whether or not its keys were ever written down for it.
+// Guards report screens that leave the line under the workspace blank or hidden, or leave Esc
+// out of it: every registered report screen names its keys there as it opens, Esc among them,
+// whether or not it hid the backdrop, and whether or not its keys were ever written down for it.
 TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
   startAndLogin();
   int reports = 0;
@@ -85,7 +85,7 @@ TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
     if (qobject_cast<ReportScreen*>(screen)) {
       ++reports;
       const QLabel* line = keyLine();
-      if (!line || !line->isVisible() || (!line->text().contains(QLatin1String("Esc")) && !line->text().contains(u'F')))
+      if (!line || !line->isVisible() || !line->text().contains(QLatin1String("Esc")))
         silent << QString::fromStdString(Named(opening)) + ": \"" + (line ? line->text() : QString()) + "\"" +
                       (line && !line->isVisible() ? " (hidden)" : "");
     }
@@ -150,13 +150,12 @@ TEST_F(ReportScreens, BankBookOpensOnABank) {
   const auto* book = qobject_cast<ReportScreen*>(activeScreen());
   const QAction* first = book->tool(QStringLiteral("OPTION"))->menu()->actions().value(0);
   ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->objectName(), "BANK01");  // "Bank Current Account" comes before "State Bank"
   EXPECT_TRUE(activeScreen()->windowTitle().startsWith("Bank Book(" + first->text() + ") "))
       << activeScreen()->windowTitle().toStdString();
-  if (first->objectName() == u"BANK01") {
-    ReportView* grid = reportGrid();
-    ASSERT_TRUE(grid->Visible());
-    EXPECT_EQ(Column(*grid, 2), QStringList({"OPENING BALANCE", "Ravi Traders"}));
-  }
+  ReportView* grid = reportGrid();
+  ASSERT_TRUE(grid->Visible());
+  EXPECT_EQ(Column(*grid, 2), QStringList({"OPENING BALANCE", "Ravi Traders"}));
   closeEverything();
 
   Screens().show(QStringLiteral("frmbankbook"), {{QStringLiteral("pAccid"), QStringLiteral("BANK02")}});

@@ -56,23 +56,31 @@ struct OtherWriter {
 
 using DclassTest = CompanyTest;
 
-// Guards: one failed statement must undo the whole save, with the error shown once first.
+// Guards: one failed statement must undo the whole save, with the error shown once first;
+// statements failing after it in the same save (a report's fill writing row after row) each
+// showed a box of their own. Each save tells its own first failure.
 TEST_F(DclassTest, FailedStatementRollsBackTheWholeSave) {
-  gDb->BeginTrans();
-  const long long vno = addVoucher(QStringLiteral("B1"));
-  addLine(vno, 1, QStringLiteral("CASHAC"), 100, 0);
-  messages().expect(QStringLiteral("no such table"));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
-  gDb->exsql(QStringLiteral("insert into nosuchtable values (1)"));
-  addLine(vno, 2, QStringLiteral("RNDOFF"), 0, 100);
-  EXPECT_TRUE(gErrFlag);
-  EXPECT_FALSE(gDb->CommitTrans());
-  ASSERT_EQ(messages().texts().size(), 2);
-  EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("no such table")));
-  EXPECT_EQ(messages().texts()[1], QStringLiteral("Data Error, Please Save Again"));
-  EXPECT_EQ(messages().shown()[1].icon, MsgIcon::Information);
-  EXPECT_EQ(count(QStringLiteral("masvoucher")), 0);
-  EXPECT_EQ(count(QStringLiteral("ldgr")), 0);
+  for (const char* save : {"first save", "next save"}) {
+    SCOPED_TRACE(save);
+    messages().clear();
+    gDb->BeginTrans();
+    const long long vno = addVoucher(QStringLiteral("B1"));
+    addLine(vno, 1, QStringLiteral("CASHAC"), 100, 0);
+    messages().expect(QStringLiteral("no such table"));
+    messages().expect(QStringLiteral("Data Error, Please Save Again"));
+    gDb->exsql(QStringLiteral("insert into nosuchtable values (1)"));
+    gDb->exsql(QStringLiteral("insert into nosuchtable values (2)"));
+    EXPECT_EQ(gDb->openrset(QStringLiteral("select * from nosuchtable")).recordCount(), 0);
+    addLine(vno, 2, QStringLiteral("RNDOFF"), 0, 100);
+    EXPECT_TRUE(gErrFlag);
+    EXPECT_FALSE(gDb->CommitTrans());
+    ASSERT_EQ(messages().texts().size(), 2);
+    EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("no such table")));
+    EXPECT_EQ(messages().texts()[1], QStringLiteral("Data Error, Please Save Again"));
+    EXPECT_EQ(messages().shown()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(count(QStringLiteral("masvoucher")), 0);
+    EXPECT_EQ(count(QStringLiteral("ldgr")), 0);
+  }
 
   messages().clear();
   gDb->BeginTrans();
@@ -155,6 +163,7 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
     OtherWriter other(companyPath);
     messages().answer(MsgAnswer::Retry);
     messages().answer(MsgAnswer::Cancel);
+    messages().expect(QStringLiteral("File in Use, Please Wait"), 2);
     messages().expect(QStringLiteral("Data Error, Please Save Again"));
     gDb->BeginTrans();
     addVoucher(QStringLiteral("L1"));
@@ -170,6 +179,7 @@ TEST_F(DclassTest, LockedSaveOffersRetryAndCancel) {
   messages().clear();
   auto other = std::make_unique<OtherWriter>(companyPath);
   messages().answer(MsgAnswer::Retry);
+  messages().expect(QStringLiteral("File in Use, Please Wait"));
   messages().onShow = [&](const Message&) { other->release(); };
   gDb->BeginTrans();
   addVoucher(QStringLiteral("L2"));

@@ -440,13 +440,16 @@ TEST_F(VouchersTest, KeysPastTheirWidthAreRefused) {
   gDb->exsql("insert into accmst (accid, AcName) values ('#99999', 'x')");
   gDb->exsql("insert into city (areaid, areaname) values ('C9999', 'x')");
   messages().clear();
-  messages().expect(QStringLiteral("The next code would be "));
+  const QString refusal = QStringLiteral("The next code would be ");
+  messages().expect(refusal);
   EXPECT_TRUE(NextId(QStringLiteral("accid"), QStringLiteral("accmst")).isEmpty());
   EXPECT_TRUE(messages().last().contains(QStringLiteral("\"#100000\", longer than the 6 characters")))
       << messages().last().toStdString();
+  messages().expect(refusal);
   EXPECT_TRUE(NextCode(QStringLiteral("c"), QStringLiteral("areaid"), QStringLiteral("city")).isEmpty());
   EXPECT_TRUE(messages().last().contains(QStringLiteral("\"C10000\", longer than the 5 characters")));
   const long long accounts = gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong();
+  messages().expect(refusal);
   EXPECT_FALSE(SaveAccountRow({}, {{QStringLiteral("AcName"), QStringLiteral("New Party")}}, std::nullopt));
   EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from accmst")).toLongLong(), accounts);
 }

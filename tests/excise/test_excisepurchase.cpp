@@ -258,8 +258,11 @@ TEST_F(ExcisePurchaseTest, FailedSaveChangesNothing) {
   LoadExcisePurchase(first, 8);
   gDb->exsql("create temp trigger refuse_stack before insert on stacked begin select raise(abort, 'refused'); end");
   // Each refused save reports the failed statement and rolls back.
-  messages().expect(QStringLiteral("Could Not Save "));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
+  const auto expectRefusal = [this] {
+    messages().expect(QStringLiteral("Could Not Save "));
+    messages().expect(QStringLiteral("Data Error, Please Save Again"));
+  };
+  expectRefusal();
 
   p.doc.trnno = 8;
   p.doc.mode = "M";
@@ -274,6 +277,7 @@ TEST_F(ExcisePurchaseTest, FailedSaveChangesNothing) {
   trnno = 20;
   ExcisePurchase fresh = Bill();
   fresh.doc.billNo = "KS/102";
+  expectRefusal();
   EXPECT_EQ(SaveExcisePurchase(fresh), 0);
   EXPECT_EQ(gDb->scalar("select count(*) from tempprod where trnno = ? and rg23pgno is not null", {trnno}).toInt(), 0);
 }

@@ -123,8 +123,6 @@ TEST_F(ChallanImport, RemovedLineStaysInTheChallan) {
 // Challans are taken by voucher, not by number, each once; a challan another invoice took in
 // the meantime refuses the save instead of issuing its goods twice.
 TEST_F(ChallanImport, ByVoucherOnceAndNotTwice) {
-  messages().expect(QStringLiteral("Challan 77 has already been invoiced. Please import it again."));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   const long long a = challan("77", "CUST01", "2024-03-01", {{"P001", 3, 100}});
   const long long b = challan("77", "CUST01", "2024-03-02", {{"P002", 5, 40}});
   EXPECT_EQ(ImportChallans({a, a}, 50), 1);
@@ -141,6 +139,8 @@ TEST_F(ChallanImport, ByVoucherOnceAndNotTwice) {
   gDb->exsql("update tempprod set Total = 200 where trnno = ?", {screen->ScreenTrnNo});
   keyLine("P001", "Steel Rod", "1");
   messages().clear();
+  messages().expect(QStringLiteral("Challan 77 has already been invoiced. Please import it again."));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Challan 77 has already been invoiced. Please import it again."));
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));

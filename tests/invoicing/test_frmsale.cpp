@@ -149,8 +149,8 @@ TEST_F(SaleScreen, KeyedInvoiceWritesItsRows) {
 // A save that rolls back must keep every entry, so the user can save again.
 TEST_F(SaleScreen, FailedSaveKeepsTheScreen) {
   keyInvoice();
-  BreakWrites("ldgr");
   messages().clear();
+  BreakWrites("ldgr");
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), 0);

@@ -241,7 +241,6 @@ TEST_F(HandOff, MissingProgramIsReportedAndTheRowsStay) {
 // A table the rows cannot go into is left exactly as it was (no half invoice for the
 // program to print) and the failure names the cause.
 TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
-  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   struct Case {
     const char* layout;
     const char* row;
@@ -262,6 +261,7 @@ TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
     const QByteArray bytes = before.readAll();
     before.close();
     messages().clear();
+    messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
 
     QString reason;
     EXPECT_FALSE(HandOffInvoice(vno, &reason));
@@ -278,7 +278,6 @@ TEST_F(HandOff, RefusedTableIsLeftAsItWas) {
 // Printing an invoice in this edition must go to the external program, not to the report
 // engine, and a failed hand-off must not count as a print.
 TEST_F(HandOff, PrintingAnInvoiceHandsItOff) {
-  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   const long long vno = SaveTaxedInvoice();
   const QString out = testenv::home() + QStringLiteral("/printed-handoff");
   QDir(out).removeRecursively();
@@ -290,6 +289,7 @@ TEST_F(HandOff, PrintingAnInvoiceHandsItOff) {
   EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
 
   QFile::remove(program);
+  messages().expect(QStringLiteral("invoice saved, hand-off failed: "));
   EXPECT_FALSE(PrintInvoice(vno));
   qunsetenv("ORVESSA_REPORT_DIR");
   EXPECT_TRUE(messages().last().startsWith(QStringLiteral("invoice saved, hand-off failed: ")));

@@ -76,8 +76,8 @@ TEST_F(InvoiceReopen, FailedModifyKeepsTheOldInvoice) {
   const long long receipt = settle(old, 500);
   const QStringList before = StoredRows("invstk", "vno", old);
   open("M", old);
-  BreakWrites("ldgr");
   messages().clear();
+  BreakWrites("ldgr");
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(StoredRows("invstk", "vno", old), before);
@@ -188,8 +188,9 @@ TEST_F(InvoiceReopen, DeletionRefusals) {
   EXPECT_EQ(count("masvoucher", vno), 1);
   gDb->exsql("delete from masvoucher where vno = ?", {receipt});  // the receipt was deleted since
 
-  BreakWrites("ldgr", "delete");
   messages().clear();
+
+  BreakWrites("ldgr", "delete");
   EXPECT_FALSE(DeleteInvoice(vno));
   EXPECT_FALSE(messages().saw("Deleted"));
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));

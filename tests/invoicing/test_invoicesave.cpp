@@ -126,10 +126,6 @@ TEST_F(InvoiceSave, FormTaxFreeAndZeroNetSales) {
 
 // The save checks, each with its message, in their order.
 TEST_F(InvoiceSave, ValidationRefusesWithItsMessage) {
-  messages().expect(QStringLiteral("Customer Not Entered "));
-  messages().expect(QStringLiteral("Bill No Not Entered "));
-  messages().expect(QStringLiteral("The bill number may have at most 20 characters."));
-  messages().expect(QStringLiteral("Sales A/C Not Entered "));
   fixture::StoredBill("SALEWI", "INV0007");
   struct Case {
     const char* name;
@@ -154,6 +150,7 @@ TEST_F(InvoiceSave, ValidationRefusesWithItsMessage) {
     InvoiceDocument doc = Worked();
     c.change(doc);
     messages().clear();
+    messages().expect(c.message);
     const auto focus = ValidateInvoice(doc);
     ASSERT_TRUE(focus.has_value());
     EXPECT_EQ(*focus, c.focus);
@@ -173,8 +170,8 @@ TEST_F(InvoiceSave, ValidationRefusesWithItsMessage) {
 
 // A failed statement mid-save must leave nothing behind: no header, no rows, no series step.
 TEST_F(InvoiceSave, FailedSaveStoresNothing) {
-  BreakWrites("ldgr");
   messages().clear();
+  BreakWrites("ldgr");
   EXPECT_EQ(SaveInvoice(Worked()), 0);
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   for (const char* t : {"salepur", "salestax", "purotchrg", "ldgr"}) EXPECT_EQ(fixture::Count(t), 0) << t;
@@ -185,11 +182,12 @@ TEST_F(InvoiceSave, FailedSaveStoresNothing) {
 
 // Tax on a sales account without a tax account would post the tax to no account.
 TEST_F(InvoiceSave, TaxWithoutTaxAccountIsRefused) {
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   InvoiceDocument doc = Worked();
   doc.salesAccount = "SALNTX";
   doc.totals = ComputeInvoiceTotals(1000, {-50, 10}, 5, true);
   messages().clear();
+  messages().expect(QStringLiteral("Tax Code not defined, Please define Tax Code"));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SaveInvoice(doc), 0);
   EXPECT_TRUE(messages().texts().contains("Tax Code not defined, Please define Tax Code"));
   EXPECT_EQ(fixture::Count("salepur"), 0);

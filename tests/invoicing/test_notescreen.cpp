@@ -251,8 +251,8 @@ TEST_F(NoteScreen, FailedSaveKeepsTheNote) {
   open("CREDIT");
   keyNote();
   tickBill(0);
-  BreakWrites("accrp");
   messages().clear();
+  BreakWrites("accrp");
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Data Error, Please Save Again");
   EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'CREDIT'").toInt(), 0);
@@ -271,13 +271,15 @@ TEST_F(NoteScreen, FailedSaveKeepsTheNote) {
 TEST_F(NoteScreen, FailedDeletionRemovesNothing) {
   const long long vno = saveKeyedNote();
   ASSERT_NE(vno, 0);
-  BreakWrites("accrp", "delete");
   gMode = "D";
   gSelVno = vno;
   messages().clear();
+  BreakWrites("accrp", "delete");
   messages().answer(MsgAnswer::Yes);
   open("CREDIT");
-  screen->activate();
+  // The deletion runs once the note is up.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return screen->EntryMode == "I"; }));
+  EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   EXPECT_FALSE(messages().texts().contains("Deleted"));
   EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), 1);
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);

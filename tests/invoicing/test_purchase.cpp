@@ -143,8 +143,6 @@ TEST_F(Purchase, WritesEveryRowOfThePurchase) {
 
 // A supplier's bill number may repeat only for another supplier, also against a service purchase.
 TEST_F(Purchase, DuplicateBillNumberIsPerSupplier) {
-  messages().expect(QStringLiteral("Supplier Not Entered "));
-  messages().expect(QStringLiteral("Purchase A/C Not Entered "));
   ASSERT_NE(SaveInvoice(Bill("PURVAT", 40)), 0);
   ++trnno;
   InvoiceDocument again = Bill("PURVAT", 40);
@@ -168,10 +166,12 @@ TEST_F(Purchase, DuplicateBillNumberIsPerSupplier) {
   EXPECT_FALSE(ValidateInvoice(again).has_value());
   again.partyName.clear();
   messages().clear();
+  messages().expect(QStringLiteral("Supplier Not Entered "));
   ValidateInvoice(again);
   EXPECT_EQ(messages().last(), "Supplier Not Entered ");
   again.partyName = "Om Metals";
   again.salesAccount.clear();
+  messages().expect(QStringLiteral("Purchase A/C Not Entered "));
   ValidateInvoice(again);
   EXPECT_EQ(messages().last(), "Purchase A/C Not Entered ");
 }
@@ -191,8 +191,8 @@ TEST_F(Purchase, DeletionLowersStockAgain) {
   // A failed statement leaves the purchase whole.
   ++trnno;
   const long long kept = SaveInvoice(Bill("PURVAT", 40));
-  BreakWrites("ldgr", "delete");
   messages().clear();
+  BreakWrites("ldgr", "delete");
   EXPECT_FALSE(DeletePurchase(kept));
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   EXPECT_DOUBLE_EQ(ProductStock("P002"), 12.5);
@@ -282,8 +282,9 @@ TEST_F(Purchase, ModifyKeepsChallanLinesAndFailedSaveKeepsChallan) {
   InvoiceDocument doc = Bill("PURVAT", 0);
   doc.totals = InvoiceTotalsWithTax(1190, {}, 0, false);
 
-  BreakWrites("ldgr");
   messages().clear();
+
+  BreakWrites("ldgr");
   EXPECT_EQ(SaveInvoice(doc), 0);
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {ch}).toInt(), 1);

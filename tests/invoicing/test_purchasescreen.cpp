@@ -159,8 +159,8 @@ TEST_F(PurchaseScreen, PickedLineSavedUnchangedKeepsItsFigures) {
 
 // The purchase checks name the supplier and refuse a repeated bill of the same supplier.
 TEST_F(PurchaseScreen, ChecksNameTheSupplierAndItsBill) {
-  messages().expect(QStringLiteral("Supplier Not Entered "));
   messages().clear();
+  messages().expect(QStringLiteral("Supplier Not Entered "));
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Supplier Not Entered ");
   keyPurchase();
@@ -267,8 +267,8 @@ TEST_F(PurchaseScreen, ChallanImport) {
 // A save that rolls back must keep every entry, so the user can save again.
 TEST_F(PurchaseScreen, FailedSaveKeepsTheScreen) {
   keyPurchase();
-  BreakWrites("invstk");
   messages().clear();
+  BreakWrites("invstk");
   press("txtSale(0)", Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(savedPurchase(), 0);

@@ -147,32 +147,6 @@ TEST_F(SaveGuards, SecondModificationOfOneBillIsRefused) {
   EXPECT_EQ(billsNumbered("INV0007"), 1);
 }
 
-// Guards: an invoice opened on two workstations and modified on both, the first under a new
-// bill number, was stored twice (the second modification found its number free and the old
-// voucher already gone). The first workstation saves while the second's save waits for the
-// lock; the second is refused inside its save, and the first's invoice is the only one.
-TEST_F(SaveGuards, ModificationOfAnInvoiceModifiedMeanwhileIsRefused) {
-  const long long stored = SaveInvoice(bill(1));
-  ASSERT_NE(stored, 0);
-  const auto reopened = [&](long long trnno, const QString& billNo) {
-    NoteOpenedVoucher(stored);  // picked from the voucher list
-    InvoiceDocument doc = bill(trnno);
-    doc.mode = "M";
-    doc.openVno = stored;
-    doc.openBillNo = "INV0007";
-    doc.billNo = billNo;
-    return doc;
-  };
-  const InvoiceDocument mine = reopened(2, "INV0007");
-  ExpectRefusedAsGone(
-      companyPath, stored, VoucherChange::Save, [&] { EXPECT_NE(SaveInvoice(reopened(3, "INV0099")), 0); },
-      [&] { return SaveInvoice(mine) != 0; });
-  EXPECT_EQ(Scalar("select group_concat(BillNo) from masvoucher where Vtype = 'SALE'").toString(), "INV0099");
-  EXPECT_EQ(Scalar("select count(*) from ldgr where vno not in (select vno from masvoucher)").toInt(), 0);
-  EXPECT_EQ(Scalar("select count(*) from tempprod where partname = 'TESTPC' and trnno = 2").toInt(), 1)
-      << "the refused invoice keeps its lines";
-}
-
 // Guards: a sale deleted on one workstation while another saved a receipt settling it left
 // the receipt's settlement pointing at nothing (the deletion tested "settled" before its
 // transaction). The receipt commits while the deletion waits for the lock; the deletion, of
@@ -339,7 +313,6 @@ TEST_F(SaveGuards, ReturnKeyedOnTheScreenIsSavedBalanced) {
 // Guards: F5 pressed while the invoice date box held a date that does not exist saved the
 // invoice under a shortened date. The save waits; the date typed next is the one stored.
 TEST_F(SaveGuards, SaveWaitsForAnInvoiceDateThatExists) {
-  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
   open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
   pickParty("CUST01", "Ravi Traders");
@@ -350,6 +323,7 @@ TEST_F(SaveGuards, SaveWaitsForAnInvoiceDateThatExists) {
   date->setSelectedSection(QDateTimeEdit::DaySection);
   QTest::keyClicks(date, "31/02");
   messages().clear();
+  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
 
   QTest::keyClick(date, Qt::Key_F5);
 

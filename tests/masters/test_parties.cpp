@@ -134,7 +134,6 @@ TEST_F(PartiesTest, ModifyKeepsWhatTheScreenDoesNotShow) {
 
 // A party with an opening balance or a voucher is not deleted; without ledger lines it is.
 TEST_F(PartiesTest, DeleteRefusedWhilePartyHasLedgerLines) {
-  messages().expect(QStringLiteral("Record Cannot be Deleted"));
   auto screen = open<frmcustomer>("BA025");
   Type(screen.get(), "txtacc(12)", "Kiran Stores");
   Type(screen.get(), "TxtOp", "800");
@@ -145,6 +144,7 @@ TEST_F(PartiesTest, DeleteRefusedWhilePartyHasLedgerLines) {
   gDb->exsql("insert into ldgr (vno, srno, Accid, Damount) values (90, 1, '#00002', 100)");
   for (const char* party : {"#00001", "#00002"}) {
     screen->toolbarButton("Delete");
+    messages().expect(QStringLiteral("Record Cannot be Deleted"));
     pick(*screen, party);
     EXPECT_EQ(messages().last(), "Record Cannot be Deleted") << party;
   }

@@ -81,6 +81,7 @@ TEST_F(SeriesScreenTest, TypeMustBeChosenFirst) {
   messages().expect(QStringLiteral("Please Select the Document type from options."));
   enter("Shop", "SH", "1");
   EXPECT_EQ(messages().last(), "Please Select the Document type from options.");
+  messages().expect(QStringLiteral("Please Select the Document type from options."));
   QTest::keyClick(Ctl(screen.get(), "Text(0)"), Qt::Key_F5);
   EXPECT_EQ(messages().last(), "Please Select the Document type from options.");
   EXPECT_TRUE(screen->buffer().empty());

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "challanfixture.h"
-#include "data/openedvouchers.h"
-#include "otherworkstation.h"
 #include "testenv.h"
 
 using namespace challanfixture;
@@ -108,38 +106,6 @@ TEST_F(ChallanEntryTest, DuplicateNumbersAreRefusedWithinAKindOnly) {
   EXPECT_NE(again, note) << "a modified challan is stored under a new voucher number";
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {note}), 0);
   EXPECT_EQ(Count("select count(*) from invstk where vno = ? and trndate = '2024-03-18'", {again}), 1);
-}
-
-// A challan opened on two workstations and saved again on both was stored twice (the second
-// save found its number free once the first had renumbered it) and moved its stock twice; one
-// deleted here after the other workstation saved it again removed nothing and reported
-// success. The other workstation's save commits while this one waits for the lock; this one
-// is refused with what happened and writes nothing.
-TEST_F(ChallanEntryTest, ChallanChangedOnAnotherWorkstationIsRefused) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const QString number = deleteHere ? "D-2" : "D-1";
-    ChallanEntry first = Entry("CHALLAN");
-    const long long note = Save(first, Header(number, "CUST01"), {Item("P001", 1, 120)});
-    ASSERT_NE(note, 0);
-    NoteOpenedVoucher(note);  // picked from the voucher list
-    ChallanEntry mine = Entry("CHALLAN");
-    mine.mode = deleteHere ? "D" : "M";
-    ASSERT_TRUE(mine.LoadChallan(note));
-    const long long challans = Count("select count(*) from masvoucher where Vtype = 'CHALLAN'");
-    ExpectRefusedAsGone(
-        companyPath, note, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          ChallanEntry theirs = Entry("CHALLAN");
-          theirs.mode = "M";
-          EXPECT_TRUE(theirs.LoadChallan(note));
-          EXPECT_NE(theirs.SaveStockMovement(Header(number + "A", "CUST01")), 0);
-        },
-        [&] { return deleteHere ? mine.DeleteChallan() : mine.SaveStockMovement(Header(number, "CUST01")) != 0; });
-    EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'CHALLAN'"), challans);
-    EXPECT_EQ(Count("select count(*) from masvoucher where BillNo = ?", {number + "A"}), 1);
-    EXPECT_EQ(Count("select count(*) from invstk where vno not in (select vno from masvoucher)"), 0);
-  }
 }
 
 // Each check must stop a bad line or challan with its own message: a challan without party,

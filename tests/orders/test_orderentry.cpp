@@ -7,9 +7,7 @@
 #include "../vouchers/slipfixture.h"
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "data/openedvouchers.h"
 #include "orders/core/orderentry.h"
-#include "otherworkstation.h"
 #include "testenv.h"
 
 using slipfixture::Count;
@@ -186,40 +184,6 @@ TEST_F(OrderEntryTest, SaveModifyRelinksAndDelete) {
     EXPECT_EQ(Count(QString("select count(*) from %1 where vno = ?").arg(table), {renewed}), 0) << table;
   OrderEntry again = Entry("PORDER");
   EXPECT_NE(Save(again, Header("5", "SUPP01"), {Item("P001", 1, 1)}), 0);
-}
-
-// An order opened on two workstations and saved again on both, the other renumbering it, was
-// stored twice, its pending quantities counted twice; one deleted here after that removed
-// nothing. The other workstation's save commits while this one waits for the lock; this one
-// is refused with what happened and writes nothing.
-TEST_F(OrderEntryTest, OrderChangedOnAnotherWorkstationIsRefused) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const QString number = deleteHere ? "12" : "11";
-    OrderEntry first = Entry("ORDER");
-    const long long order = Save(first, Header(number, "CUST01"), {Item("P001", 10, 5)});
-    ASSERT_NE(order, 0);
-    NoteOpenedVoucher(order);  // picked from the voucher list
-    OrderEntry mine = Entry("ORDER");
-    mine.mode = deleteHere ? "D" : "M";
-    const std::optional<OrderHeader> loaded = mine.LoadOrder(order);
-    ASSERT_TRUE(loaded);
-    const long long orders = Count("select count(*) from Orders");
-    ExpectRefusedAsGone(
-        companyPath, order, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          OrderEntry theirs = Entry("ORDER");
-          theirs.mode = "M";
-          std::optional<OrderHeader> h = theirs.LoadOrder(order);
-          ASSERT_TRUE(h);
-          h->orderNo = number + "0";
-          EXPECT_NE(theirs.SaveOrder(*h), 0);
-        },
-        [&] { return deleteHere ? mine.DeleteOrder() : mine.SaveOrder(*loaded) != 0; });
-    EXPECT_EQ(Count("select count(*) from Orders"), orders);
-    EXPECT_EQ(Count("select count(*) from Orders where billno = ?", {number + "0"}), 1);
-    EXPECT_EQ(Count("select count(*) from Order_Detail where vno not in (select vno from masvoucher)"), 0);
-  }
 }
 
 // Pending must be ordered less invoiced for the same product only, negative when invoiced

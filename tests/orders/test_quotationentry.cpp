@@ -6,9 +6,7 @@
 #include "../vouchers/slipfixture.h"
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "data/openedvouchers.h"
 #include "orders/core/quotationentry.h"
-#include "otherworkstation.h"
 #include "testenv.h"
 
 using slipfixture::Count;
@@ -191,38 +189,6 @@ TEST_F(QuotationEntryTest, SaveReopenModifyDelete) {
   for (const char* table : {"masvoucher", "quot", "QuotDet", "purotchrg"})
     EXPECT_EQ(Count(QString("select count(*) from %1 where vno = ?").arg(table), {again}), 0) << table;
   EXPECT_FALSE(del.LoadEntry(again));
-}
-
-// A quotation opened on two workstations and saved again on both, the other renumbering it,
-// was stored twice; one deleted here after that removed nothing. The other workstation's save
-// commits while this one waits for the lock; this one is refused and writes nothing.
-TEST_F(QuotationEntryTest, QuotationChangedOnAnotherWorkstationIsRefused) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const QString number = deleteHere ? "Q2" : "Q1";
-    QuotationEntry first = Entry();
-    const long long vno = Save(first, Header(number), {Item("P001", 2, 120)});
-    ASSERT_NE(vno, 0);
-    NoteOpenedVoucher(vno);  // picked from the voucher list
-    QuotationEntry mine = Entry();
-    mine.mode = deleteHere ? "D" : "M";
-    const std::optional<QuotHeader> loaded = mine.LoadEntry(vno);
-    ASSERT_TRUE(loaded);
-    const long long quotations = Count("select count(*) from quot");
-    ExpectRefusedAsGone(
-        companyPath, vno, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          QuotationEntry theirs = Entry();
-          theirs.mode = "M";
-          std::optional<QuotHeader> h = theirs.LoadEntry(vno);
-          ASSERT_TRUE(h);
-          h->number = number + "A";
-          EXPECT_NE(theirs.SaveEntry(*h), 0);
-        },
-        [&] { return deleteHere ? mine.DeleteEntry() : mine.SaveEntry(*loaded) != 0; });
-    EXPECT_EQ(Count("select count(*) from quot"), quotations);
-    EXPECT_EQ(Count("select count(*) from quot where billno = ?", {number + "A"}), 1);
-  }
 }
 
 // The print rows: one 'P' row per line with unit, part number and the rent period (or the

@@ -146,8 +146,6 @@ TEST_F(PharmaPartyTest, FailedSaveKeepsEverything) {
   Type(screen.get(), "txtacc(12)", "Apollo Pharmacy");
   discount(*screen, 1, "#00001", "9", "0");
   BreakWrites("accit");
-  messages().expect("Could Not Save");
-  messages().expect("Data Error, Please Save Again");
   screen->toolbarButton("Save");
   EXPECT_EQ(messages().last(), "Data Error, Please Save Again");
   EXPECT_EQ(rows("select acname from accmst where accid = '#00001'"), "Apollo");

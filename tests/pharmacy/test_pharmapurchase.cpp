@@ -244,6 +244,8 @@ TEST_F(PharmaPurchaseTest, FailedDeletionOrModificationChangesNoBatch) {
 
   reload(vno);
   gDb->exsql("update tempprod set qty = 40 where trnno = ?", {trnno});
+  messages().expect("Could Not Save");
+  messages().expect("Data Error, Please Save Again");
   PharmaPurchase changed = voucher(PurchaseVoucherKind(), "SUP01", "PURVAT", "P-1");
   changed.doc.mode = QStringLiteral("M");
   changed.doc.openVno = vno;

@@ -143,7 +143,7 @@ TEST_F(BankReconTest, FailedSaveStoresNothing) {
   list(screen)->topLevelItem(2)->setCheckState(0, Qt::Checked);
   gDb->exsql("create trigger refuse_payment before update on ldgr when old.vno = " + QString::number(payment) +
              " begin select raise(abort, 'refused'); end");
-  messages().answer(MsgAnswer::Cancel);
+  messages().expect("Could Not Save ");
   messages().expect("Data Error, Please Save Again");
   QMetaObject::invokeMethod(screen->tool("SAVE"), "trigger");
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));

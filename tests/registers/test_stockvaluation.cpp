@@ -173,8 +173,6 @@ TEST_F(StockValuation, PackingsAreValuedApart) {
 // Guards that a run replaces this workstation's rows only, and that a run which cannot write
 // its rows rolls back, says so, and keeps the rows of the run before.
 TEST_F(StockValuation, ReplacesOnlyThisWorkstationsRows) {
-  messages().expect(QStringLiteral("Could Not Save "));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   Product("P1", "Bolt", 2);
   Move("PURC", "1", {2024, 3, 1}, {"P1", "R", 10, 5});
   gDb->exsql("insert into stkval (partname, prodid, qty, price, amount) values ('OTHERPC', 'P1', 1, 1, 1), "
@@ -185,6 +183,8 @@ TEST_F(StockValuation, ReplacesOnlyThisWorkstationsRows) {
 
   gDb->exsql("create trigger break_stkval before insert on stkval begin select raise(abort, 'broken'); end");
   messages().clear();
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_FALSE(ValueStock(ValuationMethod::Fifo, {2024, 3, 31}, {}));
   EXPECT_TRUE(messages().texts().contains("Data Error, Please Save Again"));
   EXPECT_DOUBLE_EQ(Valued("P1")->amount, 50);

@@ -270,8 +270,6 @@ TEST_F(ReportPrint, EmptyReportPrintsHeadingsAndZeroTotal) {
 
 // Guards that problems are shown to the user and print nothing.
 TEST_F(ReportPrint, ProblemsAreShownAndPrintNothing) {
-  messages().expect(QStringLiteral("The report template "));
-  messages().expect(QStringLiteral("The selection formula is not understood: "));
   struct Case {
     QString templateFile, tail, expected;
   };
@@ -282,6 +280,7 @@ TEST_F(ReportPrint, ProblemsAreShownAndPrintNothing) {
   };
   for (const Case& c : cases) {
     messages().clear();
+    messages().expect(c.expected);
     QDir(outDir).removeRecursively();
     ReportPrintJob job = sampleJob("");
     job.templateFile = c.templateFile;

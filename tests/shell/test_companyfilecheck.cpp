@@ -338,7 +338,7 @@ TEST_F(CompanyFileCheck, LockAtOpenOffersRetryAndCancel) {
   ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
   const QByteArray before = fileHash(companyPath);
   const QString inUse = QStringLiteral("File in Use, Please Wait");
-  testenv::messages().expect(inUse);
+  testenv::messages().expect(inUse, 2);  // answered Retry, then Cancel
   testenv::messages().answer(MsgAnswer::Retry);
   testenv::messages().answer(MsgAnswer::Cancel);
 
@@ -354,6 +354,7 @@ TEST_F(CompanyFileCheck, LockAtOpenOffersRetryAndCancel) {
   // Retry once the other workstation has finished: the company opens, on to the login.
   testenv::messages().clear();
   testenv::endRequests().clear();
+  testenv::messages().expect(inUse);
   testenv::messages().answer(MsgAnswer::Retry);
   testenv::messages().onShow = [&other](const Message&) {
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);

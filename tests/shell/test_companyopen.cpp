@@ -233,7 +233,7 @@ TEST_F(CompanyOpenTest, WrongPasswordKeepsTheDialogAndStampsNothing) {
   int answered = 0;
   const QString wrong = testenv::kAdminPassword.toUpper();
   QStringList stampsAfterFailures;
-  messages().expect(QStringLiteral("Invalid User Name/Password, Try Again!"));
+  messages().expect(QStringLiteral("Invalid User Name/Password, Try Again!"), 2);  // the wrong password, the unknown user
   messages().onShow = [&](const Message&) {
     stampsAfterFailures << gDb->scalar(QStringLiteral("select ifnull(lastlogin, '-') || ifnull(Tmplastlogout, '-') || logon from users where userid = 'admin'")).toString() + gUserId;
   };

@@ -7,6 +7,14 @@
 
 #include "testenv.h"
 
+namespace {
+// Ends each test's expected message boxes with the test: one that never came fails it. Called
+// before the result printer, so that the failure is printed with its test and counted in it.
+class ExpectedMessagesCheck final : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { testenv::messages().reset(); }
+};
+}  // namespace
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
@@ -19,5 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   testenv::reset();
   ::testing::InitGoogleTest(&argc, argv);
+  // Test-end events go to the listeners in the reverse order of their appending.
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ExpectedMessagesCheck);
   return RUN_ALL_TESTS();
 }

@@ -15,7 +15,6 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
-#include "data/openedvouchers.h"
 #include "testenv.h"
 
 class OtherWorkstation {
@@ -48,20 +47,27 @@ class OtherWorkstation {
   }
 
   // Starts a save of the other workstation and runs `step` inside it without committing. The
-  // first "File in Use, Please Wait" this workstation meets commits it and is answered Retry.
+  // first "File in Use, Please Wait" this workstation meets commits it and is answered Retry;
+  // that box is expected, once, and the test fails when it never comes. `committed`, when
+  // given, runs as the other workstation right after its save committed (to read the file as
+  // it left it).
   template <class F>
-  void holdSave(F&& step) {
+  void holdSave(F&& step, std::function<void()> committed = {}) {
     act([&] {
       gDb->BeginTrans();
       step();
     });
     ASSERT_FALSE(errFlag_) << "the other workstation's save failed";
     holding_ = hooked_ = true;
+    testenv::messages().expect(QStringLiteral("File in Use, Please Wait"));
     testenv::messages().answer(MsgAnswer::Retry);
-    testenv::messages().onShow = [this](const Message& m) {
+    testenv::messages().onShow = [this, committed = std::move(committed)](const Message& m) {
       if (!holding_ || !m.text.startsWith(QStringLiteral("File in Use"))) return;
       holding_ = false;
-      act([&] { committed_ = gDb->CommitTrans(); });
+      act([&] {
+        committed_ = gDb->CommitTrans();
+        if (committed_ && committed) committed();
+      });
     };
   }
   // Whether the held save has committed (during this workstation's save).
@@ -75,24 +81,3 @@ class OtherWorkstation {
   bool hooked_ = false;
   bool committed_ = false;
 };
-
-// The interleaving each modify and delete path of a voucher is tested with: this workstation
-// has opened voucher `vno` from the list; another workstation opens it too and saves it again
-// (`theirs`), its save held until `mine` (this workstation's save or deletion, true when it
-// went through) meets the lock. Expects `mine` refused because the voucher it opened is gone,
-// in the refusal's words and without "Data Error".
-inline void ExpectRefusedAsGone(const QString& path, long long vno, VoucherChange change,
-                                const std::function<void()>& theirs, const std::function<bool()>& mine) {
-  ScriptedMessages& messages = testenv::messages();
-  messages.reset();
-  OtherWorkstation other(path);
-  other.holdSave([&] {
-    NoteOpenedVoucher(vno);
-    theirs();
-  });
-  messages.expect(ChangedVoucherMessage(true, change));
-  EXPECT_FALSE(mine());
-  EXPECT_TRUE(other.committed());
-  EXPECT_EQ(messages.last(), ChangedVoucherMessage(true, change));
-  EXPECT_FALSE(messages.saw(QStringLiteral("Data Error, Please Save Again")));
-}

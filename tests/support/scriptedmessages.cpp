@@ -9,17 +9,23 @@ bool errorOrWarning(const Message& m) {
 }
 }  // namespace
 
-bool ScriptedMessages::expected(const QString& text) const {
-  if (expectAll_) return true;
-  for (const QString& e : expected_)
-    if (text.startsWith(e)) return true;
+void ScriptedMessages::expect(const QString& text, int times) {
+  if (times > 0) expected_.push_back({text, times});
+}
+
+bool ScriptedMessages::useExpectation(const QString& text) {
+  for (Expected& e : expected_)
+    if (e.left > 0 && text.startsWith(e.text)) {
+      --e.left;
+      return true;
+    }
   return false;
 }
 
 MsgAnswer ScriptedMessages::show(const Message& message) {
   shown_.push_back(message);
   if (onShow) onShow(message);
-  if (answers_.empty() && errorOrWarning(message) && !expected(message.text))
+  if (!useExpectation(message.text) && errorOrWarning(message))
     ADD_FAILURE() << "unexpected message box: \"" << message.text.toStdString() << '"';
   if (!answers_.empty()) {
     const MsgAnswer a = answers_.front();
@@ -49,16 +55,26 @@ QStringList ScriptedMessages::texts() const {
   return out;
 }
 
+QStringList ScriptedMessages::pending() const {
+  QStringList out;
+  for (const Expected& e : expected_)
+    for (int i = 0; i < e.left; ++i) out << e.text;
+  return out;
+}
+
+void ScriptedMessages::failOnPending() {
+  const QStringList missing = pending();
+  expected_.clear();
+  if (!missing.isEmpty())
+    ADD_FAILURE() << "expected message box never came: \""
+                  << missing.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
 void ScriptedMessages::clear() {
+  failOnPending();
   shown_.clear();
   answers_.clear();
   inputs_.clear();
   prompts_.clear();
   onShow = nullptr;
-}
-
-void ScriptedMessages::reset() {
-  clear();
-  expected_.clear();
-  expectAll_ = false;
 }

@@ -16,15 +16,16 @@ class ScriptedMessages final : public MessageService {
                                const QString& initial) override;
 
   // Answers for the next message boxes, in order. Unscripted boxes get Ok, Yes for a
-  // question, and Cancel for Retry/Cancel (so a test never loops on a lock).
+  // question, and Cancel for Retry/Cancel (so a test never loops on a lock). An answer is no
+  // expectation: an error or a warning it meets is checked like any other.
   void answer(MsgAnswer a) { answers_.push_back(a); }
-  // A box the test expects to see: one whose text begins with `text` (database messages end
-  // in details of their own). An error or a warning nobody scripted (a fault the program
-  // reports, a box with the critical or exclamation icon) fails the running test: a "Data
-  // Error" or a raw SQLite text must not pass unseen. An answered box counts as scripted.
-  void expect(const QString& text) { expected_ << text; }
-  // Every box from here on is expected (a test of the message service itself).
-  void expectAll() { expectAll_ = true; }
+  // A box the test expects to see `times` times: one whose text begins with `text` (database
+  // messages end in details of their own). Each box that comes uses one up. An error or a
+  // warning no expectation is left for (a fault the program reports, a box with the critical
+  // or exclamation icon) fails the running test, answered or not: a "Data Error" or a raw
+  // SQLite text must not pass unseen. An expectation lasts until clear(), reset() or the end
+  // of the test, and one that is not used up by then fails the test.
+  void expect(const QString& text, int times = 1);
   // Texts for the next input boxes; std::nullopt means Cancel.
   void type(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
 
@@ -33,19 +34,26 @@ class ScriptedMessages final : public MessageService {
   QString last() const { return shown_.empty() ? QString() : shown_.back().text; }
   bool saw(const QString& text) const { return texts().contains(text); }
   QStringList prompts() const { return prompts_; }
-  // Forgets what was shown and scripted, but not which boxes the test expects.
+  // The expected boxes that have not come yet, one entry a box.
+  QStringList pending() const;
+  // Forgets what was shown, scripted and expected; an expected box that never came fails the
+  // running test.
   void clear();
-  // Forgets everything, expectations too (between tests).
-  void reset();
+  // The same as clear(), between tests.
+  void reset() { clear(); }
   // Called with each message before it is answered (a test can act "while the box is up").
   std::function<void(const Message&)> onShow;
 
  private:
-  bool expected(const QString& text) const;
+  struct Expected {
+    QString text;
+    int left;
+  };
+  bool useExpectation(const QString& text);
+  void failOnPending();
   std::vector<Message> shown_;
   std::deque<MsgAnswer> answers_;
   std::deque<std::optional<QString>> inputs_;
   QStringList prompts_;
-  QStringList expected_;
-  bool expectAll_ = false;
+  std::vector<Expected> expected_;
 };

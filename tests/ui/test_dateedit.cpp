@@ -43,11 +43,6 @@ class DatePicker : public ::testing::Test {
 // focus and shows the date it had; dates that exist, leap days included, go through as typed,
 // whatever month the box showed before (in February "31" used to end the day after its "3").
 TEST_F(DatePicker, TypedDateIsReadAsTyped) {
-  messages().expect(QStringLiteral("31/02/2006 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("29/02/2023 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("31/04/2024 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("00/03/2024 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("15/13/2024 is not a valid date. Please enter a date that exists."));
   const struct {
     const char* typed;
     QDate start;
@@ -70,6 +65,7 @@ TEST_F(DatePicker, TypedDateIsReadAsTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     messages().clear();
+    if (!c.refused.isEmpty()) messages().expect(c.refused + kRefusal);
     Host host(c.start);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
     host.picker->setFocus(Qt::TabFocusReason);
@@ -88,9 +84,6 @@ TEST_F(DatePicker, TypedDateIsReadAsTyped) {
 // Guards: a date left half typed ("31/02" into a box of 2024, the month changed alone to one
 // without its day) was shortened quietly when the box was left. It is refused there.
 TEST_F(DatePicker, HalfTypedDateIsRefusedWhenTheBoxIsLeft) {
-  messages().expect(QStringLiteral("31/02/2024 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("31/04/2024 is not a valid date. Please enter a date that exists."));
-  messages().expect(QStringLiteral("15/03/24 is not a valid date. Please enter a date that exists."));
   const struct {
     const char* name;
     QDate start;
@@ -110,6 +103,7 @@ TEST_F(DatePicker, HalfTypedDateIsRefusedWhenTheBoxIsLeft) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     messages().clear();
+    if (!c.refused.isEmpty()) messages().expect(c.refused + kRefusal);
     Host host(c.start);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
     host.picker->setFocus(Qt::TabFocusReason);

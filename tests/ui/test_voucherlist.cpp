@@ -197,6 +197,7 @@ TEST_F(VoucherList, OkWithNothingListedWarns) {
   emit party->activated(party->currentIndex());
   EXPECT_EQ(rowCount(list), 0);
   messages().clear();
+  messages().expect(QStringLiteral("Please Select Voucher "));
   press(list, 2);
   EXPECT_EQ(messages().last(), QStringLiteral("Please Select Voucher "));
   EXPECT_TRUE(Screens().requests().empty());

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
-#include "data/openedvouchers.h"
 #include "moneyfixture.h"
-#include "otherworkstation.h"
 #include "vouchers/core/chequereturn.h"
 #include "vouchers/core/invoicereceipt.h"
 #include "vouchers/core/moneyvoucher.h"
@@ -159,28 +157,6 @@ TEST_F(InvoiceReceiptTest, BillReceivedMeanwhileRefusesTheWholeSave) {
   EXPECT_EQ(ReadInvoiceRows(trnno).size(), 1u);
 }
 
-// Guards: an invoice-wise receipt opened on two workstations and saved on both was posted
-// twice; the second save lost its settlement to the first and still wrote its lines. The
-// other workstation's save commits while this one waits for the lock; this one is refused
-// with the reason and writes nothing.
-TEST_F(InvoiceReceiptTest, ReceiptModifiedOnAnotherWorkstationIsPostedOnce) {
-  const long long stored = invoiceWise(QStringLiteral("RECEIPTM"), {{"205", 200}});
-  ASSERT_GT(stored, 0);
-  NoteOpenedVoucher(stored);  // picked from the voucher list
-  const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(stored, 950);
-  ASSERT_TRUE(h.found);
-  ExpectRefusedAsGone(
-      companyPath, stored, VoucherChange::Save,
-      [&] {
-        const InvoiceReceiptHeader theirs = CopyInvoiceReceiptToRows(stored, 951);
-        EXPECT_GT(SaveInvoiceReceipt({"RECEIPTM", 951, stored, theirs.date, theirs.cashOrBank, theirs.remarks}), 0);
-      },
-      [&] { return SaveInvoiceReceipt({"RECEIPTM", 950, stored, h.date, h.cashOrBank, h.remarks}) != 0; });
-  EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPTM'"), 1);
-  EXPECT_EQ(open(b205, "CUST02"), 50);
-  EXPECT_EQ(ReadInvoiceRows(950).size(), 1u);
-}
-
 // Guards the return of a party-wise receipt's cheque: the line is marked returned, every bill
 // the voucher settled for that party is open again while another party's stay settled, the
 // reversing "PAYMENTS" voucher (no account, transaction 0) debits the customer and credits the
@@ -252,14 +228,14 @@ TEST_F(InvoiceReceiptTest, PaymentReturnOfTwoChequesNumbersThePairs) {
 // Please Save Again", and then no line is marked returned, no settlement is gone, no voucher
 // written; a cheque returned by another workstation meanwhile refuses the return.
 TEST_F(InvoiceReceiptTest, AFailedReturnMarksNothing) {
-  messages().expect(QStringLiteral("Could Not Save "));
-  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   const long long vno = partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 1000, {{b101, 1000}}, "Chq 1")});
   const std::vector<ReturnableCheque> listed = ReturnableCheques("CUST01", "BANK01", MoneySide::Receipt);
   ASSERT_EQ(listed.size(), 1u);
   gDb->exsql(QStringLiteral("create trigger failing before insert on ldgr when new.Accid = 'BANK01' and"
                             " new.Particulars like '%-Cheque Return' begin select raise(abort, 'disk full'); end"));
   messages().clear();
+  messages().expect(QStringLiteral("Could Not Save "));
+  messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SaveChequeReturn(returning(MoneySide::Receipt, "CUST01", listed)), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(count("select count(*) from ldgr where vno = ? and ifnull(ChqRet, 0) <> 0", {vno}), 0);

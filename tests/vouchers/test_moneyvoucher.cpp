@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
-#include "data/openedvouchers.h"
 #include "moneyfixture.h"
-#include "otherworkstation.h"
 #include "report/reportengine.h"
 #include "vouchers/core/moneyposting.h"
 #include "vouchers/core/moneyvoucher.h"
@@ -169,8 +167,8 @@ TEST_F(MoneyVoucherTest, AFailedSaveLeavesNothingBehind) {
   const long long old = save(QStringLiteral("RECEIPT"), {line("CUST01", 100, {{s1, 100}})});
   ASSERT_TRUE(CopyMoneyVoucherToLines(old, 800));
   const long long vouchers = count("select count(*) from masvoucher");
-  BreakWrites(QStringLiteral("accrp"));
   messages().clear();
+  BreakWrites(QStringLiteral("accrp"));
   EXPECT_EQ(SaveMoneyVoucher({"RECEIPT", 800, old, QDate(2024, 3, 15), kCashAccount, {}, QDate(2024, 3, 15)}), 0);
   EXPECT_TRUE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
   EXPECT_EQ(count("select count(*) from masvoucher"), vouchers);
@@ -186,35 +184,6 @@ TEST_F(MoneyVoucherTest, AFailedSaveLeavesNothingBehind) {
   EXPECT_TRUE(messages().last().startsWith(QStringLiteral("Bill S2 has only 50.00 left")));
   EXPECT_EQ(open(s2, "CUST01"), 50);
   EXPECT_EQ(ReadMoneyLines(801).size(), 1u);
-}
-
-// Guards: a receipt without settlements opened on two workstations and saved on both was
-// posted twice, with no message; one deleted here after the other workstation saved it again
-// removed nothing and reported success. The other workstation's save commits while this one
-// waits for the lock; this one is refused, writes nothing and keeps its lines.
-TEST_F(MoneyVoucherTest, ReceiptModifiedOnAnotherWorkstationIsPostedOnce) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const long long stored = save(QStringLiteral("RECEIPT"), {line("CUST02", 75, {}, "advance")});
-    ASSERT_GT(stored, 0);
-    NoteOpenedVoucher(stored);  // picked from the voucher list
-    ASSERT_TRUE(CopyMoneyVoucherToLines(stored, 900));
-    const long long receipts = count("select count(*) from masvoucher where Vtype = 'RECEIPT'");
-    const auto saveAgain = [&](long long trnno) {
-      return SaveMoneyVoucher({"RECEIPT", trnno, stored, QDate(2024, 3, 15), kCashAccount, {}, QDate(2024, 3, 15)});
-    };
-    ExpectRefusedAsGone(
-        companyPath, stored, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          EXPECT_TRUE(CopyMoneyVoucherToLines(stored, 901));
-          EXPECT_GT(saveAgain(901), 0);
-        },
-        [&] { return deleteHere ? DeleteMoneyVoucher(stored) : saveAgain(900) != 0; });
-    EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPT'"), receipts);
-    EXPECT_EQ(count("select count(*) from ldgr where Accid = 'CUST02' and Camount = 75"), receipts);
-    EXPECT_EQ(ReadMoneyLines(900).size(), 1u);
-    ClearMoneyLines(900);
-  }
 }
 
 // Guards the scratch lines: their numbering, the cut name and trimmed texts, the settlement

@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "../masters/screentest.h"
-#include "data/openedvouchers.h"
-#include "otherworkstation.h"
 #include "productionfixture.h"
 #include "testenv.h"
 #include "vouchers/core/production.h"
@@ -179,46 +177,6 @@ TEST_F(ProductionTest, SaveStoresTheStockLinesAndReloadShowsThem) {
   EXPECT_FALSE(opened.LoadProduction(again, shown)) << "a deleted production loads nothing";
 }
 
-// A production opened on two workstations and saved again on both, the other renumbering it,
-// was stored twice and issued its components twice; one deleted here after that removed
-// nothing. The other workstation's save commits while this one waits for the lock; this one
-// is refused and writes nothing.
-TEST_F(ProductionTest, ProductionChangedOnAnotherWorkstationIsRefused) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const QString number = deleteHere ? "P/2" : "P/1";
-    ProductionEntry entry;
-    entry.trnno = 41;
-    ProductionComponents list;
-    list.List("FG1");
-    list.Scale("10");
-    const long long vno = entry.SaveProduction(Header(number, "FG1", "10"), list);
-    ASSERT_NE(vno, 0);
-    NoteOpenedVoucher(vno);  // picked from the voucher list
-    ProductionEntry mine;
-    mine.mode = deleteHere ? "D" : "M";
-    ProductionComponents shown;
-    const auto loaded = mine.LoadProduction(vno, shown);
-    ASSERT_TRUE(loaded);
-    const long long productions = Count("select count(*) from masvoucher where Vtype = 'PROD'");
-    ExpectRefusedAsGone(
-        companyPath, vno, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          ProductionEntry theirs;
-          theirs.mode = "M";
-          ProductionComponents theirList;
-          auto h = theirs.LoadProduction(vno, theirList);
-          ASSERT_TRUE(h);
-          h->docNo = number + "A";
-          EXPECT_NE(theirs.SaveProduction(*h, theirList), 0);
-        },
-        [&] { return deleteHere ? mine.DeleteProduction() : mine.SaveProduction(*loaded, shown) != 0; });
-    EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), productions);
-    EXPECT_EQ(Count("select count(*) from masvoucher where BillNo = ?", {number + "A"}), 1);
-    EXPECT_EQ(Count("select count(*) from invstk where vno not in (select vno from masvoucher)"), 0);
-  }
-}
-
 // A production of quantity 0 divided the issued quantity by 0 on reopening; it must load with
 // an empty quantity per unit and the issued quantity as its actual quantity.
 TEST_F(ProductionTest, QuantityZeroLoadsWithoutDividing) {
@@ -253,8 +211,9 @@ TEST_F(ProductionTest, SaveIsAllOrNothingAndKeepsTheBranch) {
   EXPECT_TRUE(messages().saw(prodmsg::kDuplicate));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), 0);
 
-  BreakWrites("invstk");
   messages().clear();
+
+  BreakWrites("invstk");
   EXPECT_EQ(entry.SaveProduction(Header("P/6", "FG2", "3"), list), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), 0);

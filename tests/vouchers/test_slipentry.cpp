@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
-#include "data/openedvouchers.h"
-#include "otherworkstation.h"
 #include "slipfixture.h"
 #include "testenv.h"
 #include "vouchers/core/slipentry.h"
@@ -202,40 +200,6 @@ TEST_F(SlipEntryTest, ModifyKeepsTheNumberTakesANewVoucherAndLeavesTheSeries) {
   EXPECT_EQ(SeriesNext("FR1"), "RC/0012");
 }
 
-// A slip opened on two workstations and saved again on both, the other renumbering it, was
-// stored twice and moved its goods twice; one deleted here after that removed nothing. The
-// other workstation's save commits while this one waits for the lock; this one is refused
-// with what happened and writes nothing.
-TEST_F(SlipEntryTest, SlipChangedOnAnotherWorkstationIsRefused) {
-  for (const bool deleteHere : {false, true}) {
-    SCOPED_TRACE(deleteHere ? "deleted here" : "saved here");
-    const QString number = deleteHere ? "IS/2" : "IS/1";
-    SlipEntry first = Entry("ISSUE");
-    const long long slip = Save(first, Header(number, "CUST01"), {Item("P001", 4, 100)});
-    ASSERT_NE(slip, 0);
-    NoteOpenedVoucher(slip);  // picked from the voucher list
-    SlipEntry mine = Entry("ISSUE");
-    mine.mode = deleteHere ? "D" : "M";
-    const auto loaded = mine.LoadSlip(slip);
-    ASSERT_TRUE(loaded);
-    const long long slips = Count("select count(*) from masvoucher where Vtype = 'ISSUE'");
-    ExpectRefusedAsGone(
-        companyPath, slip, deleteHere ? VoucherChange::Delete : VoucherChange::Save,
-        [&] {
-          SlipEntry theirs = Entry("ISSUE");
-          theirs.mode = "M";
-          auto h = theirs.LoadSlip(slip);
-          ASSERT_TRUE(h);
-          h->slipNo = number + "A";
-          EXPECT_NE(theirs.SaveStockMovement(*h), 0);
-        },
-        [&] { return deleteHere ? mine.DeleteSlip() : mine.SaveStockMovement(*loaded) != 0; });
-    EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'ISSUE'"), slips);
-    EXPECT_EQ(Count("select count(*) from masvoucher where BillNo = ?", {number + "A"}), 1);
-    EXPECT_EQ(Count("select ifnull(sum(qty), 0) from invstk where IssRec = 'I'"), 4 * slips);
-  }
-}
-
 // Lines count from 1 within the slip; an edited line keeps its number and a removed one leaves
 // its gap, so the stored numbers match what the user saw.
 TEST_F(SlipEntryTest, LineNumbersKeepTheirGapsAfterARemoval) {
@@ -390,8 +354,8 @@ TEST_F(SlipEntryTest, FailedSaveStoresNothingAndDeletionRemovesEverything) {
   SlipEntry e = Entry("ISSUE");
   e.seriesId = "FI1";
   e.WriteLine(Item("P001", 1, 100), 0);
-  BreakWrites("invstk");
   messages().clear();
+  BreakWrites("invstk");
   EXPECT_EQ(e.SaveStockMovement(Header("IS/0001")), 0);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'ISSUE'"), 0);
