@@ -57,7 +57,7 @@ frmExpAnalysis::frmExpAnalysis(QWidget* parent)
   bindKey(Qt::Key_F7, QStringLiteral("GRAPH"));
   bindKey(Qt::Key_F8, QStringLiteral("GRID"));
   bindKey(Qt::Key_F9, QStringLiteral("SUMM"));
-  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   F7 - Graph   F8 - Grid   F9 - Summary   Esc - Exit"));
+  setKeyList(QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   F7 - Graph   F8 - Grid   F9 - Summary"));
 
   chart_ = new MonthChart(QStringLiteral("Month"), QStringLiteral("Amount"), this);
   chart_->hide();

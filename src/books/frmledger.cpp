@@ -47,7 +47,7 @@ frmledger::frmledger(const QVariantMap& members, QWidget* parent)
   bindKey(Qt::Key_F6, QStringLiteral("PRINT"), {}, KeyRule::Always);
   bindKey(Qt::Key_F9, QStringLiteral("SUMMARY"));
   setKeyList(QStringLiteral("F1 - Help   F3 - All   F4 - Date   F5 - Branch   F6 - Print  F9 - Sum   "
-                            "PageDown - Previous   PageUp - Next   Esc - Exit"));
+                            "PageDown - Previous   PageUp - Next"));
 
   lblAccount_ = new QLabel(this);
   lblAccount_->setObjectName(QStringLiteral("lblAccount"));

@@ -81,7 +81,7 @@ frmTradePL::frmTradePL(QWidget* parent)
   bindKey(Qt::Key_F6, QStringLiteral("Print"), QStringLiteral("PL"));
   bindKey(Qt::Key_F7, QStringLiteral("Print"), QStringLiteral("COMBINED"));
   setKeyList(QStringLiteral("F1 - Help   F2 - Date   F3 - Previous   F4 - Branch   PRINT [ F5 - Trading    "
-                            "F6 - Profit & Loss    F7 - Combined ]   Esc - Exit"));
+                            "F6 - Profit & Loss    F7 - Combined ]"));
 
   auto* frame = new QGroupBox(QStringLiteral("Trading && Profit Loss"), this);
   frame->setObjectName(QStringLiteral("Frame1"));

@@ -45,7 +45,7 @@ frmtrial::frmtrial(QWidget* parent)
   bindKey(Qt::Key_F6, QStringLiteral("BRANCH"));
   bindKey(Qt::Key_F7, QStringLiteral("PRINT"));
   setKeyList(QStringLiteral(" F1 - Help  ALL [ F2 - Selective   F3 - GroupWise   F4 - Detailed ]   F5 - Date    "
-                            "F6 - Branch    F7 - Print    Esc - Exit "));
+                            "F6 - Branch    F7 - Print "));
 
   // Type: as on the end of the period, or of a chosen month or quarter.
   const TypeControls type = MakeTypeControls(this, [this](TrialType t) { chooseType(t); });

@@ -2,6 +2,7 @@
 // display: what each screen opens on, what it says when there is nothing, and the keys it
 // names in the line under the workspace.
 #include <QHeaderView>
+#include <QMap>
 #include <QMenu>
 #include <QStyle>
 #include <QTableView>
@@ -73,19 +74,42 @@ int WholeWidth(const QTableView& grid, const QString& text) {
   return grid.fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
 
+// The report screens whose key line is a fixed text that does not name Esc (Esc closes them
+// all the same): their line must read exactly so.
+const QMap<QString, QString>& FixedKeyLines() {
+  static const QMap<QString, QString> lines = {
+      {QStringLiteral("frmledger"), QStringLiteral("F1 - Help   F3 - All   F4 - Date   F5 - Branch   F6 - Print  "
+                                                   "F9 - Sum   PageDown - Previous   PageUp - Next")},
+      {QStringLiteral("frmtrial"), QStringLiteral(" F1 - Help  ALL [ F2 - Selective   F3 - GroupWise   F4 - Detailed ]"
+                                                  "   F5 - Date    F6 - Branch    F7 - Print ")},
+      {QStringLiteral("frmTradePL"), QStringLiteral("F1 - Help   F2 - Date   F3 - Previous   F4 - Branch   PRINT [ F5 - "
+                                                    "Trading    F6 - Profit & Loss    F7 - Combined ]")},
+      {QStringLiteral("frmExpAnalysis"), QStringLiteral("F1 - Help   F4 - Date   F5 - Branch   F6 - Print   F7 - Graph"
+                                                        "   F8 - Grid   F9 - Summary")},
+  };
+  return lines;
+}
+
 // Guards report screens that leave the line under the workspace blank or hidden, or leave Esc
-// out of it: every registered report screen names its keys there as it opens, Esc among them,
-// whether or not it hid the backdrop, and whether or not its keys were ever written down for it.
+// out of it: every registered report screen names its keys there as it opens, Esc among them
+// (or its fixed line word for word), whether or not it hid the backdrop, and whether or not its
+// keys were ever written down for it.
 TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
   startAndLogin();
   int reports = 0;
   QStringList silent;
+  QStringList fixedSeen;
   for (const Opening& opening : EveryOpening()) {
     QWidget* screen = openScreen(opening);
     if (qobject_cast<ReportScreen*>(screen)) {
       ++reports;
       const QLabel* line = keyLine();
-      if (!line || !line->isVisible() || !line->text().contains(QLatin1String("Esc")))
+      const QString className = QString::fromLatin1(screen->metaObject()->className());
+      const bool fixed = FixedKeyLines().contains(className);
+      if (fixed) fixedSeen << className;
+      const bool named = line && (fixed ? line->text() == FixedKeyLines().value(className)
+                                        : line->text().contains(QLatin1String("Esc")));
+      if (!line || !line->isVisible() || !named)
         silent << QString::fromStdString(Named(opening)) + ": \"" + (line ? line->text() : QString()) + "\"" +
                       (line && !line->isVisible() ? " (hidden)" : "");
     }
@@ -93,6 +117,11 @@ TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
   }
   EXPECT_GT(reports, 40);
   EXPECT_EQ(silent, QStringList());
+  fixedSeen.removeDuplicates();
+  fixedSeen.sort();
+  QStringList fixedAll = FixedKeyLines().keys();
+  fixedAll.sort();
+  EXPECT_EQ(fixedSeen, fixedAll);
 }
 
 // Guards the kit's own key list for a screen whose keys were never written down: the bound
