@@ -52,6 +52,14 @@ void AddToStamp(QCryptographicHash& hash, const QVariant& v) {
   hash.addData(QByteArrayView("\x00", 1));
 }
 
+// The rows of one part, in their stored order; none when the file has no such table.
+Recordset PartRows(const StampPart& part, long long vno) {
+  if (&part != &kStampParts[0] && !gDb->HasTable(QLatin1String(part.table))) return {};
+  return gDb->openrset(QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
+                           .arg(QLatin1String(part.columns), QLatin1String(part.table), QLatin1String(part.key)),
+                       {vno});
+}
+
 // What this connection's user opened, kept in a temporary table of the connection.
 const QString kOpenedTable = QStringLiteral("temp.OpenedVoucher");
 
@@ -65,10 +73,7 @@ bool OpenedTableExists() {
 QByteArray VoucherStamp(long long vno) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const StampPart& part : kStampParts) {
-    const Recordset rs = gDb->openrset(QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
-                                           .arg(QLatin1String(part.columns), QLatin1String(part.table),
-                                                QLatin1String(part.key)),
-                                       {vno});
+    const Recordset rs = PartRows(part, vno);
     if (&part == &kStampParts[0] && rs.empty()) return {};  // no header: no such voucher
     hash.addData(QByteArray(part.table) + ':' + QByteArray::number(rs.recordCount()));
     for (const QVariantList& row : rs.rows())

@@ -19,8 +19,9 @@ enum class VoucherChange { Save, Delete };
 
 // The digest of voucher `vno`'s stored content: its header, ledger lines (without the bank's
 // clearance marks, which a modification carries over), bill rows, stock lines, charges, the
-// settlements it made, its duty-paid stock entries and its order and quotation rows. Empty
-// when the voucher does not exist.
+// settlements it made, its duty-paid stock entries and its order and quotation rows. A table
+// the company file does not have holds none of its rows. Empty when the voucher does not
+// exist.
 QByteArray VoucherStamp(long long vno);
 // Notes on this workstation's connection that its user opens saved voucher `vno` to modify or
 // delete it, with its content as it is now (the voucher list does this as it hands the
