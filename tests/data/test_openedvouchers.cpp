@@ -110,6 +110,147 @@ struct Opened {
 
 }  // namespace
 
+// Guards what the check compares: the rows and marks another voucher's work leaves on an
+// opened voucher. Where a save from what was read would undo that work (a returned cheque
+// posted as if it were not, a purchase's stock drawn meanwhile handed out again, a line left
+// pointing at an order or purchase that is gone, settlements dropped) the save is refused in
+// words that say what happened, not as a voucher somebody changed; where the voucher's own
+// save puts it right (a settled bill saved again under a new number) it is let through. A
+// change of the voucher's own rows is told as such, whatever else changed with it.
+TEST_F(OpenedVoucherTest, AnotherVouchersWorkIsToldOrLetThrough) {
+  const struct {
+    const char* name;
+    std::function<Opened()> open;
+    std::function<void(const Opened&)> elsewhere;
+    VoucherChange change;
+    std::optional<ChangedBy> refused;  // nothing: let through
+  } cases[] = {
+      {"a bill it settled saved again under a new number",
+       [] {
+         const Opened o{receipt(100), sale(300)};
+         EXPECT_TRUE(WriteSettlement(o.vno, 1, {o.other, 100}, QStringLiteral("CUST01"), {}));
+         return o;
+       },
+       [](const Opened& o) {
+         SaveTransaction save(*gDb);
+         MoveSettlements(o.other, sale(300));
+         gDb->Exdel(o.other);
+         EXPECT_TRUE(save.commit());
+       },
+       VoucherChange::Save, std::nullopt},
+      {"a cheque of it returned",
+       [] { return Opened{voucher(QStringLiteral("JOUR"), {}, {{"BANK01", 100}, {"CUST01", -100}})}; },
+       [](const Opened&) {
+         const std::vector<ReturnableCheque> cheques =
+             ReturnableCheques(QStringLiteral("CUST01"), QStringLiteral("BANK01"), MoneySide::Receipt);
+         ASSERT_EQ(cheques.size(), 1u);
+         EXPECT_NE(SaveChequeReturn({MoneySide::Receipt, QStringLiteral("CUST01"), QStringLiteral("BANK01"), kDay, {},
+                                     cheques}),
+                   0);
+       },
+       VoucherChange::Save, ChangedBy::ChequeReturn},
+      {"bills settled against its amount",
+       [] { return Opened{receipt(100), sale(300)}; },
+       [](const Opened& o) {
+         EXPECT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{o.vno, {{o.other, 60}}}}));
+       },
+       VoucherChange::Delete, ChangedBy::BillsAdjustment},
+      {"a sale drew on its duty-paid stock", [] { return Opened{excisePurchase()}; },
+       [](const Opened& o) { excise::DrawDownStack(o.vno, 1, {4, 40, 0.8}); }, VoucherChange::Save,
+       ChangedBy::StockIssue},
+      {"its RG-23D entries numbered again", [] { return Opened{excisePurchase(QStringLiteral("7"))}; },
+       [](const Opened&) { EXPECT_TRUE(excise::RepairStackNumbers()); }, VoucherChange::Delete,
+       ChangedBy::StockIssue},
+      {"the purchase its line draws on saved again",
+       [] {
+         const long long purchase = excisePurchase();
+         return Opened{linkedSale(QStringLiteral("vnoex"), purchase), purchase};
+       },
+       [](const Opened& o) { excise::RelinkIssues(o.other, 1, excisePurchase(), 1); }, VoucherChange::Save,
+       ChangedBy::LinkedVoucherSaved},
+      {"the order its line fills saved again",
+       [] {
+         const long long placed = order(QStringLiteral("O-1"));
+         return Opened{linkedSale(QStringLiteral("VnoOrd"), placed), placed};
+       },
+       [](const Opened& o) { EXPECT_NE(orderSavedAgain(o.other), 0); }, VoucherChange::Save,
+       ChangedBy::LinkedVoucherSaved},
+      {"the order its order line was made from saved again",
+       [] {
+         const long long placed = order(QStringLiteral("O-2"));
+         const long long made = order(QStringLiteral("O-3"));
+         gDb->exsql(QStringLiteral("update Order_Detail set vno2 = ? where Vno = ?"), {placed, made});
+         return Opened{made, placed};
+       },
+       [](const Opened& o) { EXPECT_NE(orderSavedAgain(o.other), 0); }, VoucherChange::Delete,
+       ChangedBy::LinkedVoucherSaved},
+      {"its own line changed and bills settled against it",
+       [] { return Opened{receipt(100), sale(300)}; },
+       [](const Opened& o) {
+         EXPECT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{o.vno, {{o.other, 60}}}}));
+         gDb->exsql(QStringLiteral("update ldgr set Particulars = 'typed' where vno = ?"), {o.vno});
+       },
+       VoucherChange::Save, ChangedBy::Edit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    const Opened opened = c.open();
+    ASSERT_NE(opened.vno, 0);
+    NoteOpenedVoucher(opened.vno);
+    OtherWorkstation other(companyPath);
+    other.act([&] { c.elsewhere(opened); });
+    ASSERT_FALSE(HasFailure());
+    if (c.refused) messages().expect(ChangedVoucherMessage(*c.refused, c.change));
+
+    SaveTransaction save(*gDb);
+    EXPECT_EQ(RefuseChangedVoucher(opened.vno, c.change), c.refused.has_value());
+    EXPECT_EQ(save.commit(), !c.refused);
+
+    EXPECT_EQ(messages().texts(), c.refused ? QStringList{ChangedVoucherMessage(*c.refused, c.change)} : QStringList{});
+  }
+  EXPECT_TRUE(ChangedVoucherMessage(ChangedBy::StockIssue, VoucherChange::Delete).contains("Nothing was deleted"));
+  EXPECT_EQ(ChangedVoucherMessage(ChangedBy::Edit, VoucherChange::Save),
+            ChangedVoucherMessage(false, VoucherChange::Save));
+}
+
+// Guards the receipt whose settled bill was saved again under a new number meanwhile: it is no
+// change of the receipt, so its save goes on to its settlements, which find the bill it ticked
+// gone and refuse in those words (it would otherwise settle a bill that no longer exists);
+// the receipt and its settlement, which went along with the bill, stay as they were.
+TEST_F(OpenedVoucherTest, ReceiptWhoseBillWasSavedAgainRefusesInTheSettlementsWords) {
+  const long long bill = sale(300);
+  WriteMoneyLine(801, 0, [&] {
+    MoneyEntryLine line;
+    line.accid = line.accname = QStringLiteral("CUST01");
+    line.amount = 100;
+    line.settlements = {{bill, 100}};
+    return line;
+  }());
+  const MoneyVoucherSave keyed{QStringLiteral("RECEIPT"), 801, 0, kDay, QStringLiteral("CASHAC"), {}, kDay};
+  const long long stored = SaveMoneyVoucher(keyed);
+  ASSERT_NE(stored, 0);
+  NoteOpenedVoucher(stored);  // picked from the voucher list
+  ASSERT_TRUE(CopyMoneyVoucherToLines(stored, 802));
+  long long renumbered = 0;
+  OtherWorkstation other(companyPath);
+  other.act([&] {
+    SaveTransaction save(*gDb);
+    renumbered = sale(300);
+    MoveSettlements(bill, renumbered);
+    gDb->Exdel(bill);
+    EXPECT_TRUE(save.commit());
+  });
+  const QString refusal = kTickedBillGone + AdjustAgain(QStringLiteral("receipt"));
+  messages().expect(refusal);
+
+  EXPECT_EQ(SaveMoneyVoucher({QStringLiteral("RECEIPT"), 802, stored, kDay, QStringLiteral("CASHAC"), {}, kDay}), 0);
+
+  EXPECT_EQ(messages().texts(), QStringList{refusal});
+  EXPECT_EQ(count("select count(*) from ldgr where vno = ?", {stored}), 2);
+  EXPECT_EQ(count("select vno2 from accrp where vno1 = ?", {stored}), renumbered);
+}
+
 // Guards a company file without the line remarks' table (made at open only in the edition
 // with line remarks) or without the serial numbers' table: every voucher of every kind failed
 // to open for change, to be saved again and to be deleted, with SQLite's own "no such table"

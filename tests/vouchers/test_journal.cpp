@@ -358,7 +358,10 @@ TEST_F(JournalSaveTest, JournalChangedOnAnotherWorkstationIsRefused) {
     OtherWorkstation other(companyPath);
     other.holdSave([&] { c.other(stored); });
     const VoucherChange change = c.deleteHere ? VoucherChange::Delete : VoucherChange::Save;
-    messages().expect(ChangedVoucherMessage(c.gone, change));
+    // A journal still there had bills settled against its credit.
+    const QString refusal = c.gone ? ChangedVoucherMessage(true, change)
+                                   : ChangedVoucherMessage(ChangedBy::BillsAdjustment, change);
+    messages().expect(refusal);
 
     if (c.deleteHere)
       EXPECT_FALSE(DeleteJournalVoucher(stored));
@@ -366,7 +369,7 @@ TEST_F(JournalSaveTest, JournalChangedOnAnotherWorkstationIsRefused) {
       EXPECT_EQ(SaveJournalVoucher(mine), 0);
 
     EXPECT_TRUE(other.committed());
-    EXPECT_EQ(messages().last(), ChangedVoucherMessage(c.gone, change));
+    EXPECT_EQ(messages().last(), refusal);
     EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
     EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'JOUR'"), before - 1 + c.journalsLeft);
     EXPECT_EQ(count("select count(*) from accrp where vno2 = ?", {sale}), c.gone ? 0 : 1);
