@@ -388,6 +388,16 @@ bool Dclass::OpenSchema(const QString& table, const QString& column) {
   return !rows.rows.empty() && rows.rows.front().front().toLongLong() > 0;
 }
 
+bool Dclass::HasTable(const QString& table) {
+  if (!tables_) {
+    const Recordset rs = openrset(QStringLiteral("select name from sqlite_master where type = 'table'"));
+    if (!rs.isOpen()) return false;
+    tables_.emplace();
+    for (const QVariantList& row : rs.rows()) tables_->insert(row.value(0).toString().toLower());
+  }
+  return tables_->contains(table.toLower());
+}
+
 std::vector<SqlColumnSource> Dclass::describeQuery(const QString& sql) {
   std::vector<SqlColumnSource> columns;
   if (conn_ && !conn_->describe(sql, columns).ok()) columns.clear();

@@ -597,13 +597,14 @@ TEST_F(VouchersTest, ChangedOrDeletedOpenedVoucherRefusesTheSave) {
     const char* otherWrites;  // what the other workstation's save does to voucher ?1 ("" nothing)
     VoucherChange change;
     std::optional<bool> goneMessage;  // the refusal: gone or changed; nothing when allowed
+    ChangedBy changedBy = ChangedBy::Edit;  // what the refusal of a voucher still there names
   } cases[] = {
       {"deleted meanwhile", true, "delete from masvoucher where vno = ?1", VoucherChange::Save, true},
       {"deleted meanwhile, then deleted here", true, "delete from masvoucher where vno = ?1", VoucherChange::Delete,
        true},
       {"adjusted against meanwhile", true,
        "insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?1, 0, 2, 50, 'CUST01')", VoucherChange::Save,
-       false},
+       false, ChangedBy::BillsAdjustment},
       {"a line changed meanwhile", true, "update ldgr set Camount = 90 where vno = ?1 and Accid = 'CUST01'",
        VoucherChange::Delete, false},
       {"cleared by the bank meanwhile", true, "update ldgr set clrdt = '2024-03-20', chqclr = -1 where vno = ?1",
@@ -624,7 +625,10 @@ TEST_F(VouchersTest, ChangedOrDeletedOpenedVoucherRefusesTheSave) {
     OtherWorkstation other(companyPath);
     ASSERT_TRUE(other.isOpen());
     if (*c.otherWrites) other.holdSave([&] { gDb->exsql(QString::fromLatin1(c.otherWrites), {vno}); });
-    if (c.goneMessage) messages().expect(ChangedVoucherMessage(*c.goneMessage, c.change));
+    const QString refusal = !c.goneMessage ? QString()
+                            : *c.goneMessage ? ChangedVoucherMessage(true, c.change)
+                                             : ChangedVoucherMessage(c.changedBy, c.change);
+    if (c.goneMessage) messages().expect(refusal);
 
     SaveTransaction save(*gDb);
     const bool refused = RefuseChangedVoucher(vno, c.change);
@@ -635,7 +639,7 @@ TEST_F(VouchersTest, ChangedOrDeletedOpenedVoucherRefusesTheSave) {
     EXPECT_EQ(refused, c.goneMessage.has_value());
     EXPECT_EQ(committed, !refused);
     if (c.goneMessage) {
-      EXPECT_EQ(messages().last(), ChangedVoucherMessage(*c.goneMessage, c.change));
+      EXPECT_EQ(messages().last(), refusal);
       EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
       // What the other workstation left stays as it left it.
       EXPECT_EQ(count(QStringLiteral("masvoucher"), QStringLiteral("vno = ?"), {vno}), *c.goneMessage ? 0 : 1);

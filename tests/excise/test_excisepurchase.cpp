@@ -221,7 +221,7 @@ TEST_F(ExcisePurchaseTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
 // A purchase opened for change while another workstation's sale drew on its stack entry was
 // saved with the issued quantity it had read: the entry came back with the sale's draw
 // undone. The sale commits while the modification waits for the lock; the modification is
-// refused as changed since it was opened, and the entry keeps the sale's draw.
+// refused, saying its stock was issued since it was opened, and the entry keeps the sale's draw.
 TEST_F(ExcisePurchaseTest, ModifyIsRefusedWhenASaleDrewOnItMeanwhile) {
   fixture::Series("PS", "KS/101", "PURC");
   ExcisePurchase p = Bill();
@@ -238,12 +238,12 @@ TEST_F(ExcisePurchaseTest, ModifyIsRefusedWhenASaleDrewOnItMeanwhile) {
     DrawDownStack(first, 1, {4, 40, 0.8});
     gDb->exsql("insert into invstk (vno, srno, vnoex, srnoex, IssRec) values (900, 1, ?, 1, 'I')", {first});
   });
-  messages().expect(ChangedVoucherMessage(false, VoucherChange::Save));
+  messages().expect(ChangedVoucherMessage(ChangedBy::StockIssue, VoucherChange::Save));
 
   EXPECT_EQ(SaveExcisePurchase(p), 0);
 
   EXPECT_TRUE(selling.committed());
-  EXPECT_EQ(messages().last(), ChangedVoucherMessage(false, VoucherChange::Save));
+  EXPECT_EQ(messages().last(), ChangedVoucherMessage(ChangedBy::StockIssue, VoucherChange::Save));
   EXPECT_EQ(Rows("select srno || ' ' || qty || ' ' || tduty from stacked where vno = ? order by srno", {first}),
             QStringList({"1 6.0 60.0", "2 12.5 50.0"}));
   EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'PURC'").toInt(), 2);

@@ -312,7 +312,7 @@ using JournalSaveTest = MoneyTest;
 // Guards: a journal saved while another workstation had adjusted its credit against a bill
 // dropped that adjustment (its voucher was still there, only what it settled had changed).
 // The other workstation's adjustment commits while this one waits for the lock; this save is
-// refused as changed, and writes nothing.
+// refused as adjusted, and writes nothing.
 TEST_F(JournalSaveTest, JournalAdjustedOnAnotherWorkstationIsRefused) {
   const QDate day(2024, 3, 15);
   const long long sale = bill(QStringLiteral("SALE"), QStringLiteral("S1"), QStringLiteral("CUST01"), 500);
@@ -326,12 +326,12 @@ TEST_F(JournalSaveTest, JournalAdjustedOnAnotherWorkstationIsRefused) {
   other.holdSave([&] {
     EXPECT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{stored, {{sale, 60}}}}));
   });
-  messages().expect(ChangedVoucherMessage(false, VoucherChange::Save));
+  messages().expect(ChangedVoucherMessage(ChangedBy::BillsAdjustment, VoucherChange::Save));
 
   EXPECT_EQ(SaveJournalVoucher({QStringLiteral("JOUR"), 502, stored, day, {}}), 0);
 
   EXPECT_TRUE(other.committed());
-  EXPECT_EQ(messages().last(), ChangedVoucherMessage(false, VoucherChange::Save));
+  EXPECT_EQ(messages().last(), ChangedVoucherMessage(ChangedBy::BillsAdjustment, VoucherChange::Save));
   EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
   EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {stored}), 1);
   EXPECT_EQ(count("select count(*) from accrp where vno2 = ?", {sale}), 1);

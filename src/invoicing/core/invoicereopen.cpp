@@ -149,7 +149,10 @@ void ReturnChallanLines(long long vno) {
 }
 
 void RemoveInvoiceExtras(long long vno) {
-  gDb->exsql(QStringLiteral("delete from DocRemarks where Vno = ?"), {vno});
+  // The line remarks' table is made at open in the edition with line remarks only: a file of
+  // another edition may have none, and then no remarks to remove.
+  if (gDb->HasTable(QStringLiteral("DocRemarks")))
+    gDb->exsql(QStringLiteral("delete from DocRemarks where Vno = ?"), {vno});
   if (!gErrFlag) RemoveOpticalRows(vno);
   // An export invoice's shipping details and a line's cut and marka rows are kept by voucher.
   if (!gErrFlag) gDb->exsql(QStringLiteral("delete from Export where Vno = ?"), {vno});
