@@ -102,7 +102,7 @@ void frmExport::buildScreen() {
     itemTotal();
     computeTotals();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
 
   watchKeys();
   // The Print button offers the two documents; F6 opens the same list.

@@ -95,7 +95,7 @@ void frmPurchasePharma::buildScreen() {
   lineEdit_.clearExtras = [this] { clearLineBoxes(); };
   lineEdit_.showExtras = [this](const LineRow& line) { showLineBoxes(line); };
   lineEdit_.afterClear = [this] { computeTotals(); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   watchKeys();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };

@@ -104,7 +104,7 @@ void frmSalePHARMA::buildScreen() {
   lineEdit_.showExtras = [this](const PharmaLineRow& l) { showLineExtras(l); };
   lineEdit_.clearExtras = [this] { clearLineExtras(); };
   lineEdit_.afterClear = [this] { computeTotals(); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   importPanel_->onImported = [this] {
     lineEdit_.load();
     computeTotals();

@@ -184,14 +184,6 @@ class ScreenLayout : public EveryScreenTest {
       closeEverything();
     }
   }
-  // Changes the company file before the program opens it.
-  static void beforeOpening(const std::vector<QString>& statements, const std::vector<SqlParams>& values = {}) {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    for (size_t i = 0; i < statements.size(); ++i)
-      ASSERT_TRUE(db->exsql(statements[i], i < values.size() ? values[i] : SqlParams{}));
-  }
   // The screen's tool bar buttons under `keys`.
   static std::vector<QWidget*> ToolButtons(QWidget* screen, const QString& bar, const QStringList& keys) {
     std::vector<QWidget*> buttons;
@@ -255,32 +247,17 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
 // Guards the sales invoice of a customer whose address wraps, with twenty lines: the screen
 // took its preferred height, scrolling the totals and the lower part out of its frame.
 TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
-  std::vector<QString> statements{
-      "update company set Invstk = -1",  // sales need no stock
-      "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
-      " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"};
-  std::vector<SqlParams> values(2);
-  for (int i = 1; i <= 20; ++i) {
-    statements.push_back(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"));
-    values.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
-                      QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')), 100 + i});
-  }
-  beforeOpening(statements, values);
+  beforeOpening({"update company set Invstk = -1",  // sales need no stock
+                 "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
+                 " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"});
+  productsForLines(20);
   startAndLogin();
   menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
   QWidget* sale = activeScreen();
   ASSERT_EQ(sale->objectName(), "frmSale");
   key(Qt::Key_Return);  // Customer...
   lookup(CustHelp(), QStringLiteral("Ravi"));
-  for (int i = 1; i <= 20; ++i) {
-    SCOPED_TRACE(i);
-    click(QStringLiteral("CmdProd"));
-    lookup(ProdHelp(), QStringLiteral("Steel Rod %1").arg(i, 2, 10, QLatin1Char('0')));
-    type(QString::number(i));
-    for (int step = 0; step < 8 && focusName() != u"cmdprd(0)"; ++step) key(Qt::Key_Return);
-    ASSERT_EQ(focusName(), "cmdprd(0)");
-    key(Qt::Key_Return);
-  }
+  keyLines(20);
   ASSERT_TRUE(settle());
   ASSERT_EQ(sale->findChild<QTableWidget*>(QStringLiteral("dbgrdsale"))->rowCount(), 20);
   ASSERT_FALSE(window->Workspace()->grab().isNull());
