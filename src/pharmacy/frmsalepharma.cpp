@@ -42,8 +42,10 @@ using namespace voucherkit;
 using namespace voucherwidgets;
 
 namespace {
+// The status line of the sale ends with a blank, the debit note's with "Exit".
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+QString KeyHintsOf(bool debitNote) { return debitNote ? kKeyHints.trimmed() : kKeyHints; }
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
@@ -69,7 +71,7 @@ frmSalePHARMA::frmSalePHARMA(const PharmaIssueKind& kind, QWidget* parent)
   if (EntryMode == QLatin1String("I")) cmbInvType_->setCurrentIndex(0);
   if (Traits().dravik) txtSale_[4]->setMaxLength(30);
   StartVoucher();
-  SetKeyHints(this, kKeyHints);
+  SetKeyHints(this, KeyHintsOf(debitNote()));
   OnScreenReactivated(this, [this] { Activated(); });
   deleteWhenShown([this] { RunDeletion(); });
 }
@@ -272,7 +274,7 @@ void frmSalePHARMA::ClearVoucher() {
 }
 
 void frmSalePHARMA::Activated() {
-  SetKeyHints(this, kKeyHints);
+  SetKeyHints(this, KeyHintsOf(debitNote()));
   FillVoucherCombos();
 }
 
