@@ -220,6 +220,9 @@ QWidget* frmSalePHARMA::buildLines() {
     batchRow->addWidget(e.box);
   }
   g->addLayout(batchRow, 3, 0, 1, 11);
+  // Every figure of the line shows whole, however large.
+  RoomForFigures({line_.txtprd[0], line_.txtprd[1], line_.txtprd[2], line_.txtprd[3], txtBatchRate_, txtFree_, txtMrp_,
+                  txtSch_});
   connect(cmdBatch_, &QPushButton::clicked, this, &frmSalePHARMA::openBatchPicker);
   return box;
 }

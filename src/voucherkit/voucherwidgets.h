@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QString>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "data/fieldchecks.h"
 #include "data/values.h"
 
 namespace voucherwidgets {
@@ -65,6 +67,19 @@ inline QWidget* CaptionAbove(QWidget* parent, const QString& caption, const QStr
 
 // A figure of the totals panel: "#0.00" followed by one blank.
 inline QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
+
+// Makes each box wide enough for the widest figure the books keep (kFigureLimit), so that no
+// figure typed or worked out into it shows with its first digits scrolled away.
+inline void RoomForFigures(std::initializer_list<QLineEdit*> boxes) {
+  const QString widest = Fmt2(-(kFigureLimit - 0.01));
+  for (QLineEdit* box : boxes) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins();
+    constexpr int kInner = 2, kCursor = 1;  // the box's own margin each side, and its cursor
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 2 * (frame + kInner) + kCursor +
+                         margins.left() + margins.right());
+  }
+}
 
 // Figures read best right-aligned, as on a printed bill.
 inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {
