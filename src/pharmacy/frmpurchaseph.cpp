@@ -81,7 +81,11 @@ void frmPurchasePharma::buildScreen() {
   buildLineBoxes();
   dbgrdsale_ = MakeLineGrid(this);
   QWidget* charges = buildCharges();
-  // The credit note keeps the charges of a loaded voucher but offers none to key.
+  // The credit note keeps the charges of a loaded voucher but offers none to key; its totals
+  // stay where the purchase has them rather than stretching across the screen.
+  QSizePolicy keepsRoom = charges->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  charges->setSizePolicy(keepsRoom);
   charges->setVisible(!creditNote());
   challans_ = new PurchaseChallanFrame(
       this, [this] { return ScreenTrnNo; }, [this] { return lookupTag(QStringLiteral("lblAcc")); });
@@ -119,24 +123,14 @@ QWidget* frmPurchasePharma::buildHeader() {
   // Two rows across the screen's width (the batch boxes of the line need the height): the
   // party, the number, the date and round-off; the party's profile and address, the account,
   // the details and the branch.
-  auto* partyCaption = Caption(party, box, QStringLiteral("lblCustomer"));
-  g->addWidget(partyCaption, 0, 0);
-  g->addWidget(cmdCust_, 0, 1);
-  g->addWidget(lblAcc_, 0, 2);
-  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 3);
-  g->addWidget(txtSale_[0], 0, 4);
-  g->addWidget(dbcoSale_, 0, 5);
-  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 0, 6);
-  g->addWidget(dtPicker_[0], 0, 7);
-  g->addWidget(chkRound_, 0, 8);
-  g->addWidget(cmdProfile, 1, 0, 1, 2);
-  g->addWidget(lblAddr_, 1, 2);
-  g->addWidget(Caption(creditNote() ? QStringLiteral("Sales A/c") : QStringLiteral("Purc. A/c"), box,
-                       QStringLiteral("Label1")),
-               1, 3);
-  g->addWidget(dbcSales_, 1, 4, 1, 2);
-  g->addWidget(cmdPurch, 1, 6, 1, 2);
-  g->addWidget(branchBox_, 1, 8);
+  PlaceRow(g, 0,
+           {Caption(party, box, QStringLiteral("lblCustomer")), cmdCust_, lblAcc_,
+            Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), txtSale_[0], dbcoSale_,
+            Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), dtPicker_[0], chkRound_});
+  const QString account = creditNote() ? QStringLiteral("Sales A/c") : QStringLiteral("Purc. A/c");
+  PlaceRow(g, 1,
+           {cmdProfile, nullptr, lblAddr_, Caption(account, box, QStringLiteral("Label1")), dbcSales_, nullptr, cmdPurch,
+            nullptr, branchBox_});
   g->setColumnStretch(2, 1);
 
   connectSupplierHeader(cmdProfile, cmdPurch);

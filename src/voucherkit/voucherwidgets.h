@@ -4,6 +4,7 @@
 
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,27 @@ inline QWidget* CaptionAbove(QWidget* parent, const QString& caption, const QStr
   v->addWidget(l);
   v->addWidget(control);
   return holder;
+}
+
+// Lays `cells` along row `row` of `g` from its first column on; a nullptr widens the cell
+// before it by one column.
+inline void PlaceRow(QGridLayout* g, int row, std::initializer_list<QWidget*> cells) {
+  QWidget* last = nullptr;
+  int column = 0, span = 1;
+  const auto place = [&] {
+    if (last) g->addWidget(last, row, column - span, 1, span);
+  };
+  for (QWidget* cell : cells) {
+    if (cell) {
+      place();
+      last = cell;
+      span = 1;
+    } else {
+      ++span;
+    }
+    ++column;
+  }
+  place();
 }
 
 // A figure of the totals panel: "#0.00" followed by one blank.
