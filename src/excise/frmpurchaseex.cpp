@@ -94,7 +94,7 @@ void frmPurchaseEx::buildScreen() {
     if (tresk_) supplierAsManufacturer();
     defaultPercents();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { linePicked(); });
+  pickLinesWith([this] { linePicked(); });
   watchKeys();
 
   // Enter walks the bill as it is keyed, page by page: the header, the line on "Item", its

@@ -121,7 +121,7 @@ void frmSaleEx::buildScreen() {
     ItemTotal();
     computeTotals();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   watchKeys();
   if (rules_.billDuty()) charges_.addLess->installEventFilter(this);
 

@@ -41,8 +41,8 @@ using namespace voucherkit;
 using namespace voucherwidgets;
 
 namespace {
-const QString kKeyHints =
-    QStringLiteral(" F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+// The export invoice has no print key: its Print button offers the two documents.
+const QString kKeyHints = QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit");
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 }  // namespace
@@ -102,10 +102,11 @@ void frmExport::buildScreen() {
     itemTotal();
     computeTotals();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
 
   watchKeys();
-  // The Print button offers the two documents; F6 opens the same list.
+  keys_->dropKey(Qt::Key_F6);
+  // The Print button offers the two documents.
   printMenu_ = new QMenu(this);
   printMenu_->setObjectName(QStringLiteral("PrintMenu"));
   printMenu_->addAction(QStringLiteral("Export"), this, [this] { onToolbar(QStringLiteral("EXP")); });
@@ -333,7 +334,7 @@ bool frmExport::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void frmExport::closed() { SetKeyHints(this, QStringLiteral("   ")); }
+void frmExport::closed() { SetKeyHints(this, QStringLiteral(" ")); }
 
 // --- Toolbar -----------------------------------------------------------------------------
 

@@ -98,7 +98,7 @@ void frmSaleCaldern::buildScreen() {
     itemTotal();
     computeTotals();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   watchKeys();
   // The lists open as the keyboard enters them; Esc in the product list goes on to the other
   // charges, and Esc there to the tax, instead of leaving the screen.

@@ -225,7 +225,7 @@ QWidget* frmSaleMirvel::buildSaleCharges() {
     importPanel_->setChecksEnabled(lineEdit_.lines().empty());  // an import starts a new voucher only
   };
   lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   return box;
 }
 

@@ -100,7 +100,7 @@ void frmCrNote::buildScreen() {
     computeTotals();
     ResetAdjustments();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
 
   watchKeys();
 

@@ -75,7 +75,7 @@ void frmPurchase::buildScreen() {
     itemTotal();
     computeTotals();
   };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
 
   // F6 stands on the key line as on every voucher, but a purchase is not printed.
   watchKeys();

@@ -338,7 +338,7 @@ QWidget* frmSale::buildSaleCharges() {
     importPanel_->setChecksEnabled(lineEdit_.lines().empty());  // an import starts a new invoice only
   };
   lineEdit_.showExtras = [this](const SaleLine& l) { showLineExtras(l); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   return box;
 }
 

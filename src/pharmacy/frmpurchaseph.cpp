@@ -74,14 +74,18 @@ frmPurchasePharma::~frmPurchasePharma() = default;
 
 void frmPurchasePharma::buildScreen() {
   describeByBillNo_ = false;  // the purchase and the note store only a description the user typed
-  QVBoxLayout* layout = startLayout(900, 640);
+  QVBoxLayout* layout = startLayout(1340, 640);  // the workspace's width: the line's boxes need it
   layout->addWidget(buildHeader());
   QWidget* details = buildPurchaseDetails();
   QWidget* lineEntry = buildLineEntry(QStringLiteral("Label11"));
   buildLineBoxes();
   dbgrdsale_ = MakeLineGrid(this);
   QWidget* charges = buildCharges();
-  // The credit note keeps the charges of a loaded voucher but offers none to key.
+  // The credit note keeps the charges of a loaded voucher but offers none to key; its totals
+  // stay where the purchase has them rather than stretching across the screen.
+  QSizePolicy keepsRoom = charges->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  charges->setSizePolicy(keepsRoom);
   charges->setVisible(!creditNote());
   challans_ = new PurchaseChallanFrame(
       this, [this] { return ScreenTrnNo; }, [this] { return lookupTag(QStringLiteral("lblAcc")); });
@@ -95,7 +99,7 @@ void frmPurchasePharma::buildScreen() {
   lineEdit_.clearExtras = [this] { clearLineBoxes(); };
   lineEdit_.showExtras = [this](const LineRow& line) { showLineBoxes(line); };
   lineEdit_.afterClear = [this] { computeTotals(); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   watchKeys();
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
@@ -116,26 +120,18 @@ QWidget* frmPurchasePharma::buildHeader() {
                           QStringLiteral("CmdPurch"));
   auto* cmdProfile = Button(party + QStringLiteral(" Profile"), box, QStringLiteral("Command1"));
 
-  // Three rows: the party, its address and the details on the left; number, date, account
-  // and round-off on the right (the batch boxes of the line need the height).
-  auto* partyCaption = Caption(party, box, QStringLiteral("lblCustomer"));
-  g->addWidget(partyCaption, 0, 0);
-  g->addWidget(cmdCust_, 0, 1);
-  g->addWidget(lblAcc_, 0, 2, 1, 2);
-  g->addWidget(cmdProfile, 1, 0, 1, 2);
-  g->addWidget(lblAddr_, 1, 2, 1, 2);
-  g->addWidget(cmdPurch, 2, 0, 1, 2);
-  g->addWidget(branchBox_, 2, 2, 1, 2);
-  g->addWidget(Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), 0, 4);
-  g->addWidget(txtSale_[0], 0, 5);
-  g->addWidget(dbcoSale_, 0, 6);
-  g->addWidget(Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), 1, 4);
-  g->addWidget(dtPicker_[0], 1, 5);
-  g->addWidget(chkRound_, 1, 6);
-  g->addWidget(Caption(creditNote() ? QStringLiteral("Sales A/c") : QStringLiteral("Purc. A/c"), box,
-                       QStringLiteral("Label1")),
-               2, 4);
-  g->addWidget(dbcSales_, 2, 5, 1, 2);
+  // Two rows across the screen's width (the batch boxes of the line need the height): the
+  // party, the number, the date and round-off; the party's profile and address, the account,
+  // the details and the branch.
+  PlaceRow(g, 0,
+           {Caption(party, box, QStringLiteral("lblCustomer")), cmdCust_, lblAcc_,
+            Caption(QStringLiteral("Invoice #"), box, QStringLiteral("lblInvoice")), txtSale_[0], dbcoSale_,
+            Caption(QStringLiteral("Invoice Date"), box, QStringLiteral("lblInvoicedate")), dtPicker_[0], chkRound_});
+  const QString account = creditNote() ? QStringLiteral("Sales A/c") : QStringLiteral("Purc. A/c");
+  PlaceRow(g, 1,
+           {cmdProfile, nullptr, lblAddr_, Caption(account, box, QStringLiteral("Label1")), dbcSales_, nullptr, cmdPurch,
+            nullptr, branchBox_});
+  g->setColumnStretch(2, 1);
 
   connectSupplierHeader(cmdProfile, cmdPurch);
   connect(chkRound_, &QCheckBox::toggled, this, [this] {
@@ -166,6 +162,9 @@ void frmPurchasePharma::buildLineBoxes() {
     g->addWidget(txtprd_[b.index], row + 1, col);
     ++slot;
   }
+  // Every figure of the line shows whole, however large (the batch number and expiry are text).
+  for (int i = 0; i <= 16; ++i)
+    if (i != 5 && i != 6) RoomForFigures({txtprd_[i]});
   for (int i : {15, 16}) {
     txtprd_[i]->setReadOnly(true);
     txtprd_[i]->setFocusPolicy(Qt::NoFocus);

@@ -42,8 +42,10 @@ using namespace voucherkit;
 using namespace voucherwidgets;
 
 namespace {
+// The status line of the sale ends with a blank, the debit note's with "Exit".
 const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit ");
+QString KeyHintsOf(bool debitNote) { return debitNote ? kKeyHints.trimmed() : kKeyHints; }
 
 void Info(const QString& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Information); }
 
@@ -69,7 +71,7 @@ frmSalePHARMA::frmSalePHARMA(const PharmaIssueKind& kind, QWidget* parent)
   if (EntryMode == QLatin1String("I")) cmbInvType_->setCurrentIndex(0);
   if (Traits().dravik) txtSale_[4]->setMaxLength(30);
   StartVoucher();
-  SetKeyHints(this, kKeyHints);
+  SetKeyHints(this, KeyHintsOf(debitNote()));
   OnScreenReactivated(this, [this] { Activated(); });
   deleteWhenShown([this] { RunDeletion(); });
 }
@@ -104,7 +106,7 @@ void frmSalePHARMA::buildScreen() {
   lineEdit_.showExtras = [this](const PharmaLineRow& l) { showLineExtras(l); };
   lineEdit_.clearExtras = [this] { clearLineExtras(); };
   lineEdit_.afterClear = [this] { computeTotals(); };
-  connect(dbgrdsale_, &QTableWidget::itemSelectionChanged, this, [this] { lineEdit_.picked(); });
+  pickLinesWith([this] { lineEdit_.picked(); });
   importPanel_->onImported = [this] {
     lineEdit_.load();
     computeTotals();
@@ -218,6 +220,9 @@ QWidget* frmSalePHARMA::buildLines() {
     batchRow->addWidget(e.box);
   }
   g->addLayout(batchRow, 3, 0, 1, 11);
+  // Every figure of the line shows whole, however large.
+  RoomForFigures({line_.txtprd[0], line_.txtprd[1], line_.txtprd[2], line_.txtprd[3], txtBatchRate_, txtFree_, txtMrp_,
+                  txtSch_});
   connect(cmdBatch_, &QPushButton::clicked, this, &frmSalePHARMA::openBatchPicker);
   return box;
 }
@@ -272,7 +277,7 @@ void frmSalePHARMA::ClearVoucher() {
 }
 
 void frmSalePHARMA::Activated() {
-  SetKeyHints(this, kKeyHints);
+  SetKeyHints(this, KeyHintsOf(debitNote()));
   FillVoucherCombos();
 }
 

@@ -63,7 +63,13 @@ void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
 }
 
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
-  auto* grid = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+  auto* grid = new QTableWidget(parent);
+  SetUpBufferGrid(grid, objectName, headings);
+  return grid;
+}
+
+void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStringList& headings) {
+  grid->setColumnCount(static_cast<int>(headings.size()));
   grid->setObjectName(objectName);
   grid->setHorizontalHeaderLabels(headings);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,7 +78,6 @@ QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const Q
   grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field, picking nothing
   grid->verticalHeader()->hide();
   FitGridColumns(grid, 3, 0);
-  return grid;
 }
 
 void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows) {

@@ -20,6 +20,8 @@ void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 // A read-only grid over rows held by the screen: headings, then one text per cell. Its first
 // column (the names, as a rule) takes the width the others leave (FitGridColumns).
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings);
+// Makes `grid` such a grid (a grid of a class of its own, made by its caller).
+void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStringList& headings);
 void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows);
 // The selected row of the grid, -1 when none.
 int SelectedGridRow(const QTableWidget* grid);

@@ -21,6 +21,8 @@ class MasterKeys : public QObject {
              std::function<void(const QString& key)> onButton);
   // Watches the children made after construction too (call after building the screen).
   void watchChildren();
+  // The screen has no such function key after all: `key` becomes a key like any other.
+  void dropKey(int key) { functionKeys_.remove(key); }
   // Called with every other key pressed in the screen (screens that mark themselves changed).
   std::function<void(int key)> onOtherKey;
   // Enter in a control that keeps Enter for itself (property "KeepsEnter").

@@ -217,6 +217,8 @@ void BillScreen::recomputeLineAmount() {
 
 void BillScreen::packingChosen() { line_.packingChosen(rateKind()); }
 
+void BillScreen::pickLinesWith(std::function<void()> pick) { OnLinePicked(dbgrdsale_, line_.cmdProd, std::move(pick)); }
+
 // --- Totals ---------------------------------------------------------------------------------
 
 ScratchSums BillScreen::itemTotal() {

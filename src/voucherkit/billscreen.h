@@ -124,6 +124,9 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   virtual void packingChosen();
   virtual void addLine() {}
   virtual void removeLine() {}
+  // `pick` takes the row picked in the line grid into the entry (OnLinePicked); Enter on a
+  // row then leaves the focus on the product button, to change the line.
+  void pickLinesWith(std::function<void()> pick);
 
   // --- Totals ---------------------------------------------------------------------------
   // The net of the screen's lines into the totals and their first figure; their sums.

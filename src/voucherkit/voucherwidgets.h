@@ -4,9 +4,11 @@
 
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "data/fieldchecks.h"
 #include "data/values.h"
 
 namespace voucherwidgets {
@@ -66,6 +69,27 @@ inline QWidget* CaptionAbove(QWidget* parent, const QString& caption, const QStr
   return holder;
 }
 
+// Lays `cells` along row `row` of `g` from its first column on; a nullptr widens the cell
+// before it by one column.
+inline void PlaceRow(QGridLayout* g, int row, std::initializer_list<QWidget*> cells) {
+  QWidget* last = nullptr;
+  int column = 0, span = 1;
+  const auto place = [&] {
+    if (last) g->addWidget(last, row, column - span, 1, span);
+  };
+  for (QWidget* cell : cells) {
+    if (cell) {
+      place();
+      last = cell;
+      span = 1;
+    } else {
+      ++span;
+    }
+    ++column;
+  }
+  place();
+}
+
 // A figure of the totals panel: "#0.00" followed by one blank.
 inline QString Figure(double value) { return Fmt2(value) + QLatin1Char(' '); }
 // A figure of a totals panel that writes its blank first: one blank, then "#0.00".
@@ -90,6 +114,19 @@ inline const QString kWidestAmount = QStringLiteral("99999999.99");
 inline const QString kWidestQuantity = QStringLiteral("9999999.999");
 inline const QString kWidestPerUnit = QStringLiteral("99999.9999");
 inline const QString kWidestPercent = QStringLiteral("100.00");
+
+// Makes each box wide enough for the widest figure the books keep (kFigureLimit), so that no
+// figure typed or worked out into it shows with its first digits scrolled away.
+inline void RoomForFigures(std::initializer_list<QLineEdit*> boxes) {
+  const QString widest = Fmt2(-(kFigureLimit - 0.01));
+  for (QLineEdit* box : boxes) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins();
+    constexpr int kInner = 2, kCursor = 1;  // the box's own margin each side, and its cursor
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 2 * (frame + kInner) + kCursor +
+                         margins.left() + margins.right());
+  }
+}
 
 // Figures read best right-aligned, as on a printed bill.
 inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {

@@ -1,6 +1,7 @@
 // The party-wise receipt and payment screen; see frmrect.h.
 #include "vouchers/frmrect.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -150,6 +151,9 @@ void frmrect::buildScreen() {
                  cmdAdd_, cmdRemove_, dbBranch_, grid_});
   OnScreenReactivated(this, [this] { fillCombos(); });
   DropDownOnEntry(dbcBank_);
+  // Installed after the screen's keys, so that it sees the bank box's Esc before them.
+  dbcBank_->installEventFilter(this);
+  dbcBank_->view()->installEventFilter(this);
   DropDownOnEntry(dbcNarr_);
   KeepTypedNarration(*dbcNarr_, *txtNarr_);
   for (QLineEdit* box : {txtAmount_, txtNarr_, txtChq_}) new SelectOnEntry(box);  // owned by the box
@@ -272,6 +276,19 @@ void frmrect::chooseBank() {
   txtChq_->setEnabled(true);
   bankChosen();
   dbcBank_->setFocus();
+}
+
+bool frmrect::leavesBankBox(int key) {
+  // Left at the start of the box undoes the Right that chose Bank; Esc does so while no bank
+  // is chosen (with a bank chosen it leaves the screen, as anywhere else).
+  const bool back = (key == Qt::Key_Left && dbcBank_->lineEdit()->cursorPosition() == 0) ||
+                    (key == Qt::Key_Escape && dbcBank_->BoundText().isEmpty());
+  if (!back) return false;
+  dbcBank_->hidePopup();
+  chooseCash();
+  optCash_->setFocus();
+  Dirty = true;
+  return true;
 }
 
 void frmrect::bankChosen() {
@@ -555,6 +572,9 @@ void frmrect::onToolbar(const QString& key) {
 void frmrect::closeEvent(QCloseEvent* event) { voucherkit::AcceptClose(event, Dirty, EntryMode); }
 
 bool frmrect::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == dbcBank_ || watched == dbcBank_->view()) && event->type() == QEvent::KeyPress &&
+      leavesBankBox(static_cast<QKeyEvent*>(event)->key()))
+    return true;
   if ((watched == optCash_ || watched == optBank_) && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Left:

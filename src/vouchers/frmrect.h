@@ -75,6 +75,8 @@ class frmrect : public QWidget, public LookupHost {
   void chooseCash();
   void chooseBank();
   void bankChosen();
+  // Left or Esc in the bank box that go back to Cash (true: the key was used).
+  bool leavesBankBox(int key);
 
   void amountTyped();
   void showFree();

@@ -92,6 +92,40 @@ class EveryScreenTest : public ProgramTest {
     if (!settle()) ADD_FAILURE() << "the keys did not come back after opening";
     return screen;
   }
+  // Changes the company file before the program opens it.
+  static void beforeOpening(const std::vector<QString>& statements, const std::vector<SqlParams>& values = {}) {
+    QString reason;
+    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
+    ASSERT_TRUE(db) << reason.toStdString();
+    for (size_t i = 0; i < statements.size(); ++i)
+      ASSERT_TRUE(db->exsql(statements[i], i < values.size() ? values[i] : SqlParams{}));
+  }
+  // The products of a bill of `count` lines, "Steel Rod 01 mm" (P001) on, before the program
+  // opens: line i's own product.
+  static QString LineProduct(int i) { return QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')); }
+  static void productsForLines(int count) {
+    std::vector<QString> statements;
+    std::vector<SqlParams> values;
+    for (int i = 1; i <= count; ++i) {
+      statements.push_back(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"));
+      values.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), LineProduct(i), 100 + i});
+    }
+    beforeOpening(statements, values);
+  }
+  // Keys `count` lines into the open bill, line i of quantity i, each added with Enter; from
+  // the product button (clicked when the focus is elsewhere) to the product button.
+  void keyLines(int count) {
+    for (int i = 1; i <= count; ++i) {
+      SCOPED_TRACE(i);
+      if (focusName() == u"CmdProd") key(Qt::Key_Return);
+      else click(QStringLiteral("CmdProd"));
+      lookup(ProdHelp(), LineProduct(i).left(12));
+      type(QString::number(i));
+      for (int step = 0; step < 8 && focusName() != u"cmdprd(0)"; ++step) key(Qt::Key_Return);
+      ASSERT_EQ(focusName(), "cmdprd(0)");
+      key(Qt::Key_Return);
+    }
+  }
   // Closes whatever the last opening left, saying Yes to any question.
   void closeEverything() {
     messages().answer(MsgAnswer::Yes);

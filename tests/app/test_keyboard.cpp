@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "everyscreen.h"
+#include "ui/buffergrid.h"
 
 namespace {
 
@@ -125,6 +126,60 @@ TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
   EXPECT_EQ(label("lblProd"), "");
   EXPECT_EQ(box("txtprd(0)"), "");
   EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+}
+
+// Guards the line grid of a long bill: the first Down took line 1 into the entry, so no
+// later line could be reached without the mouse, and the grid stayed on its first rows while
+// lines were added. By keys alone the twentieth line is reached, taken with Enter, changed
+// and saved; the line added or changed last is the one in view.
+TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
+  productsForLines(20);
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+  key(Qt::Key_Return);
+  lookup(CustHelp(), QStringLiteral("Ravi"));
+  enterTo("DTPicker(0)");
+  enterTo("dbcsales(0)");
+  type(QStringLiteral("Sales VAT 12.5%"));
+  for (int i = 0; i < 6 && focusName() != u"CmdProd"; ++i) key(Qt::Key_Return);
+  keyLines(20);
+  auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
+  ASSERT_EQ(grid->rowCount(), 20);
+  const auto inView = [grid](int row) { return grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0))); };
+  EXPECT_TRUE(inView(19)) << "the line just added is out of sight";
+
+  for (int i = 0; i < 40 && focusName() != u"dbgrdsale"; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(focusName(), "dbgrdsale");
+  key(Qt::Key_Home);
+  EXPECT_EQ(SelectedGridRow(grid), 0);
+  for (int i = 0; i < 19; ++i) key(Qt::Key_Down);
+  EXPECT_EQ(SelectedGridRow(grid), 19);
+  EXPECT_TRUE(inView(19));
+  EXPECT_EQ(label("lblProd"), "") << "moving through the lines took one into the entry";
+  EXPECT_EQ(focusName(), "dbgrdsale");
+  key(Qt::Key_Return);
+  EXPECT_EQ(label("lblProd"), LineProduct(20));
+  EXPECT_EQ(box("txtprd(0)"), "20");
+  ASSERT_EQ(focusName(), "CmdProd");
+  key(Qt::Key_Tab);
+  ASSERT_EQ(focusName(), "txtprd(0)");
+  ASSERT_TRUE(settle());  // the box has selected what it shows
+  type(QStringLiteral("35"));
+  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "cmdprd(0)");
+  key(Qt::Key_Return);
+  ASSERT_EQ(grid->rowCount(), 20) << "the line was added again instead of changed";
+  EXPECT_EQ(grid->item(19, 3)->text(), "35");
+  EXPECT_TRUE(inView(19)) << "the line just changed is out of sight";
+
+  key(Qt::Key_F5);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  const long long vno = Scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'SALE'")).toLongLong();
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar(QStringLiteral("select count(*) || '|' || sum(qty) || '|' || "
+                                  "(select qty from invstk where vno = ? and prodid = 'P020') from invstk where vno = ?"),
+                   {vno, vno}).toString(),
+            "20|225.0|35.0");
 }
 
 // Guards the Enter order of the invoice screens after the party is picked: each field in

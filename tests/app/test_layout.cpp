@@ -6,8 +6,11 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QWindow>
 #include <QHeaderView>
@@ -45,9 +48,23 @@ QString Describe(const QWidget* w) {
                                             text.left(30));
 }
 
+// The width a box has for its text: inside its frame and the margins the box keeps.
+int TextRoom(QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  const QMargins margins = box->textMargins();
+  constexpr int kInnerMargin = 2;  // the box's own margin on each side of its text
+  return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+}
+// The width of the box's text and its cursor: a box narrower scrolls the text's beginning away.
+int TextNeed(QLineEdit* box) { return box->text().isEmpty() ? 0 : box->fontMetrics().horizontalAdvance(box->text()) + 1; }
+
 // What keeps a user from seeing or reading a control of `screen`: a control outside the
 // part of its parents that shows, smaller than its text needs, on top of another, a caption
-// showing a doubled "&", or a grid whose columns do not all show.
+// showing a doubled "&", a grid whose columns do not all show, or a box too narrow for the
+// text it holds.
 QStringList LayoutFaults(QWidget* screen) {
   QStringList faults;
   std::vector<QWidget*> controls;
@@ -73,6 +90,9 @@ QStringList LayoutFaults(QWidget* screen) {
     if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
       faults << Describe(w) + " is " + RectText(w->rect()) + ", needs " + QString::number(need.width()) + "x" +
                     QString::number(need.height());
+    if (auto* box = qobject_cast<QLineEdit*>(w); box && TextRoom(box) < TextNeed(box))
+      faults << Describe(w) + " shows \"" + box->text() + "\" in " + QString::number(TextRoom(box)) + " px, needs " +
+                    QString::number(TextNeed(box));
     if (auto* grid = qobject_cast<QTableView*>(w)) {
       const int columns = grid->horizontalHeader()->length();
       if (columns > grid->viewport()->width())
@@ -187,14 +207,6 @@ class ScreenLayout : public EveryScreenTest {
       closeEverything();
     }
   }
-  // Changes the company file before the program opens it.
-  static void beforeOpening(const std::vector<QString>& statements, const std::vector<SqlParams>& values = {}) {
-    QString reason;
-    auto db = Dclass::open(testenv::home() + QStringLiteral("/Ledger1.db"), &reason);
-    ASSERT_TRUE(db) << reason.toStdString();
-    for (size_t i = 0; i < statements.size(); ++i)
-      ASSERT_TRUE(db->exsql(statements[i], i < values.size() ? values[i] : SqlParams{}));
-  }
   // The screen's tool bar buttons under `keys`.
   static std::vector<QWidget*> ToolButtons(QWidget* screen, const QString& bar, const QStringList& keys) {
     std::vector<QWidget*> buttons;
@@ -258,32 +270,17 @@ TEST_F(ScreenLayout, LookupsAndPrintPreviewFitTheDisplay) {
 // Guards the sales invoice of a customer whose address wraps, with twenty lines: the screen
 // took its preferred height, scrolling the totals and the lower part out of its frame.
 TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
-  std::vector<QString> statements{
-      "update company set Invstk = -1",  // sales need no stock
-      "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
-      " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"};
-  std::vector<SqlParams> values(2);
-  for (int i = 1; i <= 20; ++i) {
-    statements.push_back(QStringLiteral("insert into products (prodid, prodname, price, um) values (?, ?, ?, 'Nos')"));
-    values.push_back({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
-                      QStringLiteral("Steel Rod %1 mm").arg(i, 2, 10, QLatin1Char('0')), 100 + i});
-  }
-  beforeOpening(statements, values);
+  beforeOpening({"update company set Invstk = -1",  // sales need no stock
+                 "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
+                 " '12 Market Road, ', 'Near the Old Bus Stand, Gandhi Nagar', 'Bengaluru 560001', 'BA025')"});
+  productsForLines(20);
   startAndLogin();
   menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
   QWidget* sale = activeScreen();
   ASSERT_EQ(sale->objectName(), "frmSale");
   key(Qt::Key_Return);  // Customer...
   lookup(CustHelp(), QStringLiteral("Ravi"));
-  for (int i = 1; i <= 20; ++i) {
-    SCOPED_TRACE(i);
-    click(QStringLiteral("CmdProd"));
-    lookup(ProdHelp(), QStringLiteral("Steel Rod %1").arg(i, 2, 10, QLatin1Char('0')));
-    type(QString::number(i));
-    for (int step = 0; step < 8 && focusName() != u"cmdprd(0)"; ++step) key(Qt::Key_Return);
-    ASSERT_EQ(focusName(), "cmdprd(0)");
-    key(Qt::Key_Return);
-  }
+  keyLines(20);
   ASSERT_TRUE(settle());
   ASSERT_EQ(sale->findChild<QTableWidget*>(QStringLiteral("dbgrdsale"))->rowCount(), 20);
   ASSERT_FALSE(window->Workspace()->grab().isNull());
@@ -294,6 +291,54 @@ TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
     inSight.push_back(sale->findChild<QWidget*>(QLatin1String(name)));
   EXPECT_EQ(PlacementFaults(sale) + LayoutFaults(sale) + OutOfSight(sale, window->Workspace(), inSight), QStringList());
   EXPECT_FALSE(label(QStringLiteral("lblGtot(6)")).isEmpty()) << "no bill amount shown";
+}
+
+// Guards the pharmacy purchase at 1366x768: its line's Amount box showed ")000.00" for
+// 1000.00 while a third of the width stood empty, and a supplier whose address wraps pushed
+// "Rounded Amt." below the frame. A line of 1,234,560.00 keyed by keys: every figure of the
+// line and every total shows whole, and every total is in sight without scrolling.
+TEST_F(ScreenLayout, PharmacyPurchaseShowsEveryFigureWhole) {
+  beforeOpening({"insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('SUP01',"
+                 " 'Medi Distributors Private Limited', '12 Market Road, Near the Old Bus Stand, ',"
+                 " 'Gandhi Nagar, Second Cross, ', 'Bengaluru 560001', 'BL023')",
+                 "insert into accmst (accid, acname, grpid, stcd, st) values ('PURVAT', 'Purchase VAT 4', 'TE02',"
+                 " 'VAT', 4)",
+                 "insert into Products (prodid, ProdName, Price, Pr, mrp, stax, prodtype, um) values"
+                 " ('P1', 'Amoxil 250', 1500, 1234.56, 1600, 4, 'T', 'Strip')"});
+  startAndLogin({QStringLiteral("--pharmacy")});
+  menu({Qt::Key_V, Qt::Key_P, Qt::Key_I});
+  QWidget* purchase = activeScreen();
+  ASSERT_EQ(purchase->objectName(), "frmPurchasePHARMA");
+  key(Qt::Key_Return);  // Supplier...
+  lookup(CustHelp(), QStringLiteral("Medi"));
+  ASSERT_EQ(focusName(), "txtSale(0)");
+  type(QStringLiteral("MD/2024/118"));
+  for (int i = 0; i < 4 && focusName() != u"dbcsales(0)"; ++i) key(Qt::Key_Return);
+  type(QStringLiteral("Purchase VAT"));
+  for (int i = 0; i < 4 && focusName() != u"chkRound"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Space);  // Round Off: the rounded amount shows too
+  for (int i = 0; i < 4 && focusName() != u"CmdProd"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  lookup(ProdHelp(), QStringLiteral("Amox"));
+  ASSERT_EQ(focusName(), "txtprd(0)");
+  type(QStringLiteral("1000"));
+  ASSERT_EQ(box(QStringLiteral("txtprd(3)")), "1234560.00");
+  shoot(purchase, QStringLiteral("frmPurchasePHARMA-line"));
+  EXPECT_EQ(PlacementFaults(purchase) + LayoutFaults(purchase), QStringList()) << "as the line is keyed";
+  for (int i = 0; i < 20 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(purchase->findChild<QTableWidget*>(QStringLiteral("dbgrdsale"))->rowCount(), 1);
+  shoot(purchase, QStringLiteral("frmPurchasePHARMA-totals"));
+
+  std::vector<QWidget*> totals;
+  for (const char* name : {"lblGtot(0)", "lblGtot(2)", "lblGtot(3)", "txtSale(3)", "lblGtot(5)", "lblGtot(6)", "lblGtot(7)"})
+    totals.push_back(purchase->findChild<QWidget*>(QLatin1String(name)));
+  EXPECT_EQ(PlacementFaults(purchase) + LayoutFaults(purchase) + OutOfSight(purchase, window->Workspace(), totals),
+            QStringList());
+  EXPECT_EQ(label(QStringLiteral("lblGtot(6)")), "1283942.40 ");
+  EXPECT_EQ(label(QStringLiteral("lblGtot(7)")), "1283942.00 ");
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
 
 // Guards the production entry: its tool bar hid Exit behind its extension arrow, its header

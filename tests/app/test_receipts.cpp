@@ -230,3 +230,41 @@ TEST_F(Receipts, BankChosenByArrowsLineAddedOnceNumberToldAndPrintedOnTheReceipt
   ASSERT_TRUE(settle());
   EXPECT_TRUE(note->text().isEmpty());
 }
+
+// Guards the bank box reached by Right from Cash: empty, it held the keys, Left moved nothing
+// and Esc asked to leave the whole receipt. Left at its start and Esc while no bank is chosen
+// go back to Cash; Tab leaves it for the date, as from any box.
+TEST_F(Receipts, TheBankBoxIsLeftByLeftEscAndTab) {
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+  QWidget* screen = activeScreen();
+  ASSERT_NE(qobject_cast<frmrect*>(screen), nullptr);
+  auto* cash = screen->findChild<QRadioButton*>(QStringLiteral("optCash"));
+  auto* bank = screen->findChild<QRadioButton*>(QStringLiteral("optBank"));
+  ASSERT_TRUE(cash && bank);
+  cash->setFocus();
+  for (const Qt::Key back : {Qt::Key_Left, Qt::Key_Escape}) {
+    SCOPED_TRACE(back == Qt::Key_Left ? "Left" : "Esc");
+    key(Qt::Key_Right);
+    ASSERT_EQ(focusName(), "dbcBank");
+    ASSERT_TRUE(bank->isChecked());
+    key(back);
+    EXPECT_EQ(focusName(), "optCash");
+    EXPECT_TRUE(cash->isChecked());
+    EXPECT_FALSE(bank->isChecked());
+    EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("txtChq"))->isEnabled());
+  }
+  key(Qt::Key_Right);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusName(), "dtpDate");
+  key(Qt::Key_Backtab);  // back into the bank box, its list dropped down: Esc still goes back
+  ASSERT_EQ(focusName(), "dbcBank");
+  ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(focusName(), "optCash");
+  EXPECT_TRUE(cash->isChecked());
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  ASSERT_TRUE(screen->isVisible());
+}
+

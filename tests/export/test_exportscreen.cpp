@@ -157,3 +157,16 @@ TEST_F(ExportScreen, RefusesASaveWithoutCurrency) {
   EXPECT_EQ(screen->SavedVno, 0);
   EXPECT_EQ(fixture::Count("Export"), 0);
 }
+
+// Guards the export invoice's status line: it named an F6 key the screen does not have, with a
+// blank at either end, and F6 dropped the print list down; three blanks stayed after closing.
+TEST_F(ExportScreen, StatusLineNamesOnlyTheScreensKeys) {
+  open();
+  EXPECT_EQ(screen->property("KeyHints").toString(),
+            "F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit");
+  KeyOn(screen, QStringLiteral("txtSale(8)"), Qt::Key_F6);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F6 dropped the print list down";
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+  screen->close();
+  EXPECT_EQ(screen->property("KeyHints").toString(), " ");
+}

@@ -18,6 +18,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "dbftables.h"
+#include "pharmacy/core/pharmanote.h"
 #include "pharmacy/core/pinvhandoff.h"
 #include "pharmacy/frmbatch.h"
 #include "pharmacy/frmsalepharma.h"
@@ -284,4 +285,22 @@ TEST_F(PharmaSaleScreen, ReopenedBillIsModifiedAndDeleted) {
   EXPECT_DOUBLE_EQ(Batch("qtybal", "P1", "B1", 12), 0);
   EXPECT_DOUBLE_EQ(Batch("qtybal", "P2", "C1", 50), 0);
   EXPECT_EQ(screen->EntryMode, QStringLiteral("I"));
+}
+
+// Guards the status lines of the sale and of the debit note built on it: each reads as its
+// screen's keys are quoted, the note's without the sale's closing blank, and a single blank is
+// left once the screen closes.
+TEST_F(PharmaSaleScreen, StatusLinesOfTheSaleAndTheDebitNote) {
+  const QString keys = QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
+  const std::pair<PharmaIssueKind, QString> screens[] = {{PharmaSaleKind(), keys + QLatin1Char(' ')},
+                                                        {pharmacy::DebitNoteKind(), keys}};
+  for (const auto& [kind, line] : screens) {
+    SCOPED_TRACE(line.toStdString());
+    closeScreen();
+    gMode = QStringLiteral("I");
+    show(new frmSalePHARMA(kind));
+    EXPECT_EQ(screen->property("KeyHints").toString(), line);
+    screen->close();
+    EXPECT_EQ(screen->property("KeyHints").toString(), " ");
+  }
 }
