@@ -119,13 +119,7 @@ inline const QString kWidestPercent = QStringLiteral("100.00");
 // figure typed or worked out into it shows with its first digits scrolled away.
 inline void RoomForFigures(std::initializer_list<QLineEdit*> boxes) {
   const QString widest = Fmt2(-(kFigureLimit - 0.01));
-  for (QLineEdit* box : boxes) {
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const QMargins margins = box->textMargins();
-    constexpr int kInner = 2, kCursor = 1;  // the box's own margin each side, and its cursor
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 2 * (frame + kInner) + kCursor +
-                         margins.left() + margins.right());
-  }
+  for (QLineEdit* box : boxes) FitFigure(box, widest);
 }
 
 // Figures read best right-aligned, as on a printed bill.
