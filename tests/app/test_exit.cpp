@@ -57,27 +57,33 @@ TEST(ProgramExit, EndsCleanlyAndReleasesTheCompanyAfterTheLookups) {
 }
 
 // Guards the start as a user gives it: a wrong option must end the program before anything
-// opens, with status 2 and its reason on the terminal; --help prints the options and ends with
-// status 0.
+// opens, with status 2 and its reason on the terminal, and a box saying so where a user sees
+// the screen; under the start command on a machine without a display (a virtual X server) no
+// box, which nobody could answer and which held the start forever. --help prints the options
+// and ends with status 0.
 TEST(ProgramStart, WrongOptionsEndTheRunAndHelpPrintsTheOptions) {
   struct Case {
     QStringList options;
+    bool virtualDisplay;  // started so by the start command
     int status;
     const char* printed;  // on the standard output for help, the standard error otherwise
   };
   const Case cases[] = {
-      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, 2, "Orvessa: Unknown option \"--opticl\"."},
-      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, 2, "Orvessa: Unknown edition code \"NOPE\""},
-      {{QStringLiteral("--help")}, 0, "Usage: orvessa [options]"},
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, false, 2, "Orvessa: Unknown option \"--opticl\"."},
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, true, 2, "Orvessa: Unknown option \"--opticl\"."},
+      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, true, 2, "Orvessa: Unknown edition code \"NOPE\""},
+      {{QStringLiteral("--help")}, false, 0, "Usage: orvessa [options]"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.printed);
+    SCOPED_TRACE(testing::Message() << c.printed << (c.virtualDisplay ? " on a virtual display" : ""));
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVESSA_HOME"), home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (c.virtualDisplay) env.insert(QStringLiteral("ORVESSA_VIRTUAL_DISPLAY"), QStringLiteral("1"));
+    else env.remove(QStringLiteral("ORVESSA_VIRTUAL_DISPLAY"));
     run.setProcessEnvironment(env);
     run.start(QStringLiteral(ORV_SCRIPTEDRUN), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options);
     ASSERT_TRUE(run.waitForStarted());
@@ -89,6 +95,10 @@ TEST(ProgramStart, WrongOptionsEndTheRunAndHelpPrintsTheOptions) {
     EXPECT_EQ(run.exitCode(), c.status) << log;
     EXPECT_TRUE((c.status == 0 ? out : err).contains(QLatin1String(c.printed))) << log;
     EXPECT_FALSE(out.contains(QStringLiteral("step:"))) << log;
+    // The scripted user tells every box it answers as "message: <text>".
+    const bool boxShown = err.contains(QStringLiteral("message: ") + QLatin1String(c.printed).mid(9));
+    EXPECT_EQ(boxShown, c.status == 2 && !c.virtualDisplay) << log;
+    EXPECT_EQ(err.count(QStringLiteral("message: ")), boxShown ? 1 : 0) << log;
   }
 }
 
