@@ -95,6 +95,25 @@ TEST_F(InvoicePrint, PrintsFromTheTemplatesBesideTheBuiltProgram) {
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 }
 
+// Guards a long party address on the printed invoice: it was drawn on one line and cut at the
+// edge of its box. It wraps whole within the party's half of the box, and the party's TIN line
+// moves down below it.
+TEST_F(InvoicePrint, LongAddressWrapsWholeAboveTheTinLine) {
+  const QStringList lines{QStringLiteral("Plot 17-B, Shree Ganesh Industrial Estate"),
+                          QStringLiteral("Near Old Octroi Naka, Bhosari Industrial Area"),
+                          QStringLiteral("Pimpri Chinchwad, Pune 411026 Maharashtra")};
+  gDb->exsql("update accmst set Adr1 = ?, Adr2 = ?, Adr3 = ?, tinno = 'TIN-C-4455' where accid = 'CUST01'",
+             {lines[0], lines[1], lines[2]});
+  QFile::remove(printedPdf("Invoice"));
+  open();
+  keyInvoice();
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F6);
+  ASSERT_TRUE(QFile::exists(printedPdf("Invoice"))) << messages().texts().join("|").toStdString();
+  EXPECT_TRUE(testenv::pdfWrappedBetween(printedPdf("Invoice"), lines.join(QStringLiteral(" ,")),
+                                         QStringLiteral("Order No."), QStringLiteral("TIN-C-4455")));
+}
+
 // Lines are numbered within their own voucher: a three-line sale keyed after a three-line
 // purchase on the same workstation is stored and printed as lines 1 to 3, not 4 to 6.
 TEST_F(InvoicePrint, LinesAreNumberedWithinTheirVoucher) {
