@@ -295,6 +295,7 @@ void frmBalance::printBalanceSheet() {
     const std::vector<BalancePrintRow> rows = TwoColumnLayout(groupRows());
     job.templateFile = QStringLiteral("BalanceSheet.rpt");
     job.caption = windowTitle();
+    job.selectionTail = kBalanceSheetPrintedRows;
     job.fillRows = [rows] {
       ReportRows(QStringLiteral("TempRc")).clear();
       WriteBalanceSheetRows(rows);

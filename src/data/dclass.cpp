@@ -69,6 +69,7 @@ SqlOutcome Dclass::run(const QString& sql, const SqlParams& params, bool report)
   if (!conn_) {
     out.rc = out.extended = SQLITE_MISUSE;
     out.message = QStringLiteral("the company database is closed");
+    lastOutcome_ = out;
     if (report) DbErr(out);
     return out;
   }
@@ -77,10 +78,12 @@ SqlOutcome Dclass::run(const QString& sql, const SqlParams& params, bool report)
     if (broken_) {
       out.rc = out.extended = SQLITE_ABORT;
       out.message = QStringLiteral("the save was already rolled back");
+      lastOutcome_ = out;
       gErrFlag = true;
       return out;
     }
     out = conn_->exec(sql, params);
+    lastOutcome_ = out;
     if (out.ok()) {
       if (out.changes > 0) lastInsertId_ = out.lastRowId;
       gErrFlag = flagBefore;  // a lock that cleared on Retry leaves the save as it was
@@ -132,6 +135,7 @@ Recordset Dclass::openrset(const QString& sql, const SqlParams& params, Cursor c
         return rs;
       }
       const SqlOutcome out = conn_->query(sql, params, rows);
+      lastOutcome_ = out;
       if (out.ok()) {
         gErrFlag = flagBefore;
         break;

@@ -65,6 +65,8 @@ void EndProgram(int exitCode) {
 }
 void setEndProgramHandler(std::function<void(int)> handler) { endHandler() = std::move(handler); }
 
+bool OnVirtualDisplay() { return qEnvironmentVariableIntValue("ORVESSA_VIRTUAL_DISPLAY") != 0; }
+
 QString DataFolder() {
   QString folder = qEnvironmentVariable("ORVESSA_HOME");
   if (folder.isEmpty()) {

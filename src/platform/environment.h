@@ -29,6 +29,11 @@ void setComputerName(const QString& name);  // empty restores the real host name
 void EndProgram(int exitCode = 0);
 void setEndProgramHandler(std::function<void(int)> handler);
 
+// True when nobody can see the program's windows: the start command runs the program in a
+// virtual X server on a machine without a display and says so with ORVESSA_VIRTUAL_DISPLAY=1.
+// A box there would wait for an answer nobody can give.
+bool OnVirtualDisplay();
+
 // The folder holding company files, "COMPACT.txt" and settings: ORVESSA_HOME when set,
 // otherwise $XDG_DATA_HOME/orvessa (normally ~/.local/share/orvessa). Created when missing.
 QString DataFolder();

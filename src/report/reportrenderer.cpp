@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "data/values.h"
 #include "report/reporterror.h"
@@ -22,9 +23,13 @@ QFont toQFont(const FontSpec& spec) {
   return f;
 }
 
-// Height in millimetres of wrapped text, measured at print resolution so that the layout
-// matches what the printer and the PDF draw.
-double wrappedHeight(const QString& text, const FontSpec& spec, double widthMm) {
+// Height in millimetres of text wrapped at word boundaries into `widthMm`, and of one line of
+// it, measured at print resolution so that the layout matches what the printer and the PDF
+// draw.
+struct TextHeights {
+  double wrapped = 0, oneLine = 0;
+};
+TextHeights measureText(const QString& text, const FontSpec& spec, double widthMm) {
   static const QImage reference = [] {
     QImage img(1, 1, QImage::Format_RGB32);
     img.setDotsPerMeterX(qRound(kMeasureDpi / kMmPerInch * 1000));
@@ -35,8 +40,36 @@ double wrappedHeight(const QString& text, const FontSpec& spec, double widthMm) 
   const QFontMetricsF fm(toQFont(spec), &reference);
   const QRectF r = fm.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e7),
                                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  return r.height() / pxPerMm;
+  return {r.height() / pxPerMm, fm.height() / pxPerMm};
 }
+
+// How much each part of a band moves down when texts in it grow: a point below a grown
+// text's box (at or under its bottom) moves by that text's growth, added to what moved the
+// text itself; a point beside or above it stays. The largest push wins where several reach.
+class BandStretch {
+ public:
+  void grow(double top, double bottom, double extra) {
+    if (extra > 1e-9) growths_.push_back({top, bottom, extra});
+  }
+  // Settles the pushes of texts that stand below other grown texts.
+  void settle() {
+    std::sort(growths_.begin(), growths_.end(), [](const Growth& a, const Growth& b) { return a.bottom < b.bottom; });
+    for (Growth& g : growths_) g.push = shift(g.top) + g.extra;
+  }
+  double shift(double y) const {
+    double moved = 0;
+    for (const Growth& g : growths_)
+      if (g.bottom <= y + 1e-6 && g.push > moved) moved = g.push;
+    return moved;
+  }
+  bool any() const { return !growths_.empty(); }
+
+ private:
+  struct Growth {
+    double top, bottom, extra, push = 0;
+  };
+  std::vector<Growth> growths_;
+};
 
 bool sameKey(const QVariant& a, const QVariant& b) {
   if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
@@ -226,26 +259,47 @@ class Layouter {
     return e.rect.width() > 0 ? e.rect.width() : s.width - e.rect.x();
   }
 
-  // A band's texts for one record, and the height they need.
+  // A band's texts for one record, where each element stands once texts have grown, and the
+  // height the band needs.
   struct Filled {
     std::vector<QString> texts;
-    std::vector<bool> wraps;  // text longer than its box: wrapped from the top
+    std::vector<bool> wraps;  // text of more than one line: wrapped from the top of its box
+    std::vector<QRectF> rects;  // each element within the band (a line: its two ends)
     double height = 0;
   };
 
   Filled fill(const ReportBand& band, const Scope& s, int row, int from, int to) const {
-    Filled f{std::vector<QString>(band.elements.size()), std::vector<bool>(band.elements.size()),
-             band.height};
-    for (size_t k = 0; k < band.elements.size(); ++k) {
+    const size_t n = band.elements.size();
+    Filled f{std::vector<QString>(n), std::vector<bool>(n), std::vector<QRectF>(n), band.height};
+    BandStretch stretch;
+    std::vector<double> grown(n, 0);  // a wrapped text's own height, when more than its box's
+    for (size_t k = 0; k < n; ++k) {
       const ReportElement& e = band.elements[k];
+      f.rects[k] = e.rect;
       if (!isText(e)) continue;
       // A stored text may break its lines with a carriage return alone (the cut lines of an
       // invoice line): every kind of line break starts a new line.
       f.texts[k] = valueText(s, e, row, from, to).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
       if (!e.grow || f.texts[k].isEmpty()) continue;
-      const double needed = wrappedHeight(f.texts[k], e.font, elementWidth(s, e));
-      f.wraps[k] = needed > e.rect.height();
-      f.height = std::max(f.height, e.rect.y() + std::max(e.rect.height(), needed));
+      const TextHeights needed = measureText(f.texts[k], e.font, elementWidth(s, e));
+      f.wraps[k] = needed.wrapped > needed.oneLine * 1.5;
+      if (!f.wraps[k]) continue;
+      grown[k] = std::max(e.rect.height(), needed.wrapped);
+      stretch.grow(e.rect.y(), e.rect.y() + e.rect.height(), grown[k] - e.rect.height());
+    }
+    if (!stretch.any()) return f;
+    stretch.settle();
+    // What moved or grew may need a taller band; room left below a grown text is used first.
+    for (size_t k = 0; k < n; ++k) {
+      const ReportElement& e = band.elements[k];
+      QRectF& r = f.rects[k];
+      const double end = e.rect.y() + e.rect.height();
+      // Lines and boxes reach from their moved top to their moved end, so a frame around a
+      // grown text holds it; a text moves with its top.
+      r.moveTop(e.rect.y() + stretch.shift(e.rect.y()));
+      if (e.kind == ReportElement::Kind::Line || e.kind == ReportElement::Kind::Box) r.setBottom(end + stretch.shift(end));
+      if (grown[k] > 0) r.setHeight(grown[k]);
+      if (r.y() != e.rect.y() || r.bottom() != end) f.height = std::max(f.height, std::max(r.top(), r.bottom()));
     }
     return f;
   }
@@ -255,14 +309,15 @@ class Layouter {
     auto& ops = out_.pages.back().ops;
     for (size_t k = 0; k < band.elements.size(); ++k) {
       const ReportElement& e = band.elements[k];
+      const QRectF& r = f.rects[k];
       DrawOp op;
-      const double h = e.rect.height() > 0 ? e.rect.height() : f.height - e.rect.y();
-      op.rect = QRectF(s.x0 + e.rect.x(), y_ + e.rect.y(), elementWidth(s, e), h);
+      const double h = r.height() > 0 ? r.height() : f.height - r.y();
+      op.rect = QRectF(s.x0 + r.x(), y_ + r.y(), elementWidth(s, e), h);
       op.lineWidth = e.lineWidth;
       switch (e.kind) {
         case ReportElement::Kind::Line:
           op.kind = DrawOp::Kind::Line;
-          op.rect = QRectF(s.x0 + e.rect.x(), y_ + e.rect.y(), e.rect.width(), e.rect.height());
+          op.rect = QRectF(s.x0 + r.x(), y_ + r.y(), r.width(), r.height());
           break;
         case ReportElement::Kind::Box:
           op.kind = DrawOp::Kind::Box;
@@ -282,14 +337,10 @@ class Layouter {
           op.pageNumbers = e.kind == ReportElement::Kind::Text &&
                            (e.text.contains(QLatin1String("{page}")) ||
                             e.text.contains(QLatin1String("{pages}")));
-          if (f.wraps[k]) {
-            // Text longer than its box wraps downwards from the top; text that fits sits on
-            // the line like its neighbours.
-            op.flags = Qt::TextWordWrap | e.align | Qt::AlignTop;
-            op.rect.setHeight(f.height - e.rect.y());
-          } else {
-            op.flags = Qt::TextSingleLine | e.align | Qt::AlignVCenter;
-          }
+          // Text of more lines wraps downwards from the top of its grown box; text of one
+          // line sits on the line like its neighbours.
+          op.flags = f.wraps[k] ? Qt::TextWordWrap | e.align | Qt::AlignTop
+                                : Qt::TextSingleLine | e.align | Qt::AlignVCenter;
       }
       ops.push_back(std::move(op));
     }

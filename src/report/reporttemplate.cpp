@@ -59,7 +59,8 @@ struct Reader {
     e.format = o.value(QLatin1String("format")).toString();
     e.scope = o.value(QLatin1String("scope")).toString(QStringLiteral("group")).toLower();
     e.blankZero = o.value(QLatin1String("blankZero")).toBool();
-    e.grow = o.value(QLatin1String("grow")).toBool();
+    // A formula is the print's own text (a name, an address, words): it wraps unless told not to.
+    e.grow = o.value(QLatin1String("grow")).toBool(e.kind == Kind::Formula);
     e.lineWidth = o.value(QLatin1String("lineWidth")).toDouble(0.25);
     if (o.contains(QLatin1String("fill"))) e.fill = QColor(o.value(QLatin1String("fill")).toString());
     e.font = readFont(o.value(QLatin1String("font")), font);

@@ -28,7 +28,9 @@ struct ReportElement {
   Qt::Alignment align = Qt::AlignLeft;
   FontSpec font;
   bool blankZero = false;       // a value of 0 prints nothing
-  bool grow = false;            // long text wraps and the band grows to hold it
+  // Text that needs more than one line in the box's width wraps; the box grows to hold it and
+  // pushes what lies below it in the band down. Formulas grow unless "grow" is false.
+  bool grow = false;
   double lineWidth = 0.25;      // Line, Box
   QColor fill;                  // Box: background (invalid = none)
 };

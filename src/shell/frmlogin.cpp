@@ -51,12 +51,21 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
 void frmLogin::okClicked() {
   LoginFailure failure = LoginFailure::None;
   if (!LogInOut(QStringLiteral("LOGIN"), loginName_->text(), password_->text(), &failure)) {
-    // A file that could not be read or written is no wrong password.
-    MsgBox(failure == LoginFailure::FileError
-               ? QStringLiteral("The company file could not be read or written, so the login could not "
-                                "be completed. Please try again.")
-               : QStringLiteral("Invalid User Name/Password, Try Again!"),
-           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Login Failed!"));
+    // A file that could not be read or written is no wrong password, and a file another
+    // workstation is writing to at this moment is no fault at all.
+    switch (failure) {
+      case LoginFailure::InUse:
+        MsgBox(kCompanyInUseAtLogin, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Company File in Use"));
+        break;
+      case LoginFailure::FileError:
+        MsgBox(QStringLiteral("The company file could not be read or written, so the login could not be completed. "
+                              "Please try again."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Login Failed!"));
+        break;
+      default:
+        MsgBox(QStringLiteral("Invalid User Name/Password, Try Again!"), MsgButtons::Ok, MsgIcon::Exclamation,
+               QStringLiteral("Login Failed!"));
+    }
     loginName_->setFocus();
     return;
   }

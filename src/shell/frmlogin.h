@@ -3,6 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+// Told when another workstation held the company file during the login and the user stopped
+// waiting for it.
+inline const QString kCompanyInUseAtLogin = QStringLiteral(
+    "The company file is in use at another workstation at this moment, so the login could not be completed. "
+    "Nothing was changed. Please try again in a moment.");
 
 class QLineEdit;
 class QPushButton;

@@ -18,7 +18,9 @@ std::unique_ptr<MDIForm1> Main(const QStringList& options, int* exitCode) {
       std::fflush(stdout);
     } else {
       std::fprintf(stderr, "%s: %s\n", qPrintable(AppTitle()), qPrintable(start.refusal));
-      MsgBox(start.refusal + QStringLiteral("\n\nThe program was not started."), MsgButtons::Ok, MsgIcon::Critical);
+      // On a screen nobody sees the box would hold the start forever: the terminal has the text.
+      if (!OnVirtualDisplay())
+        MsgBox(start.refusal + QStringLiteral("\n\nThe program was not started."), MsgButtons::Ok, MsgIcon::Critical);
     }
     if (exitCode) *exitCode = start.help ? 0 : 2;
     return nullptr;

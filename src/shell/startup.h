@@ -13,7 +13,7 @@ class MDIForm1;
 // selection ("frmopen") when that screen is registered; the caller keeps the window and runs
 // the event loop. Otherwise returns nullptr and sets `exitCode`: --help prints the usage on
 // the standard output (0); refused options are told on the standard error and in a message
-// box (2), and nothing starts.
+// box (2; no box on a virtual display, OnVirtualDisplay), and nothing starts.
 std::unique_ptr<MDIForm1> Main(const QStringList& options = {}, int* exitCode = nullptr);
 
 // Sets gMachine (and the workstation filter) to the computer's short name. False when the

@@ -24,13 +24,6 @@ void fillRows(long long vno, MoneyPrintKind kind) {
   }
   columns << QStringLiteral("day2") << QStringLiteral("particulars");
   select += QStringLiteral(", l.Camount, l.Particulars");
-  if (kind == MoneyPrintKind::Receipt) {
-    // What the party reads on its receipt: the cheque and the bills the line settled.
-    columns << QStringLiteral("chno") << QStringLiteral("billno");
-    select += QStringLiteral(
-        ", l.ChqNo, (select group_concat(BillNo, ', ') from (select m.BillNo from accrp r"
-        " inner join masvoucher m on m.vno = r.vno2 where r.vno1 = l.vno and r.accid = l.Accid order by r.srno))");
-  }
   rows.insertSelect(columns, {select, {}},
                     {QStringLiteral("from ldgr l inner join accmst a on a.accid = l.Accid where l.vno = ?"
                                     " order by l.srno"),
@@ -64,7 +57,6 @@ bool PrintMoneyVoucher(long long vno, const QString& heading, MoneyPrintKind kin
   job.formulas = companyFormulas();
   job.formulas << billprint::Quoted(QStringLiteral("Vouhed"), heading);
   if (receipt) job.formulas << billprint::Quoted(QStringLiteral("formattext2"), kReceiptAcknowledgement);
-  job.formulas << billprint::Quoted(QStringLiteral("VoucherNo"), QString::number(vno));
   const bool printed = PrintReport(job);
   QApplication::restoreOverrideCursor();
   return printed;

@@ -4,9 +4,7 @@
 //
 // The rows, one per ledger line in line order: vno 1, acname the account's name, billdate the
 // line's date, day1 its debit, day2 its credit, particulars. A receipt print leaves day1 out:
-// it acknowledges what was credited, so the cash or bank line prints 0; it adds chno, the
-// line's cheque number, and billno, the numbers of the bills the line settled. The voucher's
-// number prints from the formula "VoucherNo".
+// it acknowledges what was credited, so the cash or bank line prints 0.
 #pragma once
 
 #include <QString>

@@ -20,12 +20,18 @@ struct ScriptedRun {
 
 // Runs the whole program as orv_scriptedrun with its data folder in `home`; the run ends with
 // status 4 when its messages are not exactly `messages` (the beginnings of their texts).
-ScriptedRun runProgram(const QString& home, const QStringList& arguments, const QStringList& messages) {
+// With `virtualDisplay` it is started as the start command starts it in a virtual X server.
+ScriptedRun runProgram(const QString& home, const QStringList& arguments, const QStringList& messages,
+                       bool virtualDisplay = false) {
   QProcess run;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("ORVESSA_HOME"), home);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ORV_EXPECTED_MESSAGES"), messages.join(QLatin1Char('\n')));
+  if (virtualDisplay)
+    env.insert(QStringLiteral("ORVESSA_VIRTUAL_DISPLAY"), QStringLiteral("1"));
+  else
+    env.remove(QStringLiteral("ORVESSA_VIRTUAL_DISPLAY"));
   run.setProcessEnvironment(env);
   run.start(QStringLiteral(ORV_SCRIPTEDRUN), arguments);
   ScriptedRun result;
@@ -76,30 +82,36 @@ TEST(ProgramExit, EndsCleanlyAndReleasesTheCompanyAfterTheLookups) {
 }
 
 // Guards the start as a user gives it: a wrong option must end the program before anything
-// opens, with status 2 and its reason on the terminal and in a box; --help prints the options
-// and ends with status 0, without a box.
+// opens, with status 2 and its reason on the terminal, and a box saying so where a user sees
+// the screen; under the start command on a machine without a display (a virtual X server) no
+// box, which nobody could answer and which held the start forever. --help prints the options
+// and ends with status 0.
 TEST(ProgramStart, WrongOptionsEndTheRunAndHelpPrintsTheOptions) {
   struct Case {
     QStringList options;
+    bool virtualDisplay;  // started so by the start command
     int status;
     const char* printed;  // on the standard error for a refusal, the standard output otherwise
     QStringList messages;  // the messages the run expects
   };
   const Case cases[] = {
-      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, 2, "Orvessa: Unknown option \"--opticl\".",
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, false, 2, "Orvessa: Unknown option \"--opticl\".",
        {QStringLiteral("Unknown option \"--opticl\".")}},
-      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, 2, "Orvessa: Unknown edition code \"NOPE\"",
+      {{QStringLiteral("--pharmacy"), QStringLiteral("--opticl")}, true, 2, "Orvessa: Unknown option \"--opticl\".", {}},
+      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, false, 2, "Orvessa: Unknown edition code \"NOPE\"",
        {QStringLiteral("Unknown edition code \"NOPE\"")}},
-      {{QStringLiteral("--help")}, 0, "Usage: orvessa [options]", {}},
+      {{QStringLiteral("--edition"), QStringLiteral("NOPE")}, true, 2, "Orvessa: Unknown edition code \"NOPE\"", {}},
+      {{QStringLiteral("--help")}, false, 0, "Usage: orvessa [options]", {}},
       // A message the run did not expect fails the run itself.
-      {{QStringLiteral("--opticl")}, 4, "unexpected message: Unknown option \"--opticl\".", {}},
+      {{QStringLiteral("--opticl")}, false, 4, "unexpected message: Unknown option \"--opticl\".", {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.printed);
+    SCOPED_TRACE(testing::Message() << c.printed << (c.virtualDisplay ? " on a virtual display" : ""));
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const ScriptedRun run =
-        runProgram(home.path(), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options, c.messages);
+        runProgram(home.path(), QStringList{QStringLiteral("menu"), testenv::kAdminPassword} + c.options, c.messages,
+                   c.virtualDisplay);
     const std::string log = run.log();
     EXPECT_FALSE(run.crashed) << log;
     EXPECT_EQ(run.status, c.status) << log;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,16 +49,22 @@ TEST(BalanceNetResultRules, ResultAndSideTotals) {
   }
 }
 
-// Each printed row as "srno:left|day1|right|day3".
+// Each row as written for the print: "srno:left|day1|right|day3|day2".
 QStringList Packed(const std::vector<BalanceGroupRow>& rows) {
   QStringList printed;
   for (const BalancePrintRow& r : TwoColumnLayout(rows))
-    printed << QStringLiteral("%1:%2|%3|%4|%5").arg(r.srno).arg(r.particulars).arg(r.day1).arg(r.acname).arg(r.day3);
+    printed << QStringLiteral("%1:%2|%3|%4|%5|%6")
+                   .arg(r.srno)
+                   .arg(r.particulars)
+                   .arg(r.day1)
+                   .arg(r.acname)
+                   .arg(r.day3)
+                   .arg(r.day2);
   return printed;
 }
 
 // Wrong: a credit group printed beside the wrong debit group, twice, or lost; a name mangled;
-// a row left with neither group printed as an empty line.
+// a row left with neither group not written (its own credit kept) as the print's rows are.
 TEST(BalanceSheetPrintRules, TwoColumnPacking) {
   struct Case {
     const char* name;
@@ -67,18 +74,18 @@ TEST(BalanceSheetPrintRules, TwoColumnPacking) {
   const Case cases[] = {
       {"debit, credit, debit, credit",
        {{"A", 1000, 0}, {"B", 0, 700}, {"C", 200, 0}, {"D", 0, 500}},
-       {"1:A|1000|B|700", "2:|0|D|500", "3:C|200||0"}},
-      {"only debits", {{"A", 10, 0}, {"C", 20, 0}}, {"1:A|10||0", "2:C|20||0"}},
-      {"only credits", {{"B", 0, 5}, {"D", 0, 6}}, {"1:|0|B|5", "2:|0|D|6"}},
+       {"1:A|1000|B|700|700", "2:|0|D|500|500", "3:C|200||0|0", "4:|0||0|500"}},
+      {"only debits", {{"A", 10, 0}, {"C", 20, 0}}, {"1:A|10||0|0", "2:C|20||0|0"}},
+      {"only credits", {{"B", 0, 5}, {"D", 0, 6}}, {"1:|0|B|5|5", "2:|0|D|6|6"}},
       {"credits first",
        {{"B", 0, 5}, {"D", 0, 6}, {"A", 7, 0}},
-       {"1:|0|B|5", "2:|0|D|6", "3:A|7||0"}},
+       {"1:|0|B|5|5", "2:|0|D|6|6", "3:A|7||0|0"}},
       {"an emptied row between debit groups",
        {{"B", 0, 5}, {"A", 7, 0}, {"D", 0, 6}, {"E", 0, 8}, {"F", 9, 0}},
-       {"1:|0|B|5", "2:A|7|D|6", "3:|0|E|8", "5:F|9||0"}},
+       {"1:|0|B|5|5", "2:A|7|D|6|6", "3:|0|E|8|8", "4:|0||0|8", "5:F|9||0|0"}},
       {"names as stored",
        {{"D'Souza Capital", 0, 100}, {"Loans & Advances", 0, 50}, {"Cash", 150, 0}},
-       {"1:|0|D'Souza Capital|100", "2:|0|Loans & Advances|50", "3:Cash|150||0"}},
+       {"1:|0|D'Souza Capital|100|100", "2:|0|Loans & Advances|50|50", "3:Cash|150||0|0"}},
       {"nothing", {}, {}},
   };
   for (const Case& c : cases) {
@@ -298,6 +305,61 @@ TEST_F(BalanceSheet, PrintsInTwoColumnsAndTheAnnexure) {
   EXPECT_FALSE(screen->tool("PRINT")->isEnabled());
   QTest::keyClick(screen->grid()->grid(), Qt::Key_F6);
   EXPECT_TRUE(Printed("BalanceSheetA").isEmpty());
+}
+
+// The groups A (debit 1000), B (credit 700), C (debit 200) and D (credit 500), in this order on
+// the balance sheet, and nothing else.
+class BalanceSheetOfFourGroups : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    const long long jv = Voucher("JOUR", "J-1", QDate(2024, 1, 10));
+    const struct {
+      const char *group, *name, *side;
+      double debit, credit;
+    } groups[] = {{"BA901", "A", "A", 1000, 0}, {"BL902", "B", "L", 0, 700}, {"BA903", "C", "A", 200, 0},
+                  {"BL904", "D", "L", 0, 500}};
+    int srno = 0;
+    for (const auto& g : groups) {
+      gDb->exsql("insert into grpmst (grpid, grpname, ALIE) values (?, ?, ?)", {g.group, g.name, g.side});
+      Account(QStringLiteral("#") + g.name, QStringLiteral("Account ") + g.name, g.group);
+      Line(jv, ++srno, QStringLiteral("#") + g.name, g.debit, g.credit);
+    }
+  }
+};
+
+// Wrong: the row a credit group left behind (the fourth) not written as the print's other rows
+// are, with its own credit, or printed as an empty line; a group on the wrong side or row.
+TEST_F(BalanceSheetOfFourGroups, PrintRowsAsWrittenAndPrinted) {
+  auto* screen = new frmBalance;
+  screen->show();
+  QApplication::processEvents();
+  QTest::keyClick(screen->grid()->grid(), Qt::Key_F6);
+  const Recordset rs = gDb->openrset(
+      "select srno, ifnull(Particulars, ''), Day1, ifnull(acname, ''), Day3, Day2 from TempRc where partname = ? "
+      "order by srno",
+      {gMachine});
+  QStringList written;
+  for (int r = 0; r < rs.recordCount(); ++r)
+    written << QStringList{rs.at(r, 0).toString(), rs.at(r, 1).toString(), QString::number(rs.at(r, 2).toDouble()),
+                           rs.at(r, 3).toString(), QString::number(rs.at(r, 4).toDouble()),
+                           QString::number(rs.at(r, 5).toDouble())}
+                   .join('|');
+  EXPECT_EQ(written, (QStringList{"1|A|1000|B|700|700", "2||0|D|500|500", "3|C|200||0|0", "4||0||0|500"}));
+  const QStringList lines = testenv::pdfText(printDir.path() + "/BalanceSheet.pdf").split('\n');
+  QStringList rows;  // the printed lines of groups, blanks run together, and where they stand
+  QList<int> at;
+  static const QRegularExpression groupRow("^[ABCD] \\d+\\.\\d\\d( [ABCD] \\d+\\.\\d\\d)?$");
+  for (int i = 0; i < lines.size(); ++i)
+    if (groupRow.match(lines[i].simplified()).hasMatch()) {
+      rows << lines[i].simplified();
+      at << i;
+    }
+  EXPECT_EQ(at, (QList<int>{at.value(0), at.value(0) + 1, at.value(0) + 2})) << "rows apart";
+  // The footer follows the last printed row at its own distance: no empty row comes between.
+  const auto result = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Net Loss"); });
+  EXPECT_EQ(result - lines.begin(), at.value(2) + 2) << lines.join('\n').toStdString();
+  EXPECT_EQ(rows, (QStringList{"A 1000.00 B 700.00", "D 500.00", "C 200.00"})) << lines.join('\n').toStdString();
 }
 
 // Wrong: a print whose rows could not be written prints anyway (an earlier run's rows, or none).

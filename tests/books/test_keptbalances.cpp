@@ -271,8 +271,8 @@ TEST_F(KeptBalances, StatementOfAccountMatchesTheLineByLineReading) {
     ChooseBranches(p.branches);
     for (const char* account : {"#C1", "CASHAC", "PHONE", "SAL001", "WAGES"}) {
       const QString accid = QLatin1String(account);
-      // The Part's reading, line by line: the opening before the period, then each line of the
-      // period that is not nil, with the balance running from the opening.
+      // The statement read straight from the ledger lines: the opening before the period, then
+      // each line of the period that is not nil, with the balance running from the opening.
       BoundSql before{QStringLiteral("select total(ldgr.Damount) - total(ldgr.Camount) from ldgr inner join masvoucher "
                                      "on masvoucher.vno = ldgr.vno where ldgr.Accid = ? and masvoucher.TrnDate < ?"),
                       {accid, p.from}};

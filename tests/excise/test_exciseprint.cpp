@@ -246,6 +246,19 @@ TEST_F(ExcisePrintTest, TemplatesRender) {
   gErrFlag = false;
 }
 
+// Guards a long buyer's address on the excise invoice: it wrapped down over the TIN line below
+// it. It prints whole within the buyer's half of the box, and the TIN line moves below it.
+TEST_F(ExcisePrintTest, LongAddressWrapsAboveTheTinLine) {
+  const QStringList lines{QStringLiteral("Plot 17-B, Shree Ganesh Industrial Estate"),
+                          QStringLiteral("Near Old Octroi Naka, Bhosari Industrial Area"),
+                          QStringLiteral("Pimpri Chinchwad, Pune 411026 Maharashtra")};
+  gDb->exsql("update accmst set adr1 = ?, adr2 = ?, adr3 = ? where accid = 'CUS1'", {lines[0], lines[1], lines[2]});
+  ASSERT_TRUE(excise::PrintExciseInvoice(sale)) << messages().texts().join("\n").toStdString();
+  EXPECT_TRUE(testenv::pdfWrappedBetween(printDir.path() + QStringLiteral("/ExciseInvoice.pdf"),
+                                         lines.join(QStringLiteral(" ,")), QStringLiteral("Order No."),
+                                         QStringLiteral("Cus-TIN")));
+}
+
 // Guards excise invoices printed without their duty break-up: each layout must print a
 // line's identification mark, CVD and H.E. cess (QAV: no H.E. cess) and their totals, and the
 // supplier's and manufacturer's rows their mark, CVD and H.E. cess.

@@ -45,9 +45,10 @@ class ModvatScreenTest : public CompanyTest {
   std::unique_ptr<frmModvat> screen;
 };
 
-// Typing the worked example must show 40.000 / 400.00 / 8.00 / 4.00 / 240.00 / 4.80, a later
-// change of the quantity must leave the duty alone, and Add must store and list the entry.
-TEST_F(ModvatScreenTest, WorkedExampleRecomputesAndSaves) {
+// Typing an entry of 10 at 250 with 16 % duty must show 40.000 / 400.00 / 8.00 / 4.00 / 240.00 /
+// 4.80, a later change of the quantity must leave the duty alone, and Add must store and list
+// the entry.
+TEST_F(ModvatScreenTest, TypedEntryRecomputesAndSaves) {
   keyEntry("MW/77");
   EXPECT_EQ(Box(6), "40.000");
   EXPECT_EQ(Box(8), "400.00");

@@ -56,7 +56,7 @@ TEST(InvoiceCalc, TotalsTable) {
     bool round;
     double taxable, tax, bill, rounded;
   } cases[] = {
-      {"worked example", 1000, -50, 10, 12.5, true, 950, 118.75, 1078.75, 1079},
+      {"taxed bill with a discount", 1000, -50, 10, 12.5, true, 950, 118.75, 1078.75, 1079},
       {"tax ending in a half cent", 10.12, 0, 0, 12.5, false, 10.12, 1.27, 11.39, 0},
       {"bill rounds down", 100.40, 0, 0, 0, true, 100.40, 0, 100.40, 100},
       {"bill rounds up", 100.60, 0, 0, 0, true, 100.60, 0, 100.60, 101},

@@ -64,6 +64,56 @@ TEST_F(InvoicePrint, PrintedInvoiceHoldsHeadingLinesTotalsAndWords) {
   EXPECT_EQ(this->text("txtSale(0)"), "INV0008");
 }
 
+// Guards the start command's build, which builds the program alone: the templates were copied
+// by a target nothing it built depended on, so every print said "The report template
+// Invoice.rpt was not found". Beside the built program lies every template as the source has
+// it, and the invoice prints from there.
+TEST_F(InvoicePrint, PrintsFromTheTemplatesBesideTheBuiltProgram) {
+  const QString source = qEnvironmentVariable("ORVESSA_SOURCE_DIR") + QStringLiteral("/reports");
+  const QString beside = QStringLiteral(ORV_PROGRAM_DIR "/reports");
+  const QStringList templates = QDir(source).entryList(QDir::Files);
+  ASSERT_TRUE(templates.contains(QStringLiteral("Invoice.json")));
+  for (const QString& name : templates) {
+    QFile original(source + QLatin1Char('/') + name), copy(beside + QLatin1Char('/') + name);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << name.toStdString();
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << name.toStdString() << " is not beside the program";
+    EXPECT_EQ(copy.readAll(), original.readAll()) << name.toStdString() << " differs from the source";
+  }
+
+  const QByteArray sourceTemplates = qgetenv("ORVESSA_REPORTS");
+  qputenv("ORVESSA_REPORTS", QFile::encodeName(beside));  // the folder the program reads
+  QFile::remove(printedPdf("Invoice"));
+  open();
+  keyInvoice();
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F6);
+  qputenv("ORVESSA_REPORTS", sourceTemplates);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  ASSERT_TRUE(QFile::exists(printedPdf("Invoice")));
+  const QString text = Simplified(testenv::pdfText(printedPdf("Invoice")));
+  for (const char* expected : {"TAX INVOICE", "Ravi Traders", "INV0007", "Steel Rod", "1079.00"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// Guards a long party address on the printed invoice: it was drawn on one line and cut at the
+// edge of its box. It wraps whole within the party's half of the box, and the party's TIN line
+// moves down below it.
+TEST_F(InvoicePrint, LongAddressWrapsWholeAboveTheTinLine) {
+  const QStringList lines{QStringLiteral("Plot 17-B, Shree Ganesh Industrial Estate"),
+                          QStringLiteral("Near Old Octroi Naka, Bhosari Industrial Area"),
+                          QStringLiteral("Pimpri Chinchwad, Pune 411026 Maharashtra")};
+  gDb->exsql("update accmst set Adr1 = ?, Adr2 = ?, Adr3 = ?, tinno = 'TIN-C-4455' where accid = 'CUST01'",
+             {lines[0], lines[1], lines[2]});
+  QFile::remove(printedPdf("Invoice"));
+  open();
+  keyInvoice();
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F6);
+  ASSERT_TRUE(QFile::exists(printedPdf("Invoice"))) << messages().texts().join("|").toStdString();
+  EXPECT_TRUE(testenv::pdfWrappedBetween(printedPdf("Invoice"), lines.join(QStringLiteral(" ,")),
+                                         QStringLiteral("Order No."), QStringLiteral("TIN-C-4455")));
+}
+
 // Lines are numbered within their own voucher: a three-line sale keyed after a three-line
 // purchase on the same workstation is stored and printed as lines 1 to 3, not 4 to 6.
 TEST_F(InvoicePrint, LinesAreNumberedWithinTheirVoucher) {

@@ -98,6 +98,71 @@ TEST(ReportLayout, ConditionalAndFollowingBands) {
   EXPECT_EQ(layout(-0.13), QStringList({"Taxable", "Freight", "Round Off", "Bill"}));
 }
 
+// Guards a long text in a band: it was cut at its box's edge, or wrapped down over what lies
+// below it (a buyer's TIN line under the address). Its box grows to hold its lines, what lies
+// below moves down by the growth (the larger where two texts side by side grow), the frame
+// and the rule around it stretch, what stands beside it stays, and the next band follows.
+TEST(ReportLayout, GrownTextPushesWhatLiesBelowDown) {
+  ReportTemplate t;
+  t.pageSize = QSizeF(100, 200);
+  t.margins = QMarginsF(0, 0, 0, 0);
+  t.main.table = "temprc";
+  auto placed = [](ReportElement e, const QRectF& rect, bool grow = false) {
+    e.rect = rect;
+    e.grow = grow;
+    return e;
+  };
+  ReportElement frame, rule;
+  frame.kind = ReportElement::Kind::Box;
+  rule.kind = ReportElement::Kind::Line;
+  t.main.reportHeader.height = 30;
+  t.main.reportHeader.elements = {
+      placed(frame, QRectF(0, 0, 100, 30)),
+      placed(rule, QRectF(42, 0, 0, 30)),
+      placed(textElement(ReportElement::Kind::Formula, "left"), QRectF(0, 5, 40, 9), true),
+      placed(textElement(ReportElement::Kind::Formula, "right"), QRectF(45, 5, 40, 9), true),
+      placed(textElement(ReportElement::Kind::Text, "TIN"), QRectF(0, 20, 20, 5)),
+      placed(textElement(ReportElement::Kind::Text, "Beside"), QRectF(88, 10, 12, 5))};
+  t.main.reportFooter.height = 10;
+  t.main.reportFooter.elements = {textElement(ReportElement::Kind::Text, "After")};
+  RecordRows none;
+  none.table = "temprc";
+
+  const QString address = "Plot 17-B Shree Ganesh Industrial Estate Near Old Octroi Naka Bhosari";
+  const struct {
+    const char* name;
+    QString left, right;
+  } cases[] = {{"short texts", "Main Road", "Pune"},
+               {"a long text", address, "Pune"},
+               {"two long texts side by side", address, address + " Pimpri Chinchwad Pune 411026"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportInput in;
+    in.tpl = &t;
+    in.rows = &none;
+    in.formulas = {{"left", c.left}, {"right", c.right}};
+    const RenderedReport r = LayoutReport(in);
+    std::map<QString, QRectF> at;
+    const DrawOp* left = nullptr;
+    for (const DrawOp& op : r.pages.at(0).ops) {
+      if (op.kind == DrawOp::Kind::Text) at[op.text] = op.rect;
+      if (op.kind == DrawOp::Kind::Box) at["frame"] = op.rect;
+      if (op.kind == DrawOp::Kind::Line) at["rule"] = op.rect;
+      if (op.text == c.left) left = &op;
+    }
+    ASSERT_NE(left, nullptr);
+    const double push = std::max({at[c.left].height() - 9, at[c.right].height() - 9, 0.0});
+    EXPECT_EQ(push > 0, c.left == address) << push;
+    EXPECT_EQ((left->flags & Qt::TextWordWrap) != 0, push > 0);
+    EXPECT_DOUBLE_EQ(at["TIN"].top(), 20 + push);
+    EXPECT_DOUBLE_EQ(at["Beside"].top(), 10);
+    EXPECT_DOUBLE_EQ(at["frame"].bottom(), 30 + push);
+    EXPECT_DOUBLE_EQ(at["rule"].bottom(), 30 + push);
+    EXPECT_DOUBLE_EQ(at["After"].top(), 30 + push);
+    EXPECT_LE(at[c.left].bottom(), at["TIN"].top());
+  }
+}
+
 // Guards that a group heading is not left alone at the foot of a page, and that page
 // numbers count the pages the report really has.
 TEST(ReportLayout, GroupHeadingMovesWithItsFirstRecord) {

@@ -233,6 +233,49 @@ TEST_F(CompanyFileCheck, FailedLoginWriteIsNoWrongPassword) {
   EXPECT_EQ(testenv::messages().texts(), QStringList{QStringLiteral("Invalid User Name/Password, Try Again!")});
 }
 
+// Guards: another workstation writing to the company file at the moment of the login, and "File
+// in Use, Please Wait" answered Cancel, was told "The company file could not be read or
+// written", which alarms a user whose file is only in use elsewhere. It is told as in use with
+// nothing changed, the dialog stays, and OK logs in once the other workstation is done.
+TEST_F(CompanyFileCheck, LockAtTheLoginIsToldAsInUse) {
+  gDb = Dclass::open(companyPath);
+  ASSERT_TRUE(gDb);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(companyPath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(raw, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(other.get(), "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+  const QString stamps = QStringLiteral("select ifnull(lastlogin, '') || '|' || ifnull(logon, '') from users");
+  const QVariant before = gDb->scalar(stamps);
+  frmLogin dialog;
+  dialog.show();
+  dialog.findChild<QLineEdit*>(QStringLiteral("Text(0)"))->setText(QStringLiteral("admin"));
+  dialog.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->setText(testenv::kAdminPassword);
+  const QString wait = QStringLiteral("File in Use, Please Wait");
+  testenv::messages().clear();
+  testenv::messages().expect(wait);
+  testenv::messages().answer(MsgAnswer::Cancel);
+  testenv::messages().expect(kCompanyInUseAtLogin);
+
+  dialog.findChild<QPushButton*>(QStringLiteral("Command(1)"))->click();
+
+  EXPECT_EQ(testenv::messages().texts(), (QStringList{wait, kCompanyInUseAtLogin}));
+  ASSERT_EQ(testenv::messages().shown().size(), 2u);
+  EXPECT_EQ(testenv::messages().shown().back().icon, MsgIcon::Information);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.LoginSucceeded);
+  EXPECT_TRUE(gUserId.isEmpty());
+  EXPECT_EQ(gDb->scalar(stamps), before);
+
+  // The other workstation is done: the same OK logs in.
+  ASSERT_EQ(sqlite3_exec(other.get(), "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+  testenv::messages().clear();
+  dialog.findChild<QPushButton*>(QStringLiteral("Command(1)"))->click();
+  EXPECT_TRUE(testenv::messages().texts().isEmpty()) << testenv::messages().texts().join('|').toStdString();
+  EXPECT_TRUE(dialog.LoginSucceeded);
+  EXPECT_FALSE(gUserId.isEmpty());
+}
+
 // Guards: a zeroed page in the middle of the file or at its end, or a table the program needs
 // that is gone, showed SQLite's raw error and "Close it on the other computers" after the
 // login had written to the file; with its last page zeroed the company even opened and saves

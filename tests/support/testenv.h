@@ -32,6 +32,11 @@ QString makeCompany(const QString& fileName = QStringLiteral("Ledger1.db"));
 void reset();
 // Reads the text of a PDF (pdftotext -layout).
 QString pdfText(const QString& pdfPath);
+// Whether `text`, printed on a PDF's first page, stands whole (its words in their order) on
+// more than one line, left of the words `leftOf` and above the words `above`: a long text
+// wrapped within its box, neither cut nor running into what stands beside or below it.
+::testing::AssertionResult pdfWrappedBetween(const QString& pdfPath, const QString& text, const QString& leftOf,
+                                             const QString& above);
 }  // namespace testenv
 
 // A test with an open company: gDb on a fresh company file, gMachine "TESTPC".

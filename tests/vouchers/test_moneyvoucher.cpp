@@ -212,8 +212,8 @@ TEST_F(MoneyVoucherTest, ScratchLinesKeepWhatWasKeyed) {
 
 // Guards the voucher print: the ledger lines of the saved voucher (and no other workstation's
 // rows) in line order, the receipt without debits, the company block with the contacts only
-// when the company row exists, each heading, the receipt's acknowledgement, the voucher's
-// number, and the PDF.
+// when the company row exists, each heading, the receipt's acknowledgement, and the printed
+// page holding exactly these: no voucher number, cheque or bill column of its own.
 TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
   const long long vno = save(QStringLiteral("RECEIPT"),
                              {line("CUST01", 650, {}, "part"), line("CUST02", 100)});
@@ -244,6 +244,16 @@ TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
        {"1 Ravi Traders 2024-03-15 0.00 650.00 part", "1 D'Souza & Sons 2024-03-15 0.00 100.00 ",
         "1 Cash 2024-03-15 0.00 0.00 "}},
   };
+  // The printed page, line by line with blanks run together: the company block, the heading,
+  // the column headings, one line per ledger line, the total and the foot.
+  const QStringList company{"Anand & D'Souza Traders", "14 Mill Road Camp Pune 411001",
+                            "Phone: 020-555 TIN: TIN-27 CST: CST-9"};
+  const QStringList voucherPage{"Date Account Particulars Debit Credit", "15/03/2024 Ravi Traders part 650.00",
+                                "15/03/2024 D'Souza & Sons 100.00", "15/03/2024 Cash 750.00", "Total 750.00 750.00",
+                                "Prepared By Checked By Receiver's Signature", "Page 1 of 1"};
+  const QStringList receiptPage{"Date Received From Particulars Amount", "15/03/2024 Ravi Traders part 650.00",
+                                "15/03/2024 D'Souza & Sons 100.00", "15/03/2024 Cash 0.00", "Total 750.00",
+                                kReceiptAcknowledgement, "Authorised Signatory", "Page 1 of 1"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heading.toStdString());
     ASSERT_TRUE(PrintMoneyVoucher(vno, c.heading, c.kind));
@@ -258,13 +268,13 @@ TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
                          "PhoneNo='020-555'", "FaxNo=''", "EmailNo=''", "WebSite=''", "TinNo='TIN-27'",
                          "CstNo='CST-9'", "Vouhed='" + c.heading + "'"};
     if (c.kind == MoneyPrintKind::Receipt) expected << "formattext2='" + kReceiptAcknowledgement + "'";
-    expected << QStringLiteral("VoucherNo='%1'").arg(vno);
     EXPECT_EQ(formulas, expected);
-    const QString pdf = Printed(c.file);
-    EXPECT_TRUE(pdf.contains(c.heading)) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("D'Souza & Sons"))) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("750.00"))) << pdf.toStdString();
-    EXPECT_EQ(pdf.contains(QStringLiteral("WE ACKNOWLEDGE RECEIPT")), c.kind == MoneyPrintKind::Receipt);
+    QStringList page;
+    for (const QString& line : testenv::pdfText(printDir.path() + QLatin1Char('/') + c.file + QStringLiteral(".pdf"))
+                                   .split(QLatin1Char('\n')))
+      if (!line.trimmed().isEmpty()) page << line.simplified();
+    EXPECT_EQ(page, company + QStringList{c.heading} +
+                        (c.kind == MoneyPrintKind::Receipt ? receiptPage : voucherPage));
   }
   EXPECT_EQ(count("select count(*) from TempRc where partname = 'OTHERPC'"), 1);
   // No company row: the name and address alone.

@@ -99,9 +99,8 @@ std::vector<BalancePrintRow> TwoColumnLayout(const std::vector<BalanceGroupRow>&
     target.day2 = rows[i].credit;
     printed[i].particulars.clear();
   }
-  // A former credit row that no credit group moved onto has neither side left: it is not
-  // printed, not even as an empty line.
-  std::erase_if(printed, [](const BalancePrintRow& r) { return r.particulars.isEmpty() && r.acname.isEmpty(); });
+  // A former credit row that no credit group moved onto keeps neither side: it stays among the
+  // rows, and the print's selection leaves it out (kBalanceSheetPrintedRows).
   return printed;
 }
 

@@ -67,8 +67,8 @@ struct BalanceGroupRow {
   double credit = 0;  // a positive figure
 };
 // A row of the two-column print: the n-th debit-side group stays on its own grid row; the
-// k-th credit group moves to the right of row k. A row left with neither name is not among
-// the rows (the others keep their grid row's number).
+// k-th credit group moves to the right of row k. A row left with neither name is written too
+// (its own credit still in day2); the print leaves it out by its selection.
 struct BalancePrintRow {
   int srno = 0;
   QString particulars;  // the left side's group (empty when the row was a credit group's)
@@ -78,6 +78,9 @@ struct BalancePrintRow {
   double day3 = 0;      // its balance
 };
 std::vector<BalancePrintRow> TwoColumnLayout(const std::vector<BalanceGroupRow>& rows);
+// What follows the workstation in the print's selection: the rows with a group on either side.
+inline const QString kBalanceSheetPrintedRows =
+    QStringLiteral("' and ({TempRc.Particulars}<>'' or {TempRc.acname}<>'')");
 // Writes the two-column rows into this workstation's TempRc rows (inside the print's fill).
 void WriteBalanceSheetRows(const std::vector<BalancePrintRow>& rows);
 // The annexure: for each group of the grid (its grid row number from 1, id and name), the

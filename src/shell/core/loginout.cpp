@@ -1,6 +1,7 @@
 // The login check and the login stamps; see loginout.h.
 #include "shell/core/loginout.h"
 
+#include "data/dberr.h"
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/passwords.h"
@@ -12,9 +13,17 @@ bool LogInOut(const QString& action, const QString& userId, const QString& passw
   LoginFailure& why = failure ? *failure : ignored;
   why = LoginFailure::FileError;
   if (action != QLatin1String("LOGIN") || !gDb) return false;
+  // A statement that failed on another workstation's lock (the user answered Cancel) leaves a
+  // file that is only in use.
+  const auto fileFailure = [] {
+    return IsLockError(gDb->lastOutcome()) ? LoginFailure::InUse : LoginFailure::FileError;
+  };
   const Recordset user = gDb->openrset(
       QStringLiteral("select UserId, Password from users where userid = ?"), {userId.trimmed()});
-  if (!user.isOpen()) return false;
+  if (!user.isOpen()) {
+    why = fileFailure();
+    return false;
+  }
   why = LoginFailure::WrongNameOrPassword;
   if (user.empty()) return false;
   const QString stored = user.text(QStringLiteral("Password"));
@@ -36,7 +45,10 @@ bool LogInOut(const QString& action, const QString& userId, const QString& passw
   const QString storedId = user.text(QStringLiteral("UserId"));
   sql += QStringLiteral(" where userid = ?");
   params << storedId;
-  if (gDb->exsql(sql, params) != 1) return false;
+  if (gDb->exsql(sql, params) != 1) {
+    why = fileFailure();
+    return false;
+  }
   gUserId = storedId;
   why = LoginFailure::None;
   return true;

@@ -8,6 +8,7 @@ enum class LoginFailure {
   None,
   WrongNameOrPassword,  // no such user, or not its password
   FileError,            // the users could not be read, or the login stamps not written (reported)
+  InUse,                // another workstation held the file and the user stopped waiting (Cancel)
 };
 
 // With the action "LOGIN": true when `userId` (surrounding blanks ignored) names a user whose
@@ -15,6 +16,6 @@ enum class LoginFailure {
 // written and gUserId set to the stored id; a failed login writes nothing. A row still
 // holding a clear-text password gets a hash instead on its first successful login. A login
 // whose stamps could not be written has not succeeded, but it is no wrong password:
-// `failure` tells the two apart.
+// `failure` tells them apart, and a file another workstation held locked from a faulty one.
 bool LogInOut(const QString& action, const QString& userId, const QString& password,
               LoginFailure* failure = nullptr);
