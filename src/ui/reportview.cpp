@@ -530,9 +530,29 @@ void ReportView::setEnabled(bool enabled) {
   grid_->setEnabled(enabled);
 }
 
+// A refill hides the grid for a while, and a hidden widget loses the keys: the grid takes them
+// back as it shows again, unless the user has put them elsewhere meanwhile.
+void ReportView::hideGrid() {
+  const bool focused = grid_->hasFocus();
+  grid_->hide();
+  if (focused) {
+    refocus_ = true;
+    focusTakenBy_ = QApplication::focusWidget();
+  }
+}
+
+void ReportView::showGrid() {
+  grid_->show();
+  if (refocus_ && QApplication::focusWidget() == focusTakenBy_.data() && grid_->isVisible()) {
+    refocus_ = false;
+    grid_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void ReportView::setGridVisible(bool visible) {
   gridVisible_ = visible;
-  grid_->setVisible(visible);
+  if (visible) showGrid();
+  else hideGrid();
   strip_->setVisible(visible && !totals_.empty());
   if (!visible) tip_->hide();
   showNoRowsNote();
@@ -632,13 +652,13 @@ void ReportView::mergeRuns() {
 
 void ReportView::Rebind() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  grid_->hide();
+  hideGrid();
   LayoutGrid();
   ShowTotals();
   mergeRuns();
   gridVisible_ = true;
   showNoRowsNote();
-  grid_->show();
+  showGrid();
   const int extra = totals_.empty() ? 70 : 1000;
   resize(twipsToPx(gridWidthTwips_ + 300), grid_->height() + twipsToPx(extra));
   updateGeometry();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -255,6 +256,8 @@ class ReportView : public QWidget, public GridRows {
   QString sumText(int column) const;
   QString totalShown(double total) const;
   void showNoRowsNote();
+  void hideGrid();
+  void showGrid();
   int GetRowNumber(const QPoint& viewportPos) const;
   int GetColNumber(const QPoint& viewportPos) const;
   int GetTextBoxNo(int column) const;
@@ -279,6 +282,8 @@ class ReportView : public QWidget, public GridRows {
   QLabel* noRowsNote_;
   bool queried_ = false;  // a query (or given rows) was read since the grid was made
   bool shownEmpty_ = false;  // hideAsEmpty since the last query
+  bool refocus_ = false;     // the grid had the keys when a refill hid it
+  QPointer<QWidget> focusTakenBy_;  // where they went then
 
   std::unique_ptr<Dclass> source_;
   QString connectionString_;

@@ -139,6 +139,43 @@ TEST_F(ReportScreens, TrialBalanceDrillDownShowsTheTrialBalancesPeriod) {
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
 }
 
+// Guards the trial balance's drill-down by Enter, which opened nothing once a refill had taken
+// the keys from the grid: Enter on a group's row lists its accounts with the keys still in the
+// grid, Enter on an account's row opens its statement on the trial balance's period, and after
+// F4 the keys stay in the grid, where Enter on the second account opens that one.
+TEST_F(ReportScreens, TrialBalanceDrillsDownByEnterAlone) {
+  startAndLogin();
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_T});
+  ASSERT_EQ(activeScreen()->objectName(), "frmtrial");
+  ReportView* trial = reportGrid();
+  ASSERT_NE(trial, nullptr);
+  tabToGrid();
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Cash and Bank Balances");
+  key(Qt::Key_Return);  // the group's accounts
+  EXPECT_EQ(focusName(), "MSFG");
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Bank Current Account");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmledger");
+  EXPECT_EQ(label(QStringLiteral("lblAccount")), "Bank Current Account");
+  EXPECT_TRUE(activeScreen()->windowTitle().endsWith(QLatin1String("01/04/2023 To 31/03/2024")))
+      << activeScreen()->windowTitle().toStdString();
+
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmtrial");
+  tabToGrid();
+  key(Qt::Key_F4);  // detailed: one row per account, by name
+  EXPECT_EQ(focusName(), "MSFG");
+  key(Qt::Key_Down);
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Ravi Traders");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmledger");
+  EXPECT_EQ(label(QStringLiteral("lblAccount")), "Ravi Traders");
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
 // Guards the bank book opening blank and captioned "Bank Book()" until a bank is picked from a
 // toolbar menu: from the menu it opens on the menu's first bank, from a drill-down on the bank
 // drilled into, each with its lines and its name in the caption.
