@@ -242,10 +242,12 @@ TEST_F(ReportViewTest, EmptyAndWideResults) {
 TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   add(QStringLiteral("Ramesh Kumar and Sons Wholesale"), 98765432.5, 1, QStringLiteral("2023-12-13"));
   add(QStringLiteral("B"), 1, 2, QStringLiteral("2024-03-02"));
+  add(QStringLiteral("C"), -1234567.125, 3, QStringLiteral("2024-03-03"));
   ReportView grid;
+  grid.setColumnPictures({{6, QStringLiteral("#0.00")}});
   open(grid, QStringLiteral("select d, fmt(d,'dd/mm/yyyy') as Dated, fmt(amt,'0.00') || 'Cr' as Balance, "
-                            "fmt(amt,'0.00') as Amount, name30 from fixture"));
-  for (int c = 1; c <= 5; ++c) grid.setColWidth(c, 400);
+                            "fmt(amt,'0.00') as Amount, name30, amt as Stored from fixture"));
+  for (int c = 1; c <= 6; ++c) grid.setColWidth(c, 400);
   grid.ColsTotal({4});
   grid.Rebind();
   grid.show();
@@ -255,8 +257,11 @@ TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   EXPECT_GE(cells.columnWidth(1), whole(QStringLiteral("13/12/2023")));
   EXPECT_GE(cells.columnWidth(2), whole(QStringLiteral("13/12/2023")));
   EXPECT_GE(cells.columnWidth(3), whole(QStringLiteral("98765432.50Cr")));
-  EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("98765433.50")));  // the total
+  EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("97530866.37")));  // the total
   EXPECT_EQ(grid.ColWidth(5), 400);
+  // Stored figures in a picture: the largest and the smallest as shown.
+  EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("98765432.50")));
+  EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("-1234567.13")));
   // Widening comes from the cells, not from a wider grid: the grid takes what its columns need.
   EXPECT_GE(cells.width(), cells.columnWidth(1) + cells.columnWidth(2) + cells.columnWidth(3));
 }
