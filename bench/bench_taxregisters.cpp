@@ -9,14 +9,18 @@
 //   and the summary of a whole year;
 // - the VAT book as its screen is activated: the party and type lists, the pairs of columns and
 //   the bills of the last ten days, against the same four queries;
+// - the VAT book shown again for the last month, against the pairs and bills queries;
 // - the sales invoice register of a year, with its totals, against its query and the totals
-//   worked out while reading it.
+//   worked out while reading it, each column read in its own type; and the peak memory of
+//   each side ("peak_x_bare"), the bare one keeping the lines it read.
 // Each pair must agree on its figures, so that a fast wrong answer cannot pass. The screens
 // paint their rows untimed, before the next round: the figure is the screen's fill.
 // Run: ./build/bench/bench_taxregisters  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 #include "benchsupport.h"
 #include "data/values.h"
@@ -66,6 +70,24 @@ struct Opened {
     SetMachine(QStringLiteral("BENCH"));
   }
   ~Opened() { gDb.reset(); }
+};
+
+// A screen that only reads, on the generated company, beside a bare connection to it; the
+// screen's messages are answered quietly, and one shown fails the benchmark (check).
+template <class Screen>
+struct ReadingScreen {
+  Opened co{false};
+  bench::BareDb bare{co.path};
+  bench::QuietMessages quiet;
+  bool quietSet = (setMessageService(&quiet), true);
+  Screen screen;
+  explicit ReadingScreen(const QString& word) : screen(word) { screen.show(); }
+  ~ReadingScreen() { setMessageService(nullptr); }
+  ReadingScreen(const ReadingScreen&) = delete;
+  ReadingScreen& operator=(const ReadingScreen&) = delete;
+  void check(benchmark::State& state) const {
+    if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
+  }
 };
 
 void LastTenDays() {
@@ -193,12 +215,9 @@ const char* const kBareBook =
     " and m.trndate >= ? and m.trndate <= ? and substr(m.vtype, 1, 4) = 'SALE' order by m.trndate, p.billno, m.vno";
 
 void VatBookActivation(benchmark::State& state) {
-  Opened co(false);  // read only: the book writes nothing until it prints
-  bench::BareDb bare(co.path);
-  bench::QuietMessages quiet;
-  setMessageService(&quiet);
-  frmVatBook screen(QStringLiteral("VAT"));
-  screen.show();
+  ReadingScreen<frmVatBook> run(QStringLiteral("VAT"));  // the book writes nothing until it prints
+  frmVatBook& screen = run.screen;
+  bench::BareDb& bare = run.bare;
   LastTenDays();
   const auto* parties = screen.findChild<DataCombo*>(QStringLiteral("dbParty"));
   const QString from = SqlDate(gFromDate), to = SqlDate(gToDate);
@@ -217,10 +236,33 @@ void VatBookActivation(benchmark::State& state) {
       bareBook, 0.005);
   state.counters["parties"] = parties->count();
   state.counters["bills"] = screen.grid()->dataRowCount();
-  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
-  setMessageService(nullptr);
+  run.check(state);
 }
 BENCHMARK(VatBookActivation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The book shown again for the last month (what a new period or a kind chosen does): the pairs
+// of columns and the bills with their figures, against the same two queries bare.
+void VatBookMonth(benchmark::State& state) {
+  ReadingScreen<frmVatBook> run(QStringLiteral("VAT"));
+  frmVatBook& screen = run.screen;
+  bench::BareDb& bare = run.bare;
+  gToDate = Company().lastDay;
+  gFromDate = QDate(gToDate.year(), gToDate.month(), 1);
+  const QString from = SqlDate(gFromDate), to = SqlDate(gToDate);
+  auto bareBook = [&] { return bare.rows(kBarePairs, -1, from, to) + bare.rows(kBareBook, -1, from, to); };
+  screen.ShowVatBook();
+  bareBook();
+  bench::VersusBare(
+      state, [] { QApplication::processEvents(); },
+      [&] {
+        screen.ShowVatBook();
+        return static_cast<double>((screen.grid()->COLS() - 6) / 2 + screen.grid()->dataRowCount());
+      },
+      bareBook, 0.005);
+  state.counters["bills"] = screen.grid()->dataRowCount();
+  run.check(state);
+}
+BENCHMARK(VatBookMonth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- invoice register
 
@@ -234,16 +276,33 @@ const char* const kBareRegister =
     " where m.trndate >= ? and m.trndate <= ? and m.vtype = 'SALE'"
     " order by m.trndate, p.billno, a.acname, p.vno, s.srno, s.rowid";
 
-double BareRegisterTotal(bench::BareDb& bare) {
+// One line of the register as a program keeps it: each column in its own type.
+struct BareRegisterLine {
+  std::string date, billNo;
+  double billAmount = 0, tax = 0;
+  std::string party, product;
+  double qty = 0, netRate = 0, amount = 0, otherCharges = 0;
+  long long vno = 0;
+};
+
+std::string BareText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+// Steps the register's query of the period, each column read in its own type, and hands each
+// line to `keep`; returns the totals' sum.
+template <class Keep>
+double BareRegister(sqlite3* db, Keep&& keep) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(bare.handle(), kBareRegister, -1, &stmt, nullptr);
+  sqlite3_prepare_v2(db, kBareRegister, -1, &stmt, nullptr);
   const QByteArray from = SqlDate(gFromDate).toUtf8(), to = SqlDate(gToDate).toUtf8();
   sqlite3_bind_text(stmt, 1, from.constData(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(stmt, 2, to.constData(), -1, SQLITE_TRANSIENT);
   double bills = 0, tax = 0, qty = 0;
   long long lastVno = -1;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    for (int c = 0; c < 11; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    keep(stmt);
     const long long vno = sqlite3_column_int64(stmt, 10);
     if (vno != lastVno) {
       bills += sqlite3_column_double(stmt, 2);
@@ -256,29 +315,71 @@ double BareRegisterTotal(bench::BareDb& bare) {
   return std::round(bills * 100) / 100 + std::round(tax * 100) / 100 + std::round(qty * 100) / 100;
 }
 
+// Reads every value of the line in its own type without keeping it.
+void ReadRegisterLine(sqlite3_stmt* stmt) {
+  for (int c : {0, 1, 4, 5}) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+  for (int c : {2, 3, 6, 7, 8, 9}) benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+  benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 10));
+}
+
+double BareRegisterTotal(bench::BareDb& bare) { return BareRegister(bare.handle(), ReadRegisterLine); }
+
 void InvoiceRegisterYear(benchmark::State& state) {
-  Opened co(false);  // read only: the register writes nothing until it prints
-  bench::BareDb bare(co.path);
-  bench::QuietMessages quiet;
-  setMessageService(&quiet);
-  frmInvSaleReg screen(QStringLiteral("SALE"));
-  screen.show();
-  LastYear();
-  screen.Rs_Gen();
-  BareRegisterTotal(bare);
-  bench::VersusBare(
-      state, [] { QApplication::processEvents(); },
-      [&] {
-        screen.Rs_Gen();
-        const RegisterTotals totals = screen.totals();
-        return totals.billAmount + totals.tax + totals.qty;
-      },
-      [&] { return BareRegisterTotal(bare); }, 0.01);
-  state.counters["lines"] = screen.grid()->dataRowCount();
-  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
-  setMessageService(nullptr);
+  double lines = 0;
+  {
+    ReadingScreen<frmInvSaleReg> run(QStringLiteral("SALE"));  // the register writes nothing until it prints
+    frmInvSaleReg& screen = run.screen;
+    bench::BareDb& bare = run.bare;
+    LastYear();
+    screen.Rs_Gen();
+    BareRegisterTotal(bare);
+    bench::VersusBare(
+        state, [] { QApplication::processEvents(); },
+        [&] {
+          screen.Rs_Gen();
+          const RegisterTotals totals = screen.totals();
+          return totals.billAmount + totals.tax + totals.qty;
+        },
+        [&] { return BareRegisterTotal(bare); }, 0.01);
+    lines = screen.grid()->dataRowCount();
+    run.check(state);
+  }
+  state.counters["lines"] = lines;
+  bench::PeakCounters(state, "register", "register_bare", Company().path);
 }
 BENCHMARK(InvoiceRegisterYear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Peak memory of the register of a year: the screen opened (on its ten days) before, the year
+// shown and painted as the work; bare, the same lines read and kept, each in its own type.
+const bench::PeakSideOf registerPeak("register", [](const QString& path) -> std::function<void()> {
+  gDb = Dclass::open(path);
+  SetMachine(QStringLiteral("BENCH"));
+  LastTenDays();
+  auto screen = std::make_shared<frmInvSaleReg>(QStringLiteral("SALE"));
+  screen->show();
+  QApplication::processEvents();
+  return [screen] {
+    LastYear();
+    screen->Rs_Gen();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(screen->totals().qty);
+  };
+});
+const bench::PeakSideOf registerBarePeak("register_bare", [](const QString& path) -> std::function<void()> {
+  auto bare = std::make_shared<bench::BareDb>(path);
+  return [bare] {
+    LastYear();
+    std::vector<BareRegisterLine> lines;
+    const double totals = BareRegister(bare->handle(), [&lines](sqlite3_stmt* stmt) {
+      lines.push_back({BareText(stmt, 0), BareText(stmt, 1), sqlite3_column_double(stmt, 2),
+                       sqlite3_column_double(stmt, 3), BareText(stmt, 4), BareText(stmt, 5),
+                       sqlite3_column_double(stmt, 6), sqlite3_column_double(stmt, 7),
+                       sqlite3_column_double(stmt, 8), sqlite3_column_double(stmt, 9), sqlite3_column_int64(stmt, 10)});
+    });
+    benchmark::DoNotOptimize(totals);
+    benchmark::DoNotOptimize(lines.data());
+  };
+});
 
 }  // namespace
 

@@ -42,8 +42,9 @@ void frmcashbook::ShowDailyBalance() {
   }
   ReportView& g = *grid();
   std::vector<BookLine> days;
-  for (const QVariantList& row : g.recordset().rows())
-    days.push_back({row[kDailyDate - 1].toString(), row[kDailyReceipt - 1].toDouble(), row[kDailyPaid - 1].toDouble()});
+  for (int r = 1; r <= g.dataRowCount(); ++r)
+    days.push_back({g.cellValue(r, kDailyDate).toString(), g.cellValue(r, kDailyReceipt).toDouble(),
+                    g.cellValue(r, kDailyPaid).toDouble()});
   const auto balances = DailyBalances(days, opening().value_or(0.0));
   for (size_t i = 0; i < balances.size(); ++i) {
     g.setTextMatrix(static_cast<int>(i) + 1, kDailyOpening, Fmt2(balances[i].first));

@@ -95,9 +95,9 @@ void frmExpAnalysis::ShowSummary() {
   tool(QStringLiteral("GRAPH"))->setEnabled(false);
   if (!shown) return;
   double total = 0;
-  for (int r = 1; r <= grid()->dataRowCount(); ++r) total += Val(grid()->TextMatrix(r, kSummaryAmount));
+  for (int r = 1; r <= grid()->dataRowCount(); ++r) total += grid()->cellNumber(r, kSummaryAmount);
   for (int r = 1; r <= grid()->dataRowCount(); ++r)
-    grid()->setTextMatrix(r, kSummaryShare, ShareText(Val(grid()->TextMatrix(r, kSummaryAmount)), total, 2));
+    grid()->setTextMatrix(r, kSummaryShare, ShareText(grid()->cellNumber(r, kSummaryAmount), total, 2));
   grid()->setColAlignment(kSummaryShare, Qt::AlignRight | Qt::AlignVCenter);
   grid()->Rebind();  // the share column's total follows its new cells
 }

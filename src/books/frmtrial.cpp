@@ -125,7 +125,7 @@ void frmtrial::showTable(const QString& group) {
   if (!ShowReportQuery(*grid(), TrialTableQuery(view_, type_, gFromDate, gToDate, BranchFilter(), group), setup)) return;
   for (int r = 1; r <= grid()->dataRowCount(); ++r)
     for (int c = first; c <= last; ++c) {
-      const double movement = Val(grid()->TextMatrix(r, c));
+      const double movement = grid()->cellNumber(r, c);
       if (Paise(movement) >= 0) continue;
       grid()->setTextMatrix(r, c, MarkCredit(movement));
       grid()->setCellAllignMent(r, c, Qt::AlignRight | Qt::AlignVCenter);

@@ -15,13 +15,24 @@
 
 namespace {
 
-// The rows of a book's query as lines for the running balance.
-std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
+// The rows of a book as lines for the running balance; `cell(row, column)` reads a row's value
+// (rows from 0, the book's grid columns).
+template <class Cell>
+std::vector<BookLine> LinesOf(int rows, const BookColumns& c, Cell&& cell) {
   std::vector<BookLine> lines;
-  lines.reserve(static_cast<size_t>(rows.recordCount()));
-  for (const QVariantList& row : rows.rows())
-    lines.push_back({row[c.date - 1].toString(), row[c.receipt - 1].toDouble(), row[c.paid - 1].toDouble()});
+  lines.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r)
+    lines.push_back({cell(r, c.date).toString(), cell(r, c.receipt).toDouble(), cell(r, c.paid).toDouble()});
   return lines;
+}
+
+std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
+  return LinesOf(rows.recordCount(), c, [&rows](int r, int column) { return rows.at(r, column - 1); });
+}
+
+// The same lines from the values the grid shows.
+std::vector<BookLine> LinesOf(const ReportView& grid, const BookColumns& c) {
+  return LinesOf(grid.dataRowCount(), c, [&grid](int r, int column) { return grid.cellValue(r + 1, column); });
 }
 
 }  // namespace
@@ -90,8 +101,7 @@ void MoneyBookScreen::ShowBook() {
 void MoneyBookScreen::showBalances(bool openingRow) {
   const BookColumns c = BookColumnsOf(kind_);
   ReportView& g = *grid();
-  const Recordset& rows = g.recordset();
-  const std::vector<BookBalance> balances = BookBalances(LinesOf(rows, c));
+  const std::vector<BookBalance> balances = BookBalances(LinesOf(g, c));
   const bool bankOpening = kind_ == BookKind::Bank && openingRow;
   const QColor red(255, 0, 0);
   for (size_t i = bankOpening ? 1 : 0; i < balances.size(); ++i) {
@@ -104,8 +114,8 @@ void MoneyBookScreen::showBalances(bool openingRow) {
   g.setCellAllignMent(1, c.receipt, Qt::AlignRight | Qt::AlignVCenter);
   g.setCellAllignMent(1, c.paid, Qt::AlignRight | Qt::AlignVCenter);
   if (bankOpening) {
-    g.setColumnTotal(c.receipt, g.ColumnTotal(c.receipt) - rows.at(0, c.receipt - 1).toDouble());
-    g.setColumnTotal(c.paid, g.ColumnTotal(c.paid) - rows.at(0, c.paid - 1).toDouble());
+    g.setColumnTotal(c.receipt, g.ColumnTotal(c.receipt) - g.cellValue(1, c.receipt).toDouble());
+    g.setColumnTotal(c.paid, g.ColumnTotal(c.paid) - g.cellValue(1, c.paid).toDouble());
   }
 }
 

@@ -7,6 +7,18 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 
+int SqlRow::columnCount() const { return sqlite3_column_count(stmt_); }
+
+SqlRow::Kind SqlRow::kind(int column) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_TEXT: return Kind::Text;
+    case SQLITE_BLOB: return Kind::Blob;
+    default: return Kind::Null;
+  }
+}
+
 bool SqlRow::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 long long SqlRow::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -25,12 +37,17 @@ QString SqlRow::text(int column) const {
 
 bool EachRow(const QString& sql, const SqlParams& params, const std::function<void()>& start,
              const std::function<void(const SqlRow&)>& row) {
-  if (!gDb || !gDb->connection()) return false;
+  return gDb && EachRow(*gDb, sql, params, start, row);
+}
+
+bool EachRow(Dclass& db, const QString& sql, const SqlParams& params, const std::function<void()>& start,
+             const std::function<void(const SqlRow&)>& row) {
+  if (!db.connection()) return false;
   const bool flagBefore = gErrFlag;
   for (;;) {
     start();
     const SqlOutcome out =
-        gDb->connection()->eachRow(sql, params, [&row](sqlite3_stmt* stmt) { row(SqlRow(stmt)); });
+        db.connection()->eachRow(sql, params, [&row](sqlite3_stmt* stmt) { row(SqlRow(stmt)); });
     if (out.ok()) {
       gErrFlag = flagBefore;
       return true;

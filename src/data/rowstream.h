@@ -11,11 +11,18 @@
 
 #include "data/sqlite.h"
 
+class Dclass;
+
 // One row of the statement being stepped: its values read in place, valid only during the call
 // that hands it over.
 class SqlRow {
  public:
+  // What a value holds, as the file stores it.
+  enum class Kind { Integer, Real, Text, Blob, Null };
+
   explicit SqlRow(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  int columnCount() const;
+  Kind kind(int column) const;
   bool isNull(int column) const;
   long long integer(int column) const;  // null reads as 0
   double number(int column) const;      // null reads as 0
@@ -32,4 +39,7 @@ class SqlRow {
 // runs the query again from `start`. False on an error. Not for use inside a save: a read
 // needs no transaction of its own.
 bool EachRow(const QString& sql, const SqlParams& params, const std::function<void()>& start,
+             const std::function<void(const SqlRow&)>& row);
+// The same on another connection to the company's file (a report grid's own).
+bool EachRow(Dclass& db, const QString& sql, const SqlParams& params, const std::function<void()>& start,
              const std::function<void(const SqlRow&)>& row);

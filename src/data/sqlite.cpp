@@ -355,7 +355,7 @@ SqlOutcome SqliteConnection::describe(const QString& sql, std::vector<SqlColumnS
   auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
   const int n = sqlite3_column_count(stmt);
   for (int c = 0; c < n; ++c)
-    columns.push_back({text(sqlite3_column_decltype(stmt, c)), text(sqlite3_column_table_name(stmt, c)),
+    columns.push_back({text(sqlite3_column_name(stmt, c)), text(sqlite3_column_decltype(stmt, c)), text(sqlite3_column_table_name(stmt, c)),
                        text(sqlite3_column_origin_name(stmt, c))});
   release(stmt);
   return out;

@@ -26,9 +26,10 @@ struct SqlOutcome {
   bool ok() const { return rc == 0; }
 };
 
-// Where a result column comes from: the declared type, table and column of a table column,
-// all "" for an expression.
+// A result column's name, and where it comes from: the declared type, table and column of a
+// table column, all "" for an expression.
 struct SqlColumnSource {
+  QString name;
   QString declaredType;
   QString table;
   QString column;

@@ -34,7 +34,7 @@ void frmcustomerGrade::ShowGrading() {
   ReportView& g = *grid();
   const QDate today = Today();
   for (int row = 1; row < g.Rows(); ++row) {
-    g.setTextMatrix(row, kOutstanding, OutstandingText(Val(g.TextMatrix(row, kOutstanding))));
+    g.setTextMatrix(row, kOutstanding, OutstandingText(g.cellNumber(row, kOutstanding)));
     const Grade grade = GradeOf(g.TextMatrix(row, kAccid), today);
     g.setTextMatrix(row, kAverage, grade.average);
     g.setTextMatrix(row, kLastBill, grade.lastBill);

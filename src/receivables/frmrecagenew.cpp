@@ -151,7 +151,7 @@ void frmrecAgeNew::BalCalc() {
     // A bill of age 0 is in no bucket: not yet due.
     for (int r = 1; r <= grid()->dataRowCount(); ++r) {
       bool none = true;
-      for (int c = 0; c < 5; ++c) none = none && Paise(Val(grid()->TextMatrix(r, kBucket1 + c))) == 0;
+      for (int c = 0; c < 5; ++c) none = none && Paise(grid()->cellNumber(r, kBucket1 + c)) == 0;
       if (!none) continue;
       grid()->setRow(r);
       grid()->setCol(kBillNo);

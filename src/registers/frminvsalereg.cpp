@@ -94,14 +94,18 @@ void frmInvSaleReg::Rs_Gen() {
 }
 
 // The totals count each bill (each voucher) once; the product names of a bill's further lines
-// lose what stands before their first "/".
+// lose what stands before their first "/". The figures are read as the grid shows them, from
+// its values; a product name only on a bill's further lines, the only ones it can change on.
 void frmInvSaleReg::showTotals() {
   ReportView& g = *grid();
   std::vector<RegisterLine> lines;
   lines.reserve(g.dataRowCount());
-  for (int r = 1; r <= g.dataRowCount(); ++r)
-    lines.push_back({static_cast<long long>(Val(g.TextMatrix(r, kRegVno))), Val(g.TextMatrix(r, kRegBillAmount)),
-                     Val(g.TextMatrix(r, kRegTax)), Val(g.TextMatrix(r, kRegQty)), g.TextMatrix(r, kRegProduct)});
+  for (int r = 1; r <= g.dataRowCount(); ++r) {
+    RegisterLine line{static_cast<long long>(g.cellNumber(r, kRegVno)), g.cellNumber(r, kRegBillAmount),
+                      g.cellNumber(r, kRegTax), g.cellNumber(r, kRegQty), {}};
+    if (!lines.empty() && lines.back().vno == line.vno) line.product = g.TextMatrix(r, kRegProduct);
+    lines.push_back(std::move(line));
+  }
   const std::vector<QString> products = ShownProducts(lines);
   for (int r = 1; r <= g.dataRowCount(); ++r)
     if (products[r - 1] != lines[r - 1].product) g.setTextMatrix(r, kRegProduct, products[r - 1]);

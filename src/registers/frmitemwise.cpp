@@ -211,7 +211,7 @@ void SalesAnalysisScreen::showDetail() {
   // The share of the quantity, to three places; none of a nil total.
   const double total = grid()->ColumnTotal(kQty);
   for (int r = 1; r <= grid()->dataRowCount(); ++r)
-    grid()->setTextMatrix(r, kShare, ShareText(Val(grid()->TextMatrix(r, kQty)), total, 3));
+    grid()->setTextMatrix(r, kShare, ShareText(grid()->cellNumber(r, kQty), total, 3));
   grid()->setColAlignment(kShare, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -70,7 +70,7 @@ void frmSalesManComm::Rs_Gen() {
   if (!ShowReportQuery(g, SalesManCommQuery(empid, gFromDate, gToDate, BranchFilter(), Traits().brisel), setup)) return;
   for (int r = 1; r <= g.dataRowCount(); ++r) {
     const CommissionCells cells = CommissionCellsOf(
-        Val(g.TextMatrix(r, kCommAmount)), BillCommission(static_cast<long long>(Val(g.TextMatrix(r, kCommVno)))));
+        g.cellNumber(r, kCommAmount), BillCommission(static_cast<long long>(g.cellNumber(r, kCommVno))));
     g.setTextMatrix(r, kCommDiscount, cells.discount);
     g.setTextMatrix(r, kCommCommission, cells.commission);
   }

@@ -152,7 +152,7 @@ void frmVatBook::fillTaxCodeFigures() {
   const int n = static_cast<int>(pairs_.size());
   ReportView& g = *grid();
   for (int r = 1; r <= g.dataRowCount(); ++r) {
-    const auto bill = figures.find(static_cast<long long>(Val(g.TextMatrix(r, VatVnoColumn(n)))));
+    const auto bill = figures.find(static_cast<long long>(g.cellNumber(r, VatVnoColumn(n))));
     if (bill == figures.end()) continue;
     for (int k = 0; k < n && k < static_cast<int>(bill->second.size()); ++k) {
       g.setTextMatrix(r, VatAmountColumn(k), Fmt2(bill->second[k].amount));
@@ -169,9 +169,9 @@ void frmVatBook::PrintVatBook() {
   if (g.gridShown()) {
     for (int r = 1; r <= g.dataRowCount(); ++r) {
       VatBookLine line{g.TextMatrix(r, kVatBillNo), ParseDate(g.TextMatrix(r, kVatDate).trimmed()).value_or(QDate()),
-                       g.TextMatrix(r, kVatParty), Val(g.TextMatrix(r, kVatAmount)), {}};
+                       g.TextMatrix(r, kVatParty), g.cellNumber(r, kVatAmount), {}};
       for (int k = 0; k < n; ++k)
-        line.pairs.push_back({Val(g.TextMatrix(r, VatAmountColumn(k))), Val(g.TextMatrix(r, VatTaxColumn(k)))});
+        line.pairs.push_back({g.cellNumber(r, VatAmountColumn(k)), g.cellNumber(r, VatTaxColumn(k))});
       lines.push_back(std::move(line));
     }
   }

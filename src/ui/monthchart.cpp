@@ -25,7 +25,7 @@ std::vector<std::vector<double>> GridFigures(const ReportView& grid, int first, 
   if (!grid.Visible()) return rows;
   for (int r = 1; r <= grid.dataRowCount(); ++r) {
     std::vector<double> row;
-    for (int c = first; c <= last; ++c) row.push_back(Val(grid.TextMatrix(r, c)));
+    for (int c = first; c <= last; ++c) row.push_back(grid.cellNumber(r, c));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -39,7 +39,7 @@ void GridToTempMonths(const ReportView& grid, CrossSpan span) {
   columns << TempMonthsColumns(span);
   for (int r = 1; r <= grid.dataRowCount(); ++r) {
     SqlParams values{grid.TextMatrix(r, 1)};
-    for (int c = 2; c <= columns.size(); ++c) values << Val(grid.TextMatrix(r, c));
+    for (int c = 2; c <= columns.size(); ++c) values << grid.cellNumber(r, c);
     rows.insert(columns, values);
   }
 }

@@ -29,23 +29,39 @@ std::optional<double> wholeNumber(const QString& text) {
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ReportModel::load(const QStringList& fieldNames, std::vector<QString> cells) {
+void ReportModel::load(const QStringList& fieldNames, GridValues values, std::vector<ColumnFormat> formats) {
   beginResetModel();
   names_ = fieldNames;
-  const int n = std::max(1, fieldCount());
-  cells.resize(cells.size() / n * n);
-  cells_ = std::move(cells);
-  order_.resize(fieldCount() == 0 ? 0 : cells_.size() / n);
-  std::iota(order_.begin(), order_.end(), 0);
-  styles_.clear();
-  columnAlign_.assign(names_.size() + 1, Qt::AlignLeft | Qt::AlignVCenter);
+  values_ = values.columnCount() == fieldCount() ? std::move(values) : GridValues(fieldCount());
+  formats_ = std::move(formats);
+  formats_.resize(names_.size());
+  resetRows();
   endResetModel();
 }
 
-void ReportModel::clear() { load({}, {}); }
+void ReportModel::clear() { load({}, {}, {}); }
+
+void ReportModel::reformat(std::vector<ColumnFormat> formats) {
+  beginResetModel();
+  formats_ = std::move(formats);
+  formats_.resize(names_.size());
+  resetRows();
+  endResetModel();
+}
+
+void ReportModel::resetRows() {
+  order_.resize(static_cast<size_t>(values_.rowCount()));
+  std::iota(order_.begin(), order_.end(), 0);
+  styles_.clear();
+  columnAlign_.assign(names_.size() + 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
 
 bool ReportModel::validCell(int gridRow, int column) const {
   return gridRow >= 0 && gridRow <= recordCount() && column >= 0 && column <= fieldCount();
+}
+
+bool ReportModel::validRecord(int gridRow, int column) const {
+  return gridRow >= 1 && gridRow <= recordCount() && column >= 1 && column <= fieldCount();
 }
 
 QString ReportModel::text(int gridRow, int column) const {
@@ -61,9 +77,46 @@ void ReportModel::setText(int gridRow, int column, const QString& text) {
     emit headerDataChanged(Qt::Horizontal, column, column);
     return;
   }
-  cell(gridRow, column) = text;
+  values_.write(stored(gridRow), column - 1, text);
   const QModelIndex i = index(gridRow - 1, column);
   emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+QVariant ReportModel::value(int gridRow, int column) const {
+  return validRecord(gridRow, column) ? values_.value(stored(gridRow), column - 1) : QVariant();
+}
+
+double ReportModel::number(int gridRow, int column) const {
+  return validRecord(gridRow, column) ? values_.shownNumber(stored(gridRow), column - 1, formats_[column - 1]) : 0.0;
+}
+
+double ReportModel::columnSum(int column) const {
+  if (column < 1 || column > fieldCount()) return 0;
+  double sum = 0;
+  for (const int row : order_) sum += values_.shownNumber(row, column - 1, formats_[column - 1]);
+  return sum;
+}
+
+bool ReportModel::sameText(int gridRow, int otherRow, int column) const {
+  if (!validRecord(gridRow, column) || !validRecord(otherRow, column)) return text(gridRow, column) == text(otherRow, column);
+  return values_.sameShown(stored(gridRow), stored(otherRow), column - 1, formats_[column - 1]);
+}
+
+bool ReportModel::emptyText(int gridRow, int column) const {
+  return !validRecord(gridRow, column) || values_.shownEmpty(stored(gridRow), column - 1, formats_[column - 1]);
+}
+
+QStringList ReportModel::longestTexts(int column, int limit) const {
+  if (column < 1 || column > fieldCount()) return {};
+  if (static_cast<int>(order_.size()) == values_.rowCount())
+    return values_.longestShown(column - 1, formats_[column - 1], limit);
+  // Rows were removed: only the rows still shown count.
+  qsizetype longest = 0;
+  for (int r = 1; r <= recordCount(); ++r) longest = std::max(longest, text(r, column).size());
+  QStringList texts;
+  for (int r = 1; r <= recordCount() && texts.size() < limit; ++r)
+    if (const QString t = text(r, column); t.size() == longest) texts << t;
+  return texts;
 }
 
 ReportModel::CellStyle* ReportModel::style(int gridRow, int column, bool create) {
@@ -121,8 +174,8 @@ Qt::Alignment ReportModel::columnAlignment(int column) const {
 
 void ReportModel::addRow(const QString& tabbedCells, int before) {
   const QStringList parts = tabbedCells.split(QLatin1Char('\t'));
-  const int storedRow = fieldCount() == 0 ? 0 : static_cast<int>(cells_.size()) / fieldCount();
-  for (int c = 1; c <= fieldCount(); ++c) cells_.push_back(c < parts.size() ? parts[c] : QString());
+  const int storedRow = values_.rowCount();
+  values_.appendWrittenRow(parts.mid(1));
   const int at = before >= 1 && before <= recordCount() ? before - 1 : recordCount();
   beginInsertRows({}, at, at);
   order_.insert(order_.begin() + at, storedRow);
@@ -133,7 +186,7 @@ void ReportModel::removeRow(int gridRow) {
   if (gridRow < 1 || gridRow > recordCount()) return;
   beginRemoveRows({}, gridRow - 1, gridRow - 1);
   styles_.erase(stored(gridRow));
-  order_.erase(order_.begin() + (gridRow - 1));  // its texts stay stored, unreachable
+  order_.erase(order_.begin() + (gridRow - 1));  // its values stay stored, unreachable
   endRemoveRows();
 }
 
@@ -147,23 +200,25 @@ void ReportModel::sortRows(int column, SortCode code) {
   };
   std::vector<Key> keys(order_.size());
   for (size_t r = 0; r < order_.size(); ++r) {
-    const QString& cell = this->cell(static_cast<int>(r) + 1, column);
+    const int gridRow = static_cast<int>(r) + 1;
     Key& k = keys[r];
     switch (code) {
       case SortCode::GenericAscending:
-      case SortCode::GenericDescending:
+      case SortCode::GenericDescending: {
+        QString cell = this->cell(gridRow, column);
         if (auto n = wholeNumber(cell)) k.number = *n;
         else {
           k.group = 1;
-          k.text = cell;
+          k.text = std::move(cell);
         }
         break;
+      }
       case SortCode::NumericAscending:
-      case SortCode::NumericDescending: k.number = Val(cell); break;
+      case SortCode::NumericDescending: k.number = number(gridRow, column); break;
       case SortCode::DateAscending:
       case SortCode::DateDescending: {
         // A cell that is no date sorts before every date.
-        const auto d = CellDate(cell);
+        const auto d = CellDate(this->cell(gridRow, column));
         k.number = d ? static_cast<double>(d->toJulianDay()) : std::numeric_limits<double>::lowest();
         break;
       }

@@ -1,7 +1,8 @@
-// The rows a report grid shows: a query's result read into memory as the texts the grid
-// displays, with per-cell colours and alignment, and the sorts a heading click asks for.
-// Grid numbering is kept throughout: row 0 is the heading row, rows 1.. the records;
-// column 0 is the empty leading column, columns 1.. the query's fields in select order.
+// The rows a report grid shows: a query's values kept once (GridValues), each cell's text made
+// in its column's format when the grid shows it, with per-cell colours and alignment, and the
+// sorts a heading click asks for. Grid numbering is kept throughout: row 0 is the heading row,
+// rows 1.. the records; column 0 is the empty leading column, columns 1.. the query's fields in
+// select order.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "ui/core/gridvalues.h"
 
 // How a column sorts: as text, as a number or as a date.
 enum class ColumnKind { Text = 0, Number = 1, Date = 2 };
@@ -26,10 +29,12 @@ class ReportModel : public QAbstractTableModel {
  public:
   explicit ReportModel(QObject* parent = nullptr);
 
-  // Replaces everything: the field names (grid columns 1..n) and the records' cell texts,
-  // row after row (n texts a row). Colours and alignments start afresh.
-  void load(const QStringList& fieldNames, std::vector<QString> cells);
+  // Replaces everything: the field names (grid columns 1..n), the records' values and the
+  // format each field is shown in (one per field). Colours and alignments start afresh.
+  void load(const QStringList& fieldNames, GridValues values, std::vector<ColumnFormat> formats);
   void clear();
+  // Shows the same values in other formats; colours, alignments and order start afresh.
+  void reformat(std::vector<ColumnFormat> formats);
 
   int fieldCount() const { return static_cast<int>(names_.size()); }
   int recordCount() const { return static_cast<int>(order_.size()); }
@@ -37,6 +42,18 @@ class ReportModel : public QAbstractTableModel {
   // Cell texts by grid row and column; row 0 is the heading. Outside the grid: "".
   QString text(int gridRow, int column) const;
   void setText(int gridRow, int column, const QString& text);
+  // A record's value as read (or the text written over it), and its text read as a figure
+  // (Val of the text) without making the text. Outside the records: null and 0.
+  QVariant value(int gridRow, int column) const;
+  double number(int gridRow, int column) const;
+  // The sum of a column's figures as shown.
+  double columnSum(int column) const;
+  // Whether two records show the same text in a column; whether a record shows an empty one.
+  bool sameText(int gridRow, int otherRow, int column) const;
+  bool emptyText(int gridRow, int column) const;
+  // The longest texts a column shows (at most about `limit`), made without making every
+  // cell's text.
+  QStringList longestTexts(int column, int limit) const;
 
   // Per-cell colours (an invalid colour means the grid's own) and alignment.
   QColor cellBack(int gridRow, int column) const;
@@ -65,20 +82,20 @@ class ReportModel : public QAbstractTableModel {
     QColor back, fore;
     std::optional<Qt::Alignment> alignment;
   };
-  // The texts are stored once, row after row, in the order the query gave them; `order_`
-  // says which stored row each grid row shows, so a sort moves indexes, not texts.
-  // Styles belong to stored rows, so they move with their rows.
+  // The values are stored once, in the order the query gave them; `order_` says which stored
+  // row each grid row shows, so a sort moves indexes, not values. Styles belong to stored
+  // rows, so they move with their rows.
   int stored(int gridRow) const { return order_[gridRow - 1]; }
-  QString& cell(int gridRow, int column) { return cells_[static_cast<size_t>(stored(gridRow)) * fieldCount() + column - 1]; }
-  const QString& cell(int gridRow, int column) const {
-    return cells_[static_cast<size_t>(stored(gridRow)) * fieldCount() + column - 1];
-  }
+  QString cell(int gridRow, int column) const { return values_.shown(stored(gridRow), column - 1, formats_[column - 1]); }
   CellStyle* style(int gridRow, int column, bool create);
   const CellStyle* style(int gridRow, int column) const;
   bool validCell(int gridRow, int column) const;
+  bool validRecord(int gridRow, int column) const;
+  void resetRows();
 
   QStringList names_;
-  std::vector<QString> cells_;
+  GridValues values_;
+  std::vector<ColumnFormat> formats_;  // by field (grid column - 1)
   std::vector<int> order_;
   std::unordered_map<int, std::vector<CellStyle>> styles_;  // by stored row, grid columns 0..n
   std::vector<Qt::Alignment> columnAlign_;  // grid columns 0..n

@@ -74,7 +74,7 @@ QString BuildSelect(const QStringList& items) {
 void BlankZero(ReportView& grid, const std::vector<int>& columns) {
   for (int r = 1; r < grid.Rows(); ++r)
     for (int c : columns)
-      if (Val(grid.TextMatrix(r, c)) == 0) grid.setTextMatrix(r, c, QString());
+      if (grid.cellNumber(r, c) == 0) grid.setTextMatrix(r, c, QString());
 }
 
 bool NoDataGrid(ReportView& grid, const QString& query) {

@@ -26,7 +26,7 @@ namespace {
 // Lays the grid out from rows it has just read: hidden, totalled and sized columns, then shown;
 // a result without rows leaves the grid hidden.
 bool LayOutRows(ReportView& grid, const GridSetup& setup) {
-  if (grid.recordset().empty()) {
+  if (grid.dataRowCount() == 0) {
     grid.setGridVisible(false);
     return false;
   }

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "data/dclass.h"
+#include "data/rowstream.h"
 #include "data/values.h"
 #include "platform/messages.h"
 
@@ -83,7 +84,6 @@ int vbKeyCode(int qtKey) {
   }
 }
 
-QString plainNumber(double value) { return QString::number(value, 'g', 15); }
 }  // namespace
 
 ReportColumnLayout LayoutColumn(const ReportColumnInfo& info) {
@@ -255,45 +255,59 @@ void ReportView::Refresh() {
   hidden_.assign(1, 0);
   totals_.clear();
   if (givenRecordset_) {
-    recordset_.moveFirst();
-    if (!givenLoaded_) loadRows();  // setRecordset has just read them (a large result twice is felt)
+    // The given rows stay as they are; the pictures may have changed since they were laid out.
+    if (!givenLoaded_) {
+      model_->reformat(columnFormats());
+      resetColumnState();
+    }
     givenLoaded_ = false;
     return;
   }
   // The rows shown so far go before the new ones are read: freed first, their memory serves
-  // the new rows (freed after, a large result makes the allocator sort through both).
+  // the new rows.
   model_->clear();
-  recordset_ = Recordset();
   columnInfo_.clear();
   if (!source_ && !connectionString_.isEmpty()) {
     QString reason;
     source_ = Dclass::open(connectionString_, &reason);
     if (!source_) FaultBox(reason, MsgButtons::Ok, MsgIcon::Critical);
   }
+  QStringList names;
+  GridValues values;
+  std::vector<SqlColumnSource> sources;
   if (source_ && !sql_.trimmed().isEmpty()) {
-    recordset_ = source_->openrset(sql_, sqlParams_);
-    columnInfo_ = describeColumns();
+    // Each row goes into the grid's store as it is stepped: no row is held twice on the way.
+    sources = source_->describeQuery(sql_);
+    const int n = static_cast<int>(sources.size());
+    const bool read = EachRow(
+        *source_, sql_, sqlParams_, [&] { values = GridValues(n); },
+        [&](const SqlRow& row) { values.appendRow(row); });
+    if (read) {
+      for (const SqlColumnSource& column : sources) names << column.name;
+    } else {
+      values = GridValues();
+      sources.clear();
+    }
   }
-  loadRows();
+  load(names, std::move(values), sources);
 }
 
 void ReportView::setRecordset(const Recordset& rs) {
   queried_ = true;
   shownEmpty_ = false;
-  recordset_ = rs;
   givenRecordset_ = true;
-  columnInfo_ = describeColumns();
-  loadRows();
+  GridValues values(rs.fieldCount());
+  for (const QVariantList& row : rs.rows()) values.appendRow(row);
+  load(rs.fieldNames(), std::move(values), {});
   givenLoaded_ = true;
 }
 
 // What the layout needs of each column: the declared type and width of a table column, or
 // for an expression what its first rows hold.
-std::vector<ReportColumnInfo> ReportView::describeColumns() const {
-  const int n = recordset_.fieldCount();
+std::vector<ReportColumnInfo> ReportView::describeColumns(const GridValues& values, const QStringList& names,
+                                                          const std::vector<SqlColumnSource>& sources) const {
+  const int n = values.columnCount();
   std::vector<ReportColumnInfo> info(n);
-  std::vector<SqlColumnSource> sources;  // a given recordset has no statement to ask
-  if (!givenRecordset_ && source_ && source_->connection() && !sql_.isEmpty()) sources = source_->describeQuery(sql_);
   const bool described = !sources.empty() && static_cast<int>(sources.size()) == n;
   for (int c = 0; described && c < n; ++c) info[c].declaredType = sources[c].declaredType;
   // The company file keeps each text column's width in a note of its table's definition;
@@ -305,14 +319,14 @@ std::vector<ReportColumnInfo> ReportView::describeColumns() const {
     return widthsByTable.value(key).value(column.toLower(), 0);
   };
 
-  const int sample = std::min(recordset_.recordCount(), kSampleRows);
+  const int sample = std::min(values.rowCount(), kSampleRows);
   for (int c = 0; c < n; ++c) {
     ReportColumnInfo& col = info[c];
-    col.name = recordset_.fieldName(c);
+    col.name = names.value(c);
     bool anyText = false, anyDouble = false, allDates = true, allFigures = true, anyValue = false;
     int longest = 0;
     for (int r = 0; r < sample; ++r) {
-      const QVariant v = recordset_.at(r, c);
+      const QVariant v = values.value(r, c);
       if (v.isNull()) continue;
       anyValue = true;
       if (v.typeId() == QMetaType::QString) {
@@ -356,85 +370,26 @@ std::vector<ReportColumnInfo> ReportView::describeColumns() const {
   return info;
 }
 
-// Reads the result into the grid as the texts it shows: stored dates as "dd/mm/yyyy",
-// numbers in plain form, nulls empty.
-void ReportView::loadRows() {
-  const int n = recordset_.fieldCount();
-  std::vector<bool> dates(n, false);
-  for (int c = 0; c < n && c < static_cast<int>(columnInfo_.size()); ++c) dates[c] = columnInfo_[c].dateField;
+// The format of each field: stored dates shown "dd/mm/yyyy", figures in their pictures.
+std::vector<ColumnFormat> ReportView::columnFormats() const {
+  const int n = static_cast<int>(columnInfo_.size());
   std::vector<QString> pictures(n);
-  std::vector<int> plainDecimals(n, -1);
-  for (const auto& [column, picture] : pictures_) {
-    if (column < 1 || column > n) continue;
-    pictures[column - 1] = picture;
-    plainDecimals[column - 1] = PlainPictureDecimals(picture);
-  }
-  // The cell above in each column: a value repeated down a column (a date, a voucher number,
-  // a nil amount) is shown through the one text already made for it.
-  struct Above {
-    int type = QMetaType::UnknownType;
-    QString text;
-    double number = 0;
-    qlonglong integer = 0;
-    QString shown;
-  };
-  std::vector<Above> above(n);
-  std::vector<QString> zeros(n);
-  std::vector<QString> cells;
-  cells.reserve(static_cast<size_t>(recordset_.recordCount()) * n);
-  for (const QVariantList& record : recordset_.rows()) {
-    for (int c = 0; c < n; ++c) {
-      const QVariant& v = record[c];
-      Above& a = above[c];
-      const int type = v.typeId();
-      switch (type) {
-        case QMetaType::QString: {
-          const QString& s = *static_cast<const QString*>(v.constData());
-          if (!dates[c]) {
-            cells.push_back(s);
-            break;
-          }
-          if (a.type != type || a.text != s) {
-            a.text = s;
-            a.shown = !looksLikeStoredDate(s) ? s
-                      : s.size() > 10         ? DateFromSql(s).toString(QStringLiteral("dd/MM/yyyy")) + s.mid(10)
-                                              : ShowSqlDate(s);
-          }
-          cells.push_back(a.shown);
-          break;
-        }
-        case QMetaType::Double: {
-          const double number = *static_cast<const double*>(v.constData());
-          if (number == 0 && !zeros[c].isNull()) {  // nil amounts come and go down a column
-            cells.push_back(zeros[c]);
-            break;
-          }
-          if (a.type != type || a.number != number) {
-            a.number = number;
-            a.shown = pictures[c].isEmpty() ? plainNumber(number)
-                      : plainDecimals[c] >= 0 ? FormatFixed(number, plainDecimals[c])
-                                              : FormatPicture(number, pictures[c]);
-            if (number == 0) zeros[c] = a.shown;
-          }
-          cells.push_back(a.shown);
-          break;
-        }
-        case QMetaType::LongLong: {
-          const qlonglong integer = *static_cast<const qlonglong*>(v.constData());
-          if (a.type != type || a.integer != integer) {
-            a.integer = integer;
-            a.shown = QString::number(integer);
-          }
-          cells.push_back(a.shown);
-          break;
-        }
-        default: cells.emplace_back(); break;
-      }
-      a.type = type;
-    }
-  }
-  model_->load(recordset_.fieldNames(), std::move(cells));
-  const int cols = n + 1;
+  for (const auto& [column, picture] : pictures_)
+    if (column >= 1 && column <= n) pictures[column - 1] = picture;
+  std::vector<ColumnFormat> formats;
+  formats.reserve(n);
+  for (int c = 0; c < n; ++c) formats.push_back(ColumnFormat::of(columnInfo_[c].dateField, pictures[c]));
+  return formats;
+}
+
+void ReportView::load(const QStringList& names, GridValues values, const std::vector<SqlColumnSource>& sources) {
+  columnInfo_ = describeColumns(values, names, sources);
+  model_->load(names, std::move(values), columnFormats());
+  resetColumnState();
+}
+
+void ReportView::resetColumnState() {
+  const int cols = COLS();
   explicitWidths_.assign(cols, 0);
   widths_.assign(cols, 0);
   kinds_.assign(cols, ColumnKind::Text);
@@ -575,9 +530,29 @@ void ReportView::setEnabled(bool enabled) {
   grid_->setEnabled(enabled);
 }
 
+// A refill hides the grid for a while, and a hidden widget loses the keys: the grid takes them
+// back as it shows again, unless the user has put them elsewhere meanwhile.
+void ReportView::hideGrid() {
+  const bool focused = grid_->hasFocus();
+  grid_->hide();
+  if (focused) {
+    refocus_ = true;
+    focusTakenBy_ = QApplication::focusWidget();
+  }
+}
+
+void ReportView::showGrid() {
+  grid_->show();
+  if (refocus_ && QApplication::focusWidget() == focusTakenBy_.data() && grid_->isVisible()) {
+    refocus_ = false;
+    grid_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void ReportView::setGridVisible(bool visible) {
   gridVisible_ = visible;
-  grid_->setVisible(visible);
+  if (visible) showGrid();
+  else hideGrid();
   strip_->setVisible(visible && !totals_.empty());
   if (!visible) tip_->hide();
   showNoRowsNote();
@@ -664,11 +639,9 @@ void ReportView::mergeRuns() {
       if (column == c && keyColumn >= 1 && keyColumn < COLS()) key = keyColumn;
     for (int first = 1; first <= rows;) {
       int last = first;
-      const QString text = model_->text(first, c);
-      const QString keyText = key >= 0 ? model_->text(first, key) : QString();
-      while (last < rows && !text.isEmpty() && model_->text(last + 1, c) == text &&
-             (key < 0 || model_->text(last + 1, key) == keyText))
-        ++last;
+      if (!model_->emptyText(first, c))
+        while (last < rows && (key < 0 || model_->sameText(last + 1, first, key)) && model_->sameText(last + 1, first, c))
+          ++last;
       if (last > first) grid_->setSpan(first - 1, c, last - first + 1, 1);
       first = last + 1;
     }
@@ -679,13 +652,13 @@ void ReportView::mergeRuns() {
 
 void ReportView::Rebind() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  grid_->hide();
+  hideGrid();
   LayoutGrid();
   ShowTotals();
   mergeRuns();
   gridVisible_ = true;
   showNoRowsNote();
-  grid_->show();
+  showGrid();
   const int extra = totals_.empty() ? 70 : 1000;
   resize(twipsToPx(gridWidthTwips_ + 300), grid_->height() + twipsToPx(extra));
   updateGeometry();
@@ -807,9 +780,7 @@ QString ReportView::totalShown(double total) const {
 }
 
 QString ReportView::sumText(int column) const {
-  double sum = 0;
-  for (int r = 1; r <= model_->recordCount(); ++r) sum += Val(model_->text(r, column));
-  return totalShown(sum);
+  return totalShown(model_->columnSum(column));
 }
 
 // A cell a reader must see whole: a date, a time or a figure, possibly marked "Cr" or "Dr".
@@ -843,16 +814,9 @@ int ReportView::wholeCellsWidth(int column) const {
   }
   if (!whole) return 0;
   // The longest texts are the widest: figures and dates are written in digits of one width.
-  qsizetype longest = 0;
-  for (int r = 1; r <= rows; ++r) longest = std::max(longest, model_->text(r, column).size());
   const QFontMetrics metrics = grid_->fontMetrics();
   int px = 0;
-  for (int r = 1, measured = 0; r <= rows && measured < 20; ++r) {
-    const QString text = model_->text(r, column);
-    if (text.size() != longest) continue;
-    px = std::max(px, metrics.horizontalAdvance(text));
-    ++measured;
-  }
+  for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
   const auto total = std::find(totals_.begin(), totals_.end(), column);
   if (total != totals_.end()) {
     const size_t i = static_cast<size_t>(total - totals_.begin());

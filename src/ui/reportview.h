@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -75,24 +76,22 @@ class ReportView : public QWidget, public GridRows {
     givenRecordset_ = false;
   }
   // Runs the query afresh and forgets hidden columns, totals, widths, highlight and the
-  // date direction (the last sorted column and order are kept).
+  // date direction (the last sorted column and order are kept). The rows are kept as their
+  // values, once; a cell's text is made when it is shown or read.
   void Refresh();
   // Lays the grid out (widths, kinds, alignment, size, scroll bars), builds the totals
   // strip and shows the grid.
   void Rebind();
-  // The result shown; hosts position it and read its row count.
-  Recordset& recordset() { return recordset_; }
-  const Recordset& recordset() const { return recordset_; }
   // Pictures ("#0.00", see FormatPicture) in which the numbers of grid columns are shown, for
-  // a query that selects its figures as they are stored: the grid formats them as it reads
-  // them, which costs far less than formatting every figure in the query. They hold for every
-  // Refresh until set again.
+  // a query that selects its figures as they are stored: the grid formats a figure only when
+  // it is shown, which costs far less than formatting every figure in the query. They hold
+  // for every Refresh until set again.
   void setColumnPictures(const std::vector<std::pair<int, QString>>& pictures) {
     pictures_ = pictures;
     givenLoaded_ = false;
   }
-  // Shows an open recordset instead of a query: Refresh then reads these rows (a later
-  // setSql goes back to the query).
+  // Shows an open recordset's rows instead of a query's, until a later setSql goes back to the
+  // query; Refresh then shows them again as they stand.
   void setRecordset(const Recordset& rs);
 
   // --- layout settings, given between Refresh and Rebind
@@ -117,6 +116,11 @@ class ReportView : public QWidget, public GridRows {
   int FixedCols() const { return 1; }
   QString TextMatrix(int row, int column) const { return model_->text(row, column); }
   void setTextMatrix(int row, int column, const QString& text);
+  // A record's value as the query gave it (null, qlonglong, double or QString; the text when
+  // one was written over it), and its cell read as a figure (what Val reads from TextMatrix)
+  // without making the text: totals and running figures read these.
+  QVariant cellValue(int row, int column) const { return model_->value(row, column); }
+  double cellNumber(int row, int column) const { return model_->number(row, column); }
   int Row() const;
   void setRow(int row);
   int Col() const;
@@ -232,8 +236,12 @@ class ReportView : public QWidget, public GridRows {
 
  private:
   friend class ReportGrid;
-  void loadRows();
-  std::vector<ReportColumnInfo> describeColumns() const;
+  // Shows rows just read: the columns described, the formats chosen, the layout state reset.
+  void load(const QStringList& names, GridValues values, const std::vector<SqlColumnSource>& sources);
+  std::vector<ColumnFormat> columnFormats() const;
+  void resetColumnState();
+  std::vector<ReportColumnInfo> describeColumns(const GridValues& values, const QStringList& names,
+                                                const std::vector<SqlColumnSource>& sources) const;
   void LayoutGrid();
   void ShowTotals();
   void SumTotalColumns();
@@ -248,6 +256,8 @@ class ReportView : public QWidget, public GridRows {
   QString sumText(int column) const;
   QString totalShown(double total) const;
   void showNoRowsNote();
+  void hideGrid();
+  void showGrid();
   int GetRowNumber(const QPoint& viewportPos) const;
   int GetColNumber(const QPoint& viewportPos) const;
   int GetTextBoxNo(int column) const;
@@ -272,15 +282,16 @@ class ReportView : public QWidget, public GridRows {
   QLabel* noRowsNote_;
   bool queried_ = false;  // a query (or given rows) was read since the grid was made
   bool shownEmpty_ = false;  // hideAsEmpty since the last query
+  bool refocus_ = false;     // the grid had the keys when a refill hid it
+  QPointer<QWidget> focusTakenBy_;  // where they went then
 
   std::unique_ptr<Dclass> source_;
   QString connectionString_;
   QString sql_;
   SqlParams sqlParams_;
   std::vector<std::pair<int, QString>> pictures_;
-  Recordset recordset_;
   bool givenRecordset_ = false;
-  bool givenLoaded_ = false;  // the given rows are in the grid as the pictures stand: the next Refresh need not read them again
+  bool givenLoaded_ = false;  // the given rows are in the grid as the pictures stand: the next Refresh need not lay them out again
   std::vector<ReportColumnInfo> columnInfo_;
 
   std::vector<int> hidden_{0};

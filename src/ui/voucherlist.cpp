@@ -168,7 +168,7 @@ void frmEditDisplay::BuildVoucherList() {
   grid_->Refresh();
   SetListColumns();
   grid_->Rebind();
-  if (grid_->recordset().empty()) return;
+  if (grid_->dataRowCount() == 0) return;
   // The cursor stands in the first shown column: from the hidden voucher number the arrow
   // keys would not move it.
   for (int c = 1; c < grid_->COLS(); ++c) {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMap>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
@@ -124,6 +125,55 @@ TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
   EXPECT_EQ(fixedSeen, fixedAll);
 }
 
+// Guards report grids headed with the SQL of their query ("acname", "sum(case when ..."), as a
+// query rewritten for speed leaves a column it does not name: every column a report screen
+// shows as it opens, on a company with a sale and a purchase of goods in its ten days, is
+// headed with a name.
+TEST_F(ReportScreens, EveryShownColumnIsHeadedWithAName) {
+  db->exsql(QStringLiteral("insert into products (prodid, prodname, um, price) values ('P001', 'Steel Rod 12 mm', 'Nos', 50)"));
+  const struct {
+    const char *vtype, *bill, *party, *account, *issRec;
+  } bills[] = {{"SALE", "S-1", "#90001", "SAL001", "I"}, {"PURC", "P-1", "CASHAC", "PUR001", "R"}};
+  for (const auto& b : bills) {
+    db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) "
+                             "values (?, ?, '2024-03-14', ?, 'TESTPC')"),
+              {b.vtype, b.bill, b.party});
+    const long long vno = db->lastInsertId();
+    db->exsql(QStringLiteral("insert into salepur (vno, accid, salesid, trndate, billno, netsale, salesamt, salestax, billamt) "
+                             "values (?, ?, ?, '2024-03-14', ?, 500, 500, 20, 520)"),
+              {vno, b.party, b.account, b.bill});
+    db->exsql(QStringLiteral("insert into invstk (vno, srno, prodid, qty, rate, trndate, IssRec, TaxCode) "
+                             "values (?, 1, 'P001', 10, 50, '2024-03-14', ?, 'VAT001')"),
+              {vno, b.issRec});
+    const bool sale = QLatin1String(b.vtype) == QLatin1String("SALE");
+    db->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
+                             "(?, 1, ?, '2024-03-14', ?, ?, ?), (?, 2, ?, '2024-03-14', ?, ?, ?), "
+                             "(?, 3, 'VAT001', '2024-03-14', ?, ?, ?)"),
+              {vno, b.party, sale ? 520 : 0, sale ? 0 : 520, b.bill, vno, b.account, sale ? 0 : 500, sale ? 500 : 0,
+               b.bill, vno, sale ? 0 : 20, sale ? 20 : 0, b.bill});
+  }
+  startAndLogin();
+  static const QRegularExpression sql(
+      QStringLiteral("\\b(sum|total|count|max|min|avg|ifnull|coalesce|fmt|round|abs|substr|cast|printf|iif|strftime)"
+                     "\\s*\\(|\\bcase\\s+when\\b|\\bselect\\b|\\|\\||^\\s*\\w+\\.\\w+\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  int grids = 0;
+  QStringList unnamed;
+  for (const Opening& opening : EveryOpening()) {
+    QWidget* screen = openScreen(opening);
+    for (const ReportView* grid : screen ? screen->findChildren<ReportView*>() : QList<ReportView*>()) {
+      if (!grid->gridShown() || grid->dataRowCount() == 0) continue;
+      ++grids;
+      for (int c = 1; c < grid->COLS(); ++c)
+        if (grid->ColWidth(c) > 0 && sql.match(grid->TextMatrix(0, c)).hasMatch())
+          unnamed << QString::fromStdString(Named(opening)) + ": \"" + grid->TextMatrix(0, c) + "\"";
+    }
+    closeEverything();
+  }
+  EXPECT_GT(grids, 10);
+  EXPECT_EQ(unnamed, QStringList());
+}
+
 // Guards the kit's own key list for a screen whose keys were never written down: the bound
 // keys by the names of their buttons, then Esc.
 TEST_F(ReportScreens, ARegisterWithoutAWrittenKeyListNamesItsBoundKeys) {
@@ -165,6 +215,43 @@ TEST_F(ReportScreens, TrialBalanceDrillDownShowsTheTrialBalancesPeriod) {
   // The dates stand whole in their column on the display a user has.
   const QTableView& cells = *ledger->grid();
   EXPECT_GE(cells.columnWidth(1), WholeWidth(cells, QStringLiteral("13/12/2023")));
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
+// Guards the trial balance's drill-down by Enter, which opened nothing once a refill had taken
+// the keys from the grid: Enter on a group's row lists its accounts with the keys still in the
+// grid, Enter on an account's row opens its statement on the trial balance's period, and after
+// F4 the keys stay in the grid, where Enter on the second account opens that one.
+TEST_F(ReportScreens, TrialBalanceDrillsDownByEnterAlone) {
+  startAndLogin();
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_T});
+  ASSERT_EQ(activeScreen()->objectName(), "frmtrial");
+  ReportView* trial = reportGrid();
+  ASSERT_NE(trial, nullptr);
+  tabToGrid();
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Cash and Bank Balances");
+  key(Qt::Key_Return);  // the group's accounts
+  EXPECT_EQ(focusName(), "MSFG");
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Bank Current Account");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmledger");
+  EXPECT_EQ(label(QStringLiteral("lblAccount")), "Bank Current Account");
+  EXPECT_TRUE(activeScreen()->windowTitle().endsWith(QLatin1String("01/04/2023 To 31/03/2024")))
+      << activeScreen()->windowTitle().toStdString();
+
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmtrial");
+  tabToGrid();
+  key(Qt::Key_F4);  // detailed: one row per account, by name
+  EXPECT_EQ(focusName(), "MSFG");
+  key(Qt::Key_Down);
+  ASSERT_EQ(trial->TextMatrix(trial->Row(), 2), "Ravi Traders");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(activeScreen()->objectName(), "frmledger");
+  EXPECT_EQ(label(QStringLiteral("lblAccount")), "Ravi Traders");
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
 }
 

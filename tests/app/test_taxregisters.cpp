@@ -1,6 +1,8 @@
 // The VAT registers reached through the real program: the VAT book from the menu, and the CST
 // book chosen from the menu while the VAT book is open.
 #include <QAction>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,37 @@ TEST_F(TaxRegisters, CstBookChosenWhileTheVatBookIsOpen) {
   EXPECT_EQ(book->book(), TaxBook::Cst);
   EXPECT_EQ(Bills(*book), QStringList{"S-CST"});
   EXPECT_TRUE(book->windowTitle().endsWith(" CST Book    (Sales) ")) << book->windowTitle().toStdString();
+}
+
+// Guards the sales tax register's summary headed with the SQL of its query, each column as wide
+// as that text and the figures reached only by scrolling right: the grid is headed "Party",
+// "Sales Amount" and "Sales Tax", and every figure stands in view, the grid unscrolled.
+TEST_F(TaxRegisters, SalesTaxSummaryIsHeadedWithItsFiguresInView) {
+  startAndLogin();
+  SaleBill("S-1", "SAL002");
+  SaleBill("S-2", "SAL002");
+  SaleBill("S-3", "SAL001");
+  menu({Qt::Key_R, Qt::Key_S, Qt::Key_T});
+  ASSERT_EQ(activeScreen()->objectName(), "frmSaleTax");
+  auto* grid = activeScreen()->findChild<ReportView*>("ReportView");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->Visible());
+  QStringList headings;
+  for (int c = 1; c < grid->COLS(); ++c) headings << grid->TextMatrix(0, c);
+  EXPECT_EQ(headings, (QStringList{"Party", "Sales Amount", "Sales Tax"}));
+  QStringList figures;
+  for (int r = 1; r <= grid->dataRowCount(); ++r) figures << grid->TextMatrix(r, 2) + " " + grid->TextMatrix(r, 3);
+  EXPECT_EQ(figures.size(), 2);
+  EXPECT_TRUE(figures.contains("200.00 8.00")) << figures.join(u'|').toStdString();
+
+  // Every column ends inside the grid's visible part, and the visible part inside the window.
+  const QTableView& cells = *grid->grid();
+  EXPECT_EQ(cells.horizontalScrollBar()->value(), 0);
+  const int right = cells.viewport()->mapTo(window.get(), QPoint(cells.viewport()->width(), 0)).x();
+  EXPECT_LE(right, window->width());
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_LE(cells.columnViewportPosition(c) + cells.columnWidth(c), cells.viewport()->width()) << c;
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
   ASSERT_TRUE(settle());
   auto* list = qobject_cast<frmEditDisplay*>(activeScreen());
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->grid()->recordset().recordCount(), 1);
+  EXPECT_EQ(list->grid()->dataRowCount(), 1);
   key(Qt::Key_Return);
   ASSERT_TRUE(settle());
   ASSERT_EQ(activeScreen()->objectName(), "frmSale");

@@ -13,6 +13,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "testenv.h"
+#include "ui/reportprint.h"
 #include "ui/reportview.h"
 
 namespace {
@@ -138,6 +139,84 @@ TEST_F(ReportViewTest, HiddenColumnsWidthsAndTotals) {
   EXPECT_FALSE(grid.findChild<QWidget*>(QStringLiteral("Frame(0)"))->isVisible());
 }
 
+// Guards the texts a grid shows, sorts, totals and prints when it makes them from the values
+// as cells are shown: stored dates (with a time after them, and none), figures in a picture and
+// in plain form, amounts marked Cr or Dr, whole numbers and names with an apostrophe each show,
+// sort, add up and copy to the print rows as their texts say.
+TEST_F(ReportViewTest, EveryKindOfColumnShowsSortsTotalsAndPrintsAsShown) {
+  add(QStringLiteral("D'Souza & Sons"), 1250.5, 3, QStringLiteral("2024-03-05"));
+  add(QStringLiteral("anand"), -75.125, 10, QStringLiteral("2023-12-31"));
+  gDb->exsql(QStringLiteral("insert into fixture values ('Bose', 'long text', 'C1', 0, 2, null)"));
+  ReportView grid;
+  grid.setColumnPictures({{3, QStringLiteral("#0.00")}});
+  open(grid, QStringLiteral("select d as Dated, name30 as Party, amt as Amount, fmt(abs(amt),'0.00') || "
+                            "case when amt < 0 then ' Cr' else ' Dr' end as Balance, qty as Qty, amt as Plain, "
+                            "d || ' 10:30' as Stamp from fixture order by rowid"));
+  grid.ColsTotal({3, 5, 6});
+  grid.Rebind();
+  grid.show();
+  const QStringList rows[] = {
+      {"05/03/2024", "D'Souza & Sons", "1250.50", "1250.50 Dr", "3", "1250.5", "05/03/2024 10:30"},
+      {"31/12/2023", "anand", "-75.13", "75.13 Cr", "10", "-75.125", "31/12/2023 10:30"},
+      {"", "Bose", "0.00", "0.00 Dr", "2", "0", ""},
+  };
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(grid.TextMatrix(r, c), rows[r - 1][c - 1]) << r << "," << c;
+  const auto totals = [&] {
+    QStringList texts;
+    for (int i = 1; i <= 3; ++i) texts << grid.findChild<QLineEdit*>(QStringLiteral("Text(%1)").arg(i))->text();
+    return texts;
+  };
+  EXPECT_EQ(totals(), (QStringList{"1175.37", "15.00", "1175.38"}));  // the figures as shown add up
+  EXPECT_EQ(grid.kindOf(1), ColumnKind::Date);
+  EXPECT_EQ(grid.kindOf(4), ColumnKind::Number);
+  EXPECT_EQ(grid.kindOf(7), ColumnKind::Date);
+
+  // Each column sorts by what it shows: dates as dates (no date first), names without regard
+  // to case, figures and marked amounts by their figure, whole numbers as numbers.
+  const struct {
+    int column;
+    QStringList parties;
+  } sorts[] = {
+      {1, {"Bose", "anand", "D'Souza & Sons"}}, {2, {"anand", "Bose", "D'Souza & Sons"}},
+      {3, {"anand", "Bose", "D'Souza & Sons"}}, {4, {"Bose", "anand", "D'Souza & Sons"}},
+      {5, {"Bose", "D'Souza & Sons", "anand"}}, {6, {"anand", "Bose", "D'Souza & Sons"}},
+      {7, {"Bose", "anand", "D'Souza & Sons"}},
+  };
+  for (const auto& sort : sorts) {
+    clickHeading(grid, sort.column);
+    EXPECT_EQ(column(grid, 2), sort.parties) << sort.column;
+  }
+  clickHeading(grid, 3);
+  clickHeading(grid, 3);  // the same figure column again: largest first
+  EXPECT_EQ(column(grid, 2), (QStringList{"D'Souza & Sons", "Bose", "anand"}));
+  EXPECT_EQ(column(grid, 3), (QStringList{"1250.50", "0.00", "-75.13"}));
+
+  // The print rows are the cells as shown, in the order shown.
+  GridToTempRc(grid, {"billdate", "acname", "day1", "particulars", "day2", "statename"}, {1, 2, 3, 4, 5, 7},
+               TextCopy::AsShown);
+  const Recordset printed = gDb->openrset(QStringLiteral(
+      "select ifnull(billdate, ''), acname, day1, particulars, day2, statename from TempRc where partname = ? "
+      "order by rowid"),
+      {gMachine});
+  QStringList copied;
+  for (int r = 0; r < printed.recordCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < 6; ++c) cells << printed.at(r, c).toString();
+    copied << cells.join(u'|');
+  }
+  EXPECT_EQ(copied, (QStringList{"2024-03-05|D'Souza & Sons|1250.5|1250.50 Dr|3|05/03/2024 10:30",
+                                 "|Bose|0|0.00 Dr|2|", "2023-12-31|anand|-75.13|75.13 Cr|10|31/12/2023 10:30"}));
+
+  // A figure written over a cell counts in the totals as written.
+  grid.setTextMatrix(2, 3, QStringLiteral("5.00"));
+  grid.ColsTotal({3});
+  grid.Rebind();
+  EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("5.00"));
+  EXPECT_EQ(grid.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->text(), QStringLiteral("1180.37"));
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
 // An empty result is a heading only; a wide result is cut to the screen and scrolls.
 TEST_F(ReportViewTest, EmptyAndWideResults) {
   ReportView grid;
@@ -163,10 +242,12 @@ TEST_F(ReportViewTest, EmptyAndWideResults) {
 TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   add(QStringLiteral("Ramesh Kumar and Sons Wholesale"), 98765432.5, 1, QStringLiteral("2023-12-13"));
   add(QStringLiteral("B"), 1, 2, QStringLiteral("2024-03-02"));
+  add(QStringLiteral("C"), -1234567.125, 3, QStringLiteral("2024-03-03"));
   ReportView grid;
+  grid.setColumnPictures({{6, QStringLiteral("#0.00")}});
   open(grid, QStringLiteral("select d, fmt(d,'dd/mm/yyyy') as Dated, fmt(amt,'0.00') || 'Cr' as Balance, "
-                            "fmt(amt,'0.00') as Amount, name30 from fixture"));
-  for (int c = 1; c <= 5; ++c) grid.setColWidth(c, 400);
+                            "fmt(amt,'0.00') as Amount, name30, amt as Stored from fixture"));
+  for (int c = 1; c <= 6; ++c) grid.setColWidth(c, 400);
   grid.ColsTotal({4});
   grid.Rebind();
   grid.show();
@@ -176,8 +257,11 @@ TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   EXPECT_GE(cells.columnWidth(1), whole(QStringLiteral("13/12/2023")));
   EXPECT_GE(cells.columnWidth(2), whole(QStringLiteral("13/12/2023")));
   EXPECT_GE(cells.columnWidth(3), whole(QStringLiteral("98765432.50Cr")));
-  EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("98765433.50")));  // the total
+  EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("97530866.37")));  // the total
   EXPECT_EQ(grid.ColWidth(5), 400);
+  // Stored figures in a picture: the largest and the smallest as shown.
+  EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("98765432.50")));
+  EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("-1234567.13")));
   // Widening comes from the cells, not from a wider grid: the grid takes what its columns need.
   EXPECT_GE(cells.width(), cells.columnWidth(1) + cells.columnWidth(2) + cells.columnWidth(3));
 }
@@ -386,7 +470,7 @@ TEST_F(ReportViewTest, ShowsAGivenRecordset) {
                                                  "order by qty")));
   grid.Refresh();
   grid.Rebind();
-  EXPECT_EQ(grid.recordset().recordCount(), 2);
+  EXPECT_EQ(grid.dataRowCount(), 2);
   EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("Shyam"));
   EXPECT_EQ(grid.kindOf(1), ColumnKind::Text);
   EXPECT_EQ(grid.kindOf(2), ColumnKind::Number);

@@ -74,7 +74,7 @@ class VoucherList : public CompanyTest {
     for (int r = 1; r < list->grid()->Rows(); ++r) cells << list->grid()->TextMatrix(r, c);
     return cells;
   }
-  static int rowCount(frmEditDisplay* list) { return list->grid()->recordset().recordCount(); }
+  static int rowCount(frmEditDisplay* list) { return list->grid()->dataRowCount(); }
   static void key(frmEditDisplay* list, Qt::Key k) { QTest::keyClick(list->grid()->grid(), k); }
   static void press(frmEditDisplay* list, int button) {
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Cmd(%1)").arg(button)), Qt::LeftButton);

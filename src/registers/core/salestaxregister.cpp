@@ -49,8 +49,10 @@ std::pair<QString, BoundSql> SummaryParts(const QDate& from, const QDate& to, co
   rest.andWhere(PeriodCondition(QStringLiteral("masvoucher.trndate"), from, to))
       .andWhere(branch)
       .append(QStringLiteral(" group by salestax.salesid, accmst.acname"));
-  return {QStringLiteral("accmst.acname, ") + sign(QStringLiteral("salestax.amount")) + QStringLiteral(", ") +
-              sign(QStringLiteral("salestax.salestax")),
+  // Named as the grid heads them: the party, its sales amount and its sales tax.
+  return {QStringLiteral("accmst.acname as Party, ") + sign(QStringLiteral("salestax.amount")) +
+              QStringLiteral(" as [Sales Amount], ") + sign(QStringLiteral("salestax.salestax")) +
+              QStringLiteral(" as [Sales Tax]"),
           rest};
 }
 
