@@ -34,7 +34,8 @@
 // Removals: deleting or modifying a voucher (Dclass::Exdel) removes the rows it wrote (vno1),
 // never those that settle it (vno2); a returned cheque removes its voucher's rows for the
 // cheque's party (RemovePartySettlements); a bill saved again under a new number takes its
-// settlements along (MoveSettlements, data/vouchers.h).
+// settlements along (MoveSettlements, data/vouchers.h), and a journal or opening bill saved
+// again keeps what the bills adjustment settled against its amount (MoveSettlementsMade).
 #pragma once
 
 #include <QDate>

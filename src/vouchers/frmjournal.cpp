@@ -324,6 +324,8 @@ void frmJournal::NewVoucher() {
 }
 
 void frmJournal::loadVoucher() {
+  // A journal whose cheque was returned stays as the return left it: the screen starts a new one.
+  if (StartNewWhenLocked(*this, EntryMode, OpenVno, [this] { NewVoucher(); })) return;
   const JournalVoucherHeader h = ReadJournalVoucherHeader(OpenVno);
   if (!h.found) return;
   dtpDate_->setDate(h.date);

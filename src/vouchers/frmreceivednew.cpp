@@ -26,6 +26,7 @@
 #include "voucherkit/voucherwidgets.h"
 #include "vouchers/core/moneyvoucher.h"
 #include "vouchers/frmchkretn.h"
+#include "vouchers/moneylists.h"
 
 using namespace voucherwidgets;
 
@@ -322,13 +323,7 @@ void frmReceivedNew::newVoucher() {
 
 void frmReceivedNew::loadVoucher() {
   // A voucher whose cheque was returned stays as the return left it: the screen starts a new one.
-  if (const MoneyVoucherLock lock = MoneyVoucherLockOf(OpenVno); lock != MoneyVoucherLock::None) {
-    EntryMode = gMode = QStringLiteral("I");
-    OpenVno = 0;
-    newVoucher();
-    voucherkit::WhenUp(this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
-    return;
-  }
+  if (StartNewWhenLocked(*this, EntryMode, OpenVno, [this] { newVoucher(); })) return;
   const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(OpenVno, TrnNo);
   if (!h.found) return;
   dtpDate_->setDate(h.date);

@@ -470,13 +470,7 @@ void frmrect::SetInvDet() {
 
 void frmrect::loadVoucher() {
   // A voucher a cheque return touched stays as the return left it: the screen starts a new one.
-  if (const MoneyVoucherLock lock = MoneyVoucherLockOf(OpenVno); lock != MoneyVoucherLock::None) {
-    EntryMode = gMode = QStringLiteral("I");
-    OpenVno = 0;
-    SetInvDet();
-    voucherkit::WhenUp(this, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
-    return;
-  }
+  if (StartNewWhenLocked(*this, EntryMode, OpenVno, [this] { SetInvDet(); })) return;
   const MoneyVoucherHeader h = ReadMoneyVoucherHeader(OpenVno);
   if (!h.found) return;
   dtpDate_->setDate(h.date);

@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "data/globals.h"
+#include "platform/messages.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
+#include "voucherkit/voucherkeys.h"
 #include "vouchers/core/moneyposting.h"
+#include "vouchers/core/moneyvoucher.h"
 
 void FillMoneyLists(DataCombo& bank, DataCombo& narration, DataCombo& branch) {
   FillCombo(QStringLiteral("accmst"), QStringLiteral("accid"), QStringLiteral("acname"), bank,
@@ -58,4 +61,14 @@ void KeepTypedNarration(DataCombo& narration, QLineEdit& box) {
     *edited = false;
     if (!typed->text().trimmed().isEmpty()) box.setText(typed->text());
   });
+}
+
+bool StartNewWhenLocked(QWidget& screen, QString& entryMode, long long& openVno, const std::function<void()>& startNew) {
+  const MoneyVoucherLock lock = MoneyVoucherLockOf(openVno);
+  if (lock == MoneyVoucherLock::None) return false;
+  entryMode = gMode = QStringLiteral("I");
+  openVno = 0;
+  startNew();
+  voucherkit::WhenUp(&screen, [lock] { MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information); });
+  return true;
 }

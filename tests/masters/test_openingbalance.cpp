@@ -15,7 +15,9 @@
 #include "masters/frmaccounts.h"
 #include "masters/frmcustomer.h"
 #include "masters/frmopenbalbranch.h"
+#include "receivables/core/bankrecon.h"
 #include "ui/datacombo.h"
+#include "vouchers/core/invoicereceipt.h"
 
 namespace {
 
@@ -206,6 +208,62 @@ TEST_F(OpeningTest, FailedBranchSaveKeepsRows) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(GridColumn(Ctl<QTableWidget>(&dialog, "dbgrdrect"), 0), (QStringList{"Pune", "Nagpur"}));
   EXPECT_EQ(LedgerBalance(accid), 500);
+}
+
+// Guards: saving an account again replaced its opening voucher and dropped what pointed at
+// the old one: the bank reconciliation's clearance of the bank's opening line (listed as
+// pending again) and an invoice-wise receipt of a customer's opening balance (open again).
+// The voucher that replaces it, through the master or the branch dialog, keeps both.
+TEST_F(OpeningTest, ReplacedOpeningKeepsClearanceAndSettlement) {
+  addBranches();
+  for (const bool branches : {false, true}) {
+    SCOPED_TRACE(branches ? "branch dialog" : "master");
+    gBranchOn = branches;
+    const QString suffix = branches ? "B" : "M";
+    const ColumnValues bankRow{{"AcName", "Bank " + suffix}, {"grpid", "BA021"}, {"CAT", "B"}};
+    const ColumnValues partyRow{{"AcName", "Party " + suffix}, {"grpid", "BA025"}, {"CAT", "B"}};
+    const auto store = [&](const QString& key, const ColumnValues& row) {
+      const std::optional<QString> saved =
+          SaveAccountRow(key, row, branches ? std::nullopt : std::optional<OpeningEntry>(OpeningEntry{1000, false}));
+      EXPECT_TRUE(saved.has_value());
+      if (saved && branches) EXPECT_TRUE(SaveBranchOpenings(*saved, {{"PN0001", "Pune", 1000, 0}}));
+      return saved.value_or(QString());
+    };
+    const auto openingOf = [](const QString& accid) {
+      return Scalar("select vno from masvoucher where Vtype = 'OPENING' and Accid = ?", {accid}).toLongLong();
+    };
+    const QString bank = store({}, bankRow);
+    const QString party = store({}, partyRow);
+
+    std::vector<ReconLine> lines = FillReconciliation(bank, QDate(2024, 3, 15), ReconMode::Pending);
+    ASSERT_EQ(lines.size(), 1u);
+    lines[0].ticked = true;
+    lines[0].clearDate = QDate(2000, 1, 5);
+    ASSERT_TRUE(SaveClearances(lines));
+    const InvoiceBill opening = FindInvoiceBill("OP/" + party, MoneySide::Receipt);
+    ASSERT_TRUE(opening.found);
+    InvoiceRow paid;
+    paid.billNo = "OP/" + party;
+    paid.billVno = opening.vno;
+    paid.party = party;
+    paid.balance = opening.balance;
+    paid.received = 300;
+    const long long trnno = branches ? 901 : 900;
+    WriteInvoiceRow(trnno, paid);
+    ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 3, 15), "CASHAC", {}}), 0)
+        << messages().texts().join('|').toStdString();
+    ASSERT_EQ(OpenAmount(opening.vno, party), 700);
+
+    store(bank, bankRow);
+    store(party, partyRow);
+    ASSERT_NE(openingOf(bank), lines[0].vno);
+    ASSERT_NE(openingOf(party), opening.vno);
+    EXPECT_TRUE(FillReconciliation(bank, QDate(2024, 3, 15), ReconMode::Pending).empty());
+    EXPECT_EQ(Scalar("select clrdt from ldgr where vno = ? and Accid = 'OPB001' and chqclr <> 0", {openingOf(bank)})
+                  .toString(),
+              "2000-01-05");
+    EXPECT_EQ(OpenAmount(openingOf(party), party), 700);
+  }
 }
 
 // With branches the masters hide their opening boxes and leave the vouchers to the dialog,

@@ -7,6 +7,7 @@
 #include "../vouchers/slipfixture.h"
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "orders/core/opticalorders.h"
 #include "orders/core/orderentry.h"
 #include "testenv.h"
 
@@ -135,8 +136,8 @@ TEST_F(OrderEntryTest, ChecksAndDuplicatesAcrossBothTypes) {
 }
 
 // A save must write the header, the Orders row and the lines; modifying must give a new voucher
-// number and carry the invoice lines' and other orders' links with it, all in one go; a deleted
-// order frees its number.
+// number and carry the invoice lines', the optical dispatch's and other orders' links with it,
+// all in one go; a deleted order frees its number.
 TEST_F(OrderEntryTest, SaveModifyRelinksAndDelete) {
   OrderEntry e = Entry("ORDER");
   OrderLine remarked = Item("P002", 4, 50, 10);
@@ -156,6 +157,11 @@ TEST_F(OrderEntryTest, SaveModifyRelinksAndDelete) {
   Invoiced(vno, "P001", 6);
   gDb->exsql("insert into invstk (vno, srno, prodid, qty, IssRec, VnoOpt) values (9998, 1, 'P001', 1, 'O', ?)", {vno});
   gDb->exsql("insert into Order_Detail (vno, srno, prodid, Qty, vno2) values (8888, 1, 'P001', 1, ?)", {vno});
+  DispatchLine dispatched;
+  dispatched.prodid = "P001";
+  dispatched.orderVno = vno;
+  dispatched.qty = 2;
+  ASSERT_NE(PostDispatch("OUT-1", QDate(2024, 3, 16), "CUST01", {dispatched}), 0);
 
   OrderEntry m = Entry("ORDER");
   m.mode = "M";
@@ -173,6 +179,7 @@ TEST_F(OrderEntryTest, SaveModifyRelinksAndDelete) {
   EXPECT_EQ(Count("select count(*) from invstk where VnoOrd = ?", {renewed}), 1);
   EXPECT_EQ(Count("select count(*) from invstk where VnoOpt = ?", {renewed}), 1);
   EXPECT_EQ(Count("select count(*) from Order_Detail where vno2 = ?", {renewed}), 1);
+  EXPECT_EQ(Count("select count(*) from Invsale where Vno2 = ?", {renewed}), 1);
   const std::vector<OrderBookRow> book = OrderBook("ORDER", QDate(2024, 3, 1), QDate(2024, 3, 31));
   ASSERT_EQ(book.size(), 2u);
   EXPECT_DOUBLE_EQ(book[0].pending, 4);

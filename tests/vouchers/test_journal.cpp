@@ -20,7 +20,9 @@
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
 #include "vouchers/core/billsadjustment.h"
+#include "vouchers/core/chequereturn.h"
 #include "vouchers/core/journalvoucher.h"
+#include "vouchers/core/moneyvoucher.h"
 #include "vouchers/frmjournal.h"
 
 namespace {
@@ -228,9 +230,11 @@ TEST_F(JournalScreen, RefusalsSayWhy) {
   EXPECT_EQ(text("txtAmount"), "0.00");
 }
 
-// Guards reopening from the list: modify saves the same lines under a new number and drops the
-// settlements the journal made (the user adjusts again); delete asks and removes it without a
-// further message; a modification that rolls back keeps the earlier voucher and the lines.
+// Guards reopening from the list: modify saves the same lines under a new number and keeps
+// the settlement the bills adjustment made against the journal's credit (it points at the new
+// number, the bill as open as before, where the save used to drop it); delete asks and
+// removes the journal and its settlement without a further message; a modification that rolls
+// back keeps the earlier voucher, its settlement and the lines.
 TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   const long long s1 = bill(QStringLiteral("SALE"), QStringLiteral("S1"), QStringLiteral("CUST01"), 300);
   openScreen("JOUR");
@@ -240,8 +244,9 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   const long long first = lastVoucher("JOUR");
   ASSERT_GT(first, 0);
   const QStringList rows = ledger(first);
-  gDb->exsql(QStringLiteral("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, ?, 200, 'CUST01')"),
-             {first, s1});
+  ASSERT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{first, {{s1, 200}}}}));
+  const QStringList settled{"1 S1 200.00 CUST01"};
+  EXPECT_EQ(settlements(first), settled);
   EXPECT_EQ(open(s1, "CUST01"), 100);
 
   openScreen("JOUR", "M", first);
@@ -250,6 +255,7 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   press(Qt::Key_F5);
   EXPECT_TRUE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(ledger(first), rows);
+  EXPECT_EQ(settlements(first), settled);
   EXPECT_EQ(gridRows().size(), 2);
   EXPECT_EQ(screen->EntryMode, "M");
   gDb->exsql(QStringLiteral("drop trigger break_ldgr_insert"));
@@ -258,8 +264,9 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   ASSERT_GT(second, first);
   EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {first}), 0);
   EXPECT_EQ(ledger(second), rows);
-  EXPECT_EQ(count("select count(*) from accrp"), 0);
-  EXPECT_EQ(open(s1, "CUST01"), 300);
+  EXPECT_EQ(settlements(second), settled);
+  EXPECT_EQ(count("select count(*) from accrp"), 1);
+  EXPECT_EQ(open(s1, "CUST01"), 100);
 
   messages().clear();
   messages().answer(MsgAnswer::Yes);
@@ -267,8 +274,45 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return messages().saw("Are You Sure to Delete"); }));
   EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {second}), 0);
   EXPECT_EQ(count("select count(*) from ldgr where vno = ?", {second}), 0);
+  EXPECT_EQ(open(s1, "CUST01"), 300);
   EXPECT_EQ(messages().texts(), QStringList{"Are You Sure to Delete"});
   EXPECT_EQ(screen->EntryMode, "I");
+}
+
+// Guards: a journal whose cheque was returned was opened, saved again without the return's
+// mark (so the cheque could be returned twice) and deleted (leaving the return double-posted).
+// It is held as a receipt is: the screen starts a new voucher and says why, the store refuses
+// to save over it or delete it; a journal without a returned cheque is not held.
+TEST_F(JournalScreen, JournalWithAReturnedChequeIsHeld) {
+  const QDate day(2024, 3, 15);
+  WriteJournalLine(601, 0, jline(QStringLiteral("BANK01"), 500, 0));
+  WriteJournalLine(601, 0, jline(QStringLiteral("CUST01"), 0, 500));
+  const long long vno = SaveJournalVoucher({QStringLiteral("JOUR"), 601, 0, day, {}});
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(MoneyVoucherLockOf(vno), MoneyVoucherLock::None);
+  const std::vector<ReturnableCheque> cheques =
+      ReturnableCheques(QStringLiteral("CUST01"), QStringLiteral("BANK01"), MoneySide::Receipt);
+  ASSERT_EQ(cheques.size(), 1u);
+  ASSERT_NE(SaveChequeReturn({MoneySide::Receipt, QStringLiteral("CUST01"), QStringLiteral("BANK01"), day, {}, cheques}),
+            0);
+  EXPECT_EQ(MoneyVoucherLockOf(vno), MoneyVoucherLock::ReturnedCheque);
+  const QStringList before = ledger(vno);
+  const QString held = MoneyVoucherLockMessage(MoneyVoucherLock::ReturnedCheque);
+
+  messages().expect(held);
+  openScreen("JOUR", "M", vno);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return messages().saw(held); }));
+  EXPECT_EQ(screen->EntryMode, "I");
+  EXPECT_TRUE(gridRows().isEmpty());
+
+  messages().expect(held, 2);
+  WriteJournalLine(602, 0, jline(QStringLiteral("BANK01"), 500, 0));
+  WriteJournalLine(602, 0, jline(QStringLiteral("CUST01"), 0, 500));
+  EXPECT_EQ(SaveJournalVoucher({QStringLiteral("JOUR"), 602, vno, day, {}}), 0);
+  EXPECT_FALSE(DeleteJournalVoucher(vno));
+  EXPECT_EQ(ledger(vno), before);
+  EXPECT_EQ(count("select count(*) from ldgr where vno = ? and Accid = 'CUST01' and ChqRet <> 0", {vno}), 1);
+  EXPECT_TRUE(ReturnableCheques(QStringLiteral("CUST01"), QStringLiteral("BANK01"), MoneySide::Receipt).empty());
 }
 
 // Guards the contra entry: only the bank accounts are offered (never cash), the voucher is
@@ -336,4 +380,65 @@ TEST_F(JournalSaveTest, JournalAdjustedOnAnotherWorkstationIsRefused) {
   EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {stored}), 1);
   EXPECT_EQ(count("select count(*) from accrp where vno2 = ?", {sale}), 1);
   EXPECT_EQ(ReadJournalLines(502).size(), 2u) << "the refused journal keeps its lines";
+}
+
+// Guards: modifying a journal dropped the settlements the bills adjustment had made against
+// its amounts on account, reopening the bills. The settlements now move to the new number
+// while the party's line still carries them on its side; a line cut below what was settled,
+// taken off or turned to the other side refuses the save, naming the party, and leaves the
+// journal, its settlements and the bills as they were.
+TEST_F(JournalSaveTest, ModifiedJournalKeepsItsSettlementsOrIsRefused) {
+  const QDate day(2024, 3, 15);
+  struct Case {
+    const char* what;
+    std::vector<JournalEntryLine> lines;  // the modified journal
+    QString refusal;                      // "" when it is saved
+  };
+  const QString customerShort = JournalSettledRefusal(QStringLiteral("Ravi Traders"), 200, JournalSide::Credit);
+  const std::vector<Case> cases = {
+      {"amounts kept", {jline("SUPP01", 300, 0), jline("CUST01", 0, 300)}, {}},
+      {"cut to what was settled", {jline("SUPP01", 200, 0), jline("CUST01", 0, 200)}, {}},
+      {"customer's credit below", {jline("SUPP01", 150, 0), jline("CUST01", 0, 150)}, customerShort},
+      {"supplier's debit below",
+       {jline("SUPP01", 50, 0), jline("CUST02", 250, 0), jline("CUST01", 0, 300)},
+       JournalSettledRefusal(QStringLiteral("Kiran Steels"), 100, JournalSide::Debit)},
+      {"customer's line taken off", {jline("SUPP01", 300, 0), jline("CUST02", 0, 300)}, customerShort},
+      {"customer turned to a debit", {jline("CUST01", 300, 0), jline("SUPP01", 0, 300)}, customerShort},
+  };
+  long long trnno = 700;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString n = QString::number(trnno);
+    const long long sale = bill(QStringLiteral("SALE"), "S" + n, QStringLiteral("CUST01"), 500);
+    const long long purchase = bill(QStringLiteral("PURC"), "P" + n, QStringLiteral("SUPP01"), 400);
+    WriteJournalLine(++trnno, 0, jline(QStringLiteral("SUPP01"), 300, 0));
+    WriteJournalLine(trnno, 0, jline(QStringLiteral("CUST01"), 0, 300));
+    const long long stored = SaveJournalVoucher({QStringLiteral("JOUR"), trnno, 0, day, {}});
+    ASSERT_NE(stored, 0);
+    ASSERT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{stored, {{sale, 200}}}}));
+    ASSERT_TRUE(SaveAdjustment(QStringLiteral("SUPP01"), AdjustSide::Payments, {{stored, {{purchase, 100}}}}));
+    const QStringList settled{"1 S" + n + " 200.00 CUST01", "2 P" + n + " 100.00 SUPP01"};
+    ASSERT_EQ(settlements(stored), settled);
+    const QStringList lines = ledger(stored);
+
+    ++trnno;
+    for (const JournalEntryLine& line : c.lines) WriteJournalLine(trnno, 0, line);
+    if (!c.refusal.isEmpty()) messages().expect(c.refusal);
+    const long long saved = SaveJournalVoucher({QStringLiteral("JOUR"), trnno, stored, day, {}});
+
+    EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
+    EXPECT_EQ(open(sale, "CUST01"), 300);
+    EXPECT_EQ(open(purchase, "SUPP01"), 300);
+    if (c.refusal.isEmpty()) {
+      ASSERT_NE(saved, 0);
+      EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {stored}), 0);
+      EXPECT_EQ(settlements(saved), settled);
+    } else {
+      EXPECT_EQ(saved, 0);
+      EXPECT_EQ(messages().last(), c.refusal);
+      EXPECT_EQ(ledger(stored), lines);
+      EXPECT_EQ(settlements(stored), settled);
+    }
+    messages().clear();
+  }
 }

@@ -1,6 +1,7 @@
 // Opening vouchers of accounts; see openingbalance.h.
 #include "masters/core/openingbalance.h"
 
+#include <map>
 #include <set>
 
 #include "data/dclass.h"
@@ -13,14 +14,32 @@ const QString kOpeningType = QStringLiteral("OPENING");
 const QString kOpeningAccount = QStringLiteral("OPB001");
 
 // One opening voucher: the account's line takes `amount` (positive debit), "OPB001" the
-// opposite. Both are opening lines, so the books tell them from the year's entries.
-void PostOpening(const QString& accid, double amount) {
+// opposite. Both are opening lines, so the books tell them from the year's entries. Returns
+// its number, 0 when it could not be written.
+long long PostOpening(const QString& accid, double amount) {
   const long long trnno = gNextTrn++;
   const long long vno = AddVoucher(kOpeningType, QStringLiteral("OP/") + accid, OpeningDate(), accid, trnno,
                                    OpeningDate());
-  if (vno == 0) return;
-  if (!PostLdgr(accid, amount, false, true, 1, OpeningDate(), vno)) return;
+  if (vno == 0) return 0;
+  if (!PostLdgr(accid, amount, false, true, 1, OpeningDate(), vno)) return 0;
   PostLdgr(kOpeningAccount, -amount, false, true, 2, OpeningDate(), vno);
+  return vno;
+}
+
+// What points at an opening voucher from elsewhere, read before it is replaced: a bank's
+// reconciliation marks its lines cleared, and an invoice-wise receipt may settle it as a
+// bill (found by its number "OP/" and the account).
+struct ReplacedOpening {
+  long long vno = 0;
+  std::vector<ClearanceMark> marks;
+};
+ReplacedOpening ReadReplacedOpening(long long vno) { return {vno, ReadClearanceMarks(vno)}; }
+
+// The voucher that replaces `old` takes over its marks and settlements.
+void CarryOver(const ReplacedOpening& old, long long vno) {
+  if (old.vno == 0 || vno == 0 || gErrFlag) return;
+  RestoreClearanceMarks(old.marks, vno);
+  if (!gErrFlag) MoveSettlements(old.vno, vno);
 }
 
 // Puts the branch of new vouchers back however the save ends.
@@ -48,17 +67,28 @@ std::optional<OpeningEntry> LoadOpening(const QString& accid) {
 void SaveOpening(const QString& accid, const OpeningEntry& opening) {
   const Recordset rs = OpenBalRs(accid);
   if (!rs.isOpen()) return;  // reported; the save rolls back
-  if (!rs.empty()) gDb->Exdel(rs.value(QStringLiteral("VNO")).toLongLong());
+  ReplacedOpening old;
+  if (!rs.empty()) {
+    old = ReadReplacedOpening(rs.value(QStringLiteral("VNO")).toLongLong());
+    gDb->Exdel(old.vno);
+  }
   if (gErrFlag || opening.amount == 0) return;
-  PostOpening(accid, opening.credit ? -opening.amount : opening.amount);
+  CarryOver(old, PostOpening(accid, opening.credit ? -opening.amount : opening.amount));
 }
 
 bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& rows) {
   BranchGuard keepBranch;
   SaveTransaction save(*gDb);
   const Recordset old = OpenBalRs(accid);
+  // Each branch's new voucher takes over what pointed at the branch's old one.
+  std::map<QString, ReplacedOpening> byBranch;
   std::set<long long> vouchers;
-  for (int row = 0; row < old.recordCount(); ++row) vouchers.insert(old.at(row, QStringLiteral("VNO")).toLongLong());
+  for (int row = 0; row < old.recordCount(); ++row) {
+    const long long vno = old.at(row, QStringLiteral("VNO")).toLongLong();
+    const QString brid = old.at(row, QStringLiteral("Brid")).toString().trimmed().toUpper();
+    if (!byBranch.contains(brid)) byBranch[brid] = ReadReplacedOpening(vno);
+    vouchers.insert(vno);
+  }
   for (long long vno : vouchers) {
     if (gErrFlag) break;
     gDb->Exdel(vno);
@@ -66,7 +96,9 @@ bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& 
   for (const BranchOpening& row : rows) {
     if (gErrFlag) break;
     gBrid = row.brid;
-    PostOpening(accid, row.credit > 0 ? -row.credit : row.debit);
+    const long long vno = PostOpening(accid, row.credit > 0 ? -row.credit : row.debit);
+    if (const auto found = byBranch.find(row.brid.trimmed().toUpper()); found != byBranch.end())
+      CarryOver(found->second, vno);
   }
   return save.commit();
 }

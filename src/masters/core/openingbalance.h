@@ -2,7 +2,8 @@
 // (bill "OP/<account>", dated 01/01/2000) with two opening ledger lines, the account's own
 // (line 1) and the opposite one on the fixed account "OPB001" (line 2). Without branches
 // each account has at most one, kept by the masters; with branches one per branch, kept by
-// the branch dialog.
+// the branch dialog. A voucher replaced by a save hands its bank clearance marks and the
+// settlements of it as a bill to the voucher that replaces it (of the same branch).
 #pragma once
 
 #include <QDate>

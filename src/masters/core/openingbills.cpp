@@ -86,8 +86,7 @@ bool OpeningBills::save(const QString& party, bool sales) const {
       // The bill keeps what points at it: the settlements of the bill, and the settlements
       // it made itself as an amount on account; the old voucher is removed below.
       MoveSettlements(bill.storedVno, vno);
-      if (!gErrFlag)
-        gDb->exsql(QStringLiteral("update accrp set vno1 = ? where vno1 = ?"), {vno, bill.storedVno});
+      if (!gErrFlag) MoveSettlementsMade(bill.storedVno, vno);
     }
     if (!gErrFlag) PostLdgr(kOpeningDifference, -sign * bill.amount, false, true, 2 * k + 1, bill.date, vno, kParticulars);
     trnno = gNextTrn++;

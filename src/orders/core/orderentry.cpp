@@ -209,11 +209,12 @@ long long OrderEntry::SaveOrder(const OrderHeader& h) {
   long long vno = 0;
   if (!gErrFlag) vno = AddVoucher(kind_.vtype, h.orderNo, h.date, h.party, trnno, h.date);
   if (!gErrFlag && vno != 0 && modifying) {
-    // Whatever named the old number names the new one, so quantities already invoiced against
-    // the order are not shown pending again.
+    // Whatever named the old number names the new one, so quantities already invoiced or
+    // dispatched against the order are not shown pending again.
     gDb->exsql(QStringLiteral("update Order_Detail set vno2 = ? where vno2 = ?"), {vno, openVno});
     if (!gErrFlag) gDb->exsql(QStringLiteral("update invstk set VnoOrd = ? where VnoOrd = ?"), {vno, openVno});
     if (!gErrFlag) gDb->exsql(QStringLiteral("update invstk set VnoOpt = ? where VnoOpt = ?"), {vno, openVno});
+    if (!gErrFlag) gDb->exsql(QStringLiteral("update Invsale set Vno2 = ? where Vno2 = ?"), {vno, openVno});
   }
   const double amount = Amount();
   if (!gErrFlag && vno != 0)

@@ -110,7 +110,8 @@ class OrderEntry {
   std::optional<OrderRefusal> ValidateOrder(const OrderHeader& header) const;
   // Saves in one transaction; a modified order goes first and is stored again under a new
   // voucher number, and every link to the old number (other orders' vno2, the invoice lines'
-  // VnoOrd and VnoOpt) follows it. Returns the new voucher number, 0 when rolled back.
+  // VnoOrd and VnoOpt, the optical dispatches' Invsale.Vno2) follows it. Returns the new
+  // voucher number, 0 when rolled back.
   long long SaveOrder(const OrderHeader& header);
   std::optional<OrderHeader> LoadOrder(long long vno);
   // Deletes the opened order with its rows, in one transaction.

@@ -6,8 +6,10 @@
 // A saved voucher is one masvoucher header (type "JOUR" or "CONTRA", no bill number, no
 // account) and one ledger line per keyed line, numbered 1..n in the order the lines were
 // keyed: a debit posts its amount, a credit minus its amount. Modifying a journal saves it
-// again under a new number without the settlements its lines made in the bills adjustment:
-// the user adjusts them again.
+// again under a new number that keeps what pointed at the old one: the settlements the bills
+// adjustment made against its amounts on account and the bank's clearance marks. A party whose
+// bills were settled so must keep a line on the same side carrying at least what was settled;
+// a journal with a returned cheque is left as the return made it (moneyvoucher.h).
 #pragma once
 
 #include <QDate>
@@ -77,11 +79,17 @@ struct JournalVoucherSave {
   QDate date;
   QString branch;  // the branch chosen on the screen (with branches in use)
 };
-// Saves the voucher of scratch rows `trnno` in one transaction: the voucher being modified is
-// removed first (with the settlements it made), then the header and the lines; the bank
-// clearance marks of the replaced voucher's lines go to the new ones. The balance is
-// checked again inside it. Returns the new voucher's number, or 0 when nothing was saved (the
-// reason was shown).
+// Saves the voucher of scratch rows `trnno` in one transaction: the header, the voucher being
+// modified removed (it must still be as it was opened and hold no returned cheque) with the
+// settlements it made moved to the new number, then the lines; the bank clearance marks of the
+// replaced voucher's lines go to the new ones. The balance is checked again inside it, and a
+// party's settled bills must still be carried (JournalSettledRefusal). Returns the new
+// voucher's number, or 0 when nothing was saved (the reason was shown).
 long long SaveJournalVoucher(const JournalVoucherSave& save);
-// Deletes voucher `vno` with its settlements in one transaction; false when nothing was deleted.
+// Deletes voucher `vno` with its settlements in one transaction, unless a cheque of it was
+// returned; false when nothing was deleted.
 bool DeleteJournalVoucher(long long vno);
+
+// The refusal of a modified journal whose line for party `partyName` no longer carries the
+// `settled` amount the bills adjustment gave its bills, on the side (`side`) the line had.
+QString JournalSettledRefusal(const QString& partyName, double settled, JournalSide side);

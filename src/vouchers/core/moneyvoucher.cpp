@@ -100,7 +100,10 @@ MoneyVoucherLock MoneyVoucherLockOf(long long vno) {
                      " from masvoucher m where m.vno = ?"),
       {vno});
   if (rs.empty()) return MoneyVoucherLock::None;
-  if (rs.text(QStringLiteral("accid")).trimmed().isEmpty()) return MoneyVoucherLock::ChequeReturn;
+  // Journals and contra entries carry no account of their own: only a reversal lacks one.
+  const QString vtype = rs.text(QStringLiteral("Vtype")).trimmed().toUpper();
+  const bool journal = vtype == u"JOUR" || vtype == u"CONTRA";
+  if (!journal && rs.text(QStringLiteral("accid")).trimmed().isEmpty()) return MoneyVoucherLock::ChequeReturn;
   if (rs.number(QStringLiteral("returned")) > 0) return MoneyVoucherLock::ReturnedCheque;
   return MoneyVoucherLock::None;
 }

@@ -10,7 +10,8 @@
 // A voucher that a cheque return touched is not this screen's to change: a voucher whose
 // lines carry a returned cheque, and the reversing voucher the cheque return wrote (a
 // "PAYMENTS" voucher without an account). Loading one would post the bank line as a party
-// line, and deleting one would leave the return double-posted.
+// line, and deleting one would leave the return double-posted. The journal screen holds its
+// vouchers with a returned cheque the same way (a journal has no account of its own).
 #pragma once
 
 #include <QDate>
