@@ -199,7 +199,7 @@ void frmledger::showCurrentView() {
 bool frmledger::Acc_Status() {
   if (accid_.isEmpty()) return false;
   const BoundSql branch = BranchFilter();
-  const BalanceSource source = QuickerBalanceSource(gToDate, branch);
+  const BalanceSource source = AccountBalanceSource(branch);
   label3_->setText(ClosingBalanceLabel(BalanceUpto(accid_, gToDate, branch, source)));
   GridSetup setup;
   setup.visibleRows = 15;

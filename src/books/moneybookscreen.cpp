@@ -68,7 +68,7 @@ bool MoneyBookScreen::bookToolPressed(const QString& key) {
 
 void MoneyBookScreen::readOpening() {
   const BoundSql branch = BranchFilter();
-  opening_ = BookOpening(accid_, gFromDate, branch, QuickerBalanceSource(gFromDate.addDays(-1), branch));
+  opening_ = BookOpening(accid_, gFromDate, branch, AccountBalanceSource(branch));
 }
 
 void MoneyBookScreen::ShowBook() {

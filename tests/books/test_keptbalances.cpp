@@ -312,6 +312,53 @@ TEST_F(KeptBalances, StatementOfAccountMatchesTheLineByLineReading) {
   ChooseBranches({});
 }
 
+// Wrong: an account's later lines, taken off its kept total for an opening or a closing
+// balance, read differently through the later vouchers than through the account's own lines: a
+// voucher on the date itself on the wrong side, an undated voucher's lines left out, a deleted
+// voucher's lines counted, an account without lines given some.
+TEST_F(KeptBalances, AnAccountsLaterLinesMatchTheLinesWhicheverWayTheyAreFound) {
+  // Nine petty payments early in the year: the cash account has 14 lines, and the later
+  // vouchers are few beside them (no more than a third) from the year's end on.
+  for (int i = 0; i < 9; ++i) {
+    const long long petty = Voucher("JOUR", QStringLiteral("J-P%1").arg(i), QDate(2023, 5, 1).addDays(i), {}, "B1");
+    Line(petty, 1, "POWER", 10 + i, 0, "Power");
+    Line(petty, 2, "CASHAC", 0, 10 + i, "Power");
+  }
+  struct Case {
+    const char* accid;
+    QDate date;
+    Later later;
+    const char* way;  // how the later lines are found, by the count of later vouchers
+  };
+  const Case cases[] = {
+      {"CASHAC", kYearEnd, Later::AfterDate, "by voucher: the later sale and the undated voucher"},
+      {"CASHAC", kYearEnd, Later::FromDate, "by voucher: the rent dated the day itself too"},
+      {"CASHAC", QDate(2023, 6, 10), Later::AfterDate, "by the account's lines"},
+      {"CASHAC", QDate(2023, 6, 10), Later::FromDate, "by the account's lines: the receipt of the day too"},
+      {"CASHAC", kYearStart, Later::FromDate, "by the account's lines: the period's first day"},
+      {"#C1", kYearEnd.addDays(5), Later::AfterDate, "by voucher: the undated one, no line of the account"},
+      {"#C1", kYearEnd.addDays(5), Later::FromDate, "by the account's lines: the later sale of the day"},
+      {"#C2", kYearStart, Later::FromDate, "by the account's lines: one line kept, one of a deleted voucher"},
+      {"FRTOUT", kYearStart, Later::FromDate, "an account without lines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.accid) + " " + c.date.toString(Qt::ISODate).toStdString() + " " + c.way);
+    const QString op = c.later == Later::FromDate ? QStringLiteral(">=") : QStringLiteral(">");
+    const Recordset plain = gDb->openrset(
+        QStringLiteral("select total(ldgr.Damount) - total(ldgr.Camount), count(*) from ldgr inner join masvoucher "
+                       "on masvoucher.vno = ldgr.vno where ldgr.Accid = ? and (masvoucher.TrnDate %1 ? or "
+                       "masvoucher.TrnDate is null)")
+            .arg(op),
+        {QLatin1String(c.accid), c.date});
+    const BoundSql later = BoundSql{QStringLiteral("select amount, lines from "), {}}.append(
+        AccountLaterLinesSql(QLatin1String(c.accid), c.date, c.later));
+    const Recordset read = gDb->openrset(later.text, later.params);
+    ASSERT_EQ(read.recordCount(), 1);
+    EXPECT_EQ(Paise(read.at(0, 0).toDouble()), Paise(plain.at(0, 0).toDouble()));
+    EXPECT_EQ(read.at(0, 1).toLongLong(), plain.at(0, 1).toLongLong());
+  }
+}
+
 // Wrong: a detailed trial balance whose accounts, read from the kept totals, differ from their
 // lines up to the date.
 TEST_F(KeptBalances, DetailedTrialBalanceMatchesTheLines) {
@@ -342,6 +389,12 @@ TEST_F(KeptBalances, KeptTotalsAsTheyStandOnlyWhenNothingLiesOutside) {
   ChooseBranches(QStringLiteral("B1;"));
   EXPECT_EQ(QuickerBalanceSource(kYearEnd.addDays(30), BranchFilter()), BalanceSource::Lines);
   ChooseBranches({});
+  // One account's source counts nothing: its kept total less its later lines, or with a branch
+  // choice its lines.
+  EXPECT_EQ(AccountBalanceSource({}), BalanceSource::KeptTotals);
+  ChooseBranches(QStringLiteral("B1;"));
+  EXPECT_EQ(AccountBalanceSource(BranchFilter()), BalanceSource::Lines);
+  ChooseBranches({});
   // With nothing outside, the figures as they stand are the lines' figures.
   const QDate to = kYearEnd.addDays(30);
   EXPECT_EQ(Rows(BalanceSheetQuery(QDate(2000, 1, 1), to, {}, BalanceSource::KeptTotalsOnly), 4),
@@ -354,6 +407,39 @@ TEST_F(KeptBalances, KeptTotalsAsTheyStandOnlyWhenNothingLiesOutside) {
   for (const auto& [group, texts] : TradingGroupBalances(to, {}, BalanceSource::KeptTotalsOnly)) kept[group] = texts.expense + texts.income;
   for (const auto& [group, texts] : TradingGroupBalances(to, {}, BalanceSource::Lines)) lines[group] = texts.expense + texts.income;
   EXPECT_EQ(kept, lines);
+}
+
+// Wrong: the vouchers outside a period, counted no further than half of all of them, choosing
+// the kept totals when as many lie outside as within, or the lines when fewer do. The file
+// holds eleven vouchers, numbered up to 11: the kept totals pay up to 5 outside.
+TEST_F(KeptBalances, KeptTotalsWhileFewerVouchersLieOutsideThanWithin) {
+  struct Case {
+    QDate from, to;
+    BalanceSource source;
+  };
+  const Case cases[] = {
+      {{}, kYearEnd.addDays(30), BalanceSource::KeptTotals},      // the undated voucher
+      {kYearStart, kYearEnd, BalanceSource::KeptTotals},          // the openings, the later sale, the undated
+      {kYearStart, QDate(2023, 12, 1), BalanceSource::KeptTotals},  // 5 outside
+      {kYearStart, QDate(2023, 11, 2), BalanceSource::Lines},       // 6 outside
+      {QDate(2023, 6, 10), QDate(2023, 6, 10), BalanceSource::Lines},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QuickerBalanceSource(c.from, c.to, {}), c.source) << c.from.toString(Qt::ISODate).toStdString() << ".."
+                                                                 << c.to.toString(Qt::ISODate).toStdString();
+}
+
+// Wrong: a balance-sheet account left out because its group id is stored in small letters (the
+// balance-sheet groups are found by their id, which compares without case).
+TEST_F(KeptBalances, BalanceSheetCountsAGroupIdInSmallLetters) {
+  Account("#C3", "Customer Three", "ba025");
+  const long long sale = Voucher("SALE", "S-9", QDate(2023, 10, 1), "#C3", "B1");
+  Line(sale, 1, "#C3", 100, 0, "S-9");
+  Line(sale, 2, "SAL001", 0, 100, "S-9");
+  for (BalanceSource source : Sources(QDate(2000, 1, 1), kYearEnd)) {
+    SCOPED_TRACE(static_cast<int>(source));
+    EXPECT_TRUE(Rows(BalanceSheetQuery(QDate(2000, 1, 1), kYearEnd, {}, source), 4).contains("BA025|Sundry Debtors|1945.25|"));
+  }
 }
 
 }  // namespace

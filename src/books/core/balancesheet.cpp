@@ -34,10 +34,11 @@ BoundSql SplitBalances(const BoundSql& inner) {
 }  // namespace
 
 BoundSql BalanceSheetQuery(const QDate& from, const QDate& to, const BoundSql& branch, BalanceSource source) {
+  // The balance-sheet groups, those whose id begins with "B" in either case (the ids compare
+  // without case): from the kept totals their accounts come group by group, in group order.
   BoundSql inner{QStringLiteral("select grpmst.grpid as GID, grpmst.GrpName as Particulars, sum(b.balance) as balance from ("), {}};
-  inner.append(AccountBalancesSql({from, to, branch}, {}, source));
-  inner.append(QStringLiteral(") b inner join accmst on accmst.accid = b.accid inner join grpmst on grpmst.grpid = accmst.GRPID "
-                              "where substr(upper(accmst.GRPID), 1, 1) = 'B' group by grpmst.grpid, grpmst.GrpName"));
+  inner.append(GroupsBalancesSql({from, to, branch}, QStringLiteral("grpmst.grpid >= 'B' and grpmst.grpid < 'C'"), source));
+  inner.append(QStringLiteral(") b inner join grpmst on grpmst.grpid = b.grpid group by grpmst.grpid, grpmst.GrpName"));
   return SplitBalances(inner);
 }
 

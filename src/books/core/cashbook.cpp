@@ -6,11 +6,6 @@
 #include "data/keptfigures.h"
 #include "data/values.h"
 
-namespace {
-
-
-}  // namespace
-
 QString CashAccountId() { return QStringLiteral("CASHAC"); }
 
 std::vector<std::pair<QString, QString>> BookBanks() {
@@ -33,12 +28,11 @@ std::optional<double> BookOpening(const QString& accid, const QDate& from, const
   if (ReadsKeptTotals(source) && branch.isEmpty()) {
     // The account's kept total and count of lines, less those of the vouchers dated on or
     // after the date (or not dated, which no period holds).
-    sql = {QStringLiteral("select LedgerTotals.Lines - later.n, %2 - coalesce(later.amount, 0) "
-                          "from LedgerTotals cross join (select count(*) as n, sum(%1) as amount "
-                          "from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno where ldgr.Accid = ? "
-                          "and (masvoucher.TrnDate >= ? or masvoucher.TrnDate is null)) later where LedgerTotals.Accid = ?")
-               .arg(LineAmountSql(), KeptAmountSql()),
-           {accid, from, accid}};
+    sql = {QStringLiteral("select LedgerTotals.Lines - later.lines, %1 - later.amount from LedgerTotals cross join ")
+               .arg(KeptAmountSql()),
+           {}};
+    sql.append(AccountLaterLinesSql(accid, from, Later::FromDate))
+        .append(QStringLiteral(" later where LedgerTotals.Accid = ?"), {accid});
   } else {
     sql = {QStringLiteral("select count(*), sum(%1) from ldgr cross join masvoucher on masvoucher.vno = ldgr.vno "
                           "where ldgr.Accid = ? and ")

@@ -42,7 +42,7 @@ BookColumns BookColumnsOf(BookKind kind);
 
 // Debits less credits of the account's lines of the vouchers dated before `from`, of the
 // branches `branch` names; none when there is no such line. `source` says where the figure
-// is read from (both give the same; QuickerBalanceSource of the day before `from` picks).
+// is read from (both give the same; AccountBalanceSource picks).
 std::optional<double> BookOpening(const QString& accid, const QDate& from, const BoundSql& branch,
                                   BalanceSource source = BalanceSource::Lines);
 

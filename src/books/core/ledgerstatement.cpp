@@ -86,10 +86,9 @@ namespace {
 
 // " - (the account's lines of the vouchers dated after `to` or not dated)".
 BoundSql LaterLinesSql(const QString& accid, const QDate& to) {
-  return {QStringLiteral(" - (select total(") + LineAmountSql() +
-              QStringLiteral(") from masvoucher cross join ldgr on ldgr.vno = masvoucher.vno "
-                             "where (masvoucher.trndate > ? or masvoucher.trndate is null) and ldgr.Accid = ?)"),
-          {to, accid}};
+  return BoundSql{QStringLiteral(" - (select amount from "), {}}
+      .append(AccountLaterLinesSql(accid, to, Later::AfterDate))
+      .append(QStringLiteral(")"));
 }
 
 }  // namespace
@@ -99,14 +98,14 @@ double BalanceBefore(const QString& accid, const QDate& date, const BoundSql& br
 }
 
 double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch) {
-  return BalanceUpto(accid, date, branch, QuickerBalanceSource(date, branch));
+  return BalanceUpto(accid, date, branch, AccountBalanceSource(branch));
 }
 
 double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch, BalanceSource source) {
   if (!ReadsKeptTotals(source) || !branch.isEmpty())
     return Balance({accid}, UptoCondition(QStringLiteral("masvoucher.trndate"), date), branch);
-  // The account's kept total, less its lines of the vouchers dated after the date (found by
-  // date: as on the last day there are none). No kept total: no line.
+  // The account's kept total, less its lines of the vouchers dated after the date. No kept
+  // total: no line.
   BoundSql q{QStringLiteral("select round(") + KeptAmountSql()};
   if (source == BalanceSource::KeptTotals) q.append(LaterLinesSql(accid, date));
   q.append(QStringLiteral(", 2) from LedgerTotals where Accid = ?"), {accid});

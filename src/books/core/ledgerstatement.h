@@ -51,8 +51,8 @@ QString LedgerAccountName(const QString& accid);
 // The balance of the lines dated before `date` (the opening balance of a period starting then).
 double BalanceBefore(const QString& accid, const QDate& date, const BoundSql& branch);
 // The balance of the lines dated up to and including `date` (the closing balance); without a
-// branch choice read from the account's kept total less its lines dated after the date,
-// whenever fewer vouchers lie after it than up to it (accountbalances.h), or as `source` says.
+// branch choice read from the account's kept total less its lines dated after the date
+// (accountbalances.h), or as `source` says.
 double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch);
 double BalanceUpto(const QString& accid, const QDate& date, const BoundSql& branch, BalanceSource source);
 // The balance of the lines of a set of accounts (an "in" list of bound ids) before `date`.
@@ -82,8 +82,8 @@ enum StatementColumn {
 // The statement of an account for the period from..to: the opening row when the opening
 // balance is not nil, then every line of the period whose debit and credit differ (to the
 // paisa), by date and voucher, each with the running balance from the opening. `source` says
-// where the opening is read from (all give the same; QuickerBalanceSource of `to` picks): the
-// lines before the period, or the kept total less the lines of the period and after it.
+// where the opening is read from (all give the same; AccountBalanceSource picks): the lines
+// before the period, or the kept total less the lines of the period and after it.
 BoundSql StatementQuery(const QString& accid, const QDate& from, const QDate& to, const BoundSql& branch,
                         BalanceSource source = BalanceSource::Lines);
 // The same statement as the screen shows it, its columns kStmtDate .. kStmtLineVno (of the
