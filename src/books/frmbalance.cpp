@@ -44,7 +44,7 @@ QLineEdit* TotalBox(const QString& name, QWidget* parent) {
 double ColumnSum(const ReportView& grid, int column) {
   long long paise = 0;
   if (grid.Visible())
-    for (int r = 1; r <= grid.dataRowCount(); ++r) paise += Paise(Val(grid.TextMatrix(r, column)));
+    for (int r = 1; r <= grid.dataRowCount(); ++r) paise += Paise(grid.cellNumber(r, column));
   return Rupees(paise);
 }
 
@@ -268,8 +268,8 @@ std::vector<BalanceGroupRow> frmBalance::groupRows() const {
   std::vector<BalanceGroupRow> rows;
   if (!grid()->Visible()) return rows;
   for (int r = 1; r <= grid()->dataRowCount(); ++r)
-    rows.push_back({grid()->TextMatrix(r, kBalName), Val(grid()->TextMatrix(r, kBalDebit)),
-                    Val(grid()->TextMatrix(r, kBalCredit))});
+    rows.push_back({grid()->TextMatrix(r, kBalName), grid()->cellNumber(r, kBalDebit),
+                    grid()->cellNumber(r, kBalCredit)});
   return rows;
 }
 
