@@ -130,7 +130,7 @@ void ChargeEntry::picked() {
   account->setBoundText(c.accid);
   amount->setText(Fmt2(c.amt));
   beforeAfter->setCurrentIndex(c.afterTax() ? 1 : 0);
-  addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
+  addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findText(c.amttype.trimmed(), Qt::MatchFixedString));
   percent->setText(c.percent != 0 ? NumberText(c.percent) : QString());
 }
 

@@ -200,9 +200,9 @@ TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
 }
 
 // Guards the other charges of a bill, whose grid took a charge into the charge's boxes on
-// every arrow key: with more charges than the grid shows (each the one in view as it is
-// added), the last is reached with Down, taken with Enter, its amount changed in place and
-// the bill saved with it.
+// every arrow key, and whose charge taken back left its Add/Less blank: with more charges than
+// the grid shows (each the one in view as it is added), the last is reached with Down, taken
+// with Enter whole, its amount changed in place and the bill saved with it.
 TEST_F(Keyboard, ChargeBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
   const auto charge = [](int i) { return QStringLiteral("Handling Charge %1").arg(i, 2, 10, QLatin1Char('0')); };
   const auto chargeId = [](int i) { return QStringLiteral("#CH%1").arg(i, 3, 10, QLatin1Char('0')); };
@@ -265,6 +265,8 @@ TEST_F(Keyboard, ChargeBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
   key(Qt::Key_Return);
   EXPECT_EQ(activeScreen()->findChild<QComboBox*>("DbCboOchrg(0)")->currentText(), charge(charges));
   EXPECT_EQ(box("txtSale(33)"), QString::number(charges * 10) + QStringLiteral(".00"));
+  EXPECT_EQ(activeScreen()->findChild<QComboBox*>("combo(1)")->currentText(), "After Tax");
+  EXPECT_EQ(activeScreen()->findChild<QComboBox*>("combo(0)")->currentText(), "Add") << "the charge's Add/Less stayed blank";
   ASSERT_EQ(focusName(), "DbCboOchrg(0)");
   keyCharge({}, QStringLiteral("99.50"));
   ASSERT_EQ(grid->rowCount(), charges) << "the charge was added again instead of changed";
