@@ -386,3 +386,16 @@ QString NoQuote(const QString& text) {
   result.remove(QLatin1Char('\''));
   return result;
 }
+
+QString AddressText(const QStringList& lines) {
+  QString text;
+  for (const QString& stored : lines) {
+    const QString line = stored.trimmed();
+    if (line.isEmpty()) continue;
+    // A line stored as the rest of the one before (", Pune") follows it without the blank.
+    const bool continues = line.startsWith(QLatin1Char(',')) || line.startsWith(QLatin1Char(';'));
+    if (!text.isEmpty() && !continues) text += QLatin1Char(' ');
+    text += line;
+  }
+  return text;
+}

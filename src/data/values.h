@@ -61,3 +61,9 @@ QString NumberText(double value);
 
 // The text without apostrophes (for names copied into report rows and scratch lines).
 QString NoQuote(const QString& text);
+
+// A party's address lines as one text a screen shows under its name: each line trimmed, the
+// empty ones left out, one blank between them ("Old Bus Stand Gandhi Nagar Salem"), so that a
+// line that does not end in a separator never runs into the next; a line that begins with a
+// comma or a semicolon (", Pune") follows the one before without the blank.
+QString AddressText(const QStringList& lines);

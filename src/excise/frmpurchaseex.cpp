@@ -1,6 +1,7 @@
 // The excise purchase invoice screen; see frmpurchaseex.h.
 #include "excise/frmpurchaseex.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -96,6 +97,9 @@ void frmPurchaseEx::buildScreen() {
   };
   pickLinesWith([this] { linePicked(); });
   watchKeys();
+  // The excise purchase is the supplier's bill and has no print: no Print button, no F6.
+  keys_->dropKey(Qt::Key_F6);
+  ToolbarButton(toolbar_, QStringLiteral("Print"))->setVisible(false);
 
   // Enter walks the bill as it is keyed, page by page: the header, the line on "Item", its
   // excise particulars and its manufacturer's (while "Detail" is "Both") on their pages,

@@ -205,12 +205,12 @@ QWidget* frmChallanEntry::buildOtherInfo() {
 }
 
 void frmChallanEntry::buildGrid() {
-  grid_ = MakeBufferGrid(this, QStringLiteral("DBGridIss"),
-                         {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Packing"),
-                          QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Reels"),
-                          QStringLiteral("Description")});
+  grid_ = MakePickGrid(this, QStringLiteral("DBGridIss"),
+                       {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Packing"),
+                        QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Reels"),
+                        QStringLiteral("Description")});
   FitGridColumns(grid_, 4, kProduct);
-  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickLine(); });
+  OnRowPicked(grid_, cmdProd_, [this] { pickLine(); });
 }
 
 // Enter walks the challan as it is keyed: number, date and branch, the party, the line and its
@@ -435,9 +435,10 @@ void frmChallanEntry::clearLine() {
   for (QLineEdit* box : {txtrect_[0], txtrect_[1], txtDesc_, txtReel_, txtOtInfo_}) box->clear();
   dbcPack_->setBoundText({});
   dbcTax_->setBoundText({});
+  const long long edited = editing_ ? editRowid_ : 0;
   editing_ = false;
   editRowid_ = 0;
-  loadLines();
+  ReloadKeepingWrittenInView(grid_, lines_, edited, [this] { loadLines(); });
   cmdProd_->setFocus();
 }
 

@@ -49,12 +49,12 @@ frmOrder::frmOrder(const OrderKind& kind, QWidget* parent) : QWidget(parent), en
   layout->addWidget(toolbar_);
   layout->addWidget(buildHeader());
   layout->addWidget(buildLine());
-  grid_ = MakeBufferGrid(this, QStringLiteral("DataGrid1"),
-                         {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Qty"),
-                          QStringLiteral("Rate"), QStringLiteral("Discount%"), QStringLiteral("Total"),
-                          QStringLiteral("Remarks"), QStringLiteral("Box#")});
+  grid_ = MakePickGrid(this, QStringLiteral("DataGrid1"),
+                       {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Qty"),
+                        QStringLiteral("Rate"), QStringLiteral("Discount%"), QStringLiteral("Total"),
+                        QStringLiteral("Remarks"), QStringLiteral("Box#")});
   FitGridColumns(grid_, 5, kProduct);
-  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickLine(); });
+  OnRowPicked(grid_, cmdProd_, [this] { pickLine(); });
   layout->addWidget(grid_, 1);
   layout->addWidget(buildTotals());
   PlaceOverScreen(buildBillOfMaterials(), grid_);
@@ -467,15 +467,17 @@ void frmOrder::removeLine() {
 void frmOrder::clearLine() {
   setLookupLabel(QStringLiteral("lblProd"), {}, {});
   for (QLineEdit* box : {txtQty_, txtRate_, txtDisc_, txtTotal_, txtRemarks_, txtBox_}) box->clear();
+  const long long edited = editRowid_;
   editRowid_ = 0;
-  lines_ = entry_.Lines();
-  std::vector<QStringList> cells;
-  for (const OrderLine& l : lines_)
-    cells.push_back({QString::number(l.srno), l.product, NumberText(l.qty), Fmt2(l.rate), NumberText(l.disc),
-                     Fmt2(l.total), l.remarks, l.boxNo});
-  const QSignalBlocker quiet(grid_);
-  FillBufferGrid(grid_, cells);
-  AlignFigures(grid_, {kSrno, kQty, kRate, kDisc, kTotal});
+  ReloadKeepingWrittenInView(grid_, lines_, edited, [this] {
+    lines_ = entry_.Lines();
+    std::vector<QStringList> cells;
+    for (const OrderLine& l : lines_)
+      cells.push_back({QString::number(l.srno), l.product, NumberText(l.qty), Fmt2(l.rate), NumberText(l.disc),
+                       Fmt2(l.total), l.remarks, l.boxNo});
+    FillBufferGrid(grid_, cells);
+    AlignFigures(grid_, {kSrno, kQty, kRate, kDisc, kTotal});
+  });
   EntryTotals();
   cmdProd_->setFocus();
 }

@@ -92,12 +92,14 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent) {
                           {Qt::Key_F5, "Save"}, {Qt::Key_F6, "Print"}, {Qt::Key_F7, "View"},
                           {Qt::Key_Escape, "Exit"}},
                          run);
-  // The last field of a tab leads into the next tab.
+  // The last field of a tab leads into the next tab: Enter from the header's last date and
+  // from each Delete, Tab from that date and from each grid, which Tab reaches after Delete.
   for (QWidget* last : {static_cast<QWidget*>(dtpValid_), static_cast<QWidget*>(cmdDel_),
-                        static_cast<QWidget*>(cmdChDel_)}) {
+                        static_cast<QWidget*>(cmdChDel_)})
     last->setProperty("KeepsEnter", true);
+  for (QWidget* last : {static_cast<QWidget*>(dtpValid_), static_cast<QWidget*>(grid_),
+                        static_cast<QWidget*>(chargeGrid_)})
     last->installEventFilter(this);
-  }
   keys_->onKeptEnter = [this](QWidget* control) {
     if (control == dtpValid_) {
       leaveHeader();
@@ -232,10 +234,10 @@ QWidget* frmQuotation::buildLines() {
   for (QLineEdit* b : {txtQty_, txtRate_, txtDisc_, txtTotal_}) b->setAlignment(Qt::AlignRight);
   cmdIns_ = Button(QStringLiteral("&Insert"), page, QStringLiteral("cmdIns"));
   cmdDel_ = Button(QStringLiteral("&Delete"), page, QStringLiteral("cmdDel"));
-  grid_ = MakeBufferGrid(page, QStringLiteral("DataGrid1"),
-                         {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Packing"),
-                          QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Disc"),
-                          QStringLiteral("Total")});
+  grid_ = MakePickGrid(page, QStringLiteral("DataGrid1"),
+                       {QStringLiteral("Sr."), QStringLiteral("Product"), QStringLiteral("Packing"),
+                        QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Disc"),
+                        QStringLiteral("Total")});
   FitGridColumns(grid_, 5, kProduct);
 
   g->addWidget(Caption(QStringLiteral("Product"), page, QStringLiteral("lblProduct")), 0, 0);
@@ -270,7 +272,7 @@ QWidget* frmQuotation::buildLines() {
   connect(dbcPack_, QOverload<int>::of(&QComboBox::activated), this, [this] { EntryRate(); });
   connect(cmdIns_, &QPushButton::clicked, this, [this] { addLine(); });
   connect(cmdDel_, &QPushButton::clicked, this, [this] { removeLine(); });
-  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickLine(); });
+  OnRowPicked(grid_, cmdProd_, [this] { pickLine(); });
   return page;
 }
 
@@ -288,9 +290,9 @@ QWidget* frmQuotation::buildCharges() {
   FillFixedCombo(cboAddLess_, {QStringLiteral("Add"), QStringLiteral("Less")});
   cmdChIns_ = Button(QStringLiteral("I&nsert"), page, QStringLiteral("cmdChIns"));
   cmdChDel_ = Button(QStringLiteral("D&elete"), page, QStringLiteral("cmdChDel"));
-  chargeGrid_ = MakeBufferGrid(page, QStringLiteral("dbgrdOth"),
-                               {QStringLiteral("Charges A/c"), QStringLiteral("Amount"), QStringLiteral("%"),
-                                QStringLiteral("Add/Less")});
+  chargeGrid_ = MakePickGrid(page, QStringLiteral("dbgrdOth"),
+                             {QStringLiteral("Charges A/c"), QStringLiteral("Amount"), QStringLiteral("%"),
+                              QStringLiteral("Add/Less")});
   FitGridColumns(chargeGrid_, 4, 0);
 
   const QStringList captions = {QStringLiteral("Account"), QStringLiteral("%"), QStringLiteral("Amount"),
@@ -314,7 +316,7 @@ QWidget* frmQuotation::buildCharges() {
   });
   connect(cmdChIns_, &QPushButton::clicked, this, [this] { addCharge(); });
   connect(cmdChDel_, &QPushButton::clicked, this, [this] { removeCharge(); });
-  connect(chargeGrid_, &QTableWidget::itemSelectionChanged, this, [this] { pickCharge(); });
+  OnRowPicked(chargeGrid_, dbcCharge_, [this] { pickCharge(); });
   return page;
 }
 
@@ -348,8 +350,8 @@ void frmQuotation::chainKeys() {
 bool frmQuotation::eventFilter(QObject* watched, QEvent* event) {
   if (IsTabKey(event)) {
     if (watched == dtpValid_) return leaveHeader(), true;
-    if (watched == cmdDel_) return leaveLines(), true;
-    if (watched == cmdChDel_) return leaveCharges(), true;
+    if (watched == grid_) return leaveLines(), true;
+    if (watched == chargeGrid_) return leaveCharges(), true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -635,15 +637,17 @@ void frmQuotation::clearLine() {
   for (QLineEdit* box : {txtQty_, txtRate_, txtDisc_, txtTotal_}) box->clear();
   dbcPack_->setBoundText({});
   lblUnit_->clear();
+  const long long edited = editLine_;
   editLine_ = 0;
-  lines_ = entry_.Lines();
-  std::vector<QStringList> cells;
-  for (const QuotLine& l : lines_)
-    cells.push_back({QString::number(l.srno), l.product, l.packid, NumberText(l.qty), Fmt2(l.rate), NumberText(l.disc),
-                     Fmt2(l.total)});
-  const QSignalBlocker quiet(grid_);
-  FillBufferGrid(grid_, cells);
-  AlignFigures(grid_, {kSrno, kQty, kRate, kDisc, kTotal});
+  ReloadKeepingWrittenInView(grid_, lines_, edited, [this] {
+    lines_ = entry_.Lines();
+    std::vector<QStringList> cells;
+    for (const QuotLine& l : lines_)
+      cells.push_back({QString::number(l.srno), l.product, l.packid, NumberText(l.qty), Fmt2(l.rate),
+                       NumberText(l.disc), Fmt2(l.total)});
+    FillBufferGrid(grid_, cells);
+    AlignFigures(grid_, {kSrno, kQty, kRate, kDisc, kTotal});
+  });
   EntryTotals();
   if (tabs_->currentIndex() == kLinesTab) cmdProd_->setFocus();
 }
@@ -685,14 +689,16 @@ void frmQuotation::clearCharge() {
   dbcCharge_->setBoundText({});
   txtChargeAmt_->clear();
   txtPercent_->clear();
+  const long long edited = editCharge_;
   editCharge_ = 0;
-  charges_ = entry_.Charges();
-  std::vector<QStringList> cells;
-  for (const QuotCharge& c : charges_)
-    cells.push_back({c.accname, Fmt2(c.amt), c.percent != 0 ? NumberText(c.percent) : QString(), c.amttype});
-  const QSignalBlocker quiet(chargeGrid_);
-  FillBufferGrid(chargeGrid_, cells);
-  AlignFigures(chargeGrid_, {1, 2});
+  ReloadKeepingWrittenInView(chargeGrid_, charges_, edited, [this] {
+    charges_ = entry_.Charges();
+    std::vector<QStringList> cells;
+    for (const QuotCharge& c : charges_)
+      cells.push_back({c.accname, Fmt2(c.amt), c.percent != 0 ? NumberText(c.percent) : QString(), c.amttype});
+    FillBufferGrid(chargeGrid_, cells);
+    AlignFigures(chargeGrid_, {1, 2});
+  });
   EntryTotals();
 }
 

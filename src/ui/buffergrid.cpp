@@ -4,11 +4,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/screentools.h"
 
@@ -62,12 +65,7 @@ void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
   combo->setCurrentIndex(-1);
 }
 
-QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
-  auto* grid = new QTableWidget(parent);
-  SetUpBufferGrid(grid, objectName, headings);
-  return grid;
-}
-
+namespace {
 void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStringList& headings) {
   grid->setColumnCount(static_cast<int>(headings.size()));
   grid->setObjectName(objectName);
@@ -78,6 +76,113 @@ void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStrin
   grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field, picking nothing
   grid->verticalHeader()->hide();
   FitGridColumns(grid, 3, 0);
+}
+
+// The pick grid: the keys that move through its rows only move (the row they reach shows
+// selected, and nothing is taken into the entry); Home and End go to the first and the last
+// row, as PgUp and PgDn go a page at a time. Enter takes the current row (`onEnter`).
+class PickGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  // True while the keys move the selection, or the row Enter takes is being selected.
+  bool moving() const { return moving_; }
+  std::function<void()> onEnter;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: {
+        {
+          const QScopedValueRollback<bool> moving(moving_, true);
+          QTableWidget::keyPressEvent(event);
+        }
+        selectedByKeys_ = selectionModel()->hasSelection();
+        return;
+      }
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (currentRow() >= 0 && onEnter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+          // The row the keys reached, or the one KeepRowInView made current without selecting.
+          {
+            const QScopedValueRollback<bool> quiet(moving_, true);
+            selectRow(currentRow());
+          }
+          selectedByKeys_ = false;
+          onEnter();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+  // A click on the row the keys moved to takes it, as a click on any other row does.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (selectedByKeys_) {
+      const QScopedValueRollback<bool> quiet(moving_, true);
+      clearSelection();
+    }
+    QTableWidget::mousePressEvent(event);
+  }
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (!moving_) selectedByKeys_ = false;
+    QTableWidget::selectionChanged(selected, deselected);
+  }
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;  // rows, not columns
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+
+ private:
+  bool moving_ = false;
+  bool selectedByKeys_ = false;  // the selected row is one the keys moved to, not yet taken
+};
+}  // namespace
+
+QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
+  auto* grid = new QTableWidget(parent);
+  SetUpBufferGrid(grid, objectName, headings);
+  return grid;
+}
+
+QTableWidget* MakePickGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
+  auto* grid = new PickGrid(parent);
+  SetUpBufferGrid(grid, objectName, headings);
+  return grid;
+}
+
+void OnRowPicked(QTableWidget* grid, QWidget* entryStart, std::function<void()> pick) {
+  auto* rows = dynamic_cast<PickGrid*>(grid);
+  Q_ASSERT(rows);  // a grid made by MakePickGrid
+  if (!rows) return;
+  QObject::connect(grid, &QTableWidget::itemSelectionChanged, grid, [rows, pick] {
+    if (!rows->moving()) pick();
+  });
+  rows->onEnter = [rows, entryStart, pick] {
+    pick();
+    if (rows->hasFocus() && rows->selectionModel()->hasSelection() && entryStart) entryStart->setFocus();
+  };
+}
+
+void KeepRowInView(QTableWidget* grid, int row) {
+  int column = 0;
+  while (column < grid->columnCount() && grid->isColumnHidden(column)) ++column;
+  QTableWidgetItem* item = grid->item(row, column);
+  if (!item) return;
+  grid->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+  grid->scrollToItem(item);
+}
+
+void KeepWrittenRowInView(QTableWidget* grid, int picked, bool added) {
+  const int rows = grid->rowCount();
+  const int row = added || picked < 0 ? rows - 1 : std::min(picked, rows - 1);
+  if (row >= 0) KeepRowInView(grid, row);
 }
 
 void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/globals.h"
+#include "data/values.h"
 #include "ui/datacombo.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
@@ -248,12 +249,8 @@ void frmCustHelp::choose() {
     if (const std::optional<QVariantList> row = AccountCardRow(key)) {
       const QVariantList& r = *row;
       host->setLookupCaption(QStringLiteral("lblAcc"), Text(r.value(0)));
-      if (RetAddr) {
-        // Lines 1 and 2 run together; the blank belongs to line 3 and goes when it is empty.
-        QString address = Text(r.value(1)) + Text(r.value(2));
-        if (!r.value(3).isNull()) address += u' ' + Text(r.value(3));
-        host->setLookupCaption(QStringLiteral("lblAddr"), address);
-      }
+      if (RetAddr)
+        host->setLookupCaption(QStringLiteral("lblAddr"), AddressText({Text(r.value(1)), Text(r.value(2)), Text(r.value(3))}));
     }
   }
   finishChoice(&LookupHost::HLP);

@@ -217,7 +217,7 @@ void BillScreen::recomputeLineAmount() {
 
 void BillScreen::packingChosen() { line_.packingChosen(rateKind()); }
 
-void BillScreen::pickLinesWith(std::function<void()> pick) { OnLinePicked(dbgrdsale_, line_.cmdProd, std::move(pick)); }
+void BillScreen::pickLinesWith(std::function<void()> pick) { OnRowPicked(dbgrdsale_, line_.cmdProd, std::move(pick)); }
 
 // --- Totals ---------------------------------------------------------------------------------
 

@@ -124,7 +124,7 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   virtual void packingChosen();
   virtual void addLine() {}
   virtual void removeLine() {}
-  // `pick` takes the row picked in the line grid into the entry (OnLinePicked); Enter on a
+  // `pick` takes the row picked in the line grid into the entry (OnRowPicked); Enter on a
   // row then leaves the focus on the product button, to change the line.
   void pickLinesWith(std::function<void()> pick);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "data/fieldchecks.h"
 #include "data/values.h"
@@ -52,7 +53,7 @@ QGroupBox* ChargeEntry::build(QWidget* parent) {
   add->setProperty("Tag", QStringLiteral("OchrgIns"));
   remove = Button(QStringLiteral("Remove"), box, Indexed("cmdochrg", 1));
   remove->setProperty("Tag", QStringLiteral("OchrgDel"));
-  grid = MakeBufferGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
+  grid = MakePickGrid(box, QStringLiteral("dbgrdOth"), {"Charges A/c", "Amount", "Before /After Tax", "Add/Less"});
   const char* heads[] = {"Charges A/c", "% tage", "B/A Tax", "Add/Less", "Amount"};
   QWidget* fields[] = {account, percent, beforeAfter, addLess, amount};
   for (int i = 0; i < 5; ++i) {
@@ -67,7 +68,7 @@ QGroupBox* ChargeEntry::build(QWidget* parent) {
   });
   QObject::connect(add, &QPushButton::clicked, box, [this] { addCharge(); });
   QObject::connect(remove, &QPushButton::clicked, box, [this] { removeCharge(); });
-  QObject::connect(grid, &QTableWidget::itemSelectionChanged, box, [this] { picked(); });
+  OnRowPicked(grid, account, [this] { picked(); });
   return box;
 }
 
@@ -96,6 +97,10 @@ void ChargeEntry::addCharge() {
   amount->clear();
   percent->clear();
   load();
+  // The charge written stays in view: a new one last, one of an account already charged in
+  // that account's place.
+  const auto written = std::find_if(rows_.begin(), rows_.end(), [&](const ScratchCharge& c) { return c.charge.accid == accid; });
+  if (written != rows_.end()) KeepRowInView(grid, static_cast<int>(written - rows_.begin()));
   if (changed) changed();
   account->setFocus();
 }
@@ -104,6 +109,7 @@ void ChargeEntry::removeCharge() {
   const int row = SelectedGridRow(grid);
   if (row >= 0 && row < static_cast<int>(rows_.size())) DeleteScratchCharge(rows_[row].srno);
   load();
+  KeepWrittenRowInView(grid, row, false);
   if (changed) changed();
   account->setFocus();
 }
@@ -124,7 +130,7 @@ void ChargeEntry::picked() {
   account->setBoundText(c.accid);
   amount->setText(Fmt2(c.amt));
   beforeAfter->setCurrentIndex(c.afterTax() ? 1 : 0);
-  addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findData(c.amttype, Qt::UserRole, Qt::MatchFixedString));
+  addLess->setCurrentIndex(c.amttype.isEmpty() ? -1 : addLess->findText(c.amttype.trimmed(), Qt::MatchFixedString));
   percent->setText(c.percent != 0 ? NumberText(c.percent) : QString());
 }
 

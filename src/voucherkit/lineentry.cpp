@@ -4,15 +4,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "data/fieldchecks.h"
 #include "data/globals.h"
@@ -55,12 +51,6 @@ void LineEditorBase::clearEntry() {
   entry_.clear();
   if (clearExtras) clearExtras();
   filling_ = false;
-}
-
-void LineEditorBase::keepWrittenInView(int picked, bool added) const {
-  const int rows = grid_->rowCount();
-  const int row = added || picked < 0 ? rows - 1 : std::min(picked, rows - 1);
-  if (row >= 0) KeepLineInView(grid_, row);
 }
 
 void LineEditorBase::finishClear() {
@@ -234,102 +224,12 @@ void LineEntry::connectTo(LookupHost& host, const double& reelWeight, Actions ac
   QObject::connect(remove, &QPushButton::clicked, box, actions.removeLine);
 }
 
-namespace {
-// The line grid: the keys that move through its rows only move (the row they reach shows
-// selected, and nothing is taken into the entry); Home and End go to the first and the last
-// line, as PgUp and PgDn go a page at a time. Enter takes the current row (`onEnter`).
-class LineGrid : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  // True while the keys move the selection, or the row Enter takes is being selected.
-  bool moving() const { return moving_; }
-  std::function<void()> onEnter;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-      case Qt::Key_Home:
-      case Qt::Key_End: {
-        {
-          const QScopedValueRollback<bool> moving(moving_, true);
-          QTableWidget::keyPressEvent(event);
-        }
-        selectedByKeys_ = selectionModel()->hasSelection();
-        return;
-      }
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        if (currentRow() >= 0 && onEnter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-          // The row the keys reached, or the one KeepLineInView made current without selecting.
-          {
-            const QScopedValueRollback<bool> quiet(moving_, true);
-            selectRow(currentRow());
-          }
-          selectedByKeys_ = false;
-          onEnter();
-          return;
-        }
-        break;
-      default:
-        break;
-    }
-    QTableWidget::keyPressEvent(event);
-  }
-  // A click on the row the keys moved to takes it, as a click on any other row does.
-  void mousePressEvent(QMouseEvent* event) override {
-    if (selectedByKeys_) {
-      const QScopedValueRollback<bool> quiet(moving_, true);
-      clearSelection();
-    }
-    QTableWidget::mousePressEvent(event);
-  }
-  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
-    if (!moving_) selectedByKeys_ = false;
-    QTableWidget::selectionChanged(selected, deselected);
-  }
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;  // lines, not columns
-    return QTableWidget::moveCursor(action, modifiers);
-  }
-
- private:
-  bool moving_ = false;
-  bool selectedByKeys_ = false;  // the selected row is one the keys moved to, not yet taken
-};
-}  // namespace
-
 QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra) {
   QStringList headings = {"ItemCode", "Product", "Packing", "Qty", "Rate", "Discount", "Amount"};
   headings += extra;
-  auto* grid = new LineGrid(parent);
-  SetUpBufferGrid(grid, QStringLiteral("dbgrdsale"), headings);
+  QTableWidget* grid = MakePickGrid(parent, QStringLiteral("dbgrdsale"), headings);
   FitGridColumns(grid, 4, 1);  // the lines are what the user checks while typing the next one
   return grid;
-}
-
-void OnLinePicked(QTableWidget* grid, QWidget* entryStart, std::function<void()> pick) {
-  auto* lines = dynamic_cast<LineGrid*>(grid);
-  Q_ASSERT(lines);  // every line grid comes from MakeLineGrid
-  if (!lines) return;
-  QObject::connect(grid, &QTableWidget::itemSelectionChanged, grid, [lines, pick] {
-    if (!lines->moving()) pick();
-  });
-  lines->onEnter = [lines, entryStart, pick] {
-    pick();
-    // A screen that refuses the row (it clears the selection) keeps the keys in the grid.
-    if (lines->hasFocus() && lines->selectionModel()->hasSelection() && entryStart) entryStart->setFocus();
-  };
-}
-
-void KeepLineInView(QTableWidget* grid, int row) {
-  QTableWidgetItem* item = grid->item(row, 0);
-  if (!item) return;
-  grid->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-  grid->scrollToItem(item);
 }
 
 }  // namespace voucherkit

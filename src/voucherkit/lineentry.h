@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ui/buffergrid.h"
 #include "voucherkit/core/scratchlines.h"
 
 class DataCombo;
@@ -25,16 +26,10 @@ class QWidget;
 
 namespace voucherkit {
 
-// The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`).
-// The keys move through its rows (the arrows, PgUp, PgDn, Home and End) without taking a row
-// into the entry: a bill of twenty lines is walked to its last line by keys alone.
+// The line grid dbgrdsale (code, product, packing, qty, rate, discount, amount, then `extra`),
+// a pick grid (ui/buffergrid.h): the keys move through its rows without taking a row into the
+// entry, so that a bill of twenty lines is walked to its last line by keys alone.
 QTableWidget* MakeLineGrid(QWidget* parent, const QStringList& extra = {});
-// Runs `pick` as a row of the line grid is taken into the entry: clicked (or double-clicked),
-// selected by the program, or the row the keys moved to when Enter is pressed on it. After
-// Enter the focus goes to `entryStart`, the first control of the line, to change the line.
-void OnLinePicked(QTableWidget* grid, QWidget* entryStart, std::function<void()> pick);
-// Brings `row` of the grid into view as the row the keys move on from, selecting nothing.
-void KeepLineInView(QTableWidget* grid, int row);
 // Shows `cells` in a line grid, its figures right-aligned.
 void ShowLineCells(QTableWidget* grid, const std::vector<QStringList>& cells);
 // Reads the screen's lines into `grid` (code, product, packing, qty, rate, discount, amount).
@@ -119,8 +114,6 @@ class LineEditorBase {
       : entry_(entry), trnno_(trnno), reelWeight_(reelWeight), filling_(filling) {}
   void clearEntry();
   void finishClear();
-  // Scrolls the grid to the line written: the last when `added`, else the `picked` row.
-  void keepWrittenInView(int picked, bool added) const;
   // The grid's selected row when it is one of `count` lines, else -1.
   int pickedRow(int count) const;
   // Shows `line` (grid row `row`) in the entry, with the screen's `extras`.
@@ -167,7 +160,7 @@ class BasicLineEditor : public LineEditorBase {
     const size_t before = lines_.size();
     clearEntry();
     load();
-    keepWrittenInView(picked, lines_.size() > before);
+    KeepWrittenRowInView(grid_, picked, lines_.size() > before);
     finishClear();
   }
   // Reads the screen's lines into the grid.

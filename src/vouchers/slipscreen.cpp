@@ -193,12 +193,12 @@ QWidget* SlipScreen::buildOtherInfo() {
 }
 
 void SlipScreen::buildGrid() {
-  grid_ = MakeBufferGrid(this, QStringLiteral("DBGridIss"),
-                         {QStringLiteral("Product"), QStringLiteral("Packing"), QStringLiteral("Qty"),
-                          QStringLiteral("Rate"), entry_.kind().job ? QStringLiteral("jobno") : QStringLiteral("Job#"),
-                          QStringLiteral("Box#"), QStringLiteral("Other Info")});
+  grid_ = MakePickGrid(this, QStringLiteral("DBGridIss"),
+                       {QStringLiteral("Product"), QStringLiteral("Packing"), QStringLiteral("Qty"),
+                        QStringLiteral("Rate"), entry_.kind().job ? QStringLiteral("jobno") : QStringLiteral("Job#"),
+                        QStringLiteral("Box#"), QStringLiteral("Other Info")});
   FitGridColumns(grid_, 4, kProduct);
-  connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { pickLine(); });
+  OnRowPicked(grid_, productControl(), [this] { pickLine(); });
 }
 
 // Enter walks the slip as it is keyed: number, date and branch, the party, the line and its
@@ -434,12 +434,13 @@ void SlipScreen::clearLine() {
   dbcPack_->setBoundText({});
   dbcJobWork_->setBoundText({});
   dbcJobWork_->setEditText({});
+  const long long edited = editing_ ? editRowid_ : 0;
   editing_ = false;
   editRowid_ = 0;
   editOrderNo_ = 0;
   label2_->clear();
   lineCleared();
-  loadLines();
+  ReloadKeepingWrittenInView(grid_, lines_, edited, [this] { loadLines(); });
   productControl()->setFocus();
 }
 

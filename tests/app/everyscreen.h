@@ -112,19 +112,22 @@ class EveryScreenTest : public ProgramTest {
     }
     beforeOpening(statements, values);
   }
-  // Keys `count` lines into the open bill, line i of quantity i, each added with Enter; from
-  // the product button (clicked when the focus is elsewhere) to the product button.
-  void keyLines(int count) {
-    for (int i = 1; i <= count; ++i) {
-      SCOPED_TRACE(i);
-      if (focusName() == u"CmdProd") key(Qt::Key_Return);
-      else click(QStringLiteral("CmdProd"));
-      lookup(ProdHelp(), LineProduct(i).left(12));
-      type(QString::number(i));
-      for (int step = 0; step < 8 && focusName() != u"cmdprd(0)"; ++step) key(Qt::Key_Return);
-      ASSERT_EQ(focusName(), "cmdprd(0)");
-      key(Qt::Key_Return);
-    }
+  // Keys `count` lines into the open bill, line i of quantity i, each added with Enter on the
+  // add button `add`; from the product button (clicked when the focus is elsewhere) to the
+  // product button.
+  void keyLines(int count, const QString& add = QStringLiteral("cmdprd(0)")) {
+    for (int i = 1; i <= count; ++i) keyProductLine(i, add);
+  }
+  // Keys line i (LineProduct(i), quantity i) as keyLines does.
+  void keyProductLine(int i, const QString& add = QStringLiteral("cmdprd(0)")) {
+    SCOPED_TRACE(i);
+    if (focusName() == u"CmdProd") key(Qt::Key_Return);
+    else click(QStringLiteral("CmdProd"));
+    lookup(ProdHelp(), LineProduct(i).left(12));
+    type(QString::number(i));
+    for (int step = 0; step < 8 && focusName() != add; ++step) key(Qt::Key_Return);
+    ASSERT_EQ(focusName(), add);
+    key(Qt::Key_Return);
   }
   // Closes whatever the last opening left, saying Yes to any question.
   void closeEverything() {

@@ -41,6 +41,33 @@ class Keyboard : public EveryScreenTest {
     key(Qt::Key_Return);
     EXPECT_EQ(focusName(), name);
   }
+  // The sales invoice opened by its menu entry and its header keyed for Ravi Traders at VAT
+  // 12.5 %, up to the product button.
+  void saleUpToItsLines() {
+    menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+    key(Qt::Key_Return);
+    lookup(CustHelp(), QStringLiteral("Ravi"));
+    enterTo("DTPicker(0)");
+    enterTo("dbcsales(0)");
+    type(QStringLiteral("Sales VAT 12.5%"));
+    for (int i = 0; i < 6 && focusName() != u"CmdProd"; ++i) key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "CmdProd");
+  }
+  // F5 on the sales invoice, which must save without a box: the voucher saved (0 for none).
+  long long saveSale() {
+    key(Qt::Key_F5);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    return Scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'SALE'")).toLongLong();
+  }
+  // Tab until `name` has the focus.
+  void tabTo(const QString& name) {
+    for (int i = 0; i < 60 && focusName() != name; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), name);
+  }
+  // Whether row `row` of the grid shows whole in its view.
+  static bool inView(QTableWidget* grid, int row) {
+    return grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0)));
+  }
 };
 
 // Guards a sales invoice that cannot be keyed without the mouse: from the customer through
@@ -135,26 +162,18 @@ TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
 TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
   productsForLines(20);
   startAndLogin();
-  menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
-  key(Qt::Key_Return);
-  lookup(CustHelp(), QStringLiteral("Ravi"));
-  enterTo("DTPicker(0)");
-  enterTo("dbcsales(0)");
-  type(QStringLiteral("Sales VAT 12.5%"));
-  for (int i = 0; i < 6 && focusName() != u"CmdProd"; ++i) key(Qt::Key_Return);
+  saleUpToItsLines();
   keyLines(20);
   auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 20);
-  const auto inView = [grid](int row) { return grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0))); };
-  EXPECT_TRUE(inView(19)) << "the line just added is out of sight";
+  EXPECT_TRUE(inView(grid, 19)) << "the line just added is out of sight";
 
-  for (int i = 0; i < 40 && focusName() != u"dbgrdsale"; ++i) key(Qt::Key_Tab);
-  ASSERT_EQ(focusName(), "dbgrdsale");
+  tabTo("dbgrdsale");
   key(Qt::Key_Home);
   EXPECT_EQ(SelectedGridRow(grid), 0);
   for (int i = 0; i < 19; ++i) key(Qt::Key_Down);
   EXPECT_EQ(SelectedGridRow(grid), 19);
-  EXPECT_TRUE(inView(19));
+  EXPECT_TRUE(inView(grid, 19));
   EXPECT_EQ(label("lblProd"), "") << "moving through the lines took one into the entry";
   EXPECT_EQ(focusName(), "dbgrdsale");
   key(Qt::Key_Return);
@@ -170,16 +189,182 @@ TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
   key(Qt::Key_Return);
   ASSERT_EQ(grid->rowCount(), 20) << "the line was added again instead of changed";
   EXPECT_EQ(grid->item(19, 3)->text(), "35");
-  EXPECT_TRUE(inView(19)) << "the line just changed is out of sight";
+  EXPECT_TRUE(inView(grid, 19)) << "the line just changed is out of sight";
 
-  key(Qt::Key_F5);
-  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-  const long long vno = Scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'SALE'")).toLongLong();
+  const long long vno = saveSale();
   ASSERT_NE(vno, 0);
   EXPECT_EQ(Scalar(QStringLiteral("select count(*) || '|' || sum(qty) || '|' || "
                                   "(select qty from invstk where vno = ? and prodid = 'P020') from invstk where vno = ?"),
                    {vno, vno}).toString(),
             "20|225.0|35.0");
+}
+
+// Guards the other charges of a bill, whose grid took a charge into the charge's boxes on
+// every arrow key, and whose charge taken back left its Add/Less blank: with more charges than
+// the grid shows (each the one in view as it is added), the last is reached with Down, taken
+// with Enter whole, its amount changed in place and the bill saved with it.
+TEST_F(Keyboard, ChargeBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
+  const auto charge = [](int i) { return QStringLiteral("Handling Charge %1").arg(i, 2, 10, QLatin1Char('0')); };
+  const auto chargeId = [](int i) { return QStringLiteral("#CH%1").arg(i, 3, 10, QLatin1Char('0')); };
+  std::vector<QString> statements;
+  std::vector<SqlParams> values;
+  for (int i = 1; i <= 12; ++i) {
+    statements.push_back(QStringLiteral("insert into accmst (accid, AcName, grpid) values (?, ?, 'PE01')"));
+    values.push_back({chargeId(i), charge(i)});
+  }
+  beforeOpening(statements, values);
+  startAndLogin();
+  saleUpToItsLines();
+  key(Qt::Key_Return);
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  type(QStringLiteral("10"));
+  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
+  key(Qt::Key_Return);
+
+  // A new charge of `account` (reached with Alt+O), or the charge in the boxes (no account):
+  // percent, before or after tax, add or less, `amount`, Add. The lists keep their choice from
+  // one charge to the next.
+  const auto keyCharge = [&](const QString& account, const QString& amount) {
+    SCOPED_TRACE(account.toStdString());
+    if (!account.isEmpty()) {
+      key(Qt::Key_O, Qt::AltModifier);
+      ASSERT_EQ(focusName(), "DbCboOchrg(0)");
+      type(account);
+    }
+    enterTo("txtSale(14)");
+    enterTo("combo(1)");
+    if (activeScreen()->findChild<QComboBox*>("combo(1)")->currentIndex() < 0) {
+      key(Qt::Key_Down);
+      key(Qt::Key_Down);  // "After Tax"
+    }
+    enterTo("combo(0)");
+    if (activeScreen()->findChild<QComboBox*>("combo(0)")->currentIndex() < 0) key(Qt::Key_Down);  // "Add"
+    enterTo("txtSale(33)");
+    ASSERT_TRUE(settle());  // the box has selected what it shows
+    type(amount);
+    enterTo("cmdochrg(0)");
+    key(Qt::Key_Return);
+  };
+  auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdOth");
+  int charges = 0;
+  while (charges < 12 && (charges < 2 || inView(grid, 0))) {
+    ++charges;
+    keyCharge(charge(charges), QString::number(charges * 10));
+    ASSERT_EQ(grid->rowCount(), charges);
+    EXPECT_TRUE(inView(grid, charges - 1)) << "the charge just added is out of sight";
+  }
+  ASSERT_FALSE(inView(grid, 0)) << "twelve charges all in sight";
+
+  tabTo("dbgrdOth");
+  key(Qt::Key_Home);
+  for (int i = 1; i < charges; ++i) key(Qt::Key_Down);
+  EXPECT_EQ(SelectedGridRow(grid), charges - 1);
+  EXPECT_TRUE(inView(grid, charges - 1));
+  EXPECT_EQ(box("txtSale(33)"), "") << "moving through the charges took one into the boxes";
+  EXPECT_EQ(focusName(), "dbgrdOth");
+  key(Qt::Key_Return);
+  EXPECT_EQ(activeScreen()->findChild<QComboBox*>("DbCboOchrg(0)")->currentText(), charge(charges));
+  EXPECT_EQ(box("txtSale(33)"), QString::number(charges * 10) + QStringLiteral(".00"));
+  EXPECT_EQ(activeScreen()->findChild<QComboBox*>("combo(1)")->currentText(), "After Tax");
+  EXPECT_EQ(activeScreen()->findChild<QComboBox*>("combo(0)")->currentText(), "Add") << "the charge's Add/Less stayed blank";
+  ASSERT_EQ(focusName(), "DbCboOchrg(0)");
+  keyCharge({}, QStringLiteral("99.50"));
+  ASSERT_EQ(grid->rowCount(), charges) << "the charge was added again instead of changed";
+  EXPECT_EQ(grid->item(charges - 1, 1)->text(), "99.50");
+  EXPECT_TRUE(inView(grid, charges - 1)) << "the charge just changed is out of sight";
+
+  const long long vno = saveSale();
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar(QStringLiteral("select count(*) || '|' || (select amt from purotchrg where vno = ? and accid = ?) "
+                                  "from purotchrg where vno = ?"),
+                   {vno, chargeId(charges), vno}).toString(),
+            QStringLiteral("%1|99.5").arg(charges));
+}
+
+// Guards the line grids of the delivery note, the sales order, the quotation and the material
+// slip, whose first arrow key took a line into the entry, so that a line below the grid's
+// first rows could not be picked without the mouse, and whose grid stayed on its first rows as
+// lines were added (the quotation's grid Tab did not reach at all: it went on from Delete to
+// the next page). On each, by keys alone: the lines are keyed until the first no longer shows
+// (the one just added in view), the last is reached with Down and taken with Enter, its
+// quantity changed and the voucher saved with it.
+TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
+  struct Screen {
+    std::initializer_list<Qt::Key> menuKeys;
+    const char* screen;
+    const char* party;  // the party's button (a lookup) or list (typed into), none for a slip
+    Qt::Key linesPage;  // with Alt, the page of the lines (0: they are on the screen)
+    const char* grid;
+    const char* qty;
+    const char* add;
+    QStringList saved;      // the boxes the save shows
+    const char* storedQty;  // the saved quantity of a product on the newest voucher of the kind
+  };
+  const Screen screens[] = {
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_D}, "frmChallanEntry", "CmdCust", Qt::Key(0), "DBGridIss", "txtrect(0)",
+       "cmdiss(0)", {},
+       "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'CHALLAN')"},
+      {{Qt::Key_V, Qt::Key_O, Qt::Key_S}, "frmOrder", "CmdCust", Qt::Key(0), "DataGrid1", "txtprd(0)", "cmdIns",
+       {"Data Saved Successfully"},
+       "select qty from Order_Detail where prodid = ? and vno = (select max(vno) from Orders)"},
+      {{Qt::Key_V, Qt::Key_Q}, "frmQuotation", "dbcParty", Qt::Key_R, "DataGrid1", "txtprd(0)", "cmdIns", {},
+       "select qty from QuotDet where prodid = ? and vno = (select max(vno) from quot)"},
+      {{Qt::Key_V, Qt::Key_I}, "frmisrec", nullptr, Qt::Key(0), "DBGridIss", "txtrect(0)", "cmdiss(0)", {},
+       "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'ISSUE')"},
+  };
+  productsForLines(20);
+  startAndLogin();
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.screen);
+    menu(s.menuKeys);
+    ASSERT_EQ(activeScreen()->objectName(), s.screen);
+    if (s.party) tabTo(s.party);
+    if (s.party == QLatin1String("CmdCust")) {
+      key(Qt::Key_Return);
+      lookup(CustHelp(), QStringLiteral("Ravi"));
+    } else if (s.party) {
+      type(QStringLiteral("Ravi Traders"));
+      key(Qt::Key_Return);
+    }
+    if (s.linesPage) key(s.linesPage, Qt::AltModifier);
+    tabTo("CmdProd");
+    auto* grid = activeScreen()->findChild<QTableWidget*>(s.grid);
+    ASSERT_NE(grid, nullptr);
+    int lines = 0;
+    while (lines < 20 && (lines < 2 || inView(grid, 0))) {
+      keyProductLine(++lines, s.add);
+      ASSERT_EQ(grid->rowCount(), lines);
+      EXPECT_TRUE(inView(grid, lines - 1)) << "the line just added is out of sight";
+    }
+    ASSERT_FALSE(inView(grid, 0)) << "twenty lines all in sight";
+
+    tabTo(s.grid);
+    key(Qt::Key_Home);
+    EXPECT_TRUE(inView(grid, 0));
+    for (int i = 1; i < lines; ++i) key(Qt::Key_Down);
+    EXPECT_EQ(SelectedGridRow(grid), lines - 1);
+    EXPECT_TRUE(inView(grid, lines - 1));
+    EXPECT_EQ(label("lblProd"), "") << "moving through the lines took one into the entry";
+    EXPECT_EQ(focusName(), s.grid);
+    key(Qt::Key_Return);
+    EXPECT_EQ(label("lblProd"), LineProduct(lines));
+    EXPECT_EQ(box(s.qty), QString::number(lines));
+    ASSERT_EQ(focusName(), "CmdProd");
+    tabTo(s.qty);
+    ASSERT_TRUE(settle());  // the box has selected what it shows
+    type(QStringLiteral("35"));
+    for (int i = 0; i < 8 && focusName() != s.add; ++i) key(Qt::Key_Return);
+    ASSERT_EQ(focusName(), s.add);
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid->rowCount(), lines) << "the line was added again instead of changed";
+    EXPECT_TRUE(inView(grid, lines - 1)) << "the line just changed is out of sight";
+
+    key(Qt::Key_F5);
+    EXPECT_EQ(messages().texts(), s.saved);
+    const QString product = QStringLiteral("P%1").arg(lines, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(Scalar(QString::fromLatin1(s.storedQty), {product}).toDouble(), 35);
+    closeEverything();
+  }
 }
 
 // Guards the Enter order of the invoice screens after the party is picked: each field in

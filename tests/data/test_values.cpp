@@ -103,3 +103,17 @@ TEST(Values, DatesParseStrictlyAndStoreAsIso) {
   EXPECT_EQ(ShowDate(QDate(812, 1, 2)), QStringLiteral("02/01/0812"));
   EXPECT_TRUE(SqlDate(QDate()).isEmpty());
 }
+
+// Guards the address under a party's name: lines stored without a separator ran together
+// ("Old Bus StandGandhi Nagar"); they read apart by one blank, empty lines and the blanks
+// around a line leave nothing behind, and a line that carries on with a comma keeps close.
+TEST(Values, AddressLinesReadApart) {
+  const struct { QStringList lines; const char* shown; } cases[] = {
+      {{"Old Bus Stand", "Gandhi Nagar", "Salem"}, "Old Bus Stand Gandhi Nagar Salem"},
+      {{"Old Bus Stand,", "Gandhi Nagar", {}}, "Old Bus Stand, Gandhi Nagar"},
+      {{"", " Gandhi Nagar ", "  "}, "Gandhi Nagar"},
+      {{"12 Main Rd", ", Pune", "MH"}, "12 Main Rd, Pune MH"},
+      {{{}, {}, {}}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AddressText(c.lines).toStdString(), c.shown) << c.lines.join('|').toStdString();
+}

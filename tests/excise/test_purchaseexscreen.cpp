@@ -1,6 +1,7 @@
 // The excise purchase invoice screen driven with the keyboard, offscreen, on a real company
 // file: the duty boxes, the totals with and without inclusive excise, the save with its stack
 // entry, and a reopened line that was sold from refused for editing.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "../invoicing/invoicefixture.h"
@@ -19,9 +21,11 @@
 #include "data/globals.h"
 #include "excise/core/stackentries.h"
 #include "excise/frmpurchaseex.h"
+#include "invoicing/frmpurchase.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
+#include "ui/screentools.h"
 
 namespace {
 class PurchaseExScreen : public CompanyTest, public ScreenDriver<frmPurchaseEx> {
@@ -133,6 +137,30 @@ TEST_F(PurchaseExScreen, KeyedPurchaseStoresDutyAndStackEntry) {
             "10.0/95.0/5.0/1/1");
   EXPECT_EQ(text("lblAcc"), "");
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+}
+
+// Guards a Print button on the excise purchase, which prints nothing: the button is gone and
+// F6 on a keyed purchase does nothing (no save, no box), while the other buttons stand and the
+// standard purchase keeps its Print button.
+TEST_F(PurchaseExScreen, HasNoPrintButtonNorKey) {
+  const auto button = [](QWidget* on, const char* key) {
+    QAction* action = ToolbarButton(on->findChild<QToolBar*>(QStringLiteral("toolbar")), QString::fromLatin1(key));
+    EXPECT_NE(action, nullptr) << key;
+    return action && action->isVisible();
+  };
+  EXPECT_FALSE(button(screen, "Print"));
+  for (const char* key : {"Insert", "Modify", "Delete", "Save", "Exit"}) EXPECT_TRUE(button(screen, key)) << key;
+  keyPurchase();
+  addLine();
+  messages().clear();
+  press("txtSale(0)", Qt::Key_F6);
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(savedPurchase(), 0);
+  EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+
+  frmPurchase plain;
+  EXPECT_TRUE(button(&plain, "Print"));
+  plain.Dirty = false;
 }
 
 // Guards a duty per unit typed from the supplier's invoice being worked out again from the

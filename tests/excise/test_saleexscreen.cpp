@@ -104,8 +104,9 @@ class SaleExScreen : public CompanyTest, public ScreenDriver<frmSaleEx> {
 
 // The stack entry must be chosen from the product's entries with a balance: ticking offers the
 // whole balance with its duty, a typed quantity carries its share, OK refuses more than the
-// balance and hands the quantity to the line; the totals keep the excise out of the bill and
-// the save takes each line's quantity, duty and cess off its own entry.
+// balance and hands the quantity to the line, emptying every box (the H.E. cess kept its
+// figure for the next line); the totals keep the excise out of the bill and the save takes
+// each line's quantity, duty and cess off its own entry.
 TEST_F(SaleExScreen, KeyedSaleDrawsOnTheTickedEntries) {
   open();
   EXPECT_EQ(screen->windowTitle(), "Sales Voucher");
@@ -143,6 +144,8 @@ TEST_F(SaleExScreen, KeyedSaleDrawsOnTheTickedEntries) {
   EXPECT_EQ(text("txtprd(0)"), "4");
   EXPECT_EQ(text("txtprd(3)"), "400.00");
   EXPECT_EQ(list()->topLevelItemCount(), 0);
+  for (const char* box : {"txtexc(0)", "txtexc(1)", "txtexc(2)", "txtexc(3)", "txtexc(4)"})
+    EXPECT_EQ(text(box), "") << box << " keeps the entry's figure after OK";
   press("cmdprd(0)", Qt::Key_Return);
 
   product("P001", "Steel Rod");

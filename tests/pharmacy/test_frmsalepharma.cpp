@@ -154,6 +154,43 @@ TEST_F(PharmaSaleScreen, ProductProposesItsBatchAndThePickerChangesIt) {
   EXPECT_EQ(ReadPharmaLines(screen->ScreenTrnNo).size(), 0u);
 }
 
+// Guards stock bought without a batch number, which the batch picker did not offer: the
+// picker lists it beside the numbered batches, choosing it fills the line from it, and the
+// sale's save draws that stock down and leaves the numbered batch alone.
+TEST_F(PharmaSaleScreen, StockWithoutABatchNumberIsPickedAndSold) {
+  gDb->exsql(QStringLiteral("insert into stackedPH (prodid, batchno, expdate, qty, qtybal, rate, mrp, exduty) values "
+                            "('P3', '', '', 20, 0, 2.5, 3, 0)"));
+  open();
+  pickParty(QStringLiteral("C001"), QStringLiteral("Apollo Clinic"));
+  auto* account = ctl<DataCombo>(QStringLiteral("dbcsales(0)"));
+  account->setBoundText(QStringLiteral("S001"));
+  emit account->activated(account->currentIndex());
+  pickProduct(QStringLiteral("P3"), QStringLiteral("Gauze Roll"));
+  EXPECT_EQ(text(QStringLiteral("lblBatch")), QStringLiteral("G1"));
+  press(QStringLiteral("cmdBatch"), Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->batchPicker() && screen->batchPicker()->isVisible(); }));
+  auto* list = screen->batchPicker()->findChild<QComboBox*>(QStringLiteral("dbcBatch"));
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_TRUE(list->itemText(1).startsWith(QString(13, QLatin1Char(' ')))) << list->itemText(1).toStdString();
+  EXPECT_TRUE(list->itemText(1).endsWith(QStringLiteral("20.00"))) << list->itemText(1).toStdString();
+  list->setCurrentIndex(1);
+  screen->batchPicker()->choose();
+  EXPECT_EQ(text(QStringLiteral("lblBatch")), QString());
+  EXPECT_EQ(text(QStringLiteral("txtprd(0)")), QStringLiteral("20"));
+  EXPECT_EQ(text(QStringLiteral("txtprd(1)")), QStringLiteral("2.5"));
+  Type(screen, QStringLiteral("txtprd(0)"), QStringLiteral("5"));
+  add();
+  ASSERT_EQ(ReadPharmaLines(screen->ScreenTrnNo).size(), 1u);
+  press(QStringLiteral("txtSale(0)"), Qt::Key_F5);
+  const long long vno = screen->SavedVno;
+  ASSERT_NE(vno, 0);
+  EXPECT_EQ(Scalar("select ifnull(batchno, 'null') || '/' || salepr || '/' || qty from invstk where vno = ?", {vno})
+                .toString(),
+            QStringLiteral("/2.5/5.0"));
+  EXPECT_DOUBLE_EQ(Batch("qtybal", "P3", "", 2.5), 5);
+  EXPECT_DOUBLE_EQ(Batch("qtybal", "P3", "G1", 2), 0);
+}
+
 // Guards: the totals panel shows the pharmacy figures; F6 saves first and hands the committed
 // bill over (rows in Pinv, the program started); the screen is back to a new bill.
 TEST_F(PharmaSaleScreen, PrintSavesThenHandsTheBillOver) {

@@ -123,6 +123,29 @@ TEST_F(PharmaSlip, ReceiptRaisesBatchesAndUnknownIssueBatchIsRefused) {
   EXPECT_DOUBLE_EQ(issued("B1", 12), 0);
 }
 
+// Guards stock received on a slip without a batch number, which went into no batch: it goes
+// into the product's batch without a number, an issue slip without a number (of its expiry)
+// draws on it, and the issue's deletion gives it back.
+TEST_F(PharmaSlip, StockWithoutABatchNumberIsReceivedAndIssued) {
+  SlipEntry receipt(*SlipKindOf("RECEIVE"));
+  pharmacy::UseBatches(receipt);
+  receipt.NewSlip();
+  line(receipt, 7, {"P1", 0, 9, "", 15, 0, 0, "01-2028"});
+  ASSERT_GT(receipt.SaveStockMovement(header("RC-2")), 0);
+  EXPECT_DOUBLE_EQ(Balance("P1", "", 15), 7);
+
+  SlipEntry issue(*SlipKindOf("ISSUE"));
+  pharmacy::UseBatches(issue);
+  issue.NewSlip();
+  line(issue, 3, {"P1", 0, 15, "", 15, 0, 0, "01-2028"});
+  const long long vno = issue.SaveStockMovement(header("IS-2"));
+  ASSERT_GT(vno, 0);
+  EXPECT_DOUBLE_EQ(Balance("P1", "", 15), 4);
+  issue.openVno = vno;
+  ASSERT_TRUE(issue.DeleteSlip());
+  EXPECT_DOUBLE_EQ(Balance("P1", "", 15), 7);
+}
+
 // Guards the screen and its print: an issue proposes the product's first batch with its whole
 // balance; every line prints with its batch and expiry, also with packings on when the line has
 // no packing.

@@ -12,6 +12,8 @@
 #include "../invoicing/purchasefixture.h"
 #include "../masters/screentest.h"
 #include "data/values.h"
+#include "pharmacy/core/batchlist.h"
+#include "pharmacy/core/pharmapurchase.h"
 #include "pharmacy/frmpurchaseph.h"
 #include "pharmafixture.h"
 #include "testenv.h"
@@ -105,6 +107,32 @@ TEST_F(PharmaPurchaseScreen, KeyedPurchaseReceivesItsBatch) {
   EXPECT_EQ(Scalar("select Vat4 || '/' || VatTax4 from salepur where vno = ?", {vno}).toString(), "920.0/36.8");
   EXPECT_EQ(text("lblAcc"), "");
   EXPECT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 0);
+}
+
+// Guards a line bought without a batch number: the purchase takes it, but its stock went into
+// no batch, so the sale's batch picker offered nothing for it. It is received into the
+// product's batch without a number, at its sale price, which the picker lists; deleting the
+// purchase takes it out again.
+TEST_F(PharmaPurchaseScreen, LineWithoutABatchIsStockThePickerOffers) {
+  open(Kind::Purchase);
+  header("SUP01", "Medi Distributors", "PURVAT", "MD/2");
+  pickProduct();
+  Type(screen, "txtprd(0)", "10");
+  EXPECT_EQ(text("txtprd(5)"), "");
+  addLine();
+  ASSERT_EQ(ctl<QTableWidget>("dbgrdsale")->rowCount(), 1);
+  press("txtSale(0)", Qt::Key_F5);
+  const long long vno = saved("PURC");
+  ASSERT_GT(vno, 0);
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "", 120), 10);
+  const std::vector<BatchChoice> offered = BatchChoices("P1");
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].batchno, "");
+  EXPECT_DOUBLE_EQ(offered[0].rate, 120);
+
+  ASSERT_TRUE(pharmacy::DeletePharmaPurchase(vno));
+  EXPECT_DOUBLE_EQ(pharmafixture::Balance("P1", "", 120), 0);
+  EXPECT_TRUE(BatchChoices("P1").empty());
 }
 
 // Guards a line added through the screen: its write used to start a save inside the screen's

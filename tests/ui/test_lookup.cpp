@@ -191,12 +191,13 @@ TEST_F(Lookup, PreselectsTheCallersKey) {
   EXPECT_EQ(dialog.list()->model().rowCount(), 453);
 }
 
-// Guards: the address goes to lblAddr only when asked, lines 1 and 2 joined, the blank only
-// with a line 3.
+// Guards: the address goes to lblAddr only when asked, its lines read apart ("A" and "B" ran
+// together as "AB"), a line that carries on with a comma close to the one before it, and no
+// blank at the end without a line 3.
 TEST_F(Lookup, WritesTheAddressWhenAsked) {
   const struct { QString id; bool retAddr; QString address; } cases[] = {
       {QStringLiteral("#00001"), true, QStringLiteral("12 Main Rd, Pune MH")},
-      {QStringLiteral("#00003"), true, QStringLiteral("AB")},
+      {QStringLiteral("#00003"), true, QStringLiteral("A B")},
       {QStringLiteral("#00002"), false, QStringLiteral("untouched")},
   };
   for (const auto& c : cases) {

@@ -239,11 +239,11 @@ void StackChoice::clear() {
   boxes_.excise.clear();
   boxes_.arate.clear();
   boxes_.cess.clear();
+  boxes_.heCess.clear();
 }
 
 void StackChoice::reset() {
   clear();
-  boxes_.heCess.clear();
   marks_ = {};
   key_ = {};
   dutyUnit_ = balance_ = cessBalance_ = heMark_ = 0;

@@ -124,7 +124,8 @@ class StackChoice {
   Finish finish() const;
   // What the boxes hand the line.
   Taken taken() const;
-  // After OK or Cancel: the list and the boxes but the H.E. cess emptied.
+  // After OK or Cancel: the list and every box emptied, the H.E. cess with the others (a value
+  // left there would pass to the next line taken without a tick).
   void clear();
   // Everything back to nothing chosen (a fresh line).
   void reset();

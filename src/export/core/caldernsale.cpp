@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/values.h"
 #include "invoicing/core/invoicereopen.h"
 
 InvoiceKind CaldernSaleKind() {
@@ -22,8 +23,8 @@ CustomerCard ReadCustomerCard(const QString& accid) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3, cdamt from accmst where accid = ?"), {accid});
   if (rs.empty()) return {};
-  QString address = rs.text(QStringLiteral("adr1")) + rs.text(QStringLiteral("adr2"));
-  if (!rs.value(QStringLiteral("adr3")).isNull()) address += QLatin1Char(' ') + rs.text(QStringLiteral("adr3"));
+  const QString address =
+      AddressText({rs.text(QStringLiteral("adr1")), rs.text(QStringLiteral("adr2")), rs.text(QStringLiteral("adr3"))});
   return {address, rs.number(QStringLiteral("cdamt"))};
 }
 

@@ -19,8 +19,8 @@ bool TakesNarration(const QString& productName);
 // it; for any other line one blank.
 QString LineNarration(const QString& productName, const QString& typed);
 
-// What the screen shows of a picked customer: the address (the first two lines joined, a
-// blank, the third) and the credit limit (0 when none). Empty for no customer.
+// What the screen shows of a picked customer: the address (AddressText) and the credit limit
+// (0 when none). Empty for no customer.
 struct CustomerCard {
   QString address;
   double creditLimit = 0;

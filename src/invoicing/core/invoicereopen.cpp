@@ -28,11 +28,7 @@ std::pair<QString, QString> EditionLineColumns() {
 }
 }  // namespace
 
-QString StoredInvoiceHeader::addressText() const {
-  QString text = addr1 + addr2;
-  if (!addr3.isEmpty()) text += QLatin1Char(' ') + addr3;
-  return text;
-}
+QString StoredInvoiceHeader::addressText() const { return AddressText({addr1, addr2, addr3}); }
 
 StoredInvoiceHeader ReadInvoiceHeader(long long vno) {
   StoredInvoiceHeader h;

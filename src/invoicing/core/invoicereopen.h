@@ -25,7 +25,7 @@ struct StoredInvoiceHeader : BillHeader {
   QString banker2, destination, consigneeName, consigneeAddr1, consigneeAddr2, consigneeAddr3;
   QString freight, pmark, carton, cases, invoiceNo, stationFrom, stationTo;
 
-  // The address as the screen shows it: the first two lines joined, then the third.
+  // The address as the screen shows it (AddressText).
   QString addressText() const;
 };
 

@@ -21,8 +21,8 @@ long long moveBatch(const char* column, double delta, const QVariant& prodid,
 
 bool reverse(const char* column, long long vno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, batchno, salepr, ifnull(qty, 0) + ifnull(freeqty, 0) as moved "
-                     "from invstk where vno = ? and ifnull(batchno, '') <> ''"),
+      QStringLiteral("select prodid, ifnull(batchno, '') as batchno, salepr, "
+                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ?"),
       {vno});
   for (int i = 0; i < rs.recordCount(); ++i) {
     moveBatch(column, -rs.at(i, QStringLiteral("moved")).toDouble(), rs.at(i, QStringLiteral("prodid")),
@@ -36,14 +36,14 @@ bool reverse(const char* column, long long vno) {
 
 bool PostBatchReceipt(int trnno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select t.prodid, t.chno, t.mtpt, ifnull(t.qty, 0) as qty, "
+      QStringLiteral("select t.prodid, ifnull(t.chno, '') as chno, t.mtpt, ifnull(t.qty, 0) as qty, "
                      "ifnull(t.cessval, 0) as freeqty, ifnull(t.salepr, 0) as salepr, "
                      "ifnull(t.sqty, 0) as mrp, ifnull(t.eduty, 0) as eduty, "
                      "ifnull(t.cessper, 0) as wsalepr, ifnull(t.rate, 0) as rate, "
                      "ifnull(t.costpr, 0) as costpr, ifnull(p.Surch, 0) as surch, "
                      "ifnull(p.Stax, 0) as stax "
                      "from tempprod t left join Products p on p.prodid = t.prodid "
-                     "where t.trnno = ? and t.partname = ? and ifnull(t.chno, '') <> '' order by t.srno"),
+                     "where t.trnno = ? and t.partname = ? order by t.srno"),
       {trnno, gMachine});
   for (int i = 0; i < rs.recordCount(); ++i) {
     auto v = [&](const char* c) { return rs.at(i, QLatin1String(c)); };
@@ -68,9 +68,9 @@ bool PostBatchReceipt(int trnno) {
 
 bool PostBatchIssue(int trnno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, chno, ifnull(salepr, 0) as salepr, "
+      QStringLiteral("select prodid, ifnull(chno, '') as chno, ifnull(salepr, 0) as salepr, "
                      "ifnull(qty, 0) + ifnull(free, 0) as moved from tempprod "
-                     "where trnno = ? and partname = ? and ifnull(chno, '') <> '' order by srno"),
+                     "where trnno = ? and partname = ? order by srno"),
       {trnno, gMachine});
   for (int i = 0; i < rs.recordCount(); ++i) {
     const QString batch = rs.at(i, QStringLiteral("chno")).toString();
@@ -78,7 +78,7 @@ bool PostBatchIssue(int trnno) {
     const long long changed = moveBatch("qtybal", rs.at(i, QStringLiteral("moved")).toDouble(),
                                         rs.at(i, QStringLiteral("prodid")), batch, rate);
     if (gErrFlag) return false;
-    if (changed == 0) {
+    if (changed == 0 && !batch.isEmpty()) {
       MsgBox(QStringLiteral("Batch %1 at rate %2 of product %3 not found, Cannot Save")
                  .arg(batch, QString::number(rate, 'f', 2), rs.at(i, QStringLiteral("prodid")).toString()),
              MsgButtons::Ok, MsgIcon::Exclamation);

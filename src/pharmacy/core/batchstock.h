@@ -8,13 +8,16 @@
 
 // Receives this workstation's scratch lines (tempprod) of transaction `trnno` into their
 // batches: an existing batch gains bought + free quantity (cessval); a new batch is inserted
-// with the line's expiry, prices, scheme and the product's surcharge and VAT. Lines without a
-// batch number are skipped. False when a statement failed (gErrFlag is raised).
+// with the line's expiry, prices, scheme and the product's surcharge and VAT. A line bought
+// without a batch number goes into the product's batch without a number (at its sale rate),
+// which is offered and issued as any other. False when a statement failed (gErrFlag is raised).
 bool PostBatchReceipt(int trnno);
 
 // Issues this workstation's scratch lines of `trnno` from their batches (qtybal gains sold +
 // free quantity). A line naming a batch number or rate that matches no batch refuses the save
-// ("Batch ... not found") so that nothing is lost silently; lines without a batch pass.
+// ("Batch ... not found") so that nothing is lost silently; a line without a batch number
+// draws on the batch without a number at its rate when there is one, and passes otherwise
+// (lines taken over from a delivery challan carry no batch).
 bool PostBatchIssue(int trnno);
 
 // Takes back what the saved voucher `vno` received or issued (read from its invstk lines);

@@ -91,15 +91,17 @@ std::optional<BatchOffer> OfferBatch(const QString& prodid, const QString& batch
 
 bool PostSlipBatchIssue(long long trnno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, chno, ifnull(mtpt, '') as mtpt, ifnull(qty, 0) + ifnull(cessval, 0) as moved "
-                     "from tempprod where trnno = ? and partname = ? and ifnull(chno, '') <> '' order by srno"),
+      QStringLiteral("select prodid, ifnull(chno, '') as chno, ifnull(mtpt, '') as mtpt, "
+                     "ifnull(qty, 0) + ifnull(cessval, 0) as moved from tempprod "
+                     "where trnno = ? and partname = ? order by srno"),
       {trnno, gMachine});
   for (int i = 0; i < rs.recordCount(); ++i) {
     const QString batch = rs.at(i, "chno").toString();
     const QString expiry = rs.at(i, "mtpt").toString();
     const long long changed = moveSlipBatch(rs.at(i, "moved").toDouble(), rs.at(i, "prodid"), batch, expiry);
     if (gErrFlag) return false;
-    if (changed == 0) {
+    // A line without a batch number draws on the batch without one, when there is such a batch.
+    if (changed == 0 && !batch.isEmpty()) {
       MsgBox(QStringLiteral("Batch %1 expiring %2 of product %3 not found, Cannot Save")
                  .arg(batch, expiry, rs.at(i, "prodid").toString()),
              MsgButtons::Ok, MsgIcon::Exclamation);
@@ -112,9 +114,8 @@ bool PostSlipBatchIssue(long long trnno) {
 
 bool ReverseSlipBatchIssue(long long vno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, batchno, ifnull(expdate, '') as expdate, "
-                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk "
-                     "where vno = ? and ifnull(batchno, '') <> ''"),
+      QStringLiteral("select prodid, ifnull(batchno, '') as batchno, ifnull(expdate, '') as expdate, "
+                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ?"),
       {vno});
   for (int i = 0; i < rs.recordCount() && !gErrFlag; ++i)
     moveSlipBatch(-rs.at(i, "moved").toDouble(), rs.at(i, "prodid"), rs.at(i, "batchno"),

@@ -31,10 +31,8 @@ std::optional<SlipRefusal> FiguresRefused(const SlipLine& line) {
   return std::nullopt;
 }
 
-QString AddressText(const Recordset& rs) {
-  QString text = rs.text(QStringLiteral("adr1")) + rs.text(QStringLiteral("adr2"));
-  if (!rs.value(QStringLiteral("adr3")).isNull()) text += QLatin1Char(' ') + rs.text(QStringLiteral("adr3"));
-  return text;
+QString AddressOf(const Recordset& rs) {
+  return AddressText({rs.text(QStringLiteral("adr1")), rs.text(QStringLiteral("adr2")), rs.text(QStringLiteral("adr3"))});
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ std::optional<QString> SlipEntry::PartyAddress(const QString& party) {
   const Recordset rs =
       gDb->openrset(QStringLiteral("select adr1, adr2, adr3 from Accmst where accid = ?"), {party});
   if (rs.empty()) return std::nullopt;
-  return AddressText(rs);
+  return AddressOf(rs);
 }
 
 double SlipEntry::ProposedRate(const QString& prodid, const QString& packid) const {
@@ -199,7 +197,7 @@ std::optional<SlipHeader> SlipEntry::LoadSlip(long long vno) {
   h.date = DateFromSql(rs.value(QStringLiteral("TrnDate")));
   h.party = rs.text(QStringLiteral("Accid")).trimmed();
   h.partyName = rs.text(QStringLiteral("AcName"));
-  h.address = AddressText(rs);
+  h.address = AddressOf(rs);
   h.branch = rs.text(QStringLiteral("Brid"));
   openVno = vno;
   openSlipNo = h.slipNo;

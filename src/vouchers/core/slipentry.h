@@ -35,7 +35,7 @@ struct SlipHeader {
   QString slipNo;
   QDate date;
   QString party, partyName;
-  QString address;  // lines 1 and 2 run together, then a blank and line 3
+  QString address;  // the address lines, a blank between them (AddressText)
   QString branch;
 };
 
@@ -91,8 +91,8 @@ class SlipEntry {
   // The numbers of the party's slips this kind's lines may answer, in the order they were saved;
   // none without a party or for a kind that answers none.
   QStringList ListJobSlips(const QString& party) const;
-  // The address of a party as the slip shows it (lines 1 and 2 run together, then a blank and
-  // line 3); nothing for an account that does not exist.
+  // The address of a party as the slip shows it (AddressText); nothing for an account that
+  // does not exist.
   static std::optional<QString> PartyAddress(const QString& party);
   // The rate proposed for a product (and packing): its sale price for goods going out, its cost
   // for goods coming in.
