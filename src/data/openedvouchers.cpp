@@ -57,7 +57,8 @@ constexpr StampPart kStampParts[] = {
     {"Other_charges", "*", "vno"},
     {"prodsrno", "*", "vno"},
     {"sales", "*", "vno"},
-    {"Invsale", "*", "Vno"},
+    // An optical dispatch line names the order it fills.
+    {"Invsale", "*", "Vno", ChangedBy::Edit, ",vno2,", ChangedBy::LinkedVoucherSaved},
 };
 
 // The stamp is one digest per ChangedBy, in its order.

@@ -175,6 +175,17 @@ TEST_F(OpenedVoucherTest, AnotherVouchersWorkIsToldOrLetThrough) {
        },
        [](const Opened& o) { EXPECT_NE(orderSavedAgain(o.other), 0); }, VoucherChange::Save,
        ChangedBy::LinkedVoucherSaved},
+      {"the order its dispatch line fills saved again",
+       [] {
+         const long long placed = order(QStringLiteral("O-4"));
+         const long long dispatch = sale(500);
+         gDb->exsql(QStringLiteral("insert into Invsale (Vno, Srno, Prodid, Vno2, Qty, Rate) "
+                                   "values (?, 1, 'P001', ?, 2, 50)"),
+                    {dispatch, placed});
+         return Opened{dispatch, placed};
+       },
+       [](const Opened& o) { EXPECT_NE(orderSavedAgain(o.other), 0); }, VoucherChange::Save,
+       ChangedBy::LinkedVoucherSaved},
       {"the order its order line was made from saved again",
        [] {
          const long long placed = order(QStringLiteral("O-2"));
