@@ -217,7 +217,7 @@ TEST(ReportLayout, ChildBandOncePerRunOfRows) {
   RecordRows rows;
   rows.table = "temprc";
   rows.columns = {"acname", "vno", "particulars"};
-  rows.rows = {{"Anand", 7, "Bill 7 part 1"}, {"Anand", 7, "Bill 7 part 2"}, {"Anand", 8, "Receipt 8"},
+  rows.rows = {{"Anand", 7, "Bill 7 line 1"}, {"Anand", 7, "Bill 7 line 2"}, {"Anand", 8, "Receipt 8"},
                {"Bose", 8, "Receipt 8 share"}};
   std::vector<int> linkedRows;
   std::map<int, RecordRows> itemRows;
@@ -234,7 +234,7 @@ TEST(ReportLayout, ChildBandOncePerRunOfRows) {
     return itemRows[parent.rows[row].at(1).toInt()];
   };
   const RenderedReport r = LayoutReport(in);
-  EXPECT_EQ(pageTexts(r.pages.at(0)), QStringList({"Anand", "Bill 7 part 1", "Bill 7 part 2", "Bolt x 5", "Nut x 5",
+  EXPECT_EQ(pageTexts(r.pages.at(0)), QStringList({"Anand", "Bill 7 line 1", "Bill 7 line 2", "Bolt x 5", "Nut x 5",
                                                     "Receipt 8", "Bose", "Receipt 8 share"}));
   EXPECT_EQ(linkedRows, (std::vector<int>{1, 2, 3}));
 }

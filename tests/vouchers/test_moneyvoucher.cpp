@@ -86,7 +86,7 @@ TEST_F(MoneyVoucherTest, SaveWritesTheLedgerAndSettlementRows) {
 // number, the old voucher gone, the bills' balances as before, the bank's clearance kept.
 TEST_F(MoneyVoucherTest, ReopenedAndSavedUnchangedWritesTheSameRowsUnderANewNumber) {
   const long long first = save(QStringLiteral("RECEIPT"),
-                               {line("CUST01", 650, {{s2, 400}, {s1, 250}}, "part", "4711"),
+                               {line("CUST01", 650, {{s2, 400}, {s1, 250}}, "advance", "4711"),
                                 line("CUST02", 100, {{s3, 100}})},
                                QStringLiteral("BANK01"));
   ASSERT_GT(first, 0);
@@ -216,7 +216,7 @@ TEST_F(MoneyVoucherTest, ScratchLinesKeepWhatWasKeyed) {
 // page holding exactly these: no voucher number, cheque or bill column of its own.
 TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
   const long long vno = save(QStringLiteral("RECEIPT"),
-                             {line("CUST01", 650, {}, "part"), line("CUST02", 100)});
+                             {line("CUST01", 650, {}, "advance"), line("CUST02", 100)});
   gDb->exsql(QStringLiteral("insert into TempRc (partname, acname) values ('OTHERPC', 'Someone else')"));
   gDb->exsql(QStringLiteral("update company set phone = '020-555', lstno = 'TIN-27', cstno = 'CST-9'"));
   const auto rows = [] {
@@ -236,22 +236,22 @@ TEST_F(MoneyVoucherTest, PrintCarriesTheLinesHeadingAndCompany) {
     QStringList rows;
   } cases[] = {
       {MoneyVoucherHeading(kCashAccount), MoneyPrintKind::Voucher, "Voucher",
-       {"1 Ravi Traders 2024-03-15 0.00 650.00 part", "1 D'Souza & Sons 2024-03-15 0.00 100.00 ",
+       {"1 Ravi Traders 2024-03-15 0.00 650.00 advance", "1 D'Souza & Sons 2024-03-15 0.00 100.00 ",
         "1 Cash 2024-03-15 750.00 0.00 "}},
       {MoneyVoucherHeading(QStringLiteral("BANK01")), MoneyPrintKind::Voucher, "Voucher", {}},
       {kJournalVoucherHeading, MoneyPrintKind::Voucher, "Voucher", {}},
       {kReceiptHeading, MoneyPrintKind::Receipt, "Receipt",
-       {"1 Ravi Traders 2024-03-15 0.00 650.00 part", "1 D'Souza & Sons 2024-03-15 0.00 100.00 ",
+       {"1 Ravi Traders 2024-03-15 0.00 650.00 advance", "1 D'Souza & Sons 2024-03-15 0.00 100.00 ",
         "1 Cash 2024-03-15 0.00 0.00 "}},
   };
   // The printed page, line by line with blanks run together: the company block, the heading,
   // the column headings, one line per ledger line, the total and the foot.
   const QStringList company{"Anand & D'Souza Traders", "14 Mill Road Camp Pune 411001",
                             "Phone: 020-555 TIN: TIN-27 CST: CST-9"};
-  const QStringList voucherPage{"Date Account Particulars Debit Credit", "15/03/2024 Ravi Traders part 650.00",
+  const QStringList voucherPage{"Date Account Particulars Debit Credit", "15/03/2024 Ravi Traders advance 650.00",
                                 "15/03/2024 D'Souza & Sons 100.00", "15/03/2024 Cash 750.00", "Total 750.00 750.00",
                                 "Prepared By Checked By Receiver's Signature", "Page 1 of 1"};
-  const QStringList receiptPage{"Date Received From Particulars Amount", "15/03/2024 Ravi Traders part 650.00",
+  const QStringList receiptPage{"Date Received From Particulars Amount", "15/03/2024 Ravi Traders advance 650.00",
                                 "15/03/2024 D'Souza & Sons 100.00", "15/03/2024 Cash 0.00", "Total 750.00",
                                 kReceiptAcknowledgement, "Authorised Signatory", "Page 1 of 1"};
   for (const auto& c : cases) {
