@@ -12,8 +12,7 @@
 
 namespace {
 // What a voucher holds, table by table: the rows another screen may change in place or that
-// a modification rewrites. Each column counts towards the part of the stamp of what may
-// change it (`by`, or `markedBy` for the `marked` columns), so that a refusal can say why.
+// a modification rewrites. Each column counts towards the digest of what may change it (`by`, or `markedBy` for the `marked` columns), so that a refusal can say why.
 //
 // Left out: the sales tax rows (the sales tax register deletes and writes them again from the
 // bill headers, salepur, which are compared), openf (the forms register marks its rows, and a
@@ -21,7 +20,7 @@ namespace {
 // of masvoucher (the workstation's own marks), and the bill a settlement points at (accrp.vno2
 // follows a bill saved again under a new number; a save that settles that bill finds it gone
 // and refuses in its own words).
-struct StampPart {
+struct StampTable {
   const char* table;
   const char* columns;
   const char* key;
@@ -29,7 +28,7 @@ struct StampPart {
   const char* marked = "";  // the columns another voucher's work changes: ",name,name,"
   ChangedBy markedBy = ChangedBy::Edit;
 };
-constexpr StampPart kStampParts[] = {
+constexpr StampTable kStampTables[] = {
     {"masvoucher", "Vtype, BillNo, TrnDate, DueDate, Accid, Brid, CurrName, ConvRateD, ConvRateI", "vno"},
     // A returned cheque is marked on its line.
     {"ldgr", "srno, Accid, TrnDate, Damount, Camount, ochrg, openb, Particulars, ChqNo, AtBt, slcode, ChqRet", "vno",
@@ -76,11 +75,11 @@ void AddToStamp(QCryptographicHash& hash, const QVariant& v) {
   hash.addData(QByteArrayView("\x00", 1));
 }
 
-// The rows of one part, in their stored order; none when the file has no such table.
-Recordset PartRows(const StampPart& part, long long vno) {
-  if (&part != &kStampParts[0] && !gDb->HasTable(QLatin1String(part.table))) return {};
+// The rows of one table, in their stored order; none when the file has no such table.
+Recordset TableRows(const StampTable& stamped, long long vno) {
+  if (&stamped != &kStampTables[0] && !gDb->HasTable(QLatin1String(stamped.table))) return {};
   return gDb->openrset(QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
-                           .arg(QLatin1String(part.columns), QLatin1String(part.table), QLatin1String(part.key)),
+                           .arg(QLatin1String(stamped.columns), QLatin1String(stamped.table), QLatin1String(stamped.key)),
                        {vno});
 }
 
@@ -93,7 +92,7 @@ bool OpenedTableExists() {
              .toLongLong() > 0;
 }
 
-// The first part of the stamp in which `now` differs from `opened`.
+// The first digest of the stamp in which `now` differs from `opened`.
 ChangedBy FirstChange(const QByteArray& opened, const QByteArray& now) {
   for (int i = 0; i < kCauseCount; ++i)
     if (opened.mid(i * kDigestSize, kDigestSize) != now.mid(i * kDigestSize, kDigestSize))
@@ -107,16 +106,16 @@ QByteArray VoucherStamp(long long vno) {
   for (int i = 0; i < kCauseCount; ++i)
     hashes.push_back(std::make_unique<QCryptographicHash>(QCryptographicHash::Sha1));
   auto hashOf = [&](ChangedBy by) -> QCryptographicHash& { return *hashes[static_cast<size_t>(by)]; };
-  for (const StampPart& part : kStampParts) {
-    const Recordset rs = PartRows(part, vno);
-    if (&part == &kStampParts[0] && rs.empty()) return {};  // no header: no such voucher
-    hashOf(part.by).addData(QByteArray(part.table) + ':' + QByteArray::number(rs.recordCount()));
+  for (const StampTable& stamped : kStampTables) {
+    const Recordset rs = TableRows(stamped, vno);
+    if (&stamped == &kStampTables[0] && rs.empty()) return {};  // no header: no such voucher
+    hashOf(stamped.by).addData(QByteArray(stamped.table) + ':' + QByteArray::number(rs.recordCount()));
     // Each column's values go into the digest of what may change them.
     QList<QCryptographicHash*> columnHash;
     for (const QString& name : rs.fieldNames()) {
       const bool marked =
-          QString::fromLatin1(part.marked).contains(QStringLiteral(",%1,").arg(name), Qt::CaseInsensitive);
-      columnHash << &hashOf(marked ? part.markedBy : part.by);
+          QString::fromLatin1(stamped.marked).contains(QStringLiteral(",%1,").arg(name), Qt::CaseInsensitive);
+      columnHash << &hashOf(marked ? stamped.markedBy : stamped.by);
     }
     for (const QVariantList& row : rs.rows())
       for (qsizetype c = 0; c < row.size() && c < columnHash.size(); ++c) AddToStamp(*columnHash[c], row[c]);

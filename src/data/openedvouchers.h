@@ -24,7 +24,7 @@ enum class VoucherChange { Save, Delete };
 // against its amount on account. Each is refused in its own words.
 enum class ChangedBy { Edit, ChequeReturn, StockIssue, LinkedVoucherSaved, BillsAdjustment };
 
-// The digest of voucher `vno`'s stored content, one part per ChangedBy: its header, ledger
+// The stamp of voucher `vno`'s stored content, one digest per ChangedBy: its header, ledger
 // lines, bill rows, stock lines, charges, settlements, duty-paid stock entries, optical rows,
 // line remarks and details, order and quotation rows. Left out are the rows and columns that
 // other screens derive or mark without changing what the voucher says: the sales tax rows

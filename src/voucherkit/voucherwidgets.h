@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
