@@ -288,7 +288,12 @@ void Dclass::BeginTrans() {
 
 bool Dclass::saveSound() const { return inSave_ && !gErrFlag && !broken_ && !refused_; }
 
-void Dclass::RefuseSave() {
+void Dclass::RefuseSave(const QString& message, MsgIcon icon) {
+  FaultBox(message, MsgButtons::Ok, icon);
+  refuseQuietly();
+}
+
+void Dclass::refuseQuietly() {
   gErrFlag = true;
   if (inSave_) refused_ = true;
 }

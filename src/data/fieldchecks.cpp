@@ -12,17 +12,21 @@ bool ChkEmpty(const QString& caption, const QString& value) {
   return true;
 }
 
-bool ChkZero(const QString& kind, double value) {
-  if (value != 0) return false;
+QString ZeroRefusal(const QString& kind) {
   static const QStringList selectKinds = {"PRODUCT", "ACCOUNT", "PERCENTAGE", "VALUE",
                                           "DEBIT/CREDIT", "AMOUNT", "PACKING", "TAX"};
   const QString upper = kind.toUpper();
-  QString text;
-  if (upper == QLatin1String("QTY")) text = QStringLiteral(" Enter Valid Quantity");
-  else if (upper == QLatin1String("RATE")) text = QStringLiteral(" Enter Valid Rate");
-  else if (upper == QLatin1String("PR")) text = QStringLiteral(" Enter Valid Sale Rate");
-  else if (selectKinds.contains(upper)) text = QStringLiteral("Select ") + kind + QStringLiteral(" first ");
-  else return false;
+  if (upper == QLatin1String("QTY")) return QStringLiteral(" Enter Valid Quantity");
+  if (upper == QLatin1String("RATE")) return QStringLiteral(" Enter Valid Rate");
+  if (upper == QLatin1String("PR")) return QStringLiteral(" Enter Valid Sale Rate");
+  if (selectKinds.contains(upper)) return QStringLiteral("Select ") + kind + QStringLiteral(" first ");
+  return {};
+}
+
+bool ChkZero(const QString& kind, double value) {
+  if (value != 0) return false;
+  const QString text = ZeroRefusal(kind);
+  if (text.isEmpty()) return false;
   MsgBox(text, MsgButtons::Ok, MsgIcon::None);
   return true;
 }

@@ -11,6 +11,8 @@ bool ChkEmpty(const QString& caption, const QString& value);
 // QTY, RATE, PR, and PRODUCT, ACCOUNT, PERCENTAGE, VALUE, DEBIT/CREDIT, AMOUNT, PACKING, TAX
 // ("Select <kind as written> first "). Other kinds are not checked.
 bool ChkZero(const QString& kind, double value);
+// ChkZero's message for `kind` ("" for a kind that is not checked).
+QString ZeroRefusal(const QString& kind);
 
 // The size every figure the books keep stays below: an amount, rate, quantity or percentage
 // typed, worked out (a line's amount, a bill's total) or stored. Below it, money to the paisa

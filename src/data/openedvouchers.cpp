@@ -174,7 +174,6 @@ bool RefuseChangedVoucher(long long vno, VoucherChange change) {
   if (!gone && (opened.isNull() || opened.toByteArray() == now)) return false;
   const QString refusal = gone ? ChangedVoucherMessage(true, change)
                                : ChangedVoucherMessage(FirstChange(opened.toByteArray(), now), change);
-  MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
-  gDb->RefuseSave();
+  gDb->RefuseSave(refusal, MsgIcon::Exclamation);
   return true;
 }

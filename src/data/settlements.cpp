@@ -60,12 +60,10 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
     const QVariant billNo = gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno});
     if (gErrFlag) return false;
     // A bill that is gone was deleted, or modified (saved again under a new number).
-    MsgBox(billNo.isNull() ? kTickedBillGone + again
+    gDb->RefuseSave(billNo.isNull() ? kTickedBillGone + again
                            : QStringLiteral("Bill ") + billNo.toString().trimmed() + QStringLiteral(" has only ") +
                                  Fmt2(std::max(open, 0.0)) +
-                                 QStringLiteral(" left to settle: another voucher settled it meanwhile. ") + again,
-           MsgButtons::Ok, MsgIcon::Information);
-    gDb->RefuseSave();
+                                 QStringLiteral(" left to settle: another voucher settled it meanwhile. ") + again, MsgIcon::Information);
     return false;
   }
   gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),

@@ -55,10 +55,8 @@ bool InsertLines(const std::vector<LineValues>& lines, const QDate& trnDate, lon
   // total takes no line of this size.
   for (const LineValues& l : lines)
     if (!FigureFits(l.amount)) {
-      MsgBox(FigureTooLarge(QStringLiteral("The amount for account ") + l.accid, l.amount) +
-                 QStringLiteral(" Nothing was saved."),
-             MsgButtons::Ok, MsgIcon::Exclamation);
-      gDb->RefuseSave();
+      gDb->RefuseSave(FigureTooLarge(QStringLiteral("The amount for account ") + l.accid, l.amount) +
+                 QStringLiteral(" Nothing was saved."), MsgIcon::Exclamation);
       return false;
     }
   for (size_t first = 0; first < lines.size(); first += kLinesPerInsert) {
@@ -140,8 +138,7 @@ long long AddVoucher(const QString& vtype, const QString& billNo, const QDate& t
     const bool taken = DocumentNumberTaken(billNo, *unique);
     if (gErrFlag) return 0;  // the test failed (reported): the save rolls back
     if (taken) {
-      MsgBox(unique->message, MsgButtons::Ok, MsgIcon::Information);
-      gDb->RefuseSave();
+      gDb->RefuseSave(unique->message, MsgIcon::Information);
       return 0;
     }
   }

@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "data/dclass.h"
+#include "data/globals.h"
+
 namespace {
+// A plain box that comes up while a save's transaction is open can only be the save refused:
+// nothing that lets a save go on is said in the middle of it (a lock's Retry is a fault
+// already), and a refusal a writer forgot to mark must not pass for a remark.
+bool endsSave(const Message& m) { return m.buttons == MsgButtons::Ok && gDb && gDb->inSave(); }
+
 bool errorOrWarning(const Message& m) {
-  return m.fault || m.icon == MsgIcon::Critical || m.icon == MsgIcon::Exclamation;
+  return m.fault || m.icon == MsgIcon::Critical || m.icon == MsgIcon::Exclamation || endsSave(m);
 }
 }  // namespace
 

@@ -21,9 +21,10 @@ class ScriptedMessages final : public MessageService {
   void answer(MsgAnswer a) { answers_.push_back(a); }
   // A box the test expects to see `times` times: one whose text begins with `text` (database
   // messages end in details of their own). Each box that comes uses one up. An error or a
-  // warning no expectation is left for (a fault the program reports, a box with the critical
-  // or exclamation icon) fails the running test, answered or not: a "Data Error" or a raw
-  // SQLite text must not pass unseen. An expectation lasts until clear(), reset() or the end
+  // warning no expectation is left for (a fault the program reports, a save refused whatever
+  // its icon, a box with the critical or exclamation icon, a plain box in the middle of a save)
+  // fails the running test, answered or not: a "Data Error", a refused save or a raw SQLite
+  // text must not pass unseen. An expectation lasts until clear(), reset() or the end
   // of the test, and one that is not used up by then fails the test.
   void expect(const QString& text, int times = 1);
   // Texts for the next input boxes; std::nullopt means Cancel.

@@ -35,8 +35,7 @@ void UndoStoredNote(long long vno, const QString& vtype, StackKeys& moved) {
 bool Overdrawn(const StackKeys& moved) {
   const auto left = FirstOverdrawn(moved);
   if (!left) return false;
-  MsgBox(QString::fromLatin1(kStackOverdrawn).arg(left->billNo), MsgButtons::Ok, MsgIcon::Exclamation);
-  gDb->RefuseSave();
+  gDb->RefuseSave(QString::fromLatin1(kStackOverdrawn).arg(left->billNo), MsgIcon::Exclamation);
   return true;
 }
 

@@ -51,8 +51,7 @@ void ConsumeDutyStock(long long vno) {
                               .toLongLong();
   if (gErrFlag) return;
   if (unfit > 0) {
-    ChkZero(QStringLiteral("QTY"), 0);
-    gDb->RefuseSave();
+    gDb->RefuseSave(ZeroRefusal(QStringLiteral("QTY")), MsgIcon::None);
     return;
   }
   StackKeys drawn;
@@ -60,10 +59,8 @@ void ConsumeDutyStock(long long vno) {
   if (gErrFlag) return;
   const auto left = FirstOverdrawn(drawn);
   if (!left) return;
-  MsgBox(QStringLiteral("%1\n%2, Pur. Inv %3: the balance is now %4.")
-             .arg(QString::fromLatin1(kOverBalance), left->prodName, left->billNo, Fmt2(left->qty)),
-         MsgButtons::Ok, MsgIcon::Exclamation);
-  gDb->RefuseSave();
+  gDb->RefuseSave(QStringLiteral("%1\n%2, Pur. Inv %3: the balance is now %4.")
+             .arg(QString::fromLatin1(kOverBalance), left->prodName, left->billNo, Fmt2(left->qty)), MsgIcon::Exclamation);
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ long long SaveOpeningStock(const OpeningStockEntry& e, long long editingVno, lon
     // Another workstation may have deleted it, or issued from it, since it was picked.
     if (RefuseChangedVoucher(vno)) return 0;
     if (StackIssued(vno)) {
-      MsgBox(kAlreadyIssued);
-      gDb->RefuseSave();
+      gDb->RefuseSave(kAlreadyIssued, MsgIcon::None);
       return 0;
     }
     gDb->exsql("update masvoucher set accid = ?, trndate = ?, billno = ? where vno = ?",

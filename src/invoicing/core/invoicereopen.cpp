@@ -162,8 +162,7 @@ namespace {
 bool RefuseDeletion(long long vno, bool refuseSettled) {
   if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return true;
   if (!refuseSettled || !InvoiceSettled(vno)) return gErrFlag;
-  MsgBox(kSettledInvoice, MsgButtons::Ok, MsgIcon::Information);
-  gDb->RefuseSave();
+  gDb->RefuseSave(kSettledInvoice, MsgIcon::Information);
   return true;
 }
 }  // namespace

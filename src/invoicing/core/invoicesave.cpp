@@ -134,11 +134,9 @@ void RefuseOverSettled(long long vno, const QString& party) {
   const long long open = Paise(OpenAmount(vno, party));
   if (gErrFlag || open >= 0) return;
   const double settled = AdjAmt(vno);
-  MsgBox(QStringLiteral("Receipts and notes have settled ") + Fmt2(settled) +
+  gDb->RefuseSave(QStringLiteral("Receipts and notes have settled ") + Fmt2(settled) +
              QStringLiteral(" of this bill, more than its new amount of ") + Fmt2(settled + Rupees(open)) +
-             QStringLiteral(". Nothing was saved."),
-         MsgButtons::Ok, MsgIcon::Information);
-  gDb->RefuseSave();
+             QStringLiteral(". Nothing was saved."), MsgIcon::Information);
 }
 }  // namespace
 

@@ -179,8 +179,7 @@ long long ChallanEntry::SaveStockMovement(const ChallanHeader& h) {
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
   // Read again under the save's lock: an invoice saved meanwhile may have taken the challan over.
   if (modifying && TakenOver(openVno)) {
-    MsgBox(challanmsg::kCannotModify);
-    gDb->RefuseSave();
+    gDb->RefuseSave(challanmsg::kCannotModify, MsgIcon::None);
   }
   // Another workstation may have deleted or modified it since it was opened.
   if (modifying && !gErrFlag) RefuseChangedVoucher(openVno);
@@ -245,8 +244,7 @@ bool ChallanEntry::DeleteChallan() {
   SaveTransaction del(*gDb);
   // Read under the deletion's lock: no invoice line may be left naming a challan that is gone.
   if (TakenOver(openVno)) {
-    MsgBox(challanmsg::kCannotDelete);
-    gDb->RefuseSave();
+    gDb->RefuseSave(challanmsg::kCannotDelete, MsgIcon::None);
   }
   if (!gErrFlag && openVno != 0) RefuseChangedVoucher(openVno, VoucherChange::Delete);
   if (!gErrFlag) gDb->Exdel(openVno);

@@ -203,8 +203,7 @@ long long OrderEntry::SaveOrder(const OrderHeader& h) {
   if (modifying) DeleteOrderRows(openVno, VoucherChange::Save);
   // Tested again under the save's lock: another workstation may have taken the number meanwhile.
   if (!gErrFlag && OrderNoTaken(h.orderNo)) {
-    MsgBox(ordermsg::kDuplicate);
-    gDb->RefuseSave();
+    gDb->RefuseSave(ordermsg::kDuplicate, MsgIcon::None);
   }
   long long vno = 0;
   if (!gErrFlag) vno = AddVoucher(kind_.vtype, h.orderNo, h.date, h.party, trnno, h.date);

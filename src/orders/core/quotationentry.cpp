@@ -221,8 +221,7 @@ long long QuotationEntry::SaveEntry(const QuotHeader& h, const QString& seriesId
   if (modifying) DeleteDocumentRows(openVno, VoucherChange::Save);
   // Tested again under the save's lock: another workstation may have taken the number meanwhile.
   if (!gErrFlag && NumberTaken(h.number)) {
-    MsgBox(quotmsg::kDuplicate);
-    gDb->RefuseSave();
+    gDb->RefuseSave(quotmsg::kDuplicate, MsgIcon::None);
   }
   long long vno = 0;
   if (!gErrFlag) vno = AddVoucher(vtype, h.number, h.date, h.party, trnno, h.date);

@@ -79,10 +79,8 @@ bool PostBatchIssue(int trnno) {
                                         rs.at(i, QStringLiteral("prodid")), batch, rate);
     if (gErrFlag) return false;
     if (changed == 0 && !batch.isEmpty()) {
-      MsgBox(QStringLiteral("Batch %1 at rate %2 of product %3 not found, Cannot Save")
-                 .arg(batch, QString::number(rate, 'f', 2), rs.at(i, QStringLiteral("prodid")).toString()),
-             MsgButtons::Ok, MsgIcon::Exclamation);
-      gDb->RefuseSave();
+      gDb->RefuseSave(QStringLiteral("Batch %1 at rate %2 of product %3 not found, Cannot Save")
+                 .arg(batch, QString::number(rate, 'f', 2), rs.at(i, QStringLiteral("prodid")).toString()), MsgIcon::Exclamation);
       return false;
     }
   }

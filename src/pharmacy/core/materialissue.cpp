@@ -102,10 +102,8 @@ bool PostSlipBatchIssue(long long trnno) {
     if (gErrFlag) return false;
     // A line without a batch number draws on the batch without one, when there is such a batch.
     if (changed == 0 && !batch.isEmpty()) {
-      MsgBox(QStringLiteral("Batch %1 expiring %2 of product %3 not found, Cannot Save")
-                 .arg(batch, expiry, rs.at(i, "prodid").toString()),
-             MsgButtons::Ok, MsgIcon::Exclamation);
-      gDb->RefuseSave();
+      gDb->RefuseSave(QStringLiteral("Batch %1 expiring %2 of product %3 not found, Cannot Save")
+                 .arg(batch, expiry, rs.at(i, "prodid").toString()), MsgIcon::Exclamation);
       return false;
     }
   }

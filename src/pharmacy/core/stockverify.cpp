@@ -55,11 +55,9 @@ bool SaveVerifiedStock(const QString& prodid, const std::vector<CountedBatch>& c
         {Val(count.quantity), Val(count.rate), count.expiry, count.batchno, prodid, count.listed.batchno,
          count.listed.rate});
     if (changed == 0 && !gErrFlag) {
-      MsgBox(QStringLiteral("Batch ") + count.listed.batchno +
+      gDb->RefuseSave(QStringLiteral("Batch ") + count.listed.batchno +
                  QStringLiteral(" was changed on another computer since it was listed. Nothing was saved; "
-                                "choose the product again."),
-             MsgButtons::Ok, MsgIcon::Exclamation);
-      gDb->RefuseSave();
+                                "choose the product again."), MsgIcon::Exclamation);
     }
   }
   return save.commit();

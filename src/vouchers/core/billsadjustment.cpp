@@ -136,12 +136,10 @@ bool SaveAdjustment(const QString& party, AdjustSide side, const std::vector<Adj
     if (gErrFlag) break;
     const long long left = now.empty() ? 0 : Paise(now.front().amount);
     if (carrierGone || wanted > left) {
-      MsgBox((carrierGone ? kAmountCarrierGone
+      gDb->RefuseSave((carrierGone ? kAmountCarrierGone
                           : QStringLiteral("The amount on account has only ") + Fmt2(Rupees(left)) +
                                 QStringLiteral(" left to adjust: another voucher settled it meanwhile. ")) +
-                 kAdjustAgain,
-             MsgButtons::Ok, MsgIcon::Information);
-      gDb->RefuseSave();
+                 kAdjustAgain, MsgIcon::Information);
       return false;
     }
     int srno = NextSettlementSrno(g.vno1) - 1;

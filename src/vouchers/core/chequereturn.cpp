@@ -67,12 +67,10 @@ long long SaveChequeReturn(const ChequeReturnSave& s) {
       // Its voucher may be gone too: deleted, or saved again under a new number.
       const bool gone = gDb->scalar(QStringLiteral("select count(*) from masvoucher where vno = ?"), {cheque.vno})
                             .toLongLong() == 0;
-      MsgBox(QStringLiteral("The cheque \"") + cheque.particulars +
+      gDb->RefuseSave(QStringLiteral("The cheque \"") + cheque.particulars +
                  (gone ? QStringLiteral("\" is gone: its voucher was deleted, or saved again under a new number, "
                                         "on another workstation meanwhile. Please choose the cheques again.")
-                       : QStringLiteral("\" has been returned meanwhile. Please choose the cheques again.")),
-             MsgButtons::Ok, MsgIcon::Information);
-      gDb->RefuseSave();
+                       : QStringLiteral("\" has been returned meanwhile. Please choose the cheques again.")), MsgIcon::Information);
       return 0;
     }
     gDb->exsql(QStringLiteral("update ldgr set ChqRet = 1 where vno = ? and srno = ?"), {cheque.vno, cheque.srno});

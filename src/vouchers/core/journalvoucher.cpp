@@ -135,8 +135,7 @@ bool RefuseUncarriedSettlements(const std::vector<SettledParty>& parties, long l
         QStringLiteral("select total(Camount) - total(Damount) from ldgr where vno = ? and Accid = ?"), {vno, p.party})));
     if (gErrFlag) return true;
     if ((p.side == JournalSide::Credit ? net : -net) >= p.settled) continue;
-    MsgBox(JournalSettledRefusal(p.name, Rupees(p.settled), p.side), MsgButtons::Ok, MsgIcon::Information);
-    gDb->RefuseSave();
+    gDb->RefuseSave(JournalSettledRefusal(p.name, Rupees(p.settled), p.side), MsgIcon::Information);
     return true;
   }
   return false;
@@ -161,8 +160,7 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
   const std::vector<JournalEntryLine> lines = ReadJournalLines(s.trnno);
   // The screen checked the lines before; the save posts only lines that balance.
   if (const QString refusal = JournalBalanceMessage(JournalTotalsOf(lines)); !refusal.isEmpty()) {
-    MsgBox(refusal, MsgButtons::Ok, MsgIcon::Information);
-    gDb->RefuseSave();
+    gDb->RefuseSave(refusal, MsgIcon::Information);
     return 0;
   }
   std::vector<ClearanceMark> marks;

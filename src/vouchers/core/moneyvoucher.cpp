@@ -34,8 +34,7 @@ QString voucherName(const QString& voucherType) {
 bool RefuseLockedMoneyVoucher(long long vno) {
   const MoneyVoucherLock lock = MoneyVoucherLockOf(vno);
   if (lock == MoneyVoucherLock::None) return false;
-  MsgBox(MoneyVoucherLockMessage(lock), MsgButtons::Ok, MsgIcon::Information);
-  gDb->RefuseSave();
+  gDb->RefuseSave(MoneyVoucherLockMessage(lock), MsgIcon::Information);
   return true;
 }
 

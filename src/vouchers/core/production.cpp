@@ -184,8 +184,7 @@ long long ProductionEntry::SaveProduction(const ProductionHeader& h, const Produ
   // document under it since the check before the save.
   const bool retest = mode == QLatin1String("I") || (modifying && docNo.compare(openDocNo, Qt::CaseInsensitive) != 0);
   if (!gErrFlag && retest && NumberTaken(docNo)) {
-    MsgBox(prodmsg::kDuplicate, MsgButtons::Ok, MsgIcon::Information);
-    gDb->RefuseSave();
+    gDb->RefuseSave(prodmsg::kDuplicate, MsgIcon::Information);
   }
   long long vno = 0;
   if (!gErrFlag) {
