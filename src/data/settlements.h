@@ -34,8 +34,9 @@
 // Removals: deleting or modifying a voucher (Dclass::Exdel) removes the rows it wrote (vno1),
 // never those that settle it (vno2); a returned cheque removes its voucher's rows for the
 // cheque's party (RemovePartySettlements); a bill saved again under a new number takes its
-// settlements along (MoveSettlements, data/vouchers.h), and a journal or opening bill saved
-// again keeps what the bills adjustment settled against its amount (MoveSettlementsMade).
+// settlements along (MoveSettlements, data/vouchers.h), while what a journal or an opening bill
+// settled against its own amount (bills adjustment) goes with its old number: the bills are
+// open again and the user adjusts them against the voucher saved again.
 #pragma once
 
 #include <QDate>

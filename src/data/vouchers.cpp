@@ -439,10 +439,6 @@ void MoveSettlements(long long fromBill, long long toBill) {
   gDb->exsql(QStringLiteral("update accrp set vno2 = ? where vno2 = ?"), {toBill, fromBill});
 }
 
-void MoveSettlementsMade(long long fromVno, long long toVno) {
-  gDb->exsql(QStringLiteral("update accrp set vno1 = ? where vno1 = ?"), {toVno, fromVno});
-}
-
 Recordset OpenBalRs(const QString& accid) {
   return gDb->openrset(
       QStringLiteral("select m.CurrName, m.ConvRateD, m.ConvRateI, m.vno as VNO, l.Camount as camount,"

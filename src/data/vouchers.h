@@ -192,10 +192,6 @@ double AdjAmt(long long billVno);
 // Points every settlement of bill `fromBill` at `toBill`, the number the bill was saved again
 // under, so that a modified bill stays as settled as it was. Run inside the bill's save.
 void MoveSettlements(long long fromBill, long long toBill);
-// Points every settlement voucher `fromVno` made at `toVno`, the number it is saved again
-// under, so that what its amount on account settled stays settled. Run inside the save, before
-// the old voucher is removed (Dclass::Exdel removes the settlements a voucher made).
-void MoveSettlementsMade(long long fromVno, long long toVno);
 // The opening-balance lines of an account: CurrName, ConvRateD, ConvRateI, VNO, camount,
 // damount, Brid.
 Recordset OpenBalRs(const QString& accid);

@@ -99,8 +99,9 @@ TEST_F(OpeningBillsTest, PurchaseBillsCreditTheSupplier) {
                                         "P-1|2024-02-01|2024-02-01|S00001|1|OPB001|400|0|1|0|Opening Invoices"}));
 }
 
-// A settled bill can be neither changed nor removed, and a later save carries its settlement
-// (and the settlements it made as an amount on account) to its new voucher.
+// A settled bill can be neither changed nor removed, and a later save carries its settlement to
+// its new voucher; what the bill settled itself as an amount on account (bills adjustment) goes
+// with its old voucher, and the bill it settled is open again.
 TEST_F(OpeningBillsTest, SettledBillIsLockedAndKeepsItsSettlement) {
   choose("Asha Traders");
   enterBill("INV/7", QDate(2024, 3, 10), "1500");
@@ -128,7 +129,7 @@ TEST_F(OpeningBillsTest, SettledBillIsLockedAndKeepsItsSettlement) {
   EXPECT_NE(moved, settled);
   EXPECT_EQ(Scalar("select vno2 from accrp where vno1 = 9001").toLongLong(), moved);
   EXPECT_DOUBLE_EQ(Scalar("select aamt from accrp where vno1 = 9001").toDouble(), 600);
-  EXPECT_EQ(Scalar("select vno1 from accrp where vno2 = 9002").toLongLong(), moved);
+  EXPECT_EQ(Scalar("select count(*) from accrp where vno2 = 9002").toInt(), 0);
   EXPECT_DOUBLE_EQ(Scalar("select Damount from ldgr where vno = ? and Accid = 'C00001'", {billVno("INV/9")}).toDouble(),
                    275);
   open();

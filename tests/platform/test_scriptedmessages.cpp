@@ -5,6 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "data/dclass.h"
+#include "data/globals.h"
 #include "testenv.h"
 
 namespace {
@@ -71,6 +73,32 @@ TEST(ScriptedMessagesEnd, ABoxExpectedButNeverShownFailsItsTest) {
   EXPECT_LT(failure, failed) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("[       OK ] ScriptedMessagesTest.EachErrorBoxNeedsAnExpectationOfItsOwn")))
       << out.toStdString();
+}
+
+using RefusedSaveTest = CompanyTest;
+
+// Guards: a save refused with the information icon or none (a number taken meanwhile, a bill
+// settled meanwhile, a stack entry issued ...) passed a test that did not expect it, as did a
+// plain box with which a save returned unsaved. Each is a fault the test must expect; the same
+// plain box outside a save is a remark and needs no expectation.
+TEST_F(RefusedSaveTest, ARefusedSaveOfAnyIconIsAFault) {
+  const QString refusal = QStringLiteral("Duplicate Billno Entered");
+  for (const MsgIcon icon : {MsgIcon::Information, MsgIcon::None}) {
+    SaveTransaction save(*gDb);
+    EXPECT_NONFATAL_FAILURE(gDb->RefuseSave(refusal, icon), "unexpected message box: \"Duplicate Billno Entered\"");
+    EXPECT_FALSE(save.commit());
+  }
+  {
+    SaveTransaction save(*gDb);
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Enter Valid Quantity")), "unexpected message box");
+  }
+  MsgBox(QStringLiteral("Enter Valid Quantity"));
+
+  messages().expect(refusal);
+  SaveTransaction save(*gDb);
+  gDb->RefuseSave(refusal, MsgIcon::Information);
+  EXPECT_FALSE(save.commit());
+  EXPECT_TRUE(messages().pending().isEmpty());
 }
 
 }  // namespace

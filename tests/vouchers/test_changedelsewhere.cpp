@@ -17,6 +17,7 @@
 #include "productionfixture.h"
 #include "slipfixture.h"
 #include "voucherkit/core/invoicecalc.h"
+#include "vouchers/core/chequereturn.h"
 #include "vouchers/core/invoicereceipt.h"
 #include "vouchers/core/journalvoucher.h"
 #include "vouchers/core/moneyvoucher.h"
@@ -317,6 +318,90 @@ TEST_F(ChangedElsewhereTest, EveryKindRefusesToSaveOrDeleteAVoucherChangedOnAnot
             << table;
     }
   }
+}
+
+// Guards: a receipt, invoice-wise receipt or journal whose cheque another workstation returned
+// after it was opened was refused in the words of a voucher held since before it was opened
+// ("... has been returned, so it cannot be modified or deleted."), and the refusal that says
+// it happened meanwhile was never shown. Saved again or deleted here, each is refused in those
+// words and writes nothing; a voucher whose cheque was returned before it was opened keeps the
+// held voucher's words.
+TEST_F(ChangedElsewhereTest, ChequeReturnedAfterOpeningIsToldAsSuch) {
+  const struct {
+    const char* kind;
+    QString party;
+    std::function<long long()> store;  // through BANK01, so its cheque can be returned
+  } kinds[] = {
+      {"receipt", QStringLiteral("CUST01"),
+       [this] {
+         const long long trnno = nextTrnno();
+         MoneyEntryLine line;
+         line.accid = line.accname = QStringLiteral("CUST01");
+         line.amount = 75;
+         line.chqNo = QStringLiteral("114455");
+         WriteMoneyLine(trnno, 0, line);
+         return SaveMoneyVoucher({QStringLiteral("RECEIPT"), trnno, 0, kDay, QStringLiteral("BANK01"), {}, kDay});
+       }},
+      {"invoice-wise receipt", QStringLiteral("CUST02"),
+       [this] {
+         const long long trnno = nextTrnno();
+         const InvoiceBill found = FindInvoiceBill(QStringLiteral("205"), MoneySide::Receipt);
+         WriteInvoiceRow(trnno, {0, QStringLiteral("205"), found.date, found.partyName, found.balance, 200, found.vno,
+                                 found.party, InvoiceRemarks(QStringLiteral("205"))});
+         return SaveInvoiceReceipt({QStringLiteral("RECEIPTM"), trnno, 0, kDay, QStringLiteral("BANK01"), {}});
+       }},
+      {"journal", QStringLiteral("CUST01"),
+       [this] {
+         const long long trnno = nextTrnno();
+         JournalEntryLine bank, party;
+         bank.accid = bank.accname = QStringLiteral("BANK01");
+         bank.debit = 90;
+         party.accid = party.accname = QStringLiteral("CUST01");
+         party.credit = 90;
+         WriteJournalLine(trnno, 0, bank);
+         WriteJournalLine(trnno, 0, party);
+         return SaveJournalVoucher({QStringLiteral("JOUR"), trnno, 0, kDay, {}});
+       }},
+  };
+  const auto returnCheque = [](const QString& party) {
+    const std::vector<ReturnableCheque> cheques =
+        ReturnableCheques(party, QStringLiteral("BANK01"), MoneySide::Receipt);
+    ASSERT_EQ(cheques.size(), 1u);
+    ASSERT_NE(SaveChequeReturn({MoneySide::Receipt, party, QStringLiteral("BANK01"), kDay, {}, cheques}), 0);
+  };
+  const std::vector<VoucherKind> opened = this->kinds();
+  const auto reopen = [&](const char* kind, long long vno, bool deleting) {
+    for (const VoucherKind& k : opened)
+      if (QLatin1String(k.name) == QLatin1String(kind)) return k.open(vno, deleting, {});
+    ADD_FAILURE() << kind;
+    return Finish([] { return false; });
+  };
+  for (const auto& k : kinds)
+    for (const bool returnedFirst : {false, true})
+      for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(std::string(k.kind) + (returnedFirst ? ", returned before opening" : ", returned after opening") +
+                     (deleting ? ", deleted" : ", saved"));
+        const long long vno = k.store();
+        ASSERT_NE(vno, 0) << messages().texts().join('|').toStdString();
+        if (returnedFirst) returnCheque(k.party);
+        NoteOpenedVoucher(vno);  // picked from the voucher list
+        const Finish mine = reopen(k.kind, vno, deleting);
+        if (!returnedFirst) {
+          OtherWorkstation other(companyPath);
+          other.act([&] { returnCheque(k.party); });
+        }
+        const QStringList before = FileContent();
+        const VoucherChange change = deleting ? VoucherChange::Delete : VoucherChange::Save;
+        const QString refusal = returnedFirst ? MoneyVoucherLockMessage(MoneyVoucherLock::ReturnedCheque)
+                                              : ChangedVoucherMessage(ChangedBy::ChequeReturn, change);
+        messages().expect(refusal);
+
+        EXPECT_FALSE(mine());
+
+        EXPECT_EQ(messages().last(), refusal);
+        EXPECT_EQ(FileContent(), before);
+        messages().clear();
+      }
 }
 
 }  // namespace

@@ -230,11 +230,11 @@ TEST_F(JournalScreen, RefusalsSayWhy) {
   EXPECT_EQ(text("txtAmount"), "0.00");
 }
 
-// Guards reopening from the list: modify saves the same lines under a new number and keeps
-// the settlement the bills adjustment made against the journal's credit (it points at the new
-// number, the bill as open as before, where the save used to drop it); delete asks and
-// removes the journal and its settlement without a further message; a modification that rolls
-// back keeps the earlier voucher, its settlement and the lines.
+// Guards reopening from the list: modify saves the same lines under a new number and drops the
+// settlement the bills adjustment made against the journal's credit (the bill is open again,
+// for the user to adjust against the new voucher); delete asks and removes the journal and its
+// settlement without a further message; a modification that rolls back keeps the earlier
+// voucher, its settlement and the lines.
 TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   const long long s1 = bill(QStringLiteral("SALE"), QStringLiteral("S1"), QStringLiteral("CUST01"), 300);
   openScreen("JOUR");
@@ -264,8 +264,10 @@ TEST_F(JournalScreen, ReopenedForChangeAndForDeletion) {
   ASSERT_GT(second, first);
   EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {first}), 0);
   EXPECT_EQ(ledger(second), rows);
+  EXPECT_EQ(count("select count(*) from accrp"), 0);
+  EXPECT_EQ(open(s1, "CUST01"), 300);
+  ASSERT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{second, {{s1, 200}}}}));
   EXPECT_EQ(settlements(second), settled);
-  EXPECT_EQ(count("select count(*) from accrp"), 1);
   EXPECT_EQ(open(s1, "CUST01"), 100);
 
   messages().clear();
@@ -382,28 +384,21 @@ TEST_F(JournalSaveTest, JournalAdjustedOnAnotherWorkstationIsRefused) {
   EXPECT_EQ(ReadJournalLines(502).size(), 2u) << "the refused journal keeps its lines";
 }
 
-// Guards: modifying a journal dropped the settlements the bills adjustment had made against
-// its amounts on account, reopening the bills. The settlements now move to the new number
-// while the party's line still carries them on its side; a line cut below what was settled,
-// taken off or turned to the other side refuses the save, naming the party, and leaves the
-// journal, its settlements and the bills as they were.
-TEST_F(JournalSaveTest, ModifiedJournalKeepsItsSettlementsOrIsRefused) {
+// Guards: a modified journal moved the settlements the bills adjustment had made against it to
+// its new number, or refused the save while a party's line no longer carried them. Saved again,
+// whatever became of the party's lines, it drops them: the bills are open again, nothing else
+// is settled, and the new voucher's amounts can be adjusted afresh.
+TEST_F(JournalSaveTest, ModifiedJournalDropsItsSettlements) {
   const QDate day(2024, 3, 15);
   struct Case {
     const char* what;
     std::vector<JournalEntryLine> lines;  // the modified journal
-    QString refusal;                      // "" when it is saved
   };
-  const QString customerShort = JournalSettledRefusal(QStringLiteral("Ravi Traders"), 200, JournalSide::Credit);
   const std::vector<Case> cases = {
-      {"amounts kept", {jline("SUPP01", 300, 0), jline("CUST01", 0, 300)}, {}},
-      {"cut to what was settled", {jline("SUPP01", 200, 0), jline("CUST01", 0, 200)}, {}},
-      {"customer's credit below", {jline("SUPP01", 150, 0), jline("CUST01", 0, 150)}, customerShort},
-      {"supplier's debit below",
-       {jline("SUPP01", 50, 0), jline("CUST02", 250, 0), jline("CUST01", 0, 300)},
-       JournalSettledRefusal(QStringLiteral("Kiran Steels"), 100, JournalSide::Debit)},
-      {"customer's line taken off", {jline("SUPP01", 300, 0), jline("CUST02", 0, 300)}, customerShort},
-      {"customer turned to a debit", {jline("CUST01", 300, 0), jline("SUPP01", 0, 300)}, customerShort},
+      {"amounts kept", {jline("SUPP01", 300, 0), jline("CUST01", 0, 300)}},
+      {"customer's credit below", {jline("SUPP01", 150, 0), jline("CUST01", 0, 150)}},
+      {"customer's line taken off", {jline("SUPP01", 300, 0), jline("CUST02", 0, 300)}},
+      {"customer turned to a debit", {jline("CUST01", 300, 0), jline("SUPP01", 0, 300)}},
   };
   long long trnno = 700;
   for (const Case& c : cases) {
@@ -417,28 +412,18 @@ TEST_F(JournalSaveTest, ModifiedJournalKeepsItsSettlementsOrIsRefused) {
     ASSERT_NE(stored, 0);
     ASSERT_TRUE(SaveAdjustment(QStringLiteral("CUST01"), AdjustSide::Receipts, {{stored, {{sale, 200}}}}));
     ASSERT_TRUE(SaveAdjustment(QStringLiteral("SUPP01"), AdjustSide::Payments, {{stored, {{purchase, 100}}}}));
-    const QStringList settled{"1 S" + n + " 200.00 CUST01", "2 P" + n + " 100.00 SUPP01"};
-    ASSERT_EQ(settlements(stored), settled);
-    const QStringList lines = ledger(stored);
+    ASSERT_EQ(open(sale, "CUST01"), 300);
 
     ++trnno;
     for (const JournalEntryLine& line : c.lines) WriteJournalLine(trnno, 0, line);
-    if (!c.refusal.isEmpty()) messages().expect(c.refusal);
     const long long saved = SaveJournalVoucher({QStringLiteral("JOUR"), trnno, stored, day, {}});
 
-    EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
-    EXPECT_EQ(open(sale, "CUST01"), 300);
-    EXPECT_EQ(open(purchase, "SUPP01"), 300);
-    if (c.refusal.isEmpty()) {
-      ASSERT_NE(saved, 0);
-      EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {stored}), 0);
-      EXPECT_EQ(settlements(saved), settled);
-    } else {
-      EXPECT_EQ(saved, 0);
-      EXPECT_EQ(messages().last(), c.refusal);
-      EXPECT_EQ(ledger(stored), lines);
-      EXPECT_EQ(settlements(stored), settled);
-    }
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {stored}), 0);
+    EXPECT_EQ(count("select count(*) from accrp where vno1 in (?, ?) or vno2 in (?, ?)", {stored, saved, sale, purchase}),
+              0);
+    EXPECT_EQ(open(sale, "CUST01"), 500);
+    EXPECT_EQ(open(purchase, "SUPP01"), 400);
     messages().clear();
   }
 }

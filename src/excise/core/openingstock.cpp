@@ -70,7 +70,7 @@ bool RemoveOpeningStock(long long vno) {
   SaveTransaction save(*gDb);
   if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   if (StackIssued(vno)) {
-    MsgBox(kAlreadyIssued);
+    gDb->RefuseSave(kAlreadyIssued, MsgIcon::None);
     return false;
   }
   gDb->Exdel(vno);

@@ -45,7 +45,7 @@ bool DeleteExcisePurchase(long long vno) {
   SaveTransaction save(*gDb);
   if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
   if (StackIssued(vno)) {
-    MsgBox(kIssuedCannotDelete);
+    gDb->RefuseSave(kIssuedCannotDelete, MsgIcon::None);
     return false;
   }
   gDb->Exdel(vno);

@@ -82,12 +82,9 @@ bool OpeningBills::save(const QString& party, bool sales) const {
     const long long vno = AddVoucher(kOpeningBill, bill.billNo, bill.date, party, trnno, bill.date.addDays(creditDays));
     if (gErrFlag) break;
     PostLdgr(party, sign * bill.amount, false, true, 2 * k, bill.date, vno, kParticulars);
-    if (!gErrFlag && bill.storedVno != 0) {
-      // The bill keeps what points at it: the settlements of the bill, and the settlements
-      // it made itself as an amount on account; the old voucher is removed below.
-      MoveSettlements(bill.storedVno, vno);
-      if (!gErrFlag) MoveSettlementsMade(bill.storedVno, vno);
-    }
+    // The bill keeps the settlements of it; what it settled itself as an amount on account
+    // (bills adjustment) goes with the old voucher, removed below, and is adjusted again.
+    if (!gErrFlag && bill.storedVno != 0) MoveSettlements(bill.storedVno, vno);
     if (!gErrFlag) PostLdgr(kOpeningDifference, -sign * bill.amount, false, true, 2 * k + 1, bill.date, vno, kParticulars);
     trnno = gNextTrn++;
   }

@@ -117,7 +117,7 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   SaveTransaction save(*gDb);
   std::vector<ClearanceMark> marks;
   if (s.openVno != 0) {
-    if (RefuseLockedMoneyVoucher(s.openVno) || RefuseChangedVoucher(s.openVno)) return 0;
+    if (RefuseHeldMoneyVoucher(s.openVno, VoucherChange::Save)) return 0;
     marks = ReadClearanceMarks(s.openVno);
     gDb->Exdel(s.openVno);
   }

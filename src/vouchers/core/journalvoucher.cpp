@@ -98,65 +98,13 @@ bool CopyJournalToLines(long long vno, long long trnno) {
   return copy.commit();
 }
 
-namespace {
-
-// What the bills adjustment settled for one party against a journal's amount on account, and
-// the side of the party's line that carried it.
-struct SettledParty {
-  QString party;
-  QString name;
-  long long settled = 0;  // paise
-  JournalSide side = JournalSide::Credit;
-};
-
-// The parties voucher `vno` settled bills for, with the side of each one's line.
-std::vector<SettledParty> ReadSettledParties(long long vno) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select a.accid, ifnull(min(m.acname), a.accid) as acname, total(a.aamt) as settled,"
-                     " (select total(l.Camount) - total(l.Damount) from ldgr l where l.vno = a.vno1 and"
-                     " l.Accid = a.accid) as net"
-                     " from accrp a left join accmst m on m.accid = a.accid where a.vno1 = ?"
-                     " group by a.vno1, a.accid order by min(a.SrNo)"),
-      {vno});
-  std::vector<SettledParty> parties;
-  for (int r = 0; r < rs.recordCount(); ++r)
-    parties.push_back({rs.at(r, "accid").toString(), rs.at(r, "acname").toString().trimmed(),
-                       Paise(Val(rs.at(r, "settled"))),
-                       Paise(Val(rs.at(r, "net"))) < 0 ? JournalSide::Debit : JournalSide::Credit});
-  return parties;
-}
-
-// After the lines of voucher `vno` are posted: each party whose bills were settled must still
-// have its line on the same side with at least the amount settled, else the settlements would
-// stand on nothing. Shows why and refuses the save (true) when one does not.
-bool RefuseUncarriedSettlements(const std::vector<SettledParty>& parties, long long vno) {
-  for (const SettledParty& p : parties) {
-    const long long net = Paise(Val(gDb->scalar(
-        QStringLiteral("select total(Camount) - total(Damount) from ldgr where vno = ? and Accid = ?"), {vno, p.party})));
-    if (gErrFlag) return true;
-    if ((p.side == JournalSide::Credit ? net : -net) >= p.settled) continue;
-    gDb->RefuseSave(JournalSettledRefusal(p.name, Rupees(p.settled), p.side), MsgIcon::Information);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-QString JournalSettledRefusal(const QString& partyName, double settled, JournalSide side) {
-  return QStringLiteral("Bills of ") + partyName + QStringLiteral(" were settled with ") + Fmt2(settled) +
-         QStringLiteral(" against this voucher (Bills Adjustment): its line for the party must stay a ") +
-         (side == JournalSide::Credit ? QStringLiteral("credit") : QStringLiteral("debit")) +
-         QStringLiteral(" of at least ") + Fmt2(settled) +
-         QStringLiteral(". To undo the adjustment, delete the voucher and enter it again. Nothing was saved.");
-}
-
 long long SaveJournalVoucher(const JournalVoucherSave& s) {
   SaveTransaction save(*gDb);
   // Another workstation may have deleted, modified or adjusted it since it was opened, or
   // returned a cheque of it (a voucher gone before it was loaded leaves no lines: that is the
-  // reason to give).
-  if (s.openVno != 0 && (RefuseLockedMoneyVoucher(s.openVno) || RefuseChangedVoucher(s.openVno))) return 0;
+  // reason to give). What this user saw adjusted against it is dropped with the old voucher
+  // below: the bills it settled are open again, for the user to adjust against the new one.
+  if (s.openVno != 0 && RefuseHeldMoneyVoucher(s.openVno, VoucherChange::Save)) return 0;
   const std::vector<JournalEntryLine> lines = ReadJournalLines(s.trnno);
   // The screen checked the lines before; the save posts only lines that balance.
   if (const QString refusal = JournalBalanceMessage(JournalTotalsOf(lines)); !refusal.isEmpty()) {
@@ -164,15 +112,9 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
     return 0;
   }
   std::vector<ClearanceMark> marks;
-  std::vector<SettledParty> settled;
-  if (s.openVno != 0) {
-    marks = ReadClearanceMarks(s.openVno);
-    settled = ReadSettledParties(s.openVno);
-  }
+  if (s.openVno != 0) marks = ReadClearanceMarks(s.openVno);
   if (gBranchOn) gBrid = s.branch;
   const long long vno = gErrFlag ? 0 : AddVoucher(s.voucherType, {}, s.date, {}, s.trnno);
-  // The bills the old voucher's amounts settled stay settled, by the new voucher.
-  if (s.openVno != 0 && !gErrFlag) MoveSettlementsMade(s.openVno, vno);
   if (s.openVno != 0 && !gErrFlag) gDb->Exdel(s.openVno);
   for (size_t k = 0; k < lines.size() && !gErrFlag; ++k) {
     const JournalEntryLine& line = lines[k];
@@ -181,13 +123,12 @@ long long SaveJournalVoucher(const JournalVoucherSave& s) {
              line.slcode);
   }
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
-  if (!gErrFlag && RefuseUncarriedSettlements(settled, vno)) return 0;
   return save.commit() ? vno : 0;
 }
 
 bool DeleteJournalVoucher(long long vno) {
   SaveTransaction remove(*gDb);
-  if (RefuseLockedMoneyVoucher(vno) || RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
+  if (RefuseHeldMoneyVoucher(vno, VoucherChange::Delete)) return false;
   gDb->Exdel(vno);
   return remove.commit();
 }

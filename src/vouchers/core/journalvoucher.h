@@ -81,15 +81,11 @@ struct JournalVoucherSave {
 };
 // Saves the voucher of scratch rows `trnno` in one transaction: the header, the voucher being
 // modified removed (it must still be as it was opened and hold no returned cheque) with the
-// settlements it made moved to the new number, then the lines; the bank clearance marks of the
-// replaced voucher's lines go to the new ones. The balance is checked again inside it, and a
-// party's settled bills must still be carried (JournalSettledRefusal). Returns the new
-// voucher's number, or 0 when nothing was saved (the reason was shown).
+// settlements the bills adjustment made against it (the bills they settled are open again: the
+// user adjusts them against the new voucher), then the lines; the bank clearance marks of the
+// replaced voucher's lines go to the new ones. The balance is checked again inside it. Returns
+// the new voucher's number, or 0 when nothing was saved (the reason was shown).
 long long SaveJournalVoucher(const JournalVoucherSave& save);
 // Deletes voucher `vno` with its settlements in one transaction, unless a cheque of it was
 // returned; false when nothing was deleted.
 bool DeleteJournalVoucher(long long vno);
-
-// The refusal of a modified journal whose line for party `partyName` no longer carries the
-// `settled` amount the bills adjustment gave its bills, on the side (`side`) the line had.
-QString JournalSettledRefusal(const QString& partyName, double settled, JournalSide side);

@@ -31,7 +31,10 @@ QString voucherName(const QString& voucherType) {
 
 }  // namespace
 
-bool RefuseLockedMoneyVoucher(long long vno) {
+bool RefuseHeldMoneyVoucher(long long vno, VoucherChange change) {
+  // The change first: a lock that came with it (a cheque returned after the voucher was
+  // opened) is news to the user and is told as such; a lock the user saw at opening is not.
+  if (RefuseChangedVoucher(vno, change)) return true;
   const MoneyVoucherLock lock = MoneyVoucherLockOf(vno);
   if (lock == MoneyVoucherLock::None) return false;
   gDb->RefuseSave(MoneyVoucherLockMessage(lock), MsgIcon::Information);
@@ -157,7 +160,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
   std::vector<ClearanceMark> marks;
   if (s.openVno != 0) {
     // Read again inside the save: a cheque of it may have been returned since it was loaded.
-    if (RefuseLockedMoneyVoucher(s.openVno) || RefuseChangedVoucher(s.openVno)) return 0;
+    if (RefuseHeldMoneyVoucher(s.openVno, VoucherChange::Save)) return 0;
     marks = ReadClearanceMarks(s.openVno);
     gDb->Exdel(s.openVno);
   }
@@ -193,7 +196,7 @@ bool ConfirmDeleteMoneyVoucher(long long vno) {
 
 bool DeleteMoneyVoucher(long long vno) {
   SaveTransaction remove(*gDb);
-  if (RefuseLockedMoneyVoucher(vno) || RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
+  if (RefuseHeldMoneyVoucher(vno, VoucherChange::Delete)) return false;
   gDb->Exdel(vno);
   return remove.commit();
 }

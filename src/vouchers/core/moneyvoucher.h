@@ -18,6 +18,7 @@
 #include <QString>
 #include <vector>
 
+#include "data/openedvouchers.h"
 #include "data/settlements.h"
 
 // One line being keyed, as its scratch row holds it.
@@ -52,9 +53,11 @@ enum class MoneyVoucherLock { None, ReturnedCheque, ChequeReturn };
 MoneyVoucherLock MoneyVoucherLockOf(long long vno);
 // The information message for a lock ("" for None).
 QString MoneyVoucherLockMessage(MoneyVoucherLock lock);
-// Inside a running save: when voucher `vno` is locked, shows why, refuses the save and
-// returns true (read again there: a cheque of it may have been returned since it was loaded).
-bool RefuseLockedMoneyVoucher(long long vno);
+// Inside a running save that replaces (`change` Save) or deletes voucher `vno`: refuses the
+// save, saying why, and returns true when the voucher changed on another workstation since it
+// was opened (RefuseChangedVoucher: a cheque of it returned meanwhile is told in those words)
+// or is locked (a cheque of it was returned before it was opened, or it reverses one).
+bool RefuseHeldMoneyVoucher(long long vno, VoucherChange change);
 
 // The header of a saved voucher as the screen shows it.
 struct MoneyVoucherHeader {
