@@ -228,6 +228,7 @@ TEST_F(SettlementsTest, WritersNumberTheirRowsAndRefuseWhatIsNoLongerOpen) {
   const long long late = voucher(QStringLiteral("RECEIPT"), {}, -1);
   messages().clear();
   {
+    messages().expect(QStringLiteral("Bill B1 has only 200.00 left to settle"));
     SaveTransaction save(*gDb);
     int srno = 0;
     EXPECT_FALSE(WriteSettlements(late, {{b2, 50}, {b1, 250}}, kParty, srno,
@@ -245,6 +246,7 @@ TEST_F(SettlementsTest, WritersNumberTheirRowsAndRefuseWhatIsNoLongerOpen) {
   {
     OtherWorkstation deleting(companyPath);
     deleting.holdSave([&] { gDb->Exdel(b2); });
+    messages().expect(kTickedBillGone);
     SaveTransaction save(*gDb);
     int srno = 0;
     EXPECT_FALSE(WriteSettlements(afterDeletion, {{b2, 10}}, kParty, srno, QStringLiteral("Please tick again.")));

@@ -213,6 +213,7 @@ TEST_F(ExcisePurchaseTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
             QString("%1/1").arg(second));
   EXPECT_EQ(gDb->scalar("select vchrno from series where ser_id = 'PS'").toString(), "KS/102");
 
+  messages().expect(kIssuedCannotDelete);
   EXPECT_FALSE(DeleteExcisePurchase(second));
   EXPECT_EQ(messages().last(), kIssuedCannotDelete);
   EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {second}).toInt(), 2);

@@ -186,6 +186,7 @@ TEST_F(ExciseSaleTest, DrawBeyondTheBalanceAtSaveIsRefusedWhole) {
 TEST_F(ExciseSaleTest, NegativeDrawIsRefused) {
   Lines(31, {{1, 2, b, 30.4, 0.61, 0, "8", "42"}, {2, -5, a, 0, 0, 0, "7", "41"}});
   messages().clear();
+  messages().expect(QStringLiteral(" Enter Valid Quantity"));
   EXPECT_EQ(SaveExciseSale(Sale(31)), 0);
   EXPECT_EQ(messages().last(), " Enter Valid Quantity");
   EXPECT_FALSE(messages().saw("Data Error, Please Save Again"));
@@ -236,6 +237,7 @@ TEST_F(ExciseSaleTest, DeleteGivesDrawsBackUnlessSettled) {
   gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, ?, 500, 'CUST01')",
              {gDb->lastInsertId(), vno});
   messages().clear();
+  messages().expect(QStringLiteral("Payment received Against this Invoice, Modification not Possible"));
   EXPECT_FALSE(DeleteExciseSale(vno));
   EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
   ExpectBalance(a, {6, 91.2, 1.82});

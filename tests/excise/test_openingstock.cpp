@@ -146,6 +146,7 @@ TEST_F(OpeningStockTest, IssuedEntryIsGuardedAndFreeOneRemoved) {
   gDb->exsql("insert into invstk (vno, srno, vnoex, srnoex, IssRec) values (900, 1, ?, 1, 'I')", {issued});
   OpeningStockEntry changed = Entry();
   changed.balance = {1, 1, 1};
+  messages().expect(kAlreadyIssued, 2);
   EXPECT_EQ(SaveOpeningStock(changed, issued, 5), 0);
   EXPECT_FALSE(RemoveOpeningStock(issued));
   EXPECT_EQ(messages().texts(), QStringList({kAlreadyIssued, kAlreadyIssued}));

@@ -74,6 +74,7 @@ TEST_F(PurchaseStacksTest, ModifyKeepsIssuedAndDeleteIsGuarded) {
               QString("%1/1").arg(second));
     EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {first}).toInt(), 0);
 
+    messages().expect(kIssuedCannotDelete);
     EXPECT_FALSE(DeleteExcisePurchase(second));
     EXPECT_EQ(messages().last(), kIssuedCannotDelete);
     EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {second}).toInt(), 2);

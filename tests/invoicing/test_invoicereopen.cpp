@@ -183,6 +183,7 @@ TEST_F(InvoiceReopen, DeletionRefusals) {
 
   const long long receipt = settle(vno, 100);
   messages().clear();
+  messages().expect(kSettledInvoice);
   EXPECT_FALSE(DeleteInvoice(vno));
   EXPECT_EQ(messages().texts(), QStringList({kSettledInvoice}));
   EXPECT_EQ(count("masvoucher", vno), 1);

@@ -206,6 +206,7 @@ TEST_F(Purchase, PaidPurchaseIsNotDeleted) {
   gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, ?, 100, 'SUP01')",
              {gDb->lastInsertId(), vno});
   messages().clear();
+  messages().expect(QStringLiteral("Payment received Against this Invoice, Modification not Possible"));
   EXPECT_FALSE(DeletePurchase(vno));
   EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
   EXPECT_EQ(Scalar("select count(*) from salepur where vno = ?", {vno}).toInt(), 1);

@@ -94,6 +94,7 @@ TEST_F(SaveGuards, SecondSaveOfTheSameNumberIsRefusedAndTheSeriesOnlyMovesForwar
   EXPECT_EQ(series(), "INV0008");
 
   messages().clear();
+  messages().expect(kDuplicate);
   asOther([&] { EXPECT_EQ(SaveInvoice(second), 0); });
   EXPECT_EQ(messages().texts(), QStringList{kDuplicate});
   EXPECT_EQ(billsNumbered("INV0007"), 1);
@@ -177,6 +178,7 @@ TEST_F(SaveGuards, DeletionOfABillSettledMeanwhileIsRefused) {
                                   AdjustAgain(QStringLiteral("receipt"))));
     });
 
+    messages().expect(kSettledInvoice);
     EXPECT_FALSE(c.remove(stored));
 
     EXPECT_TRUE(settling.committed());
@@ -209,6 +211,7 @@ TEST_F(SaveGuards, ModificationBelowWhatIsSettledMeanwhileIsRefused) {
                                 AdjustAgain(QStringLiteral("receipt"))));
   });
 
+  messages().expect(QStringLiteral("Receipts and notes have settled 500.00 of this bill"));
   EXPECT_EQ(SaveInvoice(cut), 0);
 
   EXPECT_TRUE(settling.committed());
@@ -251,6 +254,7 @@ TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
   EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
 
   messages().clear();
+  messages().expect(QStringLiteral("Bill INV0007 has only 112.50 left to settle"));
   asOther([&] { EXPECT_EQ(SaveInvoice(second), 0); });
   EXPECT_EQ(messages().texts(), QStringList{"Bill INV0007 has only 112.50 left to settle: another voucher settled it "
                                             "meanwhile. Please adjust the note again."});

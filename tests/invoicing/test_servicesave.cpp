@@ -8,6 +8,7 @@
 #include "data/globals.h"
 #include "data/values.h"
 #include "invoicefixture.h"
+#include "invoicing/core/invoiceposting.h"
 #include "invoicing/core/invoicesave.h"
 #include "invoicing/core/servicevoucher.h"
 #include "invoicing/serviceprint.h"
@@ -167,6 +168,7 @@ TEST_F(ServiceSave, DuplicateBillNumbers) {
 
 // Guards a taxed sales-side voucher whose account names no tax account: refused, nothing kept.
 TEST_F(ServiceSave, TaxWithoutTaxAccountIsRefusedOnTheSalesSide) {
+  messages().expect(kTaxCodeMissing);
   messages().expect(QStringLiteral("Data Error, Please Save Again"));
   EXPECT_EQ(SaveInvoice(voucher("SALEWI", "SVS3", 500, "X1")), 0);
   EXPECT_TRUE(messages().texts().contains("Tax Code not defined, Please define Tax Code"));
@@ -176,6 +178,7 @@ TEST_F(ServiceSave, TaxWithoutTaxAccountIsRefusedOnTheSalesSide) {
 
 // Guards the print's rows (before and after tax apart) and the formulas the template reads.
 TEST_F(ServiceSave, PrintRowsAndFormulas) {
+  messages().expect(kTaxCodeMissing);
   messages().expect(QStringLiteral("Data Error, Please Save Again"));
   gDb->exsql("insert into temprpt (partname, vno, prodname) values ('TESTPC', 7, 'old row')");
   fixture::Charge(trnno, "FRT001", 10, "Add", "After Tax");

@@ -192,6 +192,7 @@ TEST_F(ServiceScreen, DeleteRemovesTheVoucherWhole) {
   gMode = "D";
   gSelVno = vno;
   messages().answer(MsgAnswer::Yes);
+  messages().expect(QStringLiteral("Payment received Against this Invoice, Modification not Possible"));
   open("DEBITWI");
   EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
   EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), 3);

@@ -155,6 +155,7 @@ TEST_F(ChallanEntryTest, TakenOverChallanCannotBeDeletedOrModified) {
   del.mode = "D";
   ASSERT_TRUE(del.LoadChallan(taken)) << "a taken-over challan still opens";
   messages().clear();
+  messages().expect(QStringLiteral("Record Cannot be Deleted"));
   EXPECT_FALSE(del.DeleteChallan());
   EXPECT_EQ(messages().last(), "Record Cannot be Deleted");
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {taken}), 1);
@@ -166,6 +167,7 @@ TEST_F(ChallanEntryTest, TakenOverChallanCannotBeDeletedOrModified) {
   const auto refused = mod.ValidateChallan(Header("T-1", "CUST01"));
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->message, challanmsg::kCannotModify);
+  messages().expect(challanmsg::kCannotModify);
   EXPECT_EQ(mod.SaveStockMovement(Header("T-1", "CUST01")), 0) << "the guard holds inside the save too";
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {taken}), 1);
 

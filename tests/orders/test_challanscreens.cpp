@@ -113,6 +113,7 @@ TEST_F(ChallanScreens, DeletionFromTheListRefusesATakenOverNote) {
   gMode = "D";
   gSelVno = taken;
   messages().answer(MsgAnswer::Yes);
+  messages().expect(QStringLiteral("Record Cannot be Deleted"));
   ASSERT_TRUE(open("CHALLAN"));
   QTRY_VERIFY(messages().texts().contains("Record Cannot be Deleted"));
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {taken}), 1);

@@ -202,6 +202,7 @@ TEST_F(AdjustmentTest, ASettlementMadeMeanwhileRefusesTheSave) {
   gDb->exsql(QStringLiteral("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, ?, 100, 'CUST01')"),
              {meanwhile, b1});
   messages().clear();
+  messages().expect(QStringLiteral("Bill B1 has only 150.00 left"));
   EXPECT_FALSE(SaveAdjustment("CUST01", AdjustSide::Receipts, adj.groups()));
   EXPECT_TRUE(messages().last().startsWith("Bill B1 has only 150.00 left")) << messages().last().toStdString();
   EXPECT_TRUE(settlements(rcp).isEmpty());
@@ -214,6 +215,7 @@ TEST_F(AdjustmentTest, ASettlementMadeMeanwhileRefusesTheSave) {
   ASSERT_TRUE(adj.tickBill(2));  // B3 50
   ASSERT_TRUE(SaveAdjustment("CUST01", AdjustSide::Receipts, {{rcp, {{b2, 300}}}}));
   messages().clear();
+  messages().expect(QStringLiteral("The amount on account has only 100.00 left"));
   EXPECT_FALSE(SaveAdjustment("CUST01", AdjustSide::Receipts, adj.groups()));
   EXPECT_TRUE(messages().last().startsWith("The amount on account has only 100.00 left"))
       << messages().last().toStdString();
@@ -247,6 +249,7 @@ TEST_F(AdjustmentTest, BillOrAmountDeletedMeanwhileIsNamedAsGone) {
     OtherWorkstation deleting(companyPath);
     deleting.holdSave([&] { gDb->Exdel(gone); });
 
+    messages().expect(c.message);
     EXPECT_FALSE(SaveAdjustment("CUST01", AdjustSide::Receipts, adj.groups()));
 
     EXPECT_TRUE(deleting.committed());

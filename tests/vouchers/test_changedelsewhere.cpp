@@ -39,6 +39,9 @@ struct VoucherKind {
   // Opens stored voucher `vno` as its screen does to change it or (`deleting`) to delete it,
   // and gives back the step that saves it again, under `number` when one is given, or deletes it.
   std::function<Finish(long long vno, bool deleting, const QString& number)> open;
+  // Its deletion ends with "Deleted"; held by the other workstation, that box comes while the
+  // other's save is still open.
+  bool saysDeleted = false;
 };
 
 // Every row of every table of the company file, as text, the rows of a table in sorted order.
@@ -263,7 +266,8 @@ std::vector<VoucherKind> ChangedElsewhereTest::kinds() {
          doc.openBillNo = ReadInvoiceHeader(vno).billNo;
          if (number.isEmpty()) doc.billNo = doc.openBillNo;
          return [=] { return deleting ? DeleteInvoice(vno) : SaveInvoice(doc) != 0; };
-       }},
+       },
+       true},
   };
 }
 
@@ -295,6 +299,7 @@ TEST_F(ChangedElsewhereTest, EveryKindRefusesToSaveOrDeleteAVoucherChangedOnAnot
       const Finish mine = kind.open(vno, deleteHere, {});
       OtherWorkstation other(companyPath);
       QStringList leftThere;
+      if (deletedThere && kind.saysDeleted) messages().expect(QStringLiteral("Deleted"));
       other.holdSave(
           [&] {
             NoteOpenedVoucher(vno);

@@ -151,6 +151,7 @@ TEST_F(InvoiceReceiptTest, BillReceivedMeanwhileRefusesTheWholeSave) {
   WriteInvoiceRow(trnno, {0, "101", found.date, found.partyName, found.balance, 1000, found.vno, found.party, "r"});
   ASSERT_GT(partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 100, {{b101, 100}})}), 0);
   messages().clear();
+  messages().expect(QStringLiteral("Bill 101 has only 900.00 left"));
   EXPECT_EQ(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 3, 15), "BANK01", {}}), 0);
   EXPECT_TRUE(messages().last().startsWith("Bill 101 has only 900.00 left")) << messages().last().toStdString();
   EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'RECEIPTM'"), 0);
@@ -245,6 +246,7 @@ TEST_F(InvoiceReceiptTest, AFailedReturnMarksNothing) {
 
   gDb->exsql(QStringLiteral("update ldgr set ChqRet = 1 where vno = ? and srno = 1"), {vno});
   messages().clear();
+  messages().expect(QStringLiteral("The cheque \"Chq 1\" has been returned meanwhile."));
   EXPECT_EQ(SaveChequeReturn(returning(MoneySide::Receipt, "CUST01", listed)), 0);
   EXPECT_FALSE(messages().saw("Data Error, Please Save Again"));
   EXPECT_EQ(count("select count(*) from masvoucher where Vtype = 'PAYMENTS'"), 0);

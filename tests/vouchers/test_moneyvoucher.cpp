@@ -149,6 +149,7 @@ TEST_F(MoneyVoucherTest, VouchersOfAChequeReturnAreNotChangedHere) {
     EXPECT_EQ(MoneyVoucherLockOf(c.vno), c.lock);
     const QStringList before = ledger(c.vno);
     messages().clear();
+    messages().expect(MoneyVoucherLockMessage(c.lock), 2);
     EXPECT_FALSE(DeleteMoneyVoucher(c.vno));
     EXPECT_EQ(messages().last(), MoneyVoucherLockMessage(c.lock));
     WriteMoneyLine(700, 0, line("CUST02", 10));
@@ -180,6 +181,7 @@ TEST_F(MoneyVoucherTest, AFailedSaveLeavesNothingBehind) {
   WriteMoneyLine(801, 0, line("CUST01", 100, {{s2, 100}}));
   save(QStringLiteral("RECEIPT"), {line("CUST01", 350, {{s2, 350}})});
   messages().clear();
+  messages().expect(QStringLiteral("Bill S2 has only 50.00 left"));
   EXPECT_EQ(SaveMoneyVoucher({"RECEIPT", 801, 0, QDate(2024, 3, 15), kCashAccount, {}, QDate(2024, 3, 15)}), 0);
   EXPECT_TRUE(messages().last().startsWith(QStringLiteral("Bill S2 has only 50.00 left")));
   EXPECT_EQ(open(s2, "CUST01"), 50);

@@ -207,6 +207,7 @@ TEST_F(ProductionTest, SaveIsAllOrNothingAndKeepsTheBranch) {
   ASSERT_FALSE(entry.DataValid(Header("P/5", "FG2", "3")));
   gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, partname) values ('RECEIVE', 'P/5', '2024-03-01', 'PC2')");
   messages().clear();
+  messages().expect(prodmsg::kDuplicate);
   EXPECT_EQ(entry.SaveProduction(Header("P/5", "FG2", "3"), list), 0);
   EXPECT_TRUE(messages().saw(prodmsg::kDuplicate));
   EXPECT_EQ(Count("select count(*) from masvoucher where Vtype = 'PROD'"), 0);

@@ -127,6 +127,7 @@ TEST_F(SlipEntryTest, NumberTakenMeanwhileIsRefusedInsideTheSave) {
   ASSERT_FALSE(e.ValidateSlip(Header("IS/0050")));
   gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, partname) values ('ISSUE', 'IS/0050', '2024-03-15', 'PC2')");
   messages().clear();
+  messages().expect(QStringLiteral("Duplicate Slip No Entered"));
   EXPECT_EQ(e.SaveStockMovement(Header("IS/0050")), 0);
   EXPECT_EQ(messages().texts(), QStringList({"Duplicate Slip No Entered"}));
   EXPECT_EQ(Count("select count(*) from masvoucher where BillNo = 'IS/0050'"), 1);
