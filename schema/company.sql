@@ -526,7 +526,9 @@ CREATE TABLE invstk (
   freeqty   REAL DEFAULT 0,
   mrp       REAL DEFAULT 0,
   fsch      REAL DEFAULT 0,
-  Dex       TEXT COLLATE NOCASE    -- width 1
+  Dex       TEXT COLLATE NOCASE,   -- width 1
+  BatchDrawn INTEGER               -- an issuing line: -1 it drew on its batch, 0 it found none
+                                   -- (a line without a batch number); null on older lines
 );
 
 -- Other charges of a bill.

@@ -190,36 +190,79 @@ TEST_F(SaveGuards, DeletionOfABillSettledMeanwhileIsRefused) {
   }
 }
 
-// Guards: an invoice cut down on one workstation while another settled it took the new
-// settlement along to a bill smaller than what settles it. Checked inside the save, after the
+// Guards: a modified invoice took its settlements along to a bill they no longer fit: cut down
+// on one workstation while another settled it (the new settlement landed on a bill smaller than
+// what settles it), or given another party (that party's bill carried the first party's
+// receipt, and the receipt settled a bill not of its party). Checked inside the save, after the
 // settlements moved: refused with the figures, the old invoice and its settlement kept.
-TEST_F(SaveGuards, ModificationBelowWhatIsSettledMeanwhileIsRefused) {
-  const long long stored = SaveInvoice(bill(1));  // 562.50
-  ASSERT_NE(stored, 0);
-  NoteOpenedVoucher(stored);
-  InvoiceDocument cut = bill(2, 1, 100);  // 112.50
-  cut.mode = "M";
-  cut.openVno = stored;
-  cut.openBillNo = cut.billNo = "INV0007";
-  OtherWorkstation settling(companyPath);
-  settling.holdSave([&] {
-    const QDate day(2024, 3, 16);
-    const long long receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
-    PostLdgr(QStringLiteral("CASHAC"), 500, false, false, 1, day, receipt);
-    PostLdgr(QStringLiteral("CUST01"), -500, false, false, 2, day, receipt);
-    EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 500}, QStringLiteral("CUST01"),
-                                AdjustAgain(QStringLiteral("receipt"))));
-  });
+TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
+  fixture::Party("CUST02", "Meena Stores");
+  const QString cutBelow = QStringLiteral(
+      "Receipts and notes have settled 500.00 of this bill, more than its new amount of 112.50. Nothing was saved.");
+  const QString otherParty = QStringLiteral(
+      "Receipts and notes of Ravi Traders have settled 500.00 of this bill: it cannot be saved for another party. "
+      "Nothing was saved.");
+  const struct {
+    const char* name;
+    const char* party;
+    double qty;       // of the one line at 100 (+ 12.5 % tax): 5 keeps 562.50, 1 cuts it to 112.50
+    bool meanwhile;   // settled by the other workstation while the save runs, not before it opened
+    QString refusal;  // empty: saved, the settlement following the bill
+  } cases[] = {
+      {"party kept, amount kept", "CUST01", 5, false, {}},
+      {"party kept, amount cut below what was settled meanwhile", "CUST01", 1, true, cutBelow},
+      {"party changed, amount kept", "CUST02", 5, false, otherParty},
+      {"party changed, amount cut", "CUST02", 1, false, otherParty},
+  };
+  long long trnno = 30;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    const long long stored = SaveInvoice(bill(++trnno));  // 562.50
+    ASSERT_NE(stored, 0);
+    const QString number = Scalar("select BillNo from masvoucher where vno = ?", {stored}).toString();
+    // A receipt of CUST01 settles 500.00 of the bill.
+    const auto settle = [&] {
+      const QDate day(2024, 3, 16);
+      const long long receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
+      PostLdgr(QStringLiteral("CASHAC"), 500, false, false, 1, day, receipt);
+      PostLdgr(QStringLiteral("CUST01"), -500, false, false, 2, day, receipt);
+      EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 500}, QStringLiteral("CUST01"),
+                                  AdjustAgain(QStringLiteral("receipt"))));
+    };
+    if (!c.meanwhile) {
+      SaveTransaction before(*gDb);
+      settle();
+      ASSERT_TRUE(before.commit());
+    }
+    NoteOpenedVoucher(stored);
+    InvoiceDocument changed = bill(++trnno, c.qty, 100);
+    changed.party = c.party;
+    changed.mode = "M";
+    changed.openVno = stored;
+    changed.openBillNo = changed.billNo = number;
+    OtherWorkstation settling(companyPath);
+    if (c.meanwhile) settling.holdSave(settle);
+    if (!c.refusal.isEmpty()) messages().expect(c.refusal);
 
-  messages().expect(QStringLiteral("Receipts and notes have settled 500.00 of this bill"));
-  EXPECT_EQ(SaveInvoice(cut), 0);
+    const long long saved = SaveInvoice(changed);
 
-  EXPECT_TRUE(settling.committed());
-  EXPECT_EQ(messages().last(), QStringLiteral("Receipts and notes have settled 500.00 of this bill, more than its "
-                                              "new amount of 112.50. Nothing was saved."));
-  EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
-  EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), 1);
-  EXPECT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), 62.50);
+    if (c.meanwhile) EXPECT_TRUE(settling.committed());
+    EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
+    EXPECT_EQ(billsNumbered(number), 1);
+    if (c.refusal.isEmpty()) {
+      ASSERT_NE(saved, 0) << messages().texts().join("|").toStdString();
+      EXPECT_DOUBLE_EQ(OpenAmount(saved, "CUST01"), 62.50);
+      continue;
+    }
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(messages().last(), c.refusal);
+    EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {stored}).toInt(), 1) << "the bill as it was";
+    EXPECT_EQ(Scalar("select Accid from masvoucher where vno = ?", {stored}).toString(), "CUST01");
+    EXPECT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), 62.50);
+    EXPECT_EQ(Scalar("select count(*) from accrp where vno2 = ? and aamt = 500 and accid = 'CUST01'", {stored}).toInt(), 1)
+        << "the settlement as it was";
+  }
 }
 
 // Guards: two credit notes adjusted against one bill on two workstations, each from a list

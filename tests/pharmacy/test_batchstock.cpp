@@ -84,7 +84,7 @@ TEST_F(BatchStockTest, IssuesAndReversalsRestoreEachBatch) {
 
   issuing(5, "P1", 20, 2, "B1", 14);
   issuing(5, "P1", 3, 0, "", 12);  // a line without a batch (an imported challan) passes
-  ASSERT_TRUE(save([] { return PostBatchIssue(5); }));
+  ASSERT_TRUE(save([] { return PostBatchIssue(5, 0); }));
   EXPECT_DOUBLE_EQ(batch("qtybal", "P1", "B1", 14).toDouble(), 22);
   EXPECT_DOUBLE_EQ(batch("qtybal", "P1", "B1", 12).toDouble(), 0);
   EXPECT_DOUBLE_EQ(BatchBalance("P1", "B1", 14), 18);
@@ -113,7 +113,7 @@ TEST_F(BatchStockTest, UnmatchedBatchRefusesTheIssue) {
     issuing(9, "P1", 5, 0, "B1", 12);
     issuing(9, "P1", 1, 0, c.batch, c.rate);
     messages().expect(QStringLiteral("Batch %1 at rate").arg(QLatin1String(c.batch)));
-    EXPECT_FALSE(save([] { return PostBatchIssue(9); }));
+    EXPECT_FALSE(save([] { return PostBatchIssue(9, 0); }));
     EXPECT_DOUBLE_EQ(batch("qtybal", "P1", "B1", 12).toDouble(), 0);
     EXPECT_TRUE(messages().last().contains(QStringLiteral("not found"))) << messages().last().toStdString();
   }

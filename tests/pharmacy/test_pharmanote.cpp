@@ -11,12 +11,14 @@
 #include "pharmacy/frmsalepharma.h"
 #include "ui/datacombo.h"
 
+#include "pharmacy/core/materialissue.h"
 #include "pharmacy/core/pharmanote.h"
 #include "pharmacy/core/pharmapurchase.h"
 #include "pharmacy/pharmanoteprint.h"
 #include "pharmafixture.h"
 #include "report/reportengine.h"
 #include "reporttest.h"
+#include "voucherkit/core/scratchlines.h"
 
 namespace {
 using namespace pharmafixture;
@@ -38,11 +40,11 @@ class PharmaNoteTest : public ReportTest {
     gDb->exsql("insert into accmst (accid, AcName, grpid) values ('PURNOTAX', 'Purchase', 'TE02')");
   }
 
-  // A purchase or credit note of `qty` (+ `free`) of P1 into batch B1 at 12.
+  // A purchase or credit note of `qty` (+ `free`) of P1 into batch `batch` (B1) at 12.
   long long receive(const InvoiceKind& kind, const char* party, const char* account, const char* billNo, double qty,
-                    double free = 0, long long openVno = 0) {
+                    double free = 0, long long openVno = 0, const char* batch = "B1") {
     ++trnno;
-    Receiving(trnno, 1, {"P1", qty, 9, "B1", 12, free, 0, "06-2027"});
+    Receiving(trnno, 1, {"P1", qty, 9, batch, 12, free, 0, "06-2027"});
     pharmacy::PharmaPurchase p;
     p.doc.kind = kind;
     p.doc.mode = openVno ? QStringLiteral("M") : QStringLiteral("I");
@@ -59,23 +61,26 @@ class PharmaNoteTest : public ReportTest {
     p.updatePrices = kind.vtype == QLatin1String("PURC");
     return pharmacy::SavePharmaPurchase(p);
   }
-  // A sale or debit note of `qty` of P1 from batch B1 at 12, at rate 12.
+  // A sale or debit note of `qty` of P1 from batch `batch` (B1) at 12, at rate 12; with
+  // `openVno`, that voucher saved again.
   long long issue(const PharmaIssueKind& kind, const char* party, const char* account, const char* billNo, double qty,
-                  int invType = 0) {
+                  int invType = 0, const char* batch = "B1", long long openVno = 0) {
     ++trnno;
     PharmaLineRow l;
     l.prodid = l.product = QStringLiteral("P1");
     l.qty = qty;
     l.rate = 12;
     l.total = Round(qty * 12, 2);
-    l.batchNo = QStringLiteral("B1");
+    l.batchNo = QString::fromLatin1(batch);
     l.expiry = QStringLiteral("06-2027");
     l.batchRate = 12;
     l.packid = QStringLiteral("PK9");  // a packing that is not in the packing list
     EXPECT_TRUE(WritePharmaLine(trnno, 0, l));
     VoucherState state(kind.invoice.vtype);
-    state.EntryMode = QStringLiteral("I");
+    state.EntryMode = openVno ? QStringLiteral("M") : QStringLiteral("I");
     state.ScreenTrnNo = trnno;
+    state.OpenVno = openVno;
+    state.OpenBillNo = openVno ? QString::fromLatin1(billNo) : QString();
     PharmaDocument doc = NewPharmaDocument(kind, state);
     doc.party = doc.partyName = party;
     doc.salesAccount = account;
@@ -121,6 +126,96 @@ TEST_F(PharmaNoteTest, BatchStockThroughEveryPharmacyVoucher) {
     EXPECT_DOUBLE_EQ(Balance("P1", "B1", 12), s.balance);
   }
   EXPECT_EQ(Count("select count(*) from invstk"), 0);
+}
+
+// Guards: a line keyed without a batch number while the product had no batch without one drew
+// on no batch, yet its deletion or modification gave its quantity back to such a batch made
+// afterwards (a purchase without a number: 55 against 50 received, and the picker offered 55).
+// What is given back is what the save took, for the sale, the debit note and the issue slip:
+// the balance of P1's batch without a number (at 12) after 5 were issued and taken back.
+TEST_F(PharmaNoteTest, NumberlessIssueGivesBackOnlyWhatItTook) {
+  const struct {
+    bool batchAtIssue;      // 20 received without a number before the issue
+    bool purchaseAfter;     // 50 received without a number after it, before it is taken back
+    double afterDeletion;   // the deletion gives back what the issue drew
+    double afterChange;     // the modification gives it back, then draws 5 again where it can
+  } cases[] = {
+      {false, false, 0, 0},
+      {false, true, 50, 45},
+      {true, false, 20, 15},
+      {true, true, 70, 65},
+  };
+  const PharmaIssueKind sale = PharmaSaleKind();
+  const PharmaIssueKind debit = pharmacy::DebitNoteKind();
+  int number = 0;
+  // Each voucher kind issues 5 without a batch number (`open`: that voucher saved again).
+  const struct {
+    const char* name;
+    std::function<long long(long long open)> issue;
+    std::function<bool(long long vno)> remove;
+  } kinds[] = {
+      {"sale", [&](long long open) { return issue(sale, "CUS01", "SALVAT", "S-1", 5, 0, "", open); },
+       [](long long vno) { return DeletePharmaInvoice(vno); }},
+      {"debit note", [&](long long open) { return issue(debit, "SUP01", "PURVAT", "DN-1", 5, 0, "", open); },
+       [](long long vno) { return DeletePharmaInvoice(vno); }},
+      {"issue slip",
+       [&](long long open) {
+         SlipEntry slip(*SlipKindOf("ISSUE"));
+         pharmacy::UseBatches(slip);
+         slip.NewSlip();
+         if (open) {
+           slip.mode = QStringLiteral("M");
+           if (!slip.LoadSlip(open)) return 0LL;
+         } else {
+           SlipLine l;
+           l.prodid = l.product = QStringLiteral("P1");
+           l.qty = 5;
+           l.rate = 12;
+           EXPECT_TRUE(slip.WriteLine(l, 0));
+           pharmacy::SlipBatch b;
+           b.expiry = QStringLiteral("06-2027");
+           b.salePrice = 12;
+           pharmacy::WriteSlipBatch(LastScratchLine(slip.trnno), b);
+         }
+         SlipHeader h;
+         h.slipNo = QStringLiteral("IS-1");
+         h.date = QDate(2024, 5, 2);
+         return slip.SaveStockMovement(h);
+       },
+       [](long long vno) {
+         SlipEntry slip(*SlipKindOf("ISSUE"));
+         pharmacy::UseBatches(slip);
+         slip.openVno = vno;
+         return slip.DeleteSlip();
+       }},
+  };
+  for (const auto& k : kinds)
+    for (const bool change : {false, true})
+      for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2, batch at the issue %3, purchase after it %4")
+                         .arg(k.name, change ? "changed" : "deleted", c.batchAtIssue ? "yes" : "no",
+                              c.purchaseAfter ? "yes" : "no")
+                         .toStdString());
+        gDb->exsql("delete from stackedPH");
+        const auto purchase = [&](double qty) {
+          const QString bill = QStringLiteral("P-%1").arg(++number);
+          return receive(pharmacy::PurchaseVoucherKind(), "SUP01", "PURVAT", bill.toLatin1().constData(), qty, 0, 0, "");
+        };
+        if (c.batchAtIssue) ASSERT_GT(purchase(20), 0);
+        const long long issued = k.issue(0);
+        ASSERT_GT(issued, 0) << messages().texts().join("|").toStdString();
+        if (c.purchaseAfter) ASSERT_GT(purchase(50), 0);
+
+        if (change) {
+          const long long again = k.issue(issued);
+          ASSERT_GT(again, 0) << messages().texts().join("|").toStdString();
+          EXPECT_DOUBLE_EQ(Balance("P1", "", 12), c.afterChange);
+          ASSERT_TRUE(k.remove(again));
+        } else {
+          ASSERT_TRUE(k.remove(issued));
+          EXPECT_DOUBLE_EQ(Balance("P1", "", 12), c.afterDeletion);
+        }
+      }
 }
 
 // Guards the debit note's posting: the supplier is debited and the purchase and tax accounts

@@ -300,13 +300,15 @@ TEST_F(UpgradeTest, PharmacyUpgradeRunsItsOwnSteps) {
   const SqlOutcome out = gDb->connection()->execScript(QStringLiteral(
       "drop table stackedPH; drop table accit; alter table temprpt drop column Mrp; "
       "alter table temprpt drop column Stax; alter table invstk drop column Dex; "
+      "alter table invstk drop column BatchDrawn; "
       "alter table salepur drop column Inclus;"));
   ASSERT_TRUE(out.ok()) << out.message.toStdString();
 
   EXPECT_TRUE(UpgradePharmaSchema());
 
   expectAdded({{"series", "tax_rtl", 1}, {"company", "Greetings", kBlank}, {"temprpt", "Mrp", kUnchecked},
-               {"temprpt", "Stax", kUnchecked}, {"invstk", "Dex", kUnchecked}, {"salepur", "Inclus", kBlank}});
+               {"temprpt", "Stax", kUnchecked}, {"invstk", "Dex", kUnchecked}, {"invstk", "BatchDrawn", kUnchecked},
+               {"salepur", "Inclus", kBlank}});
   for (const char* t : {"stackedPH", "accit"})
     EXPECT_EQ(gDb->scalar(QStringLiteral("select count(*) from sqlite_master where name = ?"), {QLatin1String(t)}).toInt(), 1) << t;
   EXPECT_TRUE(gDb->OpenSchema(QStringLiteral("stackedPH"), QStringLiteral("qtybal")));

@@ -112,6 +112,55 @@ TEST_F(JobWorkTest, ReturnSlipsAnsweringTwoSlipsShowEachLineOnce) {
                     }));
 }
 
+// Guards: a job slip saved again under another number left its returns naming the old number:
+// the report showed the slip without them, and a return taken back for change was refused
+// ("Please specify Job#") until its line named the new number. The party's returns follow the
+// slip in the same save; another party's return naming the old number stays as it was.
+TEST_F(JobWorkTest, RenumberedSlipKeepsItsReturns) {
+  const struct {
+    const char* name;
+    const char* jtype;
+    const char* movement;
+    const char* answer;
+  } cases[] = {
+      {"received for processing", "R", "RRECEIVE", "RISSUE"},
+      {"issued for processing", "I", "IISSUE", "IRECEIVE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlipEntry slip = slipfixture::Entry(c.movement);
+    const long long j1 = slipfixture::Save(slip, slipfixture::Header("J1", "JP1", QDate(2024, 3, 1)),
+                                           {slipfixture::Item("P1", 100, 5)});
+    ASSERT_NE(j1, 0);
+    SlipEntry answer = slipfixture::Entry(c.answer);
+    const long long r1 = slipfixture::Save(answer, slipfixture::Header("R1", "JP1", QDate(2024, 3, 10)),
+                                           {slipfixture::Item("P1", 60, 5, "J1")});
+    ASSERT_NE(r1, 0);
+    const long long theirs = Slip(c.answer, "R9", QDate(2024, 3, 11), "JP2", {{"P2", 3, "J1"}});
+
+    SlipEntry change = slipfixture::Entry(c.movement);
+    change.mode = "M";
+    std::optional<SlipHeader> header = change.LoadSlip(j1);
+    ASSERT_TRUE(header);
+    header->slipNo = "J1A";
+    ASSERT_FALSE(change.ValidateSlip(*header));
+    const long long j1a = change.SaveStockMovement(*header);
+    ASSERT_NE(j1a, 0);
+
+    BuildJobWorkReport("JP1", c.jtype, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(Rows(), QStringList({QString::number(j1a) + ":1 Grey Cloth 100 J1A 2024-03-01 | " + QString::number(r1) +
+                                   ":1 R1 2024-03-10 Grey Cloth 60"}));
+    SlipEntry back = slipfixture::Entry(c.answer);
+    back.mode = "M";
+    ASSERT_TRUE(back.LoadSlip(r1));
+    ASSERT_EQ(back.Lines().size(), 1u);
+    EXPECT_EQ(back.Lines()[0].jobNo, "J1A");
+    EXPECT_FALSE(back.CheckLine(back.Lines()[0], "JP1")) << "the return taken back for change names a listed slip";
+    EXPECT_EQ(slipfixture::Count("select count(*) from invstk where vno = ? and JobNO = 'J1'", {theirs}), 1)
+        << "another party's return is not this slip's";
+  }
+}
+
 // The print must carry the chosen party, its period and the pairs; without a party nothing
 // is printed. The menu's two entries open the one screen on their direction.
 TEST_F(JobWorkTest, PrintFromTheScreen) {

@@ -128,8 +128,24 @@ std::optional<FormReceipt> ReadFormReceipt(long long vno) {
                      rs.value(QStringLiteral("FormIssueDt"))};
 }
 
-// A modified bill takes its settlements along; it may not end up settled beyond its new amount
-// (what receipts and notes settled, another workstation's of a moment ago included).
+// A modified bill takes its settlements along, and a settlement settles a bill of its own
+// party: a bill that receipts or notes of one party settle stays that party's bill (the first
+// such party found is named, with what its vouchers settled).
+void RefuseOtherPartysSettlements(long long vno, const QString& party) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select ifnull(m.AcName, a.accid) as name, total(a.aamt) as settled from accrp a "
+                     "left join accmst m on m.accid = a.accid "
+                     "where a.vno2 = ? and a.accid <> ? and exists (select 1 from masvoucher v where v.vno = a.vno1) "
+                     "group by a.accid order by min(a.rowid) limit 1"),
+      {vno, party});
+  if (gErrFlag || rs.empty()) return;
+  gDb->RefuseSave(QStringLiteral("Receipts and notes of ") + rs.text(QStringLiteral("name")).trimmed() +
+                  QStringLiteral(" have settled ") + Fmt2(rs.number(QStringLiteral("settled"))) +
+                  QStringLiteral(" of this bill: it cannot be saved for another party. Nothing was saved."));
+}
+
+// It may not end up settled beyond its new amount either (what receipts and notes settled,
+// another workstation's of a moment ago included).
 void RefuseOverSettled(long long vno, const QString& party) {
   const long long open = Paise(OpenAmount(vno, party));
   if (gErrFlag || open >= 0) return;
@@ -170,6 +186,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
     if (!gErrFlag) RestoreClearanceMarks(marks, vno);
+    if (!gErrFlag && modifying) RefuseOtherPartysSettlements(vno, doc.party);
     if (!gErrFlag && modifying) RefuseOverSettled(vno, doc.party);
   }
   if (!save.commit()) return 0;

@@ -99,7 +99,8 @@ double GetPartyBalance(const QString& accid);
 // validation is refused with "Duplicate Billno Entered", nothing stored. The ledger lines must
 // balance, or the save is refused with the figures. A modification is refused, nothing
 // stored, when the opened voucher is gone or changed since it was opened (RefuseChangedVoucher,
-// data/openedvouchers.h), and when the settlements it carries over would exceed its new amount.
+// data/openedvouchers.h), when the settlements it carries over would exceed its new amount, and
+// when any of them is another party's (a settled bill keeps the party its settlements are of).
 long long SaveInvoice(const InvoiceDocument& doc);
 
 // The rows after the header (used by SaveInvoice inside its transaction). Stops at the first

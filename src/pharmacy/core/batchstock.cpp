@@ -19,10 +19,12 @@ long long moveBatch(const char* column, double delta, const QVariant& prodid,
                     {delta, prodid, batchno, rate});
 }
 
-bool reverse(const char* column, long long vno) {
+// `lines`: the condition on the voucher's lines that moved a batch.
+bool reverse(const char* column, long long vno, const char* lines = "1") {
   const Recordset rs = gDb->openrset(
       QStringLiteral("select prodid, ifnull(batchno, '') as batchno, salepr, "
-                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ?"),
+                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ? and %1")
+          .arg(QLatin1String(lines)),
       {vno});
   for (int i = 0; i < rs.recordCount(); ++i) {
     moveBatch(column, -rs.at(i, QStringLiteral("moved")).toDouble(), rs.at(i, QStringLiteral("prodid")),
@@ -66,9 +68,13 @@ bool PostBatchReceipt(int trnno) {
   return !gErrFlag;
 }
 
-bool PostBatchIssue(int trnno) {
+void MarkBatchDraw(long long vno, long long srno, bool drew) {
+  gDb->exsql(QStringLiteral("update invstk set BatchDrawn = ? where vno = ? and srno = ?"), {drew, vno, srno});
+}
+
+bool PostBatchIssue(int trnno, long long vno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, ifnull(chno, '') as chno, ifnull(salepr, 0) as salepr, "
+      QStringLiteral("select srno, prodid, ifnull(chno, '') as chno, ifnull(salepr, 0) as salepr, "
                      "ifnull(qty, 0) + ifnull(free, 0) as moved from tempprod "
                      "where trnno = ? and partname = ? order by srno"),
       {trnno, gMachine});
@@ -83,13 +89,15 @@ bool PostBatchIssue(int trnno) {
                  .arg(batch, QString::number(rate, 'f', 2), rs.at(i, QStringLiteral("prodid")).toString()), MsgIcon::Exclamation);
       return false;
     }
+    MarkBatchDraw(vno, rs.at(i, QStringLiteral("srno")).toLongLong(), changed != 0);
+    if (gErrFlag) return false;
   }
   return true;
 }
 
 bool ReverseBatchReceipt(long long vno) { return reverse("qty", vno); }
 
-bool ReverseBatchIssue(long long vno) { return reverse("qtybal", vno); }
+bool ReverseBatchIssue(long long vno) { return reverse("qtybal", vno, kDrewOnBatch); }
 
 double BatchBalance(const QString& prodid, const QString& batchno, double rate) {
   return gDb->scalar(QStringLiteral("select ifnull(sum(ifnull(qty, 0) - ifnull(qtybal, 0)), 0) "

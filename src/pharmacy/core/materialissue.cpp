@@ -42,7 +42,7 @@ void UseBatches(SlipEntry& entry) {
   entry.afterLines = [&entry, issue](long long vno) {
     WriteBatchColumns(entry.trnno, vno);
     if (gErrFlag) return;
-    if (issue) PostSlipBatchIssue(entry.trnno);
+    if (issue) PostSlipBatchIssue(entry.trnno, vno);
     else PostBatchReceipt(static_cast<int>(entry.trnno));
   };
   entry.afterLoad = [&entry](long long vno) {
@@ -89,9 +89,9 @@ std::optional<BatchOffer> OfferBatch(const QString& prodid, const QString& batch
   return BatchOffer{rs.text("batchno"), rs.text("expdate"), rs.value("balance").toDouble()};
 }
 
-bool PostSlipBatchIssue(long long trnno) {
+bool PostSlipBatchIssue(long long trnno, long long vno) {
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select prodid, ifnull(chno, '') as chno, ifnull(mtpt, '') as mtpt, "
+      QStringLiteral("select srno, prodid, ifnull(chno, '') as chno, ifnull(mtpt, '') as mtpt, "
                      "ifnull(qty, 0) + ifnull(cessval, 0) as moved from tempprod "
                      "where trnno = ? and partname = ? order by srno"),
       {trnno, gMachine});
@@ -106,6 +106,8 @@ bool PostSlipBatchIssue(long long trnno) {
                  .arg(batch, expiry, rs.at(i, "prodid").toString()), MsgIcon::Exclamation);
       return false;
     }
+    MarkBatchDraw(vno, rs.at(i, "srno").toLongLong(), changed != 0);
+    if (gErrFlag) return false;
   }
   return true;
 }
@@ -113,7 +115,8 @@ bool PostSlipBatchIssue(long long trnno) {
 bool ReverseSlipBatchIssue(long long vno) {
   const Recordset rs = gDb->openrset(
       QStringLiteral("select prodid, ifnull(batchno, '') as batchno, ifnull(expdate, '') as expdate, "
-                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ?"),
+                     "ifnull(qty, 0) + ifnull(freeqty, 0) as moved from invstk where vno = ? and %1")
+          .arg(QLatin1String(kDrewOnBatch)),
       {vno});
   for (int i = 0; i < rs.recordCount() && !gErrFlag; ++i)
     moveSlipBatch(-rs.at(i, "moved").toDouble(), rs.at(i, "prodid"), rs.at(i, "batchno"),

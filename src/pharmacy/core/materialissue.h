@@ -37,9 +37,11 @@ std::optional<BatchOffer> OfferBatch(const QString& prodid, const QString& batch
 // Issues the lines of `trnno` from their batches, each from one batch row found by product,
 // batch number and expiry (qtybal gains quantity + free quantity). A line whose batch does not
 // exist refuses the save. A line without a batch number draws on the product's batch without
-// one (of its expiry) when there is such a batch, and passes otherwise.
-bool PostSlipBatchIssue(long long trnno);
-// Gives back what saved issue slip `vno` took, from the same batch rows.
+// one (of its expiry) when there is such a batch, and passes otherwise. Each saved line of slip
+// `vno` notes whether it drew (MarkBatchDraw, batchstock.h).
+bool PostSlipBatchIssue(long long trnno, long long vno);
+// Gives back what saved issue slip `vno` took, from the same batch rows: nothing for a line
+// that drew on no batch.
 bool ReverseSlipBatchIssue(long long vno);
 
 // The printed slip's rows: this workstation's TempRc rows, one per stock line of `vno` with

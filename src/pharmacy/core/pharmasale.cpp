@@ -233,7 +233,7 @@ long long SavePharmaInvoice(const PharmaDocument& doc) {
   };
   save.afterRows = [&doc](long long vno) {
     WritePharmaColumns(doc, vno);
-    if (!gErrFlag) PostBatchIssue(static_cast<int>(doc.trnno));
+    if (!gErrFlag) PostBatchIssue(static_cast<int>(doc.trnno), vno);
   };
   return SaveInvoice(save);
 }

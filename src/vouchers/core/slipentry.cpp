@@ -31,6 +31,19 @@ std::optional<SlipRefusal> FiguresRefused(const SlipLine& line) {
   return std::nullopt;
 }
 
+// A slip saved again under another number keeps its answers: the lines of its party's slips
+// that name it (invstk.JobNO) follow it to the new number. A slip without a party is listed
+// under no party, so no line answers it.
+void MoveAnswers(const SlipKind& kind, const QString& party, const QString& oldNo, const QString& newNo) {
+  if (party.trimmed().isEmpty() || oldNo == newNo) return;
+  for (const QString& answering : KindsAnswering(kind.vtype)) {
+    gDb->exsql(QStringLiteral("update invstk set JobNO = ? where JobNO = ? and vno in "
+                              "(select vno from masvoucher where Vtype = ? and Accid = ?)"),
+               {newNo, oldNo, answering, party});
+    if (gErrFlag) return;
+  }
+}
+
 QString AddressOf(const Recordset& rs) {
   return AddressText({rs.text(QStringLiteral("adr1")), rs.text(QStringLiteral("adr2")), rs.text(QStringLiteral("adr3"))});
 }
@@ -162,6 +175,10 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
   const bool modifying = mode == QLatin1String("M") && openVno != 0;
   // Another workstation may have deleted or modified it since it was opened.
   if (modifying && RefuseChangedVoucher(openVno)) return 0;
+  // What the slip was saved as: its answers name it by this number and party.
+  const Recordset was = modifying ? gDb->openrset(QStringLiteral("select BillNo, Accid from masvoucher where vno = ?"),
+                                                  {openVno})
+                                  : Recordset();
   if (modifying && takeBack) takeBack(openVno);
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);
@@ -178,6 +195,8 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
                               "ifnull(VnoOpt, 0), Narr2, OtherInfo from tempprod where trnno = ? and partname = ? "
                               "order by srno"),
                {h.date, vno, kind_.issRec, trnno, gMachine});
+  if (!gErrFlag && vno != 0 && !was.empty())
+    MoveAnswers(kind_, was.text(QStringLiteral("Accid")), was.text(QStringLiteral("BillNo")), h.slipNo);
   if (!gErrFlag && vno != 0 && afterLines) afterLines(vno);
   if (!gErrFlag && vno != 0 && extras_.optical) StoreOpticalRows(vno, trnno);
   if (!gErrFlag && vno != 0 && mode == QLatin1String("I")) IncSeries(h.slipNo, seriesId, kind_.seriesType);

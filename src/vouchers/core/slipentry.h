@@ -115,8 +115,10 @@ class SlipEntry {
   std::optional<SlipRefusal> ValidateSlip(const SlipHeader& header) const;
   // Saves the slip in one transaction: in modify mode the slip opened goes first, then the
   // header, the lines (and the optical pairs) are written and, for a new slip, the series moves
-  // on. The slip number is tested again inside the save. Returns the new voucher number, or 0
-  // when the save was refused or rolled back (nothing stored, the lines stay).
+  // on. The slip number is tested again inside the save. A modified slip given another number
+  // takes its answers along: the lines of its party's slips that named the old number
+  // (KindsAnswering) name the new one. Returns the new voucher number, or 0 when the save was
+  // refused or rolled back (nothing stored, the lines stay).
   long long SaveStockMovement(const SlipHeader& header);
 
   // Opens saved slip `vno` for change or deletion: its lines (and pairs) become this entry's

@@ -37,6 +37,14 @@ std::optional<SlipKind> SlipKindOf(const QString& vtype) {
   return std::nullopt;
 }
 
+std::vector<QString> KindsAnswering(const QString& vtype) {
+  std::vector<QString> kinds;
+  for (const SlipKind& kind : SlipKinds())
+    if (!kind.answers.isEmpty() && kind.answers.compare(vtype.trimmed(), Qt::CaseInsensitive) == 0)
+      kinds.push_back(kind.vtype);
+  return kinds;
+}
+
 SlipExtras SlipExtrasFor(const SlipKind& kind) {
   if (kind.job) return {};
   return {gOptical, Traits().holbrin};

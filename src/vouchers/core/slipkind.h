@@ -35,6 +35,9 @@ struct SlipKind {
 const std::vector<SlipKind>& SlipKinds();
 // The kind of a voucher type (any letter case); nothing for a type that is no stock slip.
 std::optional<SlipKind> SlipKindOf(const QString& vtype);
+// The kinds whose lines answer slips of `vtype` (naming them in invstk.JobNO): "RISSUE" for
+// "RRECEIVE", "IRECEIVE" for "IISSUE", the opposite material slip; none for the others.
+std::vector<QString> KindsAnswering(const QString& vtype);
 
 // What the lines of a slip carry beyond product, packing, quantity, rate, reels, description
 // and answered slip, by kind and by the build: material slips take the optical trade's box
