@@ -26,7 +26,7 @@ bool PostBatchIssue(int trnno, long long vno);
 // found missing was made afterwards.
 void MarkBatchDraw(long long vno, long long srno, bool drew);
 // The condition (on invstk) of the issuing lines a reversal gives back: those that drew on a
-// batch, and those saved before the mark was kept (reversed as they always were).
+// batch, and those saved before the mark was kept (given back whole: what they took is unknown).
 inline constexpr const char* kDrewOnBatch = "ifnull(BatchDrawn, -1) <> 0";
 
 // Takes back what the saved voucher `vno` received or issued (read from its invstk lines);

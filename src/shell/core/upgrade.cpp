@@ -277,7 +277,7 @@ bool UpgradePharmaSchema() {
       column(always, "temprpt", "Stax", kReal0),
       column(always, "TempRc", "grno", kText),
       column(always, "invstk", "Dex", kText),
-      // Whether an issuing line drew on a batch; older lines stay null (given back as before).
+      // Whether an issuing line drew on a batch; older lines stay null (given back whole).
       column(always, "invstk", "BatchDrawn", kInteger),
       column(always, "salepur", "Inclus", kText, QStringLiteral(" ")),
       column(always, "series", "tax_rtl", kReal, 1),
