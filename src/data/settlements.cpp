@@ -51,13 +51,29 @@ QString AdjustAgain(const QString& voucherName) {
   return QStringLiteral("Please adjust the ") + voucherName + QStringLiteral(" again.");
 }
 
+namespace {
+QVariant BillNoOf(long long vno) {
+  return gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {vno});
+}
+}  // namespace
+
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again) {
+  // An opening bill is both an amount on account and a bill of its party: settled by itself it
+  // would leave the bills while the ledger still shows it owed.
+  if (vno1 == s.billVno) {
+    const QVariant billNo = BillNoOf(s.billVno);
+    if (gErrFlag) return false;
+    gDb->RefuseSave(QStringLiteral("Bill ") + billNo.toString().trimmed() +
+                        QStringLiteral(" cannot be settled with its own amount. Nothing was saved. ") + again,
+                    MsgIcon::Information);
+    return false;
+  }
   // Read again under the save's lock: another voucher may have settled the bill since it was
   // listed, and a bill is never settled beyond its amount.
   const double open = OpenAmount(s.billVno, party);
   if (gErrFlag) return false;
   if (Paise(s.amount) > Paise(open)) {
-    const QVariant billNo = gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno});
+    const QVariant billNo = BillNoOf(s.billVno);
     if (gErrFlag) return false;
     // A bill that is gone was deleted, or modified (saved again under a new number).
     gDb->RefuseSave(billNo.isNull() ? kTickedBillGone + again

@@ -90,7 +90,8 @@ inline const QString kTickedBillGone = QStringLiteral(
 // again first: when it no longer covers `s.amount` (another voucher settled the bill since it
 // was listed, or the bill is gone) the user is told which bill, or that a ticked bill is gone,
 // followed by `again` (what to do now: AdjustAgain, or the screen's own words); the save is
-// refused (Dclass::RefuseSave) and false comes back.
+// refused (Dclass::RefuseSave) and false comes back. A voucher settling itself (`vno1` is the
+// bill) is refused the same way: its amount and its bill are one debt, not two.
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again);
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
