@@ -102,6 +102,51 @@ void RemovePartySettlements(long long vno1, const QString& party) {
   gDb->exsql(QStringLiteral("delete from accrp where vno1 = ? and accid = ?"), {vno1, party});
 }
 
+double SettledByOthers(long long billVno) {
+  return gDb
+      ->scalar(QStringLiteral("select total(a.aamt) from accrp a where a.vno2 = ?1 and a.vno1 <> ?1"
+                              " and exists (select 1 from masvoucher v where v.vno = a.vno1)"),
+               {billVno})
+      .toDouble();
+}
+
+namespace {
+// The party's lines of voucher `vno` in paise, debit positive.
+long long PartyBalanceOn(long long vno, const QString& party) {
+  return Paise(
+      gDb->scalar(QStringLiteral("select total(Damount - Camount) from ldgr where vno = ? and Accid = ?"), {vno, party})
+          .toDouble());
+}
+}  // namespace
+
+void ReplacedBills::add(long long vno, const QString& party) {
+  bills_.push_back({vno, party, PartyBalanceOn(vno, party), 0});
+}
+
+void ReplacedBills::replace(long long oldVno, long long newVno) {
+  for (Bill& bill : bills_)
+    if (bill.vno == oldVno) bill.newVno = newVno;
+}
+
+bool ReplacedBills::refuseUnkept() const {
+  for (const Bill& bill : bills_) {
+    if (gErrFlag) return false;
+    bool kept = Paise(SettledByOthers(bill.vno)) == 0;
+    if (kept && bill.newVno != 0) {
+      const long long settled = Paise(SettledByOthers(bill.newVno));
+      const long long balance = PartyBalanceOn(bill.newVno, bill.party);
+      const bool sameSide = (balance > 0) == (bill.balance > 0) && balance != 0;
+      kept = settled == 0 || (sameSide && settled <= (balance < 0 ? -balance : balance));
+    }
+    if (gErrFlag) return false;
+    if (!kept) {
+      gDb->RefuseSave(kSettledBillChange);
+      return true;
+    }
+  }
+  return false;
+}
+
 void BillSettlement::list(const BillKinds& kinds, const QString& party, long long ownVno) {
   bills_.clear();
   const Recordset rs = BillsRs(kinds.prefix, party, ownVno, kinds.types, BillRows::Open);

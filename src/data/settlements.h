@@ -36,6 +36,10 @@
 // cheque's party (RemovePartySettlements); a bill saved again under a new number takes its
 // settlements along (MoveSettlements, data/vouchers.h), and a journal or opening bill saved
 // again keeps what the bills adjustment settled against its amount (MoveSettlementsMade).
+//
+// What stays true whichever screen writes: a voucher never settles itself (WriteSettlement
+// refuses it), and a bill that a save removes or writes again (an account's opening, an
+// opening bill) keeps what other vouchers settle of it on a bill that holds it (ReplacedBills).
 #pragma once
 
 #include <QDate>
@@ -102,6 +106,38 @@ bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements
 int NextSettlementSrno(long long vno1);
 // Removes the settlements voucher `vno1` made for `party` (a returned cheque of that party).
 void RemovePartySettlements(long long vno1, const QString& party);
+
+// The program's refusal of a change to a bill that receipts or notes have settled.
+inline const QString kSettledBillChange =
+    QStringLiteral("Payment received Against this Invoice, Modification not Possible");
+
+// What vouchers that still exist, other than the bill itself, settle of bill `billVno`.
+double SettledByOthers(long long billVno);
+
+// The bills a save removes or writes again under a new number, read inside the save before
+// they go, and the vouchers that take their place. After the save's writes, what other
+// vouchers settle of each bill must stand on a bill that holds it: on the voucher that took
+// the bill's place, on the same side of the party and not below what is settled.
+class ReplacedBills {
+ public:
+  // Reads bill `vno` of `party` as it stands now, before the save removes it.
+  void add(long long vno, const QString& party);
+  // Voucher `newVno` took the place of bill `oldVno`, its settlements moved to it.
+  void replace(long long oldVno, long long newVno);
+  // After the save's writes: refuses the save with kSettledBillChange (true) when a settlement
+  // by another voucher still points at a removed bill, or the voucher that took a bill's place
+  // is on the other side of the party or smaller than what is settled against it.
+  bool refuseUnkept() const;
+
+ private:
+  struct Bill {
+    long long vno = 0;
+    QString party;
+    long long balance = 0;  // the party's lines of the bill in paise, debit positive
+    long long newVno = 0;
+  };
+  std::vector<Bill> bills_;
+};
 
 // One bill of the party as a settlement list shows it.
 struct AdjustBill {
