@@ -51,13 +51,29 @@ QString AdjustAgain(const QString& voucherName) {
   return QStringLiteral("Please adjust the ") + voucherName + QStringLiteral(" again.");
 }
 
+namespace {
+QVariant BillNoOf(long long vno) {
+  return gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {vno});
+}
+}  // namespace
+
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again) {
+  // An opening bill is both an amount on account and a bill of its party: settled by itself it
+  // would leave the bills while the ledger still shows it owed.
+  if (vno1 == s.billVno) {
+    const QVariant billNo = BillNoOf(s.billVno);
+    if (gErrFlag) return false;
+    gDb->RefuseSave(QStringLiteral("Bill ") + billNo.toString().trimmed() +
+                        QStringLiteral(" cannot be settled with its own amount. Nothing was saved. ") + again,
+                    MsgIcon::Information);
+    return false;
+  }
   // Read again under the save's lock: another voucher may have settled the bill since it was
   // listed, and a bill is never settled beyond its amount.
   const double open = OpenAmount(s.billVno, party);
   if (gErrFlag) return false;
   if (Paise(s.amount) > Paise(open)) {
-    const QVariant billNo = gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {s.billVno});
+    const QVariant billNo = BillNoOf(s.billVno);
     if (gErrFlag) return false;
     // A bill that is gone was deleted, or modified (saved again under a new number).
     gDb->RefuseSave(billNo.isNull() ? kTickedBillGone + again
@@ -84,6 +100,51 @@ int NextSettlementSrno(long long vno1) {
 
 void RemovePartySettlements(long long vno1, const QString& party) {
   gDb->exsql(QStringLiteral("delete from accrp where vno1 = ? and accid = ?"), {vno1, party});
+}
+
+double SettledByOthers(long long billVno) {
+  return gDb
+      ->scalar(QStringLiteral("select total(a.aamt) from accrp a where a.vno2 = ?1 and a.vno1 <> ?1"
+                              " and exists (select 1 from masvoucher v where v.vno = a.vno1)"),
+               {billVno})
+      .toDouble();
+}
+
+namespace {
+// The party's lines of voucher `vno` in paise, debit positive.
+long long PartyBalanceOn(long long vno, const QString& party) {
+  return Paise(
+      gDb->scalar(QStringLiteral("select total(Damount - Camount) from ldgr where vno = ? and Accid = ?"), {vno, party})
+          .toDouble());
+}
+}  // namespace
+
+void ReplacedBills::add(long long vno, const QString& party) {
+  bills_.push_back({vno, party, PartyBalanceOn(vno, party), 0});
+}
+
+void ReplacedBills::replace(long long oldVno, long long newVno) {
+  for (Bill& bill : bills_)
+    if (bill.vno == oldVno) bill.newVno = newVno;
+}
+
+bool ReplacedBills::refuseUnkept() const {
+  for (const Bill& bill : bills_) {
+    if (gErrFlag) return false;
+    bool kept = Paise(SettledByOthers(bill.vno)) == 0;
+    if (kept && bill.newVno != 0) {
+      const long long settled = Paise(SettledByOthers(bill.newVno));
+      const long long balance = PartyBalanceOn(bill.newVno, bill.party);
+      const bool sameSide = (balance > 0) == (bill.balance > 0) && balance != 0;
+      kept = settled == 0 || (sameSide && settled <= (balance < 0 ? -balance : balance));
+    }
+    if (gErrFlag) return false;
+    if (!kept) {
+      gDb->RefuseSave(kSettledBillChange);
+      return true;
+    }
+  }
+  return false;
 }
 
 void BillSettlement::list(const BillKinds& kinds, const QString& party, long long ownVno) {

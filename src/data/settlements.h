@@ -37,6 +37,10 @@
 // settlements along (MoveSettlements, data/vouchers.h), while what a journal or an opening bill
 // settled against its own amount (bills adjustment) goes with its old number: the bills are
 // open again and the user adjusts them against the voucher saved again.
+//
+// What stays true whichever screen writes: a voucher never settles itself (WriteSettlement
+// refuses it), and a bill that a save removes or writes again (an account's opening, an
+// opening bill) keeps what other vouchers settle of it on a bill that holds it (ReplacedBills).
 #pragma once
 
 #include <QDate>
@@ -91,7 +95,8 @@ inline const QString kTickedBillGone = QStringLiteral(
 // again first: when it no longer covers `s.amount` (another voucher settled the bill since it
 // was listed, or the bill is gone) the user is told which bill, or that a ticked bill is gone,
 // followed by `again` (what to do now: AdjustAgain, or the screen's own words); the save is
-// refused (Dclass::RefuseSave) and false comes back.
+// refused (Dclass::RefuseSave) and false comes back. A voucher settling itself (`vno1` is the
+// bill) is refused the same way: its amount and its bill are one debt, not two.
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again);
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
@@ -102,6 +107,38 @@ bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements
 int NextSettlementSrno(long long vno1);
 // Removes the settlements voucher `vno1` made for `party` (a returned cheque of that party).
 void RemovePartySettlements(long long vno1, const QString& party);
+
+// The program's refusal of a change to a bill that receipts or notes have settled.
+inline const QString kSettledBillChange =
+    QStringLiteral("Payment received Against this Invoice, Modification not Possible");
+
+// What vouchers that still exist, other than the bill itself, settle of bill `billVno`.
+double SettledByOthers(long long billVno);
+
+// The bills a save removes or writes again under a new number, read inside the save before
+// they go, and the vouchers that take their place. After the save's writes, what other
+// vouchers settle of each bill must stand on a bill that holds it: on the voucher that took
+// the bill's place, on the same side of the party and not below what is settled.
+class ReplacedBills {
+ public:
+  // Reads bill `vno` of `party` as it stands now, before the save removes it.
+  void add(long long vno, const QString& party);
+  // Voucher `newVno` took the place of bill `oldVno`, its settlements moved to it.
+  void replace(long long oldVno, long long newVno);
+  // After the save's writes: refuses the save with kSettledBillChange (true) when a settlement
+  // by another voucher still points at a removed bill, or the voucher that took a bill's place
+  // is on the other side of the party or smaller than what is settled against it.
+  bool refuseUnkept() const;
+
+ private:
+  struct Bill {
+    long long vno = 0;
+    QString party;
+    long long balance = 0;  // the party's lines of the bill in paise, debit positive
+    long long newVno = 0;
+  };
+  std::vector<Bill> bills_;
+};
 
 // One bill of the party as a settlement list shows it.
 struct AdjustBill {

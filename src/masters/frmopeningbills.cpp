@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/globals.h"
+#include "data/settlements.h"
 #include "data/values.h"
 #include "masters/listscreenkit.h"
 #include "masters/openingscreens.h"
@@ -13,10 +14,6 @@
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/screentools.h"
-
-namespace {
-const QString kSettledBill = QStringLiteral("Payment received Against this Invoice, Modification not Possible");
-}  // namespace
 
 OpeningBillsScreen::OpeningBillsScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmobf"));
@@ -123,7 +120,7 @@ void OpeningBillsScreen::onGridSelection() {
   if (row < 0 || row >= static_cast<int>(shown_.size())) return;
   const OpeningBillLine& line = shown_[row];
   if (line.settledVno != 0) {
-    MsgBox(kSettledBill);
+    MsgBox(kSettledBillChange);
     return;
   }
   lineEditing_ = true;

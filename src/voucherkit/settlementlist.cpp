@@ -50,6 +50,7 @@ void SettlementList::refresh() {
     item->setText(kBillVno, QString::number(bill.vno));
     for (int c : {kBillAmount, kDue, kTaken}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     item->setCheckState(kBillNo, bill.ticked ? Qt::Checked : Qt::Unchecked);
+    item->setHidden(shows && !shows(row));
   }
   filling_ = false;
 }

@@ -35,6 +35,8 @@ class SettlementList : public QTreeWidget {
   // each tick and untick here instead of the service; false undoes the user's change.
   std::function<bool(int row)> onTick;
   std::function<bool(int row)> onUntick;
+  // Whether bill `row` is shown now (every bill without it); asked at each refresh.
+  std::function<bool(int row)> shows;
 
  signals:
   // A tick or an untick changed what is left to allot.

@@ -90,6 +90,7 @@ void frmAdjustment::buildScreen() {
   bills_->setAllotting(true);
   bills_->onTick = [this](int r) { return adj_.tickBill(r); };
   bills_->onUntick = [this](int r) { return adj_.untickBill(r); };
+  bills_->shows = [this](int r) { return adj_.offersBill(r); };
   connect(bills_, &voucherkit::SettlementList::allotmentChanged, this, [this] { showAdj(); });
   layout->addWidget(bills_, 1);
 

@@ -16,6 +16,7 @@
 #include "masters/frmcustomer.h"
 #include "masters/frmopenbalbranch.h"
 #include "receivables/core/bankrecon.h"
+#include "settlementchecks.h"
 #include "ui/datacombo.h"
 #include "vouchers/core/invoicereceipt.h"
 
@@ -47,6 +48,31 @@ class OpeningTest : public AccountScreenTest {
   void addBranches() {
     gDb->exsql("insert into Branch (Brid, BrName) values ('HO0001', 'Head Office'), ('PN0001', 'Pune'), "
                "('NG0001', 'Nagpur')");
+  }
+  // An invoice-wise receipt of `amount` against the account's opening voucher as a bill
+  // ("OP/<account>"), keyed under `trnno`.
+  void receiveAgainstOpening(const QString& accid, double amount, long long trnno) {
+    const InvoiceBill opening = FindInvoiceBill("OP/" + accid, MoneySide::Receipt);
+    ASSERT_TRUE(opening.found);
+    InvoiceRow paid;
+    paid.billNo = "OP/" + accid;
+    paid.billVno = opening.vno;
+    paid.party = accid;
+    paid.balance = opening.balance;
+    paid.received = amount;
+    WriteInvoiceRow(trnno, paid);
+    ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 3, 15), "CASHAC", {}}), 0)
+        << messages().texts().join('|').toStdString();
+  }
+  static long long openingOf(const QString& accid) {
+    return Scalar("select vno from masvoucher where Vtype = 'OPENING' and Accid = ?", {accid}).toLongLong();
+  }
+  // The account's own lines of its opening vouchers, debit positive.
+  static double openingBalance(const QString& accid) {
+    return Scalar("select total(l.Damount - l.Camount) from ldgr l join masvoucher m on m.vno = l.vno"
+                  " where m.Vtype = 'OPENING' and l.Accid = ?",
+                  {accid})
+        .toDouble();
   }
 };
 
@@ -229,9 +255,6 @@ TEST_F(OpeningTest, ReplacedOpeningKeepsClearanceAndSettlement) {
       if (saved && branches) EXPECT_TRUE(SaveBranchOpenings(*saved, {{"PN0001", "Pune", 1000, 0}}));
       return saved.value_or(QString());
     };
-    const auto openingOf = [](const QString& accid) {
-      return Scalar("select vno from masvoucher where Vtype = 'OPENING' and Accid = ?", {accid}).toLongLong();
-    };
     const QString bank = store({}, bankRow);
     const QString party = store({}, partyRow);
 
@@ -240,29 +263,106 @@ TEST_F(OpeningTest, ReplacedOpeningKeepsClearanceAndSettlement) {
     lines[0].ticked = true;
     lines[0].clearDate = QDate(2000, 1, 5);
     ASSERT_TRUE(SaveClearances(lines));
-    const InvoiceBill opening = FindInvoiceBill("OP/" + party, MoneySide::Receipt);
-    ASSERT_TRUE(opening.found);
-    InvoiceRow paid;
-    paid.billNo = "OP/" + party;
-    paid.billVno = opening.vno;
-    paid.party = party;
-    paid.balance = opening.balance;
-    paid.received = 300;
-    const long long trnno = branches ? 901 : 900;
-    WriteInvoiceRow(trnno, paid);
-    ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 3, 15), "CASHAC", {}}), 0)
-        << messages().texts().join('|').toStdString();
-    ASSERT_EQ(OpenAmount(opening.vno, party), 700);
+    const long long opening = openingOf(party);
+    receiveAgainstOpening(party, 300, branches ? 901 : 900);
+    ASSERT_EQ(OpenAmount(opening, party), 700);
 
     store(bank, bankRow);
     store(party, partyRow);
     ASSERT_NE(openingOf(bank), lines[0].vno);
-    ASSERT_NE(openingOf(party), opening.vno);
+    ASSERT_NE(openingOf(party), opening);
     EXPECT_TRUE(FillReconciliation(bank, QDate(2024, 3, 15), ReconMode::Pending).empty());
     EXPECT_EQ(Scalar("select clrdt from ldgr where vno = ? and Accid = 'OPB001' and chqclr <> 0", {openingOf(bank)})
                   .toString(),
               "2000-01-05");
     EXPECT_EQ(OpenAmount(openingOf(party), party), 700);
+  }
+}
+
+// Guards an opening balance settled as a bill: saved again at 500 it kept the receipt's 800 on
+// an opening of 500, and at 0 (or with its branch left out of the branch dialog) the 800 settled
+// a voucher that was gone. Inside the save, an opening may be neither removed, cut below what
+// is settled against it, nor turned to the other side, through every screen that keeps it.
+TEST_F(OpeningTest, SettledOpeningIsNeitherRemovedNorCutBelowItsSettlement) {
+  addBranches();
+  enum class Screen { AccountMaster, CustomerMaster, BranchDialog };
+  const struct {
+    Screen screen;
+    const char* name;
+    const char* grpid;
+  } screens[] = {{Screen::AccountMaster, "account master", "BA030"},
+                 {Screen::CustomerMaster, "customer master", "BA025"},
+                 {Screen::BranchDialog, "branch dialog", "BA025"}};
+  // Opening 1,000 debit, 800 of it received; then saved again with:
+  const struct {
+    const char* what;
+    double amount;  // 0: the master's box at 0, the dialog's row removed
+    bool credit;
+    bool saved;
+  } changes[] = {
+      {"kept at 1,000", 1000, false, true},  {"cut to 800", 800, false, true},
+      {"cut to 500", 500, false, false},     {"removed", 0, false, false},
+      {"1,000 on the other side", 1000, true, false},
+  };
+  // The opening saved again through the screen, as the user does it.
+  const auto saveAgain = [&](Screen screen, const QString& accid, double amount, bool credit) {
+    if (screen == Screen::BranchDialog) {
+      frmOpenBalBranch dialog;
+      dialog.show();
+      dialog.setAccount(accid);
+      PickRow(Ctl<QTableWidget>(&dialog, "dbgrdrect"), 0);
+      if (amount == 0) {
+        Ctl<QPushButton>(&dialog, "cmdrect(1)")->click();
+      } else {
+        Ctl<QLineEdit>(&dialog, "Text(0)")->setText(Fmt2(amount));
+        Ctl<QComboBox>(&dialog, "cbodbcr")->setCurrentIndex(credit ? 1 : 0);
+        EXPECT_TRUE(dialog.addOrChangeRow());
+      }
+      dialog.save();
+      return;
+    }
+    std::unique_ptr<AccountMasterScreen> master;
+    if (screen == Screen::AccountMaster)
+      master = open<frmAccounts>();
+    else
+      master = open<frmcustomer>("BA025");
+    master->toolbarButton("Modify");
+    pick(*master, accid);
+    ASSERT_EQ(text(master.get(), "TxtOp"), "1000.00");
+    Type(master.get(), "TxtOp", Fmt2(amount));
+    Ctl<QComboBox>(master.get(), "cbovou")->setCurrentIndex(credit ? 1 : 0);
+    master->toolbarButton("Save");
+  };
+  long long trnno = 900;
+  for (const auto& s : screens) {
+    for (const auto& c : changes) {
+      SCOPED_TRACE(std::string(s.name) + ", " + c.what);
+      gBranchOn = s.screen == Screen::BranchDialog;
+      const QString accid =
+          SaveAccountRow({}, {{"AcName", QStringLiteral("Party %1").arg(trnno)}, {"grpid", s.grpid}, {"CAT", "B"}},
+                         gBranchOn ? std::nullopt : std::optional<OpeningEntry>(OpeningEntry{1000, false}))
+              .value_or(QString());
+      ASSERT_FALSE(accid.isEmpty());
+      if (gBranchOn) ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 1000, 0}}));
+      receiveAgainstOpening(accid, 800, ++trnno);
+      const long long before = openingOf(accid);
+      ASSERT_EQ(OpenAmount(before, accid), 200);
+
+      if (!c.saved) messages().expect("Payment received Against this Invoice, Modification not Possible");
+      saveAgain(s.screen, accid, c.amount, c.credit);
+
+      EXPECT_EQ(BrokenSettlements(), QStringList());
+      if (c.saved) {
+        EXPECT_NE(openingOf(accid), before);
+        EXPECT_EQ(openingBalance(accid), c.credit ? -c.amount : c.amount);
+        EXPECT_EQ(OpenAmount(openingOf(accid), accid), c.amount - 800);
+      } else {
+        EXPECT_EQ(openingOf(accid), before);
+        EXPECT_EQ(openingBalance(accid), 1000);
+        EXPECT_EQ(OpenAmount(before, accid), 200);
+      }
+      messages().reset();
+    }
   }
 }
 

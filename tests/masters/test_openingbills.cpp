@@ -7,9 +7,12 @@
 #include "data/values.h"
 #include "masters/frmopeningbills.h"
 #include "masters/openingscreens.h"
+#include "otherworkstation.h"
+#include "settlementchecks.h"
 #include "ui/screenregistry.h"
 #include "screentest.h"
 #include "testenv.h"
+#include "vouchers/core/invoicereceipt.h"
 
 namespace {
 
@@ -136,6 +139,86 @@ TEST_F(OpeningBillsTest, SettledBillIsLockedAndKeepsItsSettlement) {
   choose("Asha Traders");
   PickRow(grid(), 0);
   EXPECT_EQ(messages().last(), "Payment received Against this Invoice, Modification not Possible");
+}
+
+// Guards a bill settled on another workstation after the list was loaded: the list judged
+// "a settled line cannot be picked" as it was loaded, so OB1 cut to 300 kept the 800 received
+// against it, and OB1 removed left the 800 settling a voucher that was gone. Inside the save
+// a settled bill may be neither removed, cut below what is settled, nor turned to the other
+// side; the screen keeps its lines after a refusal.
+TEST_F(OpeningBillsTest, BillSettledElsewhereAfterLoadingIsNeitherRemovedNorCutBelowIt) {
+  enum class Change { Kept, Cut, Removed, OtherSide };
+  const struct {
+    const char* what;
+    Change change;
+    double amount;  // what OB1 is cut to
+    bool saved;
+  } cases[] = {
+      {"kept", Change::Kept, 1000, true},
+      {"cut to 800", Change::Cut, 800, true},
+      {"cut to 300", Change::Cut, 300, false},
+      {"removed", Change::Removed, 0, false},
+      {"kept, saved as purchase bills", Change::OtherSide, 1000, false},
+  };
+  OtherWorkstation other(companyPath);
+  long long trnno = 700;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gDb->exsql("delete from accrp");
+    gDb->exsql("delete from ldgr");
+    gDb->exsql("delete from masvoucher");
+    OpeningBills stored;
+    stored.load("C00001");
+    ASSERT_TRUE(stored.put({0, "OB1", QDate(2024, 3, 10), 1000.0, 0, 0}));
+    ASSERT_TRUE(stored.put({0, "OB2", QDate(2024, 3, 20), 250.0, 0, 0}));
+    ASSERT_TRUE(stored.save("C00001", true));
+    open();
+    choose("Asha Traders");
+    ASSERT_EQ(GridColumn(grid(), 0), QStringList({"OB1", "OB2"}));
+
+    // Another workstation receives 800 against OB1 while the list is on this screen.
+    other.act([&] {
+      InvoiceRow paid;
+      paid.billNo = "OB1";
+      paid.billVno = billVno("OB1");
+      paid.party = "C00001";
+      paid.balance = 1000;
+      paid.received = 800;
+      WriteInvoiceRow(++trnno, paid);
+      ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 4, 5), "CASHAC", {}}), 0);
+    });
+    const long long before = billVno("OB1");
+    ASSERT_EQ(OpenAmount(before, "C00001"), 200);
+    const QStringList storedBefore = storedBills();
+
+    if (c.change == Change::Cut || c.change == Change::Removed) PickRow(grid(), 0);
+    if (c.change == Change::Cut) {
+      Type(screen.get(), "txtvou(3)", Fmt2(c.amount));
+      Ctl<QPushButton>(screen.get(), "CMDVOU(2)")->click();
+    } else if (c.change == Change::Removed) {
+      Ctl<QPushButton>(screen.get(), "CMDVOU(5)")->click();
+    } else if (c.change == Change::OtherSide) {
+      Ctl<QRadioButton>(screen.get(), "OptionAR(1)")->click();
+      choose("Asha Traders");
+    }
+    const QStringList shown = GridColumn(grid(), 2);
+    if (!c.saved) messages().expect("Payment received Against this Invoice, Modification not Possible");
+    QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_F5);
+
+    EXPECT_EQ(BrokenSettlements(), QStringList());
+    if (c.saved) {
+      EXPECT_FALSE(screen->isVisible());
+      EXPECT_NE(billVno("OB1"), before);
+      EXPECT_EQ(OpenAmount(billVno("OB1"), "C00001"), c.amount - 800);
+    } else {
+      EXPECT_TRUE(screen->isVisible());
+      EXPECT_EQ(GridColumn(grid(), 2), shown);
+      EXPECT_EQ(storedBills(), storedBefore);
+      EXPECT_EQ(billVno("OB1"), before);
+      EXPECT_EQ(OpenAmount(before, "C00001"), 200);
+    }
+    messages().reset();
+  }
 }
 
 // Two stored bills equal in number, date and amount are two bills, not one.

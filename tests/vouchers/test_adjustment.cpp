@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
+#include "masters/core/openingbills.h"
 #include "moneyfixture.h"
 #include "otherworkstation.h"
 #include "ui/screenregistry.h"
@@ -374,4 +375,36 @@ TEST_F(AdjustmentScreen, TicksAreSavedAsSettlementsAndTheScreenClears) {
   ToolbarButton(ctl<QToolBar>("tlbmaster"), "Save")->trigger();
   EXPECT_EQ(settlements(pay), QStringList{"1 P1 60.00 SUPP01"});
   EXPECT_EQ(open(purc, "SUPP01"), 30);
+}
+
+// Guards a voucher settling itself: a customer's opening bill stands on the Payments side both
+// as an amount on account (its debit) and as an open bill; ticked against itself it was saved,
+// and the bill left the outstanding bills while the ledger still showed it owed. The bill list
+// leaves out the current amount's own voucher, and the save refuses such a settlement whatever
+// screen asks for it: nothing is written.
+TEST_F(AdjustmentScreen, AnOpeningBillNeverSettlesItself) {
+  OpeningBills opening;
+  opening.load(QStringLiteral("CUST01"));
+  ASSERT_TRUE(opening.put({0, QStringLiteral("OB1"), QDate(2024, 3, 1), 1000.0, 0, 0}));
+  ASSERT_TRUE(opening.save(QStringLiteral("CUST01"), true));
+  const long long ob = lastVoucher(QStringLiteral("OP.BILL"));
+  ctl<QRadioButton>("optPayments")->click();
+  pick("CUST01", "Ravi Traders");
+  ASSERT_EQ(rows("lstAmounts", 2), QStringList{"01/03/2024 1000.00"});
+  ASSERT_EQ(rows("lstBills", 1), QStringList{"OB1"});
+  QTreeWidgetItem* bill = ctl<QTreeWidget>("lstBills")->topLevelItem(0);
+  EXPECT_FALSE(bill->isHidden());
+  tick("lstAmounts", 0);
+  EXPECT_EQ(adj(), "1000.00");
+  EXPECT_TRUE(bill->isHidden());
+  tick("lstBills", 0);  // a tick that reaches it all the same takes nothing
+  EXPECT_EQ(rows("lstBills", 1), QStringList{"OB1"});
+  EXPECT_EQ(adj(), "1000.00");
+  ToolbarButton(ctl<QToolBar>("tlbmaster"), "Save")->trigger();
+  EXPECT_EQ(count("select count(*) from accrp"), 0);
+
+  messages().expect(QStringLiteral("Bill OB1 cannot be settled with its own amount"));
+  EXPECT_FALSE(SaveAdjustment("CUST01", AdjustSide::Payments, {{ob, {{ob, 1000}}}}));
+  EXPECT_EQ(count("select count(*) from accrp"), 0);
+  EXPECT_EQ(open(ob, "CUST01"), 1000);
 }

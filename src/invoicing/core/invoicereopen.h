@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "data/settlements.h"
 #include "voucherkit/core/billheader.h"
 
 // The stored header of an invoice, with the party's name, address and defaults.
@@ -48,8 +49,7 @@ void CopyInvoiceToTemp(long long vno, long long trnno);
 // What a receipt or note has settled against the invoice; an invoice with settlements may be
 // neither deleted nor renumbered away from them.
 bool InvoiceSettled(long long vno);
-inline const QString kSettledInvoice =
-    QStringLiteral("Payment received Against this Invoice, Modification not Possible");
+inline const QString& kSettledInvoice = kSettledBillChange;
 
 // Gives the invoice's imported challan lines back to their challans: each stock line with a
 // source challan becomes that challan's line again. Part of a deletion's transaction.

@@ -6,6 +6,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 
@@ -68,26 +69,36 @@ void SaveOpening(const QString& accid, const OpeningEntry& opening) {
   const Recordset rs = OpenBalRs(accid);
   if (!rs.isOpen()) return;  // reported; the save rolls back
   ReplacedOpening old;
+  // An opening that receipts settle as a bill may be neither removed, cut below what they
+  // settle, nor turned to the other side.
+  ReplacedBills settled;
   if (!rs.empty()) {
     old = ReadReplacedOpening(rs.value(QStringLiteral("VNO")).toLongLong());
+    settled.add(old.vno, accid);
     gDb->Exdel(old.vno);
   }
-  if (gErrFlag || opening.amount == 0) return;
-  CarryOver(old, PostOpening(accid, opening.credit ? -opening.amount : opening.amount));
+  if (!gErrFlag && opening.amount != 0) {
+    const long long vno = PostOpening(accid, opening.credit ? -opening.amount : opening.amount);
+    CarryOver(old, vno);
+    settled.replace(old.vno, vno);
+  }
+  settled.refuseUnkept();
 }
 
 bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& rows) {
   BranchGuard keepBranch;
   SaveTransaction save(*gDb);
   const Recordset old = OpenBalRs(accid);
-  // Each branch's new voucher takes over what pointed at the branch's old one.
+  // Each branch's new voucher takes over what pointed at the branch's old one; what receipts
+  // settle of a branch's opening must stay on it (a branch left out loses its opening).
   std::map<QString, ReplacedOpening> byBranch;
   std::set<long long> vouchers;
+  ReplacedBills settled;
   for (int row = 0; row < old.recordCount(); ++row) {
     const long long vno = old.at(row, QStringLiteral("VNO")).toLongLong();
     const QString brid = old.at(row, QStringLiteral("Brid")).toString().trimmed().toUpper();
     if (!byBranch.contains(brid)) byBranch[brid] = ReadReplacedOpening(vno);
-    vouchers.insert(vno);
+    if (vouchers.insert(vno).second) settled.add(vno, accid);
   }
   for (long long vno : vouchers) {
     if (gErrFlag) break;
@@ -97,9 +108,12 @@ bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& 
     if (gErrFlag) break;
     gBrid = row.brid;
     const long long vno = PostOpening(accid, row.credit > 0 ? -row.credit : row.debit);
-    if (const auto found = byBranch.find(row.brid.trimmed().toUpper()); found != byBranch.end())
+    if (const auto found = byBranch.find(row.brid.trimmed().toUpper()); found != byBranch.end()) {
       CarryOver(found->second, vno);
+      settled.replace(found->second.vno, vno);
+    }
   }
+  settled.refuseUnkept();
   return save.commit();
 }
 

@@ -3,7 +3,9 @@
 // (line 1) and the opposite one on the fixed account "OPB001" (line 2). Without branches
 // each account has at most one, kept by the masters; with branches one per branch, kept by
 // the branch dialog. A voucher replaced by a save hands its bank clearance marks and the
-// settlements of it as a bill to the voucher that replaces it (of the same branch).
+// settlements of it as a bill to the voucher that replaces it (of the same branch); a save
+// that would remove an opening so settled, cut it below what is settled or turn it to the
+// other side is refused ("Payment received Against this Invoice, Modification not Possible").
 #pragma once
 
 #include <QDate>
@@ -26,7 +28,8 @@ struct OpeningEntry {
 std::optional<OpeningEntry> LoadOpening(const QString& accid);
 
 // Replaces the account's (first) opening voucher; an amount of 0 leaves it with none. Runs
-// inside the caller's save: a failure raises gErrFlag and the caller's commit rolls back.
+// inside the caller's save: a failure or a refusal raises gErrFlag and the caller's commit
+// rolls back.
 void SaveOpening(const QString& accid, const OpeningEntry& opening);
 
 // One branch's opening balance of an account (one side is 0).
@@ -39,7 +42,8 @@ struct BranchOpening {
 
 // Replaces every opening voucher of the account by one voucher per row, each stamped with
 // its row's branch, in one transaction. A branch left out loses its opening voucher. The
-// branch of new vouchers (gBrid) is the same afterwards. False when the save rolled back.
+// branch of new vouchers (gBrid) is the same afterwards. False when the save rolled back or
+// was refused.
 bool SaveBranchOpenings(const QString& accid, const std::vector<BranchOpening>& rows);
 
 // A branch's row as the branch dialog keys it.

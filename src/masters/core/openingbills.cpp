@@ -3,6 +3,7 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 
@@ -74,6 +75,10 @@ bool OpeningBills::save(const QString& party, bool sales) const {
   Recordset old = gDb->openrset(
       QStringLiteral("select vno from masvoucher where Vtype = 'OP.BILL' and Accid = ? order by vno"), {party});
   for (old.moveFirst(); !old.eof(); old.moveNext()) stored.push_back(old.value("vno").toLongLong());
+  // Read under the save's lock: a bill that receipts or notes settle, another workstation's
+  // since the list was loaded included, may be neither removed nor cut below what they settle.
+  ReplacedBills settled;
+  for (const long long vno : stored) settled.add(vno, party);
 
   const double sign = sales ? 1.0 : -1.0;
   long long trnno = trnno_;
@@ -81,6 +86,7 @@ bool OpeningBills::save(const QString& party, bool sales) const {
     const OpeningBillLine& bill = bills[k];
     const long long vno = AddVoucher(kOpeningBill, bill.billNo, bill.date, party, trnno, bill.date.addDays(creditDays));
     if (gErrFlag) break;
+    settled.replace(bill.storedVno, vno);
     PostLdgr(party, sign * bill.amount, false, true, 2 * k, bill.date, vno, kParticulars);
     // The bill keeps the settlements of it; what it settled itself as an amount on account
     // (bills adjustment) goes with the old voucher, removed below, and is adjusted again.
@@ -92,5 +98,6 @@ bool OpeningBills::save(const QString& party, bool sales) const {
     if (gErrFlag) break;
     gDb->Exdel(vno);
   }
+  settled.refuseUnkept();
   return save.commit();
 }

@@ -34,6 +34,8 @@ class OpeningBills : public OpeningScratch {
   bool put(const OpeningBillLine& line);
   // Replaces the party's stored opening bills with the lines, in one transaction: a voucher
   // per line (party debited for sales, credited for purchases), the settlements and other
-  // references of each kept bill moved to its new voucher. False when rolled back.
+  // references of each kept bill moved to its new voucher. A bill that receipts or notes
+  // settle may be neither removed, cut below what they settle, nor turned to the other side:
+  // the save is refused with kSettledBillChange. False when rolled back or refused.
   bool save(const QString& party, bool sales) const;
 };

@@ -86,8 +86,13 @@ void BillsAdjustment::untickAmount(int row) {
   current_ = -1;
 }
 
+bool BillsAdjustment::offersBill(int row) const {
+  if (row < 0 || row >= static_cast<int>(held_.size())) return false;
+  return current_ < 0 || held_[row] != 0 || bills_.bills()[row].vno != amounts_[current_].vno;
+}
+
 bool BillsAdjustment::tickBill(int row) {
-  if (row < 0 || row >= static_cast<int>(held_.size()) || held_[row] != 0) return false;
+  if (row < 0 || row >= static_cast<int>(held_.size()) || held_[row] != 0 || !offersBill(row)) return false;
   if (current_ < 0 || Paise(adjAmount()) <= 0) {
     MsgBox(kNoAmountToAdjust, MsgButtons::Ok);
     return false;

@@ -15,7 +15,9 @@
 // Ticks: ticking an amount makes it the current one; its free part is its amount less what
 // bills on screen already hold against it. A bill ticked takes the smaller of its balance and
 // that free part and remembers the amount. A bill can be unticked only while its own amount is
-// current; unticking an amount unticks its bills.
+// current; unticking an amount unticks its bills. A voucher never settles itself: an opening
+// bill is both an amount on account and a bill of its party, and while its amount is current
+// it is not offered as a bill (the save refuses it too, data/settlements.h).
 #pragma once
 
 #include <QDate>
@@ -76,6 +78,9 @@ class BillsAdjustment {
   // An untick of bill `row`: refused with "This Bill has been Adjusted" (false) when the bill
   // holds another amount than the current one.
   bool untickBill(int row);
+  // Whether bill `row` is offered to the current amount: not the amount's own voucher, unless
+  // another amount already holds it.
+  bool offersBill(int row) const;
 
   bool hasCurrent() const { return current_ >= 0; }
   // What is still free of the current amount (0 without one).
