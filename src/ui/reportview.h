@@ -103,8 +103,8 @@ class ReportView : public QWidget, public GridRows {
   int Decimal_Places() const { return decimals_; }
   int VisibleRows() const { return visibleRows_; }
   void setVisibleRows(int rows) { visibleRows_ = rows; }
-  // 0 text, 1 number, 2 date; the write sets the kind of column index + 1, as the grid
-  // always did (hosts rely on it).
+  // 0 text, 1 number, 2 date; the read takes a grid column, the write the field's index in
+  // the query, which is that column less one (the grid's column 0 is its fixed column).
   int ColDataType(int index) const;
   void setColDataType(int index, int kind);
 

@@ -314,8 +314,8 @@ TEST_F(ReportScreens, AnEmptyPeriodSaysSoWithoutAMessageBox) {
   EXPECT_FALSE(reportGrid()->noRowsNoteShown());
 }
 
-// Guards the mailing list cutting its names: every account of the chart is listed (as the
-// list always did), each name whole however long, with the address beside it.
+// Guards the mailing list cutting its names: every account of the chart is listed, each
+// name whole however long, with the address beside it.
 TEST_F(ReportScreens, MailingListShowsNamesWhole) {
   const QString longName = QStringLiteral("Shree Venkateshwara Agro Industries Private Limited");
   db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, Adr1) values ('#90002', ?, 'BA025', "
