@@ -818,7 +818,13 @@ void ReportView::fitTextColumns(int roomPx) {
       if (widthsAt(mid) <= roomPx) low = mid;
       else high = mid - 1;
     }
-    for (int c : text) widths_[c] = pxToTwips(widthAt(c, low));
+    for (int c : text) {
+      // A column at its least or at what it asks keeps that width to the twip.
+      const int px = widthAt(c, low);
+      widths_[c] = px == twipsToPx(leastWidths_[c])    ? leastWidths_[c]
+                   : px == twipsToPx(askedWidths_[c]) ? askedWidths_[c]
+                                                      : pxToTwips(px);
+    }
   }
   for (int c : text) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
 }

@@ -190,9 +190,8 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
   screen->show();
   if (!field) field = firstField(screen);
   if (field) field->setFocus();
-  // The room a body has: the workspace less the frame's edges and caption, known once shown.
-  const QSize room = workspace->viewport()->size().shrunkBy(frame->contentsMargins());
-  scroller->fit(body.expandedTo(roomFitting(screen, body.width(), room)));
+  // The frame's edges and caption are known once it is shown.
+  scroller->fit(body.expandedTo(roomFitting(screen, body.width(), scroller->bodyRoom())));
   if (screen->property("Centred").toBool()) {
     const QSize room = workspace->viewport()->size();
     frame->move(std::max(0, (room.width() - frame->width()) / 2), std::max(0, (room.height() - frame->height()) / 2));
