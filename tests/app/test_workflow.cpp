@@ -312,6 +312,7 @@ TEST_F(Workflow, CreditNoteAdjustedThenBothDeletedThroughTheList) {
   // question when it comes forward, not only when the whole window is activated.
   // The settled invoice cannot go: Delete through the list reopens it and refuses.
   openSale();
+  messages().expect(kSettledInvoice);
   deleteThroughList("frmSale");
   EXPECT_TRUE(messages().saw(kSettledInvoice)) << messages().texts().join('|').toStdString();
   EXPECT_EQ(Count("select count(*) from masvoucher where vno = ?", {sale}), 1);
