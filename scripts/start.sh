@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and the company tool (the tests are the test
-# command's), places the sample company and starts the program with the options given
-# (orvessa --help lists them).
+# command's), checks the options given (orvessa --help lists them), places the sample company
+# and starts the program with those options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh orvessa orvessa-mkcompany
+# The options are checked before anything is placed or printed: a start they refuse ends with
+# its message and status 2 alone, and --help prints the usage alone.
+usage=$(./build/src/orvessa --check-options "$@") || exit $?
+if [ -n "$usage" ]; then
+  printf '%s\n' "$usage"
+  exit 0
+fi
 ./build/src/tools/orvessa-mkcompany --sample
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/orvessa "$@"

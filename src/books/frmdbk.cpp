@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/globals.h"
 #include "ui/reportprint.h"
@@ -81,7 +82,10 @@ void frmdbk::Set_cap() {
   const int creditEnd = grid()->ColPos(kDayBookCredit) + grid()->ColWidth(kDayBookCredit) + 70;
   const int height = headings_->height();
   lblcap_[0]->setGeometry(left + px(date), 0, px(debit - date), height);
-  lblcap_[1]->setGeometry(left + px(debit), 0, px(creditEnd - debit), height);
+  // The figures' heading reaches past the credit column, never past the strip (the grid may
+  // fill the window's width).
+  const int figuresWidth = std::min(px(creditEnd - debit), headings_->width() - left - px(debit));
+  lblcap_[1]->setGeometry(left + px(debit), 0, figuresWidth, height);
 }
 
 void frmdbk::resizeEvent(QResizeEvent* event) {

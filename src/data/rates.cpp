@@ -12,7 +12,7 @@ namespace {
 bool IsSale(const QString& kind) { return kind == QLatin1String("Sale"); }
 
 // The party's own rate: "found" only when the party has a row, even one without a rate (it
-// then reads 0), as party rates always took precedence over the price lists.
+// then reads 0), since a rate agreed with the party comes before any price list.
 bool PartyRate(const QString& sql, const QString& prodid, const QString& accid, double& rate) {
   const Recordset rs = gDb->openrset(sql, {prodid, accid});
   if (rs.empty()) return false;

@@ -87,7 +87,12 @@ frmSale::~frmSale() = default;
 void frmSale::buildScreen() {
   QVBoxLayout* layout = startLayout(1040, 680);
   layout->addWidget(buildHeader());
-  layout->addWidget(buildImport());
+  // The imports and the edition's switches share one row, so that a trade's switch (the
+  // optical "Print Packing Detail") takes no height of its own from the lines and totals.
+  auto* options = new QHBoxLayout;
+  options->addWidget(buildImport());
+  options->addWidget(buildSwitches(), 1);
+  layout->addLayout(options);
   // The sale details and the consignee open over the line entry, leaving the screen's size.
   buildDetails();
   buildConsignee();
@@ -142,7 +147,6 @@ QWidget* frmSale::buildHeader() {
   g->addWidget(chkRound_, 3, 5);
   g->addWidget(branchBox_, 3, 1, 1, 2);
   g->addWidget(cmdSale_, 3, 0);
-  g->addWidget(buildSwitches(), 4, 0, 1, 6);
 
   connect(cmdCust_, &QPushButton::clicked, this, [this] { ShowAccountLookup(*this, QStringLiteral("CUST"), true); });
   connect(cmdProfile, &QPushButton::clicked, this, [this] { ShowPartyProfile(*this); });
@@ -309,8 +313,14 @@ QWidget* frmSale::buildLines() {
   });
   connect(txtQtySM_, &QLineEdit::textChanged, this, &frmSale::recomputeLineAmount);
 
-  g->addWidget(taxBox_, 2, 5, 1, 2);
-  g->addWidget(extra, 3, 0, 1, 11);
+  // The line's tax and its edition and trade fields stand beside the description, in a row
+  // the line has anyway: the optical box number and details take no height of their own.
+  auto* beside = new QWidget(box);
+  auto* besideRow = new QHBoxLayout(beside);
+  besideRow->setContentsMargins(0, 0, 0, 0);
+  besideRow->addWidget(taxBox_);
+  besideRow->addWidget(extra, 1);
+  g->addWidget(beside, 2, 5, 1, 3);
   g->addWidget(Caption(QStringLiteral("T.QTY"), box, Indexed("lblsale", 4)), 2, 8);
   g->addWidget(lblQty_, 2, 9);
   return box;

@@ -6,7 +6,7 @@
 namespace {
 const std::array<const char*, 9> kDigits = {"One ", "Two ", "Three ", "Four ", "Five ",
                                             "Six ", "Seven ", "Eight ", "Nine "};
-// "Fourty " is how the printed bills have always spelled it.
+// "Fourty " is the printed bills' own spelling of the word.
 const std::array<const char*, 9> kTens = {"Ten ",   "Twenty ",  "Thirty ", "Fourty ", "Fifty ",
                                           "Sixty ", "Seventy ", "Eighty ", "Ninety "};
 const std::array<const char*, 10> kTeens = {"Ten ",      "Eleven ",   "Twelve ",  "Thirteen ",

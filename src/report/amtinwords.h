@@ -1,7 +1,7 @@
 // The amount of a printed bill in words, counted in thousands, lakhs and crores, with rupees
 // and paise. The words are fixed pieces that each carry their own blanks, and the result is
-// their plain concatenation: printed invoices have always shown these double and trailing
-// blanks, so they are kept exactly.
+// their plain concatenation: the double and trailing blanks are part of the printed text
+// the invoice templates lay out, so they are kept exactly.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,6 @@
 // Start-up; see startup.h.
 #include "shell/startup.h"
 
-#include <cstdio>
-
 #include "data/globals.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -13,16 +11,11 @@
 std::unique_ptr<MDIForm1> Main(const QStringList& options, int* exitCode) {
   const StartOptions start = ReadStartOptions(options);
   if (start.help || !start.refusal.isEmpty()) {
-    if (start.help) {
-      std::fputs(qPrintable(StartUsage()), stdout);
-      std::fflush(stdout);
-    } else {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(AppTitle()), qPrintable(start.refusal));
-      // On a screen nobody sees the box would hold the start forever: the terminal has the text.
-      if (!OnVirtualDisplay())
-        MsgBox(start.refusal + QStringLiteral("\n\nThe program was not started."), MsgButtons::Ok, MsgIcon::Critical);
-    }
-    if (exitCode) *exitCode = start.help ? 0 : 2;
+    const int code = TellStartStopped(start);
+    // On a screen nobody sees the box would hold the start forever: the terminal has the text.
+    if (!start.help && !OnVirtualDisplay())
+      MsgBox(start.refusal + QStringLiteral("\n\nThe program was not started."), MsgButtons::Ok, MsgIcon::Critical);
+    if (exitCode) *exitCode = code;
     return nullptr;
   }
   auto window = std::make_unique<MDIForm1>(start.trade);

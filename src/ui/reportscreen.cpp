@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +24,20 @@
 
 namespace {
 
+// The report screen holding `grid` takes the room the grid asks for, as far as the workspace
+// has it: a window is as wide as its columns whole, and a refill that needs more widens it.
+void GrowForGrid(ReportView& grid) {
+  for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget())
+    if (auto* screen = qobject_cast<ReportScreen*>(w)) {
+      // A layout keeps its size hint until it is told: the screen's hint then counts the
+      // grid's size of before the refill.
+      for (QLayout* layout : screen->findChildren<QLayout*>()) layout->invalidate();
+      if (QLayout* layout = screen->layout()) layout->invalidate();
+      GrowScreen(screen, screen->sizeHint());
+      return;
+    }
+}
+
 // Lays the grid out from rows it has just read: hidden, totalled and sized columns, then shown;
 // a result without rows leaves the grid hidden.
 bool LayOutRows(ReportView& grid, const GridSetup& setup) {
@@ -36,6 +51,7 @@ bool LayOutRows(ReportView& grid, const GridSetup& setup) {
   grid.Rebind();
   for (int column : setup.leftAligned) grid.setColAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
   grid.setGridVisible(true);
+  GrowForGrid(grid);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 
 namespace {
 constexpr int kSampleRows = 200;  // rows read to decide a column's nature, never all of them
+constexpr int kMeasuredRows = 5000;  // a text column of more rows is measured by its longest texts
 const QColor kHighlightBack(0, 0, 255);
 const QColor kHighlightFore(255, 255, 255);
 
@@ -659,8 +661,10 @@ void ReportView::Rebind() {
   gridVisible_ = true;
   showNoRowsNote();
   showGrid();
-  const int extra = totals_.empty() ? 70 : 1000;
-  resize(twipsToPx(gridWidthTwips_ + 300), grid_->height() + twipsToPx(extra));
+  // A grid on its own takes the size it asks; in a layout the layout gives it its room (a
+  // size set here would stand against the layout's).
+  if (!parentWidget() || !parentWidget()->layout()) resize(sizeHint());
+  placeGrid();
   updateGeometry();
   grid_->setEnabled(enabled_);
   if (model_->recordCount() > 0 && !grid_->currentIndex().isValid())
@@ -687,40 +691,142 @@ void ReportView::LayoutGrid() {
   for (int c = 0; c < cols; ++c)
     if (explicitWidths_[c] > 0) widths_[c] = explicitWidths_[c];
   for (int c : totals_) totalTexts_.push_back(sumText(c));
-  for (int c = 1; c < cols; ++c)
-    if (widths_[c] > 0) widths_[c] = std::max(widths_[c], wholeCellsWidth(c));
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int screenTwips = s ? pxToTwips(s->availableGeometry().width()) : 1 << 20;
+  // Dates and figures are as wide as their widest cell; other text asks for its longest text,
+  // up to two thirds of the screen, and never gets less than the width it was given.
+  askedWidths_ = widths_;
+  leastWidths_.assign(cols, 0);
+  for (int c = 1; c < cols; ++c) {
+    if (widths_[c] == 0) continue;
+    if (const int whole = wholeCellsWidth(c); whole > 0) {
+      widths_[c] = askedWidths_[c] = std::max(widths_[c], whole);
+      continue;
+    }
+    leastWidths_[c] = widths_[c];
+    askedWidths_[c] = std::max(widths_[c], std::min(textCellsWidth(c), screenTwips * 2 / 3));
+  }
   for (int c = 0; c < cols; ++c) {
     grid_->setColumnHidden(c, widths_[c] == 0);
     if (widths_[c] > 0) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
   }
 
-  int w = 0;
-  for (int c = 0; c < cols; ++c) w += widths_[c];
-  gridWidthTwips_ = w + 70;
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int screenTwips = s ? pxToTwips(s->availableGeometry().width()) : 1 << 20;
+  // The rows it shows without scrolling: up to VisibleRows (the heading counts as one), and
+  // room for a few even when there are fewer, so the grid never shrinks to a sliver.
+  verticalBar_ = model_->recordCount() >= visibleRows_;
+  const int lines = verticalBar_ ? visibleRows_ : std::max(Rows(), std::min(visibleRows_, 5));
+  // Its width: every column as it asks (in whole pixels, as placeGrid lays them), the frame
+  // and the scroll bar; at most the screen's, less a margin, with a bar to scroll sideways.
+  int columnsPx = 0;
+  for (int c = 0; c < cols; ++c) columnsPx += widths_[c] > 0 ? twipsToPx(askedWidths_[c]) : 0;
+  gridWidthTwips_ = pxToTwips(columnsPx + 2 * grid_->frameWidth() + 1 + (verticalBar_ ? scrollBarPx() : 0));
   horizontalBar_ = false;
   if (gridWidthTwips_ > screenTwips - 100) {
     gridWidthTwips_ = screenTwips - 500 - pxToTwips(grid_->x());
-    w = gridWidthTwips_;
     horizontalBar_ = true;
   }
-  const int h = RowHeight(0);
-  const int t = totals_.empty() ? 50 : 30;
-  int height;
-  verticalBar_ = model_->recordCount() >= visibleRows_;
-  if (!verticalBar_) {
-    // A short result still gets room for a few rows, so the grid never shrinks to a sliver.
-    height = std::max(Rows(), std::min(visibleRows_, 5)) * h + t;
+  askedHeightPx_ = lines * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth() + 2 +
+                   (horizontalBar_ ? scrollBarPx() : 0);
+}
+
+int ReportView::scrollBarPx() const { return grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_); }
+
+int ReportView::stripHeight() const { return totals_.empty() ? 0 : grid_->horizontalHeader()->height(); }
+
+// The widest text of a column of names or particulars: every cell of a grid of a few thousand
+// rows, else the longest texts with a tenth to spare (a shorter text may be wider).
+int ReportView::textCellsWidth(int column) const {
+  const QFontMetrics metrics = grid_->fontMetrics();
+  const int rows = model_->recordCount();
+  int px = 0;
+  if (rows <= kMeasuredRows) {
+    for (int r = 1; r <= rows; ++r) px = std::max(px, metrics.horizontalAdvance(model_->text(r, column)));
   } else {
-    height = visibleRows_ * h + t;
-    gridWidthTwips_ = w + 300;
+    for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
+    px += px / 10;
   }
-  if (horizontalBar_ && verticalBar_) height += 240;
-  else if (horizontalBar_) height += 490;
-  grid_->setHorizontalScrollBarPolicy(horizontalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  grid_->setVerticalScrollBarPolicy(verticalBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  grid_->setGeometry(grid_->x(), grid_->y(), twipsToPx(gridWidthTwips_), twipsToPx(height));
+  if (px == 0) return 0;
+  const int margin = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
+  return pxToTwips(px + 2 * margin + 3);
+}
+
+void ReportView::placeGrid() {
+  const int cols = COLS();
+  if (model_->recordCount() == 0 || static_cast<int>(askedWidths_.size()) != cols) return;
+  const int frame = 2 * grid_->frameWidth() + 1;
+  const int bar = scrollBarPx();
+  const int rowPx = grid_->verticalHeader()->defaultSectionSize();
+  const int headPx = grid_->horizontalHeader()->height();
+  const int height = std::max(headPx + rowPx + frame, std::min(askedHeightPx_, this->height() - stripHeight()));
+  int fixedPx = 0, leastPx = 0;
+  for (int c = 0; c < cols; ++c) {
+    if (widths_[c] == 0) continue;
+    if (leastWidths_[c] > 0) leastPx += twipsToPx(leastWidths_[c]);
+    else fixedPx += twipsToPx(widths_[c]);
+  }
+  // The scroll bars the rows and the columns need in this room (one bar takes room from the other).
+  const auto rowsScroll = [&](bool across) {
+    return model_->recordCount() * rowPx > height - headPx - frame - (across ? bar : 0);
+  };
+  const auto columnsRoom = [&](bool down) { return width() - frame - (down ? bar : 0); };
+  bool down = rowsScroll(false);
+  bool across = fixedPx + leastPx > columnsRoom(down);
+  if (across && !down) {
+    down = rowsScroll(true);
+    across = fixedPx + leastPx > columnsRoom(down);
+  }
+  fitTextColumns(columnsRoom(down) - fixedPx);
+  int columnsPx = 0;
+  for (int c = 0; c < cols; ++c) columnsPx += widths_[c] > 0 ? twipsToPx(widths_[c]) : 0;
+  verticalBar_ = down;
+  horizontalBar_ = across;
+  grid_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  grid_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  const int gridWidth = std::min(width(), columnsPx + frame + (down ? bar : 0));
+  grid_->setGeometry(grid_->x(), grid_->y(), std::max(gridWidth, 0), height);
+  if (!totals_.empty()) SetFramePosition();
+  placeTotalBoxes();
+}
+
+void ReportView::fitTextColumns(int roomPx) {
+  std::vector<int> text;
+  for (int c = 1; c < static_cast<int>(leastWidths_.size()); ++c)
+    if (leastWidths_[c] > 0 && widths_[c] > 0) text.push_back(c);
+  if (text.empty()) return;
+  int askedPx = 0, widest = text.front();
+  for (int c : text) {
+    askedPx += twipsToPx(askedWidths_[c]);
+    if (askedWidths_[c] > askedWidths_[widest]) widest = c;
+  }
+  if (askedPx <= roomPx) {
+    for (int c : text) widths_[c] = askedWidths_[c];
+    // The name or particulars take what is left.
+    if (roomPx > askedPx) widths_[widest] = pxToTwips(twipsToPx(askedWidths_[widest]) + roomPx - askedPx);
+  } else {
+    // The widest columns give up width first: each is cut to one level, none below its least.
+    const auto widthAt = [&](int c, int level) {
+      return std::max(twipsToPx(leastWidths_[c]), std::min(twipsToPx(askedWidths_[c]), level));
+    };
+    const auto widthsAt = [&](int level) {
+      int sum = 0;
+      for (int c : text) sum += widthAt(c, level);
+      return sum;
+    };
+    int low = 0, high = twipsToPx(askedWidths_[widest]);
+    while (low < high) {
+      const int mid = (low + high + 1) / 2;
+      if (widthsAt(mid) <= roomPx) low = mid;
+      else high = mid - 1;
+    }
+    for (int c : text) {
+      // A column at its least or at what it asks keeps that width to the twip.
+      const int px = widthAt(c, low);
+      widths_[c] = px == twipsToPx(leastWidths_[c])    ? leastWidths_[c]
+                   : px == twipsToPx(askedWidths_[c]) ? askedWidths_[c]
+                                                      : pxToTwips(px);
+    }
+  }
+  for (int c : text) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
 }
 
 // The first field the user can see (the cursor never starts on a hidden column).
@@ -831,7 +937,7 @@ int ReportView::wholeCellsWidth(int column) const {
 // The strip sits under the grid, clear of the vertical scroll bar.
 void ReportView::SetFramePosition() {
   const int hPx = grid_->horizontalHeader()->height();
-  const int width = verticalBar_ ? grid_->width() - twipsToPx(290) : grid_->width();
+  const int width = verticalBar_ ? grid_->width() - scrollBarPx() - grid_->frameWidth() : grid_->width();
   strip_->setGeometry(grid_->x(), grid_->y() + grid_->height(), std::max(width, 0), hPx);
   QPalette p = strip_->palette();
   p.setColor(QPalette::Window, grid_->palette().color(QPalette::Button));
@@ -871,7 +977,24 @@ void ReportView::setColumnTotalText(int column, const QString& text) {
 
 int ReportView::TotalTop() const { return pxToTwips(strip_->y()); }
 
-QSize ReportView::sizeHint() const { return size().isValid() && !size().isEmpty() ? size() : QWidget::sizeHint(); }
+QSize ReportView::sizeHint() const {
+  if (gridVisible_ && model_->recordCount() > 0 && askedHeightPx_ > 0)
+    return {twipsToPx(gridWidthTwips_), askedHeightPx_ + stripHeight()};
+  return size().isValid() && !size().isEmpty() ? size() : QWidget::sizeHint();
+}
+
+QSize ReportView::minimumSizeHint() const {
+  if (!gridVisible_ || model_->recordCount() == 0 || askedHeightPx_ == 0) return QWidget::minimumSizeHint();
+  // Three rows under the heading, and a scroll bar for the rest.
+  const int rows = grid_->horizontalHeader()->height() + 3 * grid_->verticalHeader()->defaultSectionSize();
+  return {std::min(sizeHint().width(), twipsToPx(3000)),
+          std::min(sizeHint().height(), rows + 2 * grid_->frameWidth() + scrollBarPx() + stripHeight())};
+}
+
+void ReportView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeGrid();
+}
 
 // ---------------------------------------------------------------- interaction
 

@@ -8,7 +8,11 @@
 // Numbering is the grid's: row 0 is the heading row, rows 1.. the records; column 0 is an
 // empty leading column of width 0, columns 1.. the query's fields. Widths are in twips
 // (1440 to the inch). A column of dates or figures is never narrower than its widest cell or
-// total, whatever width it was given: a date or an amount is never cut. The GridRows reading
+// total, whatever width it was given: a date or an amount is never cut. A column of other text
+// (names, particulars) asks for the width of its longest text, and the grid fits the room its
+// host gives it: its rows scroll above the totals strip, which stays in view under them; the
+// widest text column gives up width first (never below the width it was given) when the room
+// is short, and takes what is left when there is more. The GridRows reading
 // interface uses the same numbering: cellText(r, c) is TextMatrix(r, c) for data rows
 // 1..dataRowCount() and columns 1..columnCount() - 1.
 #pragma once
@@ -103,8 +107,8 @@ class ReportView : public QWidget, public GridRows {
   int Decimal_Places() const { return decimals_; }
   int VisibleRows() const { return visibleRows_; }
   void setVisibleRows(int rows) { visibleRows_ = rows; }
-  // 0 text, 1 number, 2 date; the write sets the kind of column index + 1, as the grid
-  // always did (hosts rely on it).
+  // 0 text, 1 number, 2 date; the read takes a grid column, the write the field's index in
+  // the query, which is that column less one (the grid's column 0 is its fixed column).
   int ColDataType(int index) const;
   void setColDataType(int index, int kind);
 
@@ -167,7 +171,7 @@ class ReportView : public QWidget, public GridRows {
   bool FocusRect() const { return focusRect_; }
   void setFocusRect(bool on);
   bool AllowSorting() const { return allowSorting_; }
-  void setAllowSorting(bool allow) { allowSorting_ = allow; }  // kept only, as always
+  void setAllowSorting(bool allow) { allowSorting_ = allow; }  // kept only: a heading click sorts regardless
   int AllowUserResizing() const { return allowUserResizing_; }
   void setAllowUserResizing(int mode);
   int BackStyle() const { return backStyle_; }
@@ -222,10 +226,14 @@ class ReportView : public QWidget, public GridRows {
   // Sort state (tests read it).
   ColumnKind kindOf(int column) const;
 
+  // The room the laid-out grid asks for: every column whole and up to VisibleRows rows, with
+  // the totals strip; at least a few rows.
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  signals:
   void Click();
@@ -243,6 +251,16 @@ class ReportView : public QWidget, public GridRows {
   std::vector<ReportColumnInfo> describeColumns(const GridValues& values, const QStringList& names,
                                                 const std::vector<SqlColumnSource>& sources) const;
   void LayoutGrid();
+  // Places the grid and the totals strip in the control's present size and gives the text
+  // columns their share of its width.
+  void placeGrid();
+  // The text columns' widths for `room` twips of columns: each as wide as it asks while the
+  // room holds them, the widest giving up width first, the widest taking what is left.
+  void fitTextColumns(int roomTwips);
+  // The width in twips a column of other text needs for its texts whole (0 for none).
+  int textCellsWidth(int column) const;
+  int stripHeight() const;
+  int scrollBarPx() const;
   void ShowTotals();
   void SumTotalColumns();
   void placeTotalBoxes();
@@ -299,6 +317,9 @@ class ReportView : public QWidget, public GridRows {
   std::vector<QString> totalTexts_;  // the totals' texts, by position in totals_ (Rebind)
   std::vector<int> explicitWidths_;  // twips per grid column, 0 = automatic
   std::vector<int> widths_;          // laid-out twips per grid column
+  std::vector<int> askedWidths_;     // what each column asks, twips (LayoutGrid)
+  std::vector<int> leastWidths_;     // the least a text column takes, twips; 0 for a fixed column
+  int askedHeightPx_ = 0;            // the grid's height for its rows, up to VisibleRows
   std::vector<ColumnKind> kinds_;
   struct SavedColours {
     QColor back, fore;

@@ -53,6 +53,23 @@ QSize roomNeeded(const QWidget* screen, int width = 0) {
   return need;
 }
 
+// The least room of roomNeeded at `width`, made wider, as far as `room` allows, when its
+// height is more than `room` has: a wrapped text (a party's long address) takes fewer lines on
+// a wider screen, so the screen fits the workspace's height without scrolling (or, when no
+// width makes it fit, scrolls the least).
+QSize roomFitting(const QWidget* screen, int width, QSize room) {
+  QSize need = roomNeeded(screen, width);
+  if (need.height() <= room.height()) return need;
+  constexpr int kStep = 16;
+  for (int wider = std::max(width, need.width()) + kStep; wider <= room.width(); wider += kStep) {
+    const QSize there = roomNeeded(screen, wider);
+    if (there.height() <= room.height()) return {wider, there.height()};
+  }
+  // No width fits it: the whole width at least leaves the least to scroll, when width helps.
+  const QSize widest = roomNeeded(screen, room.width());
+  return widest.height() < need.height() ? QSize(room.width(), widest.height()) : need;
+}
+
 // The frame's body: the screen, scrolled when the frame is smaller than the screen needs.
 // It passes the frame's close on to the screen, keeps the frame's caption the screen's, and
 // scrolls the field the keyboard moves to into view. The screen fills the body and is given
@@ -84,6 +101,12 @@ class ScreenBody : public QScrollArea {
                     std::clamp(frame_->y(), 0, std::max(0, room.height() - size.height())));
     frame_->move(at);
   }
+  // The most a body can have: the workspace less the frame's own edges and caption.
+  QSize bodyRoom() const {
+    QMdiArea* workspace = frame_ ? frame_->mdiArea() : nullptr;
+    if (!workspace) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return workspace->viewport()->size().shrunkBy(frame_->contentsMargins());
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -104,7 +127,7 @@ class ScreenBody : public QScrollArea {
       } else if (event->type() == QEvent::LayoutRequest) {
         // A panel the screen opened needs more room: the frame grows, never shrinks.
         const QSize shown = viewport()->size();
-        const QSize need = roomNeeded(widget(), shown.width());
+        const QSize need = roomFitting(widget(), shown.width(), bodyRoom());
         if (need.width() > shown.width() || need.height() > shown.height())
           fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
         placeScreen();
@@ -153,7 +176,6 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
   // A screen that sized itself keeps that size, others take the size their layout asks;
   // either way no control gets less room than it needs.
   QSize body = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
-  body = body.expandedTo(roomNeeded(screen, body.width()));
   const QString caption = screen->windowTitle();
   // Taken before the screen moves into its frame, which forgets it.
   QPointer<QWidget> field = screen->focusWidget();  // the field the screen starts in
@@ -168,7 +190,8 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
   screen->show();
   if (!field) field = firstField(screen);
   if (field) field->setFocus();
-  scroller->fit(body);
+  // The frame's edges and caption are known once it is shown.
+  scroller->fit(body.expandedTo(roomFitting(screen, body.width(), scroller->bodyRoom())));
   if (screen->property("Centred").toBool()) {
     const QSize room = workspace->viewport()->size();
     frame->move(std::max(0, (room.width() - frame->width()) / 2), std::max(0, (room.height() - frame->height()) / 2));
@@ -182,6 +205,18 @@ QWidget* FramedScreen(const QMdiSubWindow* frame) {
   if (auto* body = qobject_cast<QScrollArea*>(held); body && body->objectName() == QLatin1String(kBodyName))
     return body->widget();
   return held;
+}
+
+void GrowScreen(QWidget* screen, QSize size) {
+  QMdiSubWindow* frame = ScreenFrame(screen);
+  auto* body = frame ? dynamic_cast<ScreenBody*>(frame->widget()) : nullptr;
+  if (!body) {
+    if (!frame) screen->resize(screen->size().expandedTo(size));
+    return;
+  }
+  const QSize shown = body->viewport()->size();
+  if (size.width() > shown.width() || size.height() > shown.height())
+    body->fit(frame->size().shrunkBy(frame->contentsMargins()).expandedTo(size));
 }
 
 QMdiSubWindow* ScreenFrame(const QWidget* screen) {

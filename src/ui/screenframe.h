@@ -5,6 +5,8 @@
 // The screen that has the keys answers its own Alt+letter access keys before the menu bar.
 #pragma once
 
+#include <QSize>
+
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -21,6 +23,11 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen);
 // workspace). A frame made without FrameScreen holds its widget directly.
 QWidget* FramedScreen(const QMdiSubWindow* frame);
 QMdiSubWindow* ScreenFrame(const QWidget* screen);
+
+// Gives `screen` at least `size`, as far as the workspace has the room: its frame grows (never
+// shrinks) and stays inside the workspace. A screen not yet framed grows itself, and its frame
+// takes that size, bounded by the workspace, when it is made.
+void GrowScreen(QWidget* screen, QSize size);
 
 // While a screen of `workspace` has the focus, an Alt+letter that one of its own controls
 // shows as its access key ("&Remove") goes to that control, not to the main window's menu

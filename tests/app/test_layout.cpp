@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
@@ -25,6 +26,7 @@
 #include "report/reportrenderer.h"
 #include "shell/backup.h"
 #include "showntext.h"
+#include "ui/reportview.h"
 
 namespace {
 
@@ -148,6 +150,33 @@ QStringList CutColumns(QTreeView* list) {
           QString::number(list->header()->length()) + " px of columns"};
 }
 
+// The texts of the screen's report grids shown cut while its window could have grown: a name
+// or particulars cut short in a window narrower than the workspace.
+QStringList CutTexts(QWidget* screen) {
+  const QMdiSubWindow* frame = ScreenFrame(screen);
+  if (!frame || frame->width() >= frame->mdiArea()->viewport()->width()) return {};
+  QStringList faults;
+  for (const ReportView* report : screen->findChildren<ReportView*>()) {
+    if (!report->gridShown() || !report->isVisible()) continue;
+    const QTableView& grid = *report->grid();
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int c = 1; c < report->COLS(); ++c) {
+      if (grid.isColumnHidden(c)) continue;
+      for (int r = 1; r <= std::min(report->dataRowCount(), 500); ++r) {
+        const QString text = report->TextMatrix(r, c);
+        if (grid.fontMetrics().horizontalAdvance(text) + margins <= grid.columnWidth(c)) continue;
+        faults << QStringLiteral("\"%1\" is cut to %2 px in a window of %3 px of the workspace's %4")
+                      .arg(text)
+                      .arg(grid.columnWidth(c))
+                      .arg(frame->width())
+                      .arg(frame->mdiArea()->viewport()->width());
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
 // Panels a screen opens over its own controls, by the buttons that open them.
 const QHash<QString, QStringList>& PanelButtons() {
   static const QHash<QString, QStringList> buttons = {
@@ -170,7 +199,7 @@ class ScreenLayout : public EveryScreenTest {
       SCOPED_TRACE(Named(opening));
       QWidget* screen = openScreen(opening);
       ASSERT_NE(screen, nullptr);
-      EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen), QStringList());
+      EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
       shoot(screen, opening.screen + "-" + opening.via);
       for (QTabWidget* tabs : screen->findChildren<QTabWidget*>()) {
         for (int page = 0; page < tabs->count(); ++page) {
@@ -293,6 +322,55 @@ TEST_F(ScreenLayout, SalesInvoiceOfTwentyLinesKeepsItsTotalsAndKeysInSight) {
   EXPECT_FALSE(label(QStringLiteral("lblGtot(6)")).isEmpty()) << "no bill amount shown";
 }
 
+class SaleRoom : public ScreenLayout {
+ protected:
+  // The sales invoice of the trade `options` start: a customer whose address takes four lines
+  // and three lines, each added with its Add button (Enter in the optical trade goes on to the
+  // lens details first); nothing scrolls, and every total and the keys' buttons are in sight.
+  void checkSale(const QStringList& options, const char* shot) {
+    beforeOpening({"update company set Invstk = -1",
+                   "insert into accmst (accid, acname, adr1, adr2, adr3, grpid) values ('CUST01', 'Ravi Traders',"
+                   " 'PLOT 14-B, MAHAVEER WAREHOUSING MARKET, WADGAON WEST', 'MAHARASHTRA WAREHOUSING MAIN ROAD,"
+                   " WAGHOLI MWMWMWM', 'DODDABALLAPUR TALUK, BENGALURU RURAL, KAR. 560001', 'BA025')"});
+    productsForLines(3);
+    startAndLogin(options);
+    menu({Qt::Key_V, Qt::Key_S, Qt::Key_I});
+    QWidget* sale = activeScreen();
+    ASSERT_EQ(sale->objectName(), "frmSale");
+    key(Qt::Key_Return);  // Customer...
+    lookup(CustHelp(), QStringLiteral("Ravi"));
+    for (int i = 1; i <= 3; ++i) {
+      click(QStringLiteral("CmdProd"));
+      lookup(ProdHelp(), LineProduct(i));
+      type(QString::number(i));
+      click(QStringLiteral("cmdprd(0)"));
+    }
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sale->findChild<QTableWidget*>(QStringLiteral("dbgrdsale"))->rowCount(), 3);
+    shoot(sale, QLatin1String(shot));
+    std::vector<QWidget*> inSight = ToolButtons(sale, QStringLiteral("toolbar"), {"Save", "Print", "Exit"});
+    QStringList names = {"lblGtot(0)", "lblGtot(2)", "lblGtot(3)", "txtSale(3)", "lblGtot(5)", "lblGtot(6)",
+                         "lblGtot(7)", "lblAddr", "dbgrdsale", "dbgrdOth"};
+    if (options.contains(QStringLiteral("--optical"))) names << "PrnPacking" << "txtprd(6)" << "cmdetail";
+    for (const QString& name : names) inSight.push_back(sale->findChild<QWidget*>(name));
+    EXPECT_EQ(PlacementFaults(sale) + LayoutFaults(sale) + OutOfSight(sale, window->Workspace(), inSight),
+              QStringList());
+    EXPECT_FALSE(label(QStringLiteral("lblGtot(6)")).isEmpty()) << "no bill amount shown";
+  }
+};
+
+// Guards a customer's address of four lines bringing both scroll bars to the standard sales
+// invoice while the workspace had room beside its frame.
+TEST_F(SaleRoom, StandardSaleTakesAFourLineAddressWithoutScrolling) {
+  checkSale({}, "frmSale-four-line-address");
+}
+
+// Guards the optical sales invoice running below its frame at 1366x768: its "Print Packing
+// Detail" and "Box#" rows pushed "Bill Amount" and "Rounded Amt." out of view.
+TEST_F(SaleRoom, OpticalSaleKeepsEveryTotalInSight) {
+  checkSale({QStringLiteral("--optical")}, "frmSale-optical");
+}
+
 // Guards the pharmacy purchase at 1366x768: its line's Amount box showed ")000.00" for
 // 1000.00 while a third of the width stood empty, and a supplier whose address wraps pushed
 // "Rounded Amt." below the frame. A line of 1,234,560.00 keyed by keys: every figure of the
@@ -338,6 +416,111 @@ TEST_F(ScreenLayout, PharmacyPurchaseShowsEveryFigureWhole) {
             QStringList());
   EXPECT_EQ(label(QStringLiteral("lblGtot(6)")), "1283942.40 ");
   EXPECT_EQ(label(QStringLiteral("lblGtot(7)")), "1283942.00 ");
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// A company of the year 2023-24 with a customer of a long name who bought a product of a long
+// name on three days and paid into the bank against each bill, with particulars.
+class ReportRoom : public ScreenLayout {
+ protected:
+  static constexpr const char* kParty = "Shree Venkateshwara Agro Industries Private Limited";
+  static constexpr const char* kProduct = "Stainless Steel Seamless Pipe 25 mm Schedule 40";
+  static constexpr const char* kParticulars = "Cheque received against bill S-1 of March, with thanks";
+
+  // A sale of `amount` on `date`, and the receipt of it into the bank.
+  static std::pair<std::vector<QString>, std::vector<SqlParams>> SaleAndReceipt(int n, const QString& date, double amount) {
+    const QString bill = QStringLiteral("S-%1").arg(n);
+    const long long sale = 100 + 2 * n, receipt = sale + 1;
+    return {{QStringLiteral("insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname) values (?, 'SALE', ?, ?, "
+                            "'#LONG', 'TESTPC')"),
+             QStringLiteral("insert into salepur (vno, accid, salesid, trndate, billno, netsale, salesamt, salestax, billamt) "
+                            "values (?, '#LONG', 'SAL001', ?, ?, ?, ?, 0, ?)"),
+             QStringLiteral("insert into invstk (vno, srno, prodid, qty, rate, trndate, IssRec, TaxCode) values "
+                            "(?, 1, 'PLONG', 1, ?, ?, 'I', 'VAT001')"),
+             QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
+                            "(?, 1, '#LONG', ?, ?, 0, ?), (?, 2, 'SAL001', ?, 0, ?, ?)"),
+             QStringLiteral("insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname) values (?, 'RECEIPT', '', ?, "
+                            "'BANK01', 'TESTPC')"),
+             QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
+                            "(?, 1, '#LONG', ?, 0, ?, ?), (?, 3, 'BANK01', ?, ?, 0, ?)")},
+            {{sale, bill, date},
+             {sale, date, bill, amount, amount, amount},
+             {sale, amount, date},
+             {sale, date, amount, bill, sale, date, amount, bill},
+             {receipt, date},
+             {receipt, date, amount, QString::fromLatin1(kParticulars), receipt, date, amount, QString::fromLatin1(kParticulars)}}};
+  }
+  // The company, with `bills` sales and receipts from 06/03/2024 on, before the program opens it.
+  static void Company(int bills) {
+    beforeOpening({"update company set ffryr = '2023-04-01', ftoyr = '2024-03-31', Invstk = -1",
+                   "insert into accmst (accid, AcName, grpid) values ('#LONG', ?, 'BA025')",
+                   "insert into products (prodid, prodname, um, price) values ('PLONG', ?, 'Nos', 50)"},
+                  {{}, {QString::fromLatin1(kParty)}, {QString::fromLatin1(kProduct)}});
+    for (int n = 1; n <= bills; ++n) {
+      const auto [statements, values] = SaleAndReceipt(n, QDate(2024, 3, 6 + n % 9).toString(Qt::ISODate), 100.0 * n);
+      beforeOpening(statements, values);
+    }
+  }
+};
+
+// Guards report windows that cut names and particulars while half the screen stood free: the
+// bank book, the day book, the party-wise sales analysis and the invoice register each open
+// as wide as their columns need, up to the workspace, with every name whole.
+TEST_F(ReportRoom, ReportsShowNamesWholeWhileTheWorkspaceHasRoom) {
+  Company(3);
+  startAndLogin();
+  const struct {
+    const char* screen;
+    std::initializer_list<Qt::Key> keys;
+    const char* shows;  // a text the grid holds
+  } reports[] = {
+      {"frmbankbook", {Qt::Key_R, Qt::Key_A, Qt::Key_B}, kParticulars},
+      {"frmdbk", {Qt::Key_R, Qt::Key_A, Qt::Key_Return}, kParty},
+      {"frmInvSaleReg", {Qt::Key_R, Qt::Key_S, Qt::Key_I}, kProduct},
+      {"frmPartywise", {Qt::Key_R, Qt::Key_S, Qt::Key_R}, kParty},
+  };
+  for (const auto& report : reports) {
+    SCOPED_TRACE(report.screen);
+    menu(report.keys);
+    QWidget* screen = activeScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), report.screen);
+    shoot(screen, QString::fromLatin1(report.screen) + "-long-names");
+    const auto* grid = screen->findChild<ReportView*>();
+    ASSERT_NE(grid, nullptr);
+    bool shown = false;
+    for (int r = 1; r <= grid->dataRowCount(); ++r)
+      for (int c = 1; c < grid->COLS(); ++c) shown = shown || grid->TextMatrix(r, c) == QLatin1String(report.shows);
+    EXPECT_TRUE(shown) << "the grid does not hold " << report.shows;
+    EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
+    closeEverything();
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// Guards the day book of many lines with no "Total :" in sight: the grid ran to the bottom of
+// its window without a scroll bar and the totals under it were cut off. Forty lines: the grid
+// scrolls above the totals, which stand in sight and hold the sums.
+TEST_F(ReportRoom, DayBookOfFortyLinesKeepsItsTotalsInSight) {
+  Company(10);  // ten sales and ten receipts: forty lines
+  startAndLogin();
+  menu({Qt::Key_R, Qt::Key_A, Qt::Key_Return});
+  QWidget* book = activeScreen();
+  ASSERT_EQ(book->objectName(), "frmdbk");
+  auto* grid = book->findChild<ReportView*>();
+  ASSERT_EQ(grid->dataRowCount(), 40);
+  shoot(book, QStringLiteral("frmdbk-forty-lines"));
+  std::vector<QWidget*> inSight = {book->findChild<QWidget*>(QStringLiteral("Frame(0)")),
+                                   book->findChild<QWidget*>(QStringLiteral("Label1")),
+                                   book->findChild<QWidget*>(QStringLiteral("Text(1)")),
+                                   book->findChild<QWidget*>(QStringLiteral("Text(2)"))};
+  EXPECT_EQ(PlacementFaults(book) + LayoutFaults(book) + OutOfSight(book, window->Workspace(), inSight), QStringList());
+  // The totals stand under the grid, and the grid's last row is reached by scrolling it.
+  const QTableView& cells = *grid->grid();
+  EXPECT_LE(cells.geometry().bottom(), inSight[0]->geometry().top());
+  EXPECT_TRUE(cells.verticalScrollBar()->isVisible());
+  EXPECT_EQ(box(QStringLiteral("Text(1)")), "11000.00");  // the sales' and the receipts' debits
+  EXPECT_EQ(box(QStringLiteral("Text(2)")), "11000.00");
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
 

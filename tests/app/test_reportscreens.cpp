@@ -3,6 +3,7 @@
 // names in the line under the workspace.
 #include <QHeaderView>
 #include <QMap>
+#include <QSet>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStyle>
@@ -125,10 +126,21 @@ TEST_F(ReportScreens, EveryReportScreenNamesItsKeys) {
   EXPECT_EQ(fixedSeen, fixedAll);
 }
 
+// A heading as a reader reads it: it begins with a capital, and no capital follows a small
+// letter within a word ("Particulars", "TIN" and "Bill No" are headings; "acname" and "BillNo"
+// are names in a query).
+bool WrittenAsHeading(const QString& heading) {
+  if (heading.isEmpty() || !heading.front().isUpper()) return false;
+  for (qsizetype i = 1; i < heading.size(); ++i)
+    if (heading[i].isUpper() && heading[i - 1].isLower()) return false;
+  return !heading.contains(QLatin1Char('_'));
+}
+
 // Guards report grids headed with the SQL of their query ("acname", "sum(case when ..."), as a
 // query rewritten for speed leaves a column it does not name: every column a report screen
 // shows as it opens, on a company with a sale and a purchase of goods in its ten days, is
-// headed with a name.
+// headed with a name, never with a column name of the company's tables and views as a query
+// writes it.
 TEST_F(ReportScreens, EveryShownColumnIsHeadedWithAName) {
   db->exsql(QStringLiteral("insert into products (prodid, prodname, um, price) values ('P001', 'Steel Rod 12 mm', 'Nos', 50)"));
   const struct {
@@ -152,6 +164,16 @@ TEST_F(ReportScreens, EveryShownColumnIsHeadedWithAName) {
               {vno, b.party, sale ? 520 : 0, sale ? 0 : 520, b.bill, vno, b.account, sale ? 0 : 500, sale ? 500 : 0,
                b.bill, vno, sale ? 0 : 20, sale ? 20 : 0, b.bill});
   }
+  QSet<QString> columnNames;  // every stored column's name, in small letters
+  const Recordset tables = db->openrset(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"));
+  for (const QVariantList& table : tables.rows()) {
+    const Recordset columns = db->openrset(QStringLiteral("select name from pragma_table_info(?)"), {table.value(0)});
+    for (const QVariantList& column : columns.rows()) columnNames.insert(column.value(0).toString().toLower());
+  }
+  ASSERT_TRUE(columnNames.contains(QStringLiteral("acname")));
+  const auto queryName = [&columnNames](const QString& heading) {
+    return columnNames.contains(heading.trimmed().toLower()) && !WrittenAsHeading(heading.trimmed());
+  };
   startAndLogin();
   static const QRegularExpression sql(
       QStringLiteral("\\b(sum|total|count|max|min|avg|ifnull|coalesce|fmt|round|abs|substr|cast|printf|iif|strftime)"
@@ -165,7 +187,7 @@ TEST_F(ReportScreens, EveryShownColumnIsHeadedWithAName) {
       if (!grid->gridShown() || grid->dataRowCount() == 0) continue;
       ++grids;
       for (int c = 1; c < grid->COLS(); ++c)
-        if (grid->ColWidth(c) > 0 && sql.match(grid->TextMatrix(0, c)).hasMatch())
+        if (grid->ColWidth(c) > 0 && (sql.match(grid->TextMatrix(0, c)).hasMatch() || queryName(grid->TextMatrix(0, c))))
           unnamed << QString::fromStdString(Named(opening)) + ": \"" + grid->TextMatrix(0, c) + "\"";
     }
     closeEverything();
@@ -314,8 +336,8 @@ TEST_F(ReportScreens, AnEmptyPeriodSaysSoWithoutAMessageBox) {
   EXPECT_FALSE(reportGrid()->noRowsNoteShown());
 }
 
-// Guards the mailing list cutting its names: every account of the chart is listed (as the
-// list always did), each name whole however long, with the address beside it.
+// Guards the mailing list cutting its names: every account of the chart is listed, each
+// name whole however long, with the address beside it.
 TEST_F(ReportScreens, MailingListShowsNamesWhole) {
   const QString longName = QStringLiteral("Shree Venkateshwara Agro Industries Private Limited");
   db->exsql(QStringLiteral("insert into accmst (accid, AcName, grpid, Adr1) values ('#90002', ?, 'BA025', "

@@ -102,7 +102,7 @@ TEST_F(Ledger, EachKindShowsItsStatement) {
       EXPECT_DOUBLE_EQ(screen->grid()->ColumnTotal(kStmtCredit), c.credit);
       EXPECT_EQ(ReportTest::Headings(*screen->grid()),
                 (QStringList{"Date", "Particulars", "LF", "Debit", "Credit", "Balance"}));
-      EXPECT_EQ(screen->grid()->ColWidth(kStmtParticulars), 3700);
+      EXPECT_GE(screen->grid()->ColWidth(kStmtParticulars), 3700);  // and what the window leaves
     }
     delete screen;
   }
@@ -192,7 +192,7 @@ TEST_F(Ledger, MonthlySummaryByKind) {
     screen->ShowAccount(accid);
     key(screen, Qt::Key_F9);
     EXPECT_EQ(ReportTest::Headings(*screen->grid()), headings);
-    EXPECT_EQ(screen->grid()->ColWidth(kSumMonth), 3650);
+    EXPECT_GE(screen->grid()->ColWidth(kSumMonth), 3650);  // and what the window leaves
     delete screen;
   }
 }

@@ -86,7 +86,7 @@ TEST_F(SerialEnquiry, FindsSerialsWholeInAnyCase) {
     EXPECT_EQ(find(c.serial, c.party), c.rows);
   }
   EXPECT_EQ(Headings(*screen->grid()), (QStringList{"Date", "Doc No", "Doc Type", "Party", "Product", "Serial"}));
-  EXPECT_EQ(screen->grid()->ColWidth(kSerialParty), 3000);
+  EXPECT_GE(screen->grid()->ColWidth(kSerialParty), 3000);  // and what the window leaves
   EXPECT_EQ(screen->grid()->ColAlignment(kSerialNumber) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 

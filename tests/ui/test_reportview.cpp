@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTableView>
@@ -80,9 +81,10 @@ TEST_F(ReportViewTest, LayoutFollowsTheFields) {
   EXPECT_EQ(grid.TextMatrix(1, 6), QStringLiteral("05/03/2024"));
   EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("05/03/2024"));  // shown as a date, not ISO
 
-  // The company file's own text columns take the width noted in their table.
+  // The company file's own text columns take at least the width noted in their table, and
+  // a name column the width of its longest name.
   ReportView accounts;
-  open(accounts, QStringLiteral("select acname, accid from accmst"));
+  open(accounts, QStringLiteral("select acname, accid from accmst where acname = 'Cash'"));
   accounts.Rebind();
   EXPECT_EQ(accounts.ColWidth(1), 2500);  // width 50
   EXPECT_EQ(accounts.ColWidth(2), 1100);  // width 6
@@ -238,7 +240,7 @@ TEST_F(ReportViewTest, EmptyAndWideResults) {
 
 // Guards dates and amounts cut to "13/12/20..." by a column narrower than they are: a column
 // of dates or figures (a shown date, a stored one, an amount marked "Cr") is as wide as its
-// widest cell and its total whatever width it was given; a column of names keeps its width.
+// widest cell and its total whatever width it was given; a column of names as its longest name.
 TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   add(QStringLiteral("Ramesh Kumar and Sons Wholesale"), 98765432.5, 1, QStringLiteral("2023-12-13"));
   add(QStringLiteral("B"), 1, 2, QStringLiteral("2024-03-02"));
@@ -258,12 +260,56 @@ TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   EXPECT_GE(cells.columnWidth(2), whole(QStringLiteral("13/12/2023")));
   EXPECT_GE(cells.columnWidth(3), whole(QStringLiteral("98765432.50Cr")));
   EXPECT_GE(cells.columnWidth(4), whole(QStringLiteral("97530866.37")));  // the total
-  EXPECT_EQ(grid.ColWidth(5), 400);
+  EXPECT_GE(cells.columnWidth(5), whole(QStringLiteral("Ramesh Kumar and Sons Wholesale")));
   // Stored figures in a picture: the largest and the smallest as shown.
   EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("98765432.50")));
   EXPECT_GE(cells.columnWidth(6), whole(QStringLiteral("-1234567.13")));
   // Widening comes from the cells, not from a wider grid: the grid takes what its columns need.
   EXPECT_GE(cells.width(), cells.columnWidth(1) + cells.columnWidth(2) + cells.columnWidth(3));
+}
+
+// Guards a grid that ran past the room its host gave it, its totals out of sight, and names
+// cut while the room was wider than the columns: in less height the rows scroll above the
+// totals strip, which stays in the room; in less width the longest names give up width first,
+// never below the width they were given; in more width the longest names take what is left.
+TEST_F(ReportViewTest, GridFitsTheRoomItIsGiven) {
+  const QString longName = QStringLiteral("Shree Venkateshwara Agro Industries");
+  add(longName, 1, 1, QStringLiteral("2024-03-01"));
+  for (int i = 2; i <= 30; ++i) add(QStringLiteral("P%1").arg(i), i, i, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, code10, amt from fixture"));
+  grid.setColWidth(1, 1000);
+  grid.ColsTotal({3});
+  grid.setVisibleRows(40);
+  grid.Rebind();
+  grid.show();
+  const QTableView& cells = *grid.grid();
+  const auto* strip = grid.findChild<QWidget*>(QStringLiteral("Frame(0)"));
+  ASSERT_NE(strip, nullptr);
+  const QSize asked = grid.sizeHint();
+  const int nameWidth = cells.columnWidth(1), codeWidth = cells.columnWidth(2);
+  EXPECT_GE(nameWidth, cells.fontMetrics().horizontalAdvance(longName));
+  EXPECT_FALSE(cells.verticalScrollBar()->isVisible());
+
+  grid.resize(asked.width(), asked.height() / 2);
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_LE(strip->geometry().bottom(), grid.height() - 1);
+  EXPECT_LE(cells.geometry().bottom(), strip->geometry().top());
+  EXPECT_TRUE(cells.verticalScrollBar()->isVisible());
+  EXPECT_EQ(grid.findChild<QLineEdit*>(QStringLiteral("Text(1)"))->text(), QStringLiteral("465.00"));
+
+  grid.resize(asked.width() - 40, asked.height());
+  EXPECT_EQ(cells.columnWidth(1), nameWidth - 40);
+  EXPECT_EQ(cells.columnWidth(2), codeWidth);
+  grid.resize(asked.width() - 1000, asked.height());
+  EXPECT_NEAR(grid.ColWidth(1), 1000, 15);  // never below the width it was given, to the pixel
+  EXPECT_TRUE(cells.horizontalScrollBar()->isVisible());
+
+  grid.resize(asked.width() + 200, asked.height());
+  EXPECT_EQ(cells.columnWidth(1), nameWidth + 200);
+  EXPECT_EQ(cells.columnWidth(2), codeWidth);
+  QCoreApplication::processEvents();  // the view lays its scroll bars out in a posted step
+  EXPECT_FALSE(cells.horizontalScrollBar()->isVisible());
 }
 
 // Guards a report that opens blank with no word why: a grid hidden because its query found

@@ -30,8 +30,8 @@ QString SelectionText(QString text) {
   return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// The same number as VB's Str shows it: up to fifteen significant digits, a leading blank
-// when it is not negative.
+// A figure as the printed statement's text: up to fifteen significant digits, with a
+// leading blank when it is not negative so that signed and unsigned figures line up.
 QString StrText(double value) {
   const QString digits = QString::number(value, 'g', 15);
   return value < 0 ? digits : QLatin1Char(' ') + digits;

@@ -2,9 +2,11 @@
 #include "shell/core/startoptions.h"
 
 #include <QVariant>
+#include <cstdio>
 #include <optional>
 
 #include "platform/environment.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -134,10 +136,27 @@ QString StartUsage() {
              "  --pharmacy        start with the pharmacy trade (--no-pharmacy: without it)\n"
              "  --optical         start with the optical trade (--no-optical: without it)\n"
              "  -h, --help        show this text\n"
+             "  --check-options [options]  only check the options that follow and the settings:\n"
+             "                    status 0 when the program would start, else 2 and the reason\n"
              "A choice the command line leaves open is read from the settings file\n"
              "%2 (%3 = a code; %4 and %5 = yes or no),\n"
              "else it is the build's (edition %6, pharmacy %7, optical %8).\n")
       .arg(EditionCodes().join(QStringLiteral(", ")), settingsFile(), QLatin1String(kEditionKey),
            QLatin1String(kPharmacyKey), QLatin1String(kOpticalKey), built.edition, yesNo(built.pharma),
            yesNo(built.optical));
+}
+
+int TellStartStopped(const StartOptions& start) {
+  if (start.help) {
+    std::fputs(qPrintable(StartUsage()), stdout);
+    std::fflush(stdout);
+    return 0;
+  }
+  std::fprintf(stderr, "%s: %s\n", qPrintable(AppTitle()), qPrintable(start.refusal));
+  return 2;
+}
+
+int CheckStartOptions(const QStringList& arguments) {
+  const StartOptions start = ReadStartOptions(arguments);
+  return start.help || !start.refusal.isEmpty() ? TellStartStopped(start) : 0;
 }

@@ -29,3 +29,16 @@ struct StartOptions {
 StartOptions ReadStartOptions(const QStringList& arguments);
 // The options, one a line, and the settings keys, as --help prints them.
 QString StartUsage();
+
+// Tells what a start that does not go ahead has to say: the usage for --help on the standard
+// output, the refusal after the program's title on the standard error. Returns the exit
+// status: 0 for --help, 2 for a refusal.
+int TellStartStopped(const StartOptions& start);
+
+// The first option of a run that only checks its options ("--check-options", followed by the
+// options to check). The start command runs it before it places the sample company or prints
+// a password, so that a refused start leaves nothing behind.
+inline constexpr const char* kCheckOptions = "--check-options";
+// Reads `arguments` as a start would and starts nothing: 0 with nothing printed when the
+// program would start, else what TellStartStopped tells and returns. Needs no display.
+int CheckStartOptions(const QStringList& arguments);

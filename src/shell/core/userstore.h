@@ -24,7 +24,7 @@ QString ShowStamp(const QVariant& stored);
 // is no such user.
 QVariant StoredPassword(const QString& userId);
 // True when the typed password matches the stored one; blanks around the typed text do not
-// count, as the screen has always trimmed them.
+// count, since a blank typed before or after a password cannot be seen in the box.
 bool PasswordMatches(const QString& stored, const QString& typed);
 // Stores a new password (a hash of it) for the user; true when committed.
 bool StorePassword(const QString& userId, const QString& password);
