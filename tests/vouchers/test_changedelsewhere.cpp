@@ -3,6 +3,7 @@
 // with what happened, and writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,20 @@ QStringList FileContent() {
   return out;
 }
 
+// The scratch lines of a journal debiting `debitAccount` and crediting `creditAccount` with
+// `amount`, and what its save needs.
+JournalVoucherSave TwoLineJournal(long long trnno, const QString& debitAccount, const QString& creditAccount,
+                                  double amount) {
+  JournalEntryLine debit, credit;
+  debit.accid = debit.accname = debitAccount;
+  debit.debit = amount;
+  credit.accid = credit.accname = creditAccount;
+  credit.credit = amount;
+  WriteJournalLine(trnno, 0, debit);
+  WriteJournalLine(trnno, 0, credit);
+  return JournalVoucherSave{QStringLiteral("JOUR"), trnno, 0, kDay, {}};
+}
+
 class ChangedElsewhereTest : public MoneyTest {
  protected:
   void SetUp() override {
@@ -113,16 +128,6 @@ Finish Reopened(std::optional<Header> loaded, QString Header::*numbered, const Q
 std::vector<VoucherKind> ChangedElsewhereTest::kinds() {
   using challanfixture::Header;
   using challanfixture::Item;
-  const auto journal = [this](long long trnno) {
-    JournalEntryLine debit, credit;
-    debit.accid = debit.accname = QStringLiteral("SUPP01");
-    debit.debit = 100;
-    credit.accid = credit.accname = QStringLiteral("CUST01");
-    credit.credit = 100;
-    WriteJournalLine(trnno, 0, debit);
-    WriteJournalLine(trnno, 0, credit);
-    return JournalVoucherSave{QStringLiteral("JOUR"), trnno, 0, kDay, {}};
-  };
   const auto invoice = [this](long long trnno, const QString& number) {
     fixture::Line(trnno, 1, QStringLiteral("P001"), 5, 100, 0, 500);
     InvoiceDocument doc;
@@ -248,7 +253,9 @@ std::vector<VoucherKind> ChangedElsewhereTest::kinds() {
          };
        }},
       {"journal",
-       [=, this](const QString&) { return SaveJournalVoucher(journal(nextTrnno())); },
+       [this](const QString&) {
+         return SaveJournalVoucher(TwoLineJournal(nextTrnno(), QStringLiteral("SUPP01"), QStringLiteral("CUST01"), 100));
+       },
        [this](long long vno, bool deleting, const QString&) -> Finish {
          const long long trnno = nextTrnno();
          EXPECT_TRUE(CopyJournalToLines(vno, trnno));
@@ -335,7 +342,7 @@ TEST_F(ChangedElsewhereTest, ChequeReturnedAfterOpeningIsToldAsSuch) {
   const struct {
     const char* kind;
     QString party;
-    std::function<long long()> store;  // through BANK01, so its cheque can be returned
+    std::function<long long()> store;  // through BANK01, so its cheque can be returned (none: the kind's own)
   } kinds[] = {
       {"receipt", QStringLiteral("CUST01"),
        [this] {
@@ -347,25 +354,10 @@ TEST_F(ChangedElsewhereTest, ChequeReturnedAfterOpeningIsToldAsSuch) {
          WriteMoneyLine(trnno, 0, line);
          return SaveMoneyVoucher({QStringLiteral("RECEIPT"), trnno, 0, kDay, QStringLiteral("BANK01"), {}, kDay});
        }},
-      {"invoice-wise receipt", QStringLiteral("CUST02"),
-       [this] {
-         const long long trnno = nextTrnno();
-         const InvoiceBill found = FindInvoiceBill(QStringLiteral("205"), MoneySide::Receipt);
-         WriteInvoiceRow(trnno, {0, QStringLiteral("205"), found.date, found.partyName, found.balance, 200, found.vno,
-                                 found.party, InvoiceRemarks(QStringLiteral("205"))});
-         return SaveInvoiceReceipt({QStringLiteral("RECEIPTM"), trnno, 0, kDay, QStringLiteral("BANK01"), {}});
-       }},
+      {"invoice-wise receipt", QStringLiteral("CUST02"), {}},
       {"journal", QStringLiteral("CUST01"),
        [this] {
-         const long long trnno = nextTrnno();
-         JournalEntryLine bank, party;
-         bank.accid = bank.accname = QStringLiteral("BANK01");
-         bank.debit = 90;
-         party.accid = party.accname = QStringLiteral("CUST01");
-         party.credit = 90;
-         WriteJournalLine(trnno, 0, bank);
-         WriteJournalLine(trnno, 0, party);
-         return SaveJournalVoucher({QStringLiteral("JOUR"), trnno, 0, kDay, {}});
+         return SaveJournalVoucher(TwoLineJournal(nextTrnno(), QStringLiteral("BANK01"), QStringLiteral("CUST01"), 90));
        }},
   };
   const auto returnCheque = [](const QString& party) {
@@ -374,23 +366,24 @@ TEST_F(ChangedElsewhereTest, ChequeReturnedAfterOpeningIsToldAsSuch) {
     ASSERT_EQ(cheques.size(), 1u);
     ASSERT_NE(SaveChequeReturn({MoneySide::Receipt, party, QStringLiteral("BANK01"), kDay, {}, cheques}), 0);
   };
-  const std::vector<VoucherKind> opened = this->kinds();
-  const auto reopen = [&](const char* kind, long long vno, bool deleting) {
-    for (const VoucherKind& k : opened)
-      if (QLatin1String(k.name) == QLatin1String(kind)) return k.open(vno, deleting, {});
-    ADD_FAILURE() << kind;
-    return Finish([] { return false; });
+  const std::vector<VoucherKind> known = this->kinds();
+  const auto kindNamed = [&](const char* name) -> const VoucherKind& {
+    const auto found = std::find_if(known.begin(), known.end(),
+                                    [&](const VoucherKind& k) { return QLatin1String(k.name) == QLatin1String(name); });
+    if (found != known.end()) return *found;
+    ADD_FAILURE() << "no kind " << name;
+    return known.front();
   };
   for (const auto& k : kinds)
     for (const bool returnedFirst : {false, true})
       for (const bool deleting : {false, true}) {
         SCOPED_TRACE(std::string(k.kind) + (returnedFirst ? ", returned before opening" : ", returned after opening") +
                      (deleting ? ", deleted" : ", saved"));
-        const long long vno = k.store();
+        const long long vno = k.store ? k.store() : kindNamed(k.kind).store({});
         ASSERT_NE(vno, 0) << messages().texts().join('|').toStdString();
         if (returnedFirst) returnCheque(k.party);
         NoteOpenedVoucher(vno);  // picked from the voucher list
-        const Finish mine = reopen(k.kind, vno, deleting);
+        const Finish mine = kindNamed(k.kind).open(vno, deleting, {});
         if (!returnedFirst) {
           OtherWorkstation other(companyPath);
           other.act([&] { returnCheque(k.party); });
