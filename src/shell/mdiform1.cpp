@@ -277,9 +277,12 @@ void MDIForm1::showHosted(QWidget* screen) {
     return;
   }
   QMdiSubWindow* sub = FrameScreen(workspace_, screen);
-  // Tied to the label, so a screen that goes down with the main window writes nowhere.
+  // A screen that goes leaves the line to the screen still active: the voucher list, gone
+  // once the voucher it handed over is open, must not blank that screen's keys. Looked at
+  // once the closing is over, and tied to the label, so a screen that goes down with the main
+  // window writes nowhere.
   connect(screen, &QObject::destroyed, label1_,
-          [label = label1_] { label->setText(QStringLiteral(" ")); });
+          [this] { QTimer::singleShot(0, label1_, [this] { showActiveKeyHints(); }); });
   connect(screen, &QObject::destroyed, note_, [this, screen] {
     if (!noteScreen_ || noteScreen_ == screen) note_->clear();
   });
@@ -365,6 +368,12 @@ void MDIForm1::ShowBack(bool show) {
 }
 
 void MDIForm1::SetKeyHintText(const QString& text) { label1_->setText(text); }
+
+void MDIForm1::showActiveKeyHints() {
+  const QWidget* active = FramedScreen(workspace_->activeSubWindow());
+  const QVariant hints = active ? active->property("KeyHints") : QVariant();
+  SetKeyHintText(hints.isValid() ? hints.toString() : QStringLiteral(" "));
+}
 QString MDIForm1::KeyHintText() const { return label1_->text(); }
 void MDIForm1::ShowStatus(const QString&, int) {}
 void MDIForm1::SetNoteText(const QString& text) {

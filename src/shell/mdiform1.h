@@ -82,6 +82,8 @@ class MDIForm1 : public QMainWindow, public MainFrame {
   void menuTriggered(const QString& menu, int index);
   void toolTriggered(const QString& key);
   void showHosted(QWidget* screen);
+  // The key-hint line shows the keys of the screen now active, or a blank when none is.
+  void showActiveKeyHints();
   void setShown(const QString& entry, bool shown);
   void refreshMenu(const QString& arrayName);
 

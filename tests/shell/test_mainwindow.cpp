@@ -471,23 +471,34 @@ TEST_F(MainWindowTest, ExitAndClosingEndTheProgramAtOnce) {
   EXPECT_TRUE(messages().shown().empty());
 }
 
-// The key-hint line shows the active screen's keys and a blank once it closes; the backdrop
-// switch hides and shows the line.
+// The key-hint line shows the active screen's keys and a blank once it closes; a screen that
+// goes after another came forward (the voucher list, once the voucher it handed over is open)
+// leaves that screen's keys in view, where it used to blank them. The backdrop switch hides
+// and shows the line.
 TEST_F(MainWindowTest, KeyHintLineFollowsTheScreens) {
-  Screens().add("frmKeys", [](const QVariantMap&) {
-    auto* screen = new QWidget;
-    SetKeyHints(screen, "F2 - New   F5 - Save   Esc - Exit");
-    return screen;
-  });
+  for (const char* name : {"frmKeys", "frmList"})
+    Screens().add(name, [name](const QVariantMap&) {
+      auto* screen = new QWidget;
+      SetKeyHints(screen, QStringLiteral("Keys of ") + QLatin1String(name));
+      return screen;
+    });
   open().LoginMenus();
   auto* label = window->findChild<QLabel*>("Label1");
   ASSERT_NE(label, nullptr);
+  QWidget* list = Screens().show("frmList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(label->text(), "Keys of frmList");
   QWidget* screen = Screens().show("frmKeys");
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(label->text(), "F2 - New   F5 - Save   Esc - Exit");
-  window->Workspace()->activeSubWindow()->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(label->text(), " ");
+  EXPECT_EQ(label->text(), "Keys of frmKeys");
+  CloseScreen(list);
+  QTRY_VERIFY(Screens().instance("frmList") == nullptr);
+  QTRY_COMPARE(window->Workspace()->subWindowList().size(), 1);
+  EXPECT_EQ(label->text(), "Keys of frmKeys");
+
+  CloseScreen(screen);
+  QTRY_VERIFY(window->Workspace()->subWindowList().isEmpty());
+  QTRY_COMPARE(label->text(), QStringLiteral(" "));
 
   ShowBack(false);
   EXPECT_FALSE(window->findChild<QWidget*>("Picture2")->isVisible());
