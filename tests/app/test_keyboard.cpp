@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
+#include <QMap>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -145,11 +147,11 @@ TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
   key(Qt::Key_Return);
   auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 1);
-  activeScreen()->findChild<QWidget*>("Command2")->setFocus();  // the field before the grid
+  activeScreen()->findChild<QWidget*>("cmdprd(1)")->setFocus();  // the field before the grid
   key(Qt::Key_Tab);
   EXPECT_EQ(focusName(), "dbgrdsale");
   key(Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "dbgrdOth");
+  EXPECT_EQ(focusName(), "DbCboOchrg(0)");
   EXPECT_EQ(label("lblProd"), "");
   EXPECT_EQ(box("txtprd(0)"), "");
   EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
@@ -364,6 +366,150 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     const QString product = QStringLiteral("P%1").arg(lines, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(Scalar(QString::fromLatin1(s.storedQty), {product}).toDouble(), 35);
     closeEverything();
+  }
+}
+
+// Guards the line grid of the bills twenty Tab stops away from the line: Tab from Remove went
+// through the other charges, the details, the profiles and the imports before it reached the
+// grid, and Shift+Tab from the charges went back past it. On every screen that keys goods
+// lines, Tab from the line's Add reaches the grid within three stops, and Shift+Tab from the
+// field after the grid comes back to it.
+TEST_F(Keyboard, TabFromTheLinesAddReachesTheGrid) {
+  struct LineKind {
+    const char* add;
+    const char* grid;
+    Qt::Key page;              // with Alt, the page of the lines (0: they are on the screen)
+    const char* party = nullptr;  // the party's list, typed into first where the lines need a party
+  };
+  const LineKind bill{"cmdprd(0)", "dbgrdsale", Qt::Key(0)};
+  const LineKind slip{"cmdiss(0)", "DBGridIss", Qt::Key(0)};
+  const QMap<QString, LineKind> screens = {
+      {"frmSale", bill},           {"frmPurchase", bill},        {"frmCrNote", bill},
+      {"frmCrNoteEx", bill},       {"frmSaleEx", bill},          {"frmSaleExQav", bill},
+      {"frmPurchaseEx", bill},     {"frmSalePHARMA", bill},      {"frmDrPHARMA", bill},
+      {"frmPurchasePHARMA", bill}, {"frmcrnotepharma", bill},    {"frmExport", bill},
+      {"frmSaleMirvel", bill},     {"frmSaleCaldern", bill},     {"frmChallanEntry", slip},
+      {"frmisrec", slip},          {"frmJOB", slip},             {"frmIRpharma", slip},
+      {"frmOrder", {"cmdIns", "DataGrid1", Qt::Key(0)}},
+      {"frmQuotation", {"cmdIns", "DataGrid1", Qt::Key_R, "dbcParty"}},
+  };
+  startAndLogin();
+  QStringList seen;
+  QStringList faults;
+  for (const Opening& opening : EveryOpening()) {
+    auto kind = screens.cbegin();
+    while (kind != screens.cend() && kind.key().compare(opening.screen, Qt::CaseInsensitive) != 0) ++kind;
+    if (kind == screens.cend()) continue;
+    const LineKind& line = kind.value();
+    SCOPED_TRACE(Named(opening));
+    QWidget* screen = openScreen(opening);
+    ASSERT_NE(screen, nullptr);
+    seen << kind.key();
+    if (line.party) {
+      tabTo(line.party);
+      type(QStringLiteral("Ravi Traders"));
+      key(Qt::Key_Return);
+    }
+    if (line.page) key(line.page, Qt::AltModifier);
+    auto* add = screen->findChild<QWidget*>(QLatin1String(line.add));
+    auto* grid = screen->findChild<QWidget*>(QLatin1String(line.grid));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(grid, nullptr);
+    add->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusName(), line.add);
+    QStringList stops;
+    for (int i = 0; i < 3 && QApplication::focusWidget() != grid; ++i) {
+      key(Qt::Key_Tab);
+      stops << focusName();
+    }
+    if (QApplication::focusWidget() != grid) {
+      faults << QString::fromStdString(Named(opening)) + ": Tab from Add went to " + stops.join(", ");
+    } else {
+      key(Qt::Key_Tab);
+      const QString after = focusName();
+      // Where Tab opens another page (the quotation's charges), the grid is out of sight.
+      if (grid->isVisible()) {
+        key(Qt::Key_Backtab);
+        if (QApplication::focusWidget() != grid)
+          faults << QString::fromStdString(Named(opening)) + ": Shift+Tab from " + after + " went to " + focusName();
+      }
+    }
+    closeEverything();
+  }
+  EXPECT_EQ(faults, QStringList());
+  seen.removeDuplicates();
+  EXPECT_EQ(seen.size(), screens.size()) << seen.join(", ").toStdString();
+}
+
+// Guards the invoice's keys after a report opened beside it: with the sales tax register opened
+// from the menu over a sales invoice and closed with Esc, the keys went to the field before the
+// one the user had left ("Round Off" from the product button) or after it, once Tab or
+// Shift+Tab had once gone round the invoice. Each field is reached going round the invoice by
+// Tab or Shift+Tab, the register opened and closed, and the invoice has that field again.
+TEST_F(Keyboard, InvoiceKeepsItsFieldAcrossAReportOpenedBesideIt) {
+  startAndLogin();
+  saleUpToItsLines();
+  key(Qt::Key_Return);
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  type(QStringLiteral("10"));
+  QWidget* invoice = activeScreen();
+  const struct {
+    const char* field;
+    Qt::Key step;
+  } walks[] = {{"CmdProd", Qt::Key_Backtab}, {"txtprd(1)", Qt::Key_Tab}, {"DbCboOchrg(0)", Qt::Key_Tab}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.field);
+    // Round the invoice, past its first field, to the field.
+    bool round = false;
+    for (int i = 0; i < 80 && !(round && focusName() == walk.field); ++i) {
+      key(walk.step);
+      round = round || focusName() == u"CmdCust";
+    }
+    ASSERT_EQ(focusName(), walk.field);
+    // The menu's entry, as the keys reach it from the menu bar (Alt+R is the invoice's Remove).
+    window->findChild<QAction*>(QStringLiteral("mnuSalAnaLy(3)"))->trigger();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen()->objectName(), "frmSaleTax");
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen(), invoice);
+    EXPECT_EQ(focusName(), walk.field);
+  }
+}
+
+// Guards the other charges' lists dropped down with Alt+Down with nothing highlighted while
+// nothing was chosen, so that Enter took nothing, and Esc in a dropped-down list asking to
+// leave the whole invoice: "B/A Tax" and "Add/Less" open on their first entry, Down and Enter
+// take the second, opened again they highlight the entry chosen, and Esc closes the list alone.
+TEST_F(Keyboard, ChargeListsDropDownOnAnEntry) {
+  startAndLogin();
+  saleUpToItsLines();
+  key(Qt::Key_O, Qt::AltModifier);
+  type(QStringLiteral("Freight Outward"));
+  enterTo("txtSale(14)");
+  for (const char* name : {"combo(1)", "combo(0)"}) {
+    SCOPED_TRACE(name);
+    enterTo(name);
+    auto* list = activeScreen()->findChild<QComboBox*>(name);
+    ASSERT_EQ(list->currentIndex(), -1);
+    // The entry shown highlighted: the list's selected entry.
+    const auto highlighted = [list] {
+      const QModelIndexList rows = list->view()->selectionModel()->selectedRows();
+      return rows.size() == 1 ? rows.front().row() : -1;
+    };
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not drop down";
+    EXPECT_EQ(highlighted(), 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(list->currentIndex(), 1) << "Down and Enter did not take the second entry";
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(highlighted(), 1);
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    EXPECT_EQ(focusName(), name);
   }
 }
 
