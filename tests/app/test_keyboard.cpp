@@ -157,50 +157,6 @@ TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
   EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
 }
 
-// Guards the line grid of a long bill: the first Down took line 1 into the entry, so no
-// later line could be reached without the mouse, and the grid stayed on its first rows while
-// lines were added. By keys alone the twentieth line is reached, taken with Enter, changed
-// and saved; the line added or changed last is the one in view.
-TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
-  productsForLines(20);
-  startAndLogin();
-  saleUpToItsLines();
-  keyLines(20);
-  auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
-  ASSERT_EQ(grid->rowCount(), 20);
-  EXPECT_TRUE(inView(grid, 19)) << "the line just added is out of sight";
-
-  tabTo("dbgrdsale");
-  key(Qt::Key_Home);
-  EXPECT_EQ(SelectedGridRow(grid), 0);
-  for (int i = 0; i < 19; ++i) key(Qt::Key_Down);
-  EXPECT_EQ(SelectedGridRow(grid), 19);
-  EXPECT_TRUE(inView(grid, 19));
-  EXPECT_EQ(label("lblProd"), "") << "moving through the lines took one into the entry";
-  EXPECT_EQ(focusName(), "dbgrdsale");
-  key(Qt::Key_Return);
-  EXPECT_EQ(label("lblProd"), LineProduct(20));
-  EXPECT_EQ(box("txtprd(0)"), "20");
-  ASSERT_EQ(focusName(), "CmdProd");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(focusName(), "txtprd(0)");
-  ASSERT_TRUE(settle());  // the box has selected what it shows
-  type(QStringLiteral("35"));
-  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
-  ASSERT_EQ(focusName(), "cmdprd(0)");
-  key(Qt::Key_Return);
-  ASSERT_EQ(grid->rowCount(), 20) << "the line was added again instead of changed";
-  EXPECT_EQ(grid->item(19, 3)->text(), "35");
-  EXPECT_TRUE(inView(grid, 19)) << "the line just changed is out of sight";
-
-  const long long vno = saveSale();
-  ASSERT_NE(vno, 0);
-  EXPECT_EQ(Scalar(QStringLiteral("select count(*) || '|' || sum(qty) || '|' || "
-                                  "(select qty from invstk where vno = ? and prodid = 'P020') from invstk where vno = ?"),
-                   {vno, vno}).toString(),
-            "20|225.0|35.0");
-}
-
 // Guards the other charges of a bill, whose grid took a charge into the charge's boxes on
 // every arrow key, and whose charge taken back left its Add/Less blank: with more charges than
 // the grid shows (each the one in view as it is added), the last is reached with Down, taken
@@ -283,18 +239,19 @@ TEST_F(Keyboard, ChargeBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
             QStringLiteral("%1|99.5").arg(charges));
 }
 
-// Guards the line grids of the delivery note, the sales order, the quotation and the material
-// slip, whose first arrow key took a line into the entry, so that a line below the grid's
-// first rows could not be picked without the mouse, and whose grid stayed on its first rows as
-// lines were added (the quotation's grid Tab did not reach at all: it went on from Delete to
-// the next page). On each, by keys alone: the lines are keyed until the first no longer shows
-// (the one just added in view), the last is reached with Down and taken with Enter, its
-// quantity changed and the voucher saved with it.
+// Guards the line grid of a long bill: the first arrow key took a line into the entry, so that a
+// line below the grid's first rows could not be picked without the mouse, and the grid stayed
+// on its first rows as lines were added (the quotation's grid Tab did not reach at all: it went
+// on from Delete to the next page). On the sales invoice, the delivery note, the sales order,
+// the quotation and the material slip, by keys alone: the lines are keyed until the first no
+// longer shows (the one just added in view), the last is reached with Down and taken with
+// Enter, its quantity changed and the voucher saved with it.
 TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
   struct Screen {
     std::initializer_list<Qt::Key> menuKeys;
     const char* screen;
     const char* party;  // the party's button (a lookup) or list (typed into), none for a slip
+    std::initializer_list<std::pair<const char*, const char*>> header;  // typed after the party
     Qt::Key linesPage;  // with Alt, the page of the lines (0: they are on the screen)
     const char* grid;
     const char* qty;
@@ -303,15 +260,18 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     const char* storedQty;  // the saved quantity of a product on the newest voucher of the kind
   };
   const Screen screens[] = {
-      {{Qt::Key_V, Qt::Key_S, Qt::Key_D}, "frmChallanEntry", "CmdCust", Qt::Key(0), "DBGridIss", "txtrect(0)",
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "CmdCust", {{"dbcsales(0)", "Sales VAT 12.5%"}}, Qt::Key(0),
+       "dbgrdsale", "txtprd(0)", "cmdprd(0)", {},
+       "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'SALE')"},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_D}, "frmChallanEntry", "CmdCust", {}, Qt::Key(0), "DBGridIss", "txtrect(0)",
        "cmdiss(0)", {},
        "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'CHALLAN')"},
-      {{Qt::Key_V, Qt::Key_O, Qt::Key_S}, "frmOrder", "CmdCust", Qt::Key(0), "DataGrid1", "txtprd(0)", "cmdIns",
+      {{Qt::Key_V, Qt::Key_O, Qt::Key_S}, "frmOrder", "CmdCust", {}, Qt::Key(0), "DataGrid1", "txtprd(0)", "cmdIns",
        {"Data Saved Successfully"},
        "select qty from Order_Detail where prodid = ? and vno = (select max(vno) from Orders)"},
-      {{Qt::Key_V, Qt::Key_Q}, "frmQuotation", "dbcParty", Qt::Key_R, "DataGrid1", "txtprd(0)", "cmdIns", {},
+      {{Qt::Key_V, Qt::Key_Q}, "frmQuotation", "dbcParty", {}, Qt::Key_R, "DataGrid1", "txtprd(0)", "cmdIns", {},
        "select qty from QuotDet where prodid = ? and vno = (select max(vno) from quot)"},
-      {{Qt::Key_V, Qt::Key_I}, "frmisrec", nullptr, Qt::Key(0), "DBGridIss", "txtrect(0)", "cmdiss(0)", {},
+      {{Qt::Key_V, Qt::Key_I}, "frmisrec", nullptr, {}, Qt::Key(0), "DBGridIss", "txtrect(0)", "cmdiss(0)", {},
        "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'ISSUE')"},
   };
   productsForLines(20);
@@ -327,6 +287,10 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     } else if (s.party) {
       type(QStringLiteral("Ravi Traders"));
       key(Qt::Key_Return);
+    }
+    for (const auto& [field, text] : s.header) {
+      tabTo(field);
+      type(QString::fromLatin1(text));
     }
     if (s.linesPage) key(s.linesPage, Qt::AltModifier);
     tabTo("CmdProd");
