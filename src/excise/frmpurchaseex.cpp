@@ -113,8 +113,8 @@ void frmPurchaseEx::buildScreen() {
   for (int i : {9, 8, 12}) excise.push_back(txtVoucher_[i]);  // GARNOX: the bill's duty
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dtPicker1_[1], dtPicker1_[2], chkIncl_,
                     dbBranch_, chkRound_},
-                   &line_, excise, charges_,
-                   {txtSale_[3], named("CmdPurch"), named("Command1"), line_.profile, dbgrdsale_, charges_.grid});
+                   &line_, dbgrdsale_, excise, charges_,
+                   {txtSale_[3], named("CmdPurch"), named("Command1"), line_.profile, charges_.grid});
 }
 
 QWidget* frmPurchaseEx::buildHeader() {

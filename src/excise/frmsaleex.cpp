@@ -133,9 +133,8 @@ void frmSaleEx::buildScreen() {
   MovesOnWithEnter(chooser_->list());
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, dtPicker1_[1],
                     dtPicker1_[2], chkRound_},
-                   &line_, {txtLine_[5], txtLine_[6], txtLine_[7], txtLine_[9], txtLine_[8]}, charges_,
-                   {txtSale_[3], named("CmdSale"), named("Command1"), cmdRepair_, line_.profile, dbgrdsale_,
-                    charges_.grid},
+                   &line_, dbgrdsale_, {txtLine_[5], txtLine_[6], txtLine_[7], txtLine_[9], txtLine_[8]}, charges_,
+                   {txtSale_[3], named("CmdSale"), named("Command1"), cmdRepair_, line_.profile, charges_.grid},
                    chooser_->keyedFields());
 }
 

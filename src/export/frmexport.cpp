@@ -115,8 +115,8 @@ void frmExport::buildScreen() {
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, txtSale_[8], cmbInvType_, dbBranch_,
                     chkRound_},
-                   &line_, {txtExtra_[0], txtExtra_[1], txtExtra_[2], txtExtra_[3]}, charges_,
-                   {txtSale_[3], named("CmdSale"), named("cmdChallan"), named("Command1"), line_.profile, dbgrdsale_,
+                   &line_, dbgrdsale_, {txtExtra_[0], txtExtra_[1], txtExtra_[2], txtExtra_[3]}, charges_,
+                   {txtSale_[3], named("CmdSale"), named("cmdChallan"), named("Command1"), line_.profile,
                     charges_.grid});
 }
 

@@ -114,8 +114,8 @@ void frmSaleCaldern::buildScreen() {
   ChainVoucherKeys({dbcCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, cmbInvType_, dbBranch_, chkRound_,
                     dbcProd_, line_.dbcPack, line_.txtReel, line_.txtprd[0], line_.txtprd[1], line_.txtprd[2],
                     line_.cmbRate, line_.txtprd[4], line_.txtprd[6], line_.add, line_.remove},
-                   nullptr, {}, charges_,
-                   {txtSale_[3], named("CmdSale"), named("cmdChallan"), named("Command1"), line_.profile, dbgrdsale_,
+                   nullptr, dbgrdsale_, {}, charges_,
+                   {txtSale_[3], named("CmdSale"), named("cmdChallan"), named("Command1"), line_.profile,
                     charges_.grid});
 }
 

@@ -99,9 +99,9 @@ void frmSaleMirvel::buildScreen() {
 
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, cmbInvType_, dbBranch_, chkRound_},
-                   &line_, {line_.txtprd[6], named("cmddetail"), named("Cmdetail")}, charges_,
+                   &line_, dbgrdsale_, {line_.txtprd[6], named("cmddetail"), named("Cmdetail")}, charges_,
                    {cmdOther_, txtSale_[3], cmdSale_, named("Command1"), named("ChkChallan"), named("ChkOrd"),
-                    named("cmdChallan"), prnPacking_, line_.profile, dbgrdsale_, charges_.grid});
+                    named("cmdChallan"), prnPacking_, line_.profile, charges_.grid});
 }
 
 QWidget* frmSaleMirvel::buildHeader() {

@@ -114,12 +114,12 @@ void frmCrNote::buildScreen() {
   SelectAllOnEntry(this, boxes);
 
   // Enter walks the note as it is keyed: the party, number, date and account, the line, the
-  // charges and the tax; the details, the bills to adjust and the profiles follow for Tab.
+  // charges and the tax; Tab reaches the line grid after the line's buttons; the details, the
+  // bills to adjust and the profiles follow for Tab.
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_, {},
-                   charges_,
-                   {txtSale_[3], named("CmdSale"), cmdAdjust_, named("Command1"), line_.profile, dbgrdsale_,
-                    charges_.grid});
+  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_,
+                   dbgrdsale_, {}, charges_,
+                   {txtSale_[3], named("CmdSale"), cmdAdjust_, named("Command1"), line_.profile, charges_.grid});
 }
 
 QWidget* frmCrNote::buildHeader() {

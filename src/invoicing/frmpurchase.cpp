@@ -81,13 +81,13 @@ void frmPurchase::buildScreen() {
   watchKeys();
 
   // Enter walks the bill as it is keyed: the supplier, the supplier's bill number and date,
-  // the account, the line, the charges and the tax; the details, the challans and the
-  // profiles follow for Tab, the grids last.
+  // the account, the line, the charges and the tax; Tab reaches the line grid after the line's
+  // buttons; the details, the challans and the profiles follow for Tab, the charges' grid last.
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_, {},
-                   charges_,
+  ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_,
+                   dbgrdsale_, {}, charges_,
                    {txtSale_[3], named("CmdPurch"), named("cmdChallan"), named("Command1"), line_.profile,
-                    dbgrdsale_, charges_.grid});
+                    charges_.grid});
 }
 
 QWidget* frmPurchase::buildHeader() {

@@ -108,16 +108,17 @@ void frmSale::buildScreen() {
   escapeChargesToTax();
 
   // Enter walks the invoice as it is keyed: the header down to "Round Off", the line, the
-  // other charges and the tax. The details, the profiles and the imports follow for Tab
-  // (each has its access key), and the grids last, so that passing them picks no line.
+  // other charges and the tax. Tab reaches the line grid right after the line's buttons; the
+  // details, the profiles and the imports follow for Tab (each has its access key), and the
+  // charges' grid last.
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, chkRound_},
-                   &line_,
+                   &line_, dbgrdsale_,
                    {dbcTax_, txtUm_, txtQtySM_, txtModel_, txtSerial_, line_.txtprd[6], named("cmdetail"),
                     named("cmddetail")},
                    charges_,
                    {cmdOther_, txtSale_[3], cmdSale_, named("Command1"), cmdCustDetail_, named("ChkChallan"),
-                    named("ChkOrd"), named("cmdChallan"), line_.profile, dbgrdsale_, charges_.grid});
+                    named("ChkOrd"), named("cmdChallan"), line_.profile, charges_.grid});
 }
 
 QWidget* frmSale::buildHeader() {

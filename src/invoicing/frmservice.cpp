@@ -88,7 +88,7 @@ void frmSaleWI::buildScreen() {
   std::vector<QWidget*> header = {cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, txtAmt_, chkRound_,
                                   dbBranch_};
   for (int line = 20; line <= 23; ++line) header.push_back(txtSale_[line]);
-  ChainVoucherKeys(header, nullptr, {}, charges_,
+  ChainVoucherKeys(header, nullptr, nullptr, {}, charges_,
                    {cmdSale_, findChild<QWidget*>(QStringLiteral("Command1")), charges_.grid});
 }
 

@@ -214,11 +214,12 @@ void frmChallanEntry::buildGrid() {
 }
 
 // Enter walks the challan as it is keyed: number, date and branch, the party, the line and its
-// buttons; the grid comes last so that passing it picks no line.
+// buttons; Tab reaches the grid right after the line's buttons (Enter presses them, so the walk
+// never passes through it and picks no line).
 void frmChallanEntry::chainKeys() {
   ChainTabOrder({txtrect_[3], dbcoSale_, dtpiss_, dbBranch_, cmdCust_, cmdProd_, dbcPack_, txtrect_[0],
                  txtrect_[1], txtReel_, txtDesc_, dbcsal_, dbcTax_, txtDelAt_, cmdOther_, txtOtInfo_, cmdiss_[0],
-                 cmdiss_[1], command2_, chkrate_, grid_});
+                 cmdiss_[1], grid_, command2_, chkrate_});
 }
 
 // What the company's options and the edition show.

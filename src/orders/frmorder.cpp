@@ -59,9 +59,10 @@ frmOrder::frmOrder(const OrderKind& kind, QWidget* parent) : QWidget(parent), en
   layout->addWidget(buildTotals());
   PlaceOverScreen(buildBillOfMaterials(), grid_);
   keys_ = WatchVoucherKeys(this, toolbar_, [this](const QString& key) { onToolbar(key); }, Dirty);
-  // Enter walks the order as it is keyed; the grid comes last so that passing it picks no line.
+  // Enter walks the order as it is keyed; Tab reaches the grid right after the line's buttons
+  // (Enter presses them, so the walk never passes through it and picks no line).
   ChainTabOrder({txtOrdNo_, dtp_, cmdCust_, cmdProd_, txtQty_, txtRate_, txtDisc_, txtRemarks_, txtBox_,
-                 cmdDetails_, cmdIns_, cmdDel_, cmdGetOrders_, grid_, dbcFinished_, txtProdQty_,
+                 cmdDetails_, cmdIns_, cmdDel_, grid_, cmdGetOrders_, dbcFinished_, txtProdQty_,
                  findChild<QPushButton*>(QStringLiteral("cmdBomOK")), findChild<QPushButton*>(QStringLiteral("cmdBomBack"))});
   ShowBack(true);
   start();

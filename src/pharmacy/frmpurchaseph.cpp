@@ -106,8 +106,8 @@ void frmPurchasePharma::buildScreen() {
   std::vector<QWidget*> lineExtras;
   for (int i = 4; i <= 14; ++i) lineExtras.push_back(txtprd_[i]);
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, chkRound_}, &line_,
-                   lineExtras, charges_,
-                   {txtSale_[3], named("CmdPurch"), named("Command1"), line_.profile, dbgrdsale_, charges_.grid});
+                   dbgrdsale_, lineExtras, charges_,
+                   {txtSale_[3], named("CmdPurch"), named("Command1"), line_.profile, charges_.grid});
 }
 
 QWidget* frmPurchasePharma::buildHeader() {

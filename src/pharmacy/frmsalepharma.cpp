@@ -116,13 +116,13 @@ void frmSalePHARMA::buildScreen() {
   escapeChargesToTax();
 
   // Enter walks the bill as it is keyed: the header, the line with its batch, the charges
-  // and the VAT; the details, the challans and the profiles follow for Tab, the grids last.
+  // and the VAT; Tab reaches the line grid after the line's buttons; the details, the
+  // challans and the profiles follow for Tab, the charges' grid last.
   const auto named = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
   ChainVoucherKeys({cmdCust_, txtSale_[0], dbcoSale_, dtPicker_[0], dbcSales_, dbBranch_, cmbInvType_, chkInclus_,
                     chkRound_},
-                   &line_, {cmdBatch_, txtExp_, txtBatchRate_, txtFree_, txtMrp_, txtSch_}, charges_,
-                   {txtSale_[3], cmdSale_, named("cmdChallan"), named("Command1"), line_.profile, dbgrdsale_,
-                    charges_.grid});
+                   &line_, dbgrdsale_, {cmdBatch_, txtExp_, txtBatchRate_, txtFree_, txtMrp_, txtSch_}, charges_,
+                   {txtSale_[3], cmdSale_, named("cmdChallan"), named("Command1"), line_.profile, charges_.grid});
 }
 
 QWidget* frmSalePHARMA::buildHeader() {

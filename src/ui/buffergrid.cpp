@@ -58,11 +58,39 @@ class DropDownFilter : public QObject {
 
 void DropDownOnEntry(QComboBox* combo) { new DropDownFilter(combo); }
 
+namespace {
+// A list dropped down while nothing is chosen in it highlights its first entry, as it
+// highlights the chosen one otherwise: Enter takes what is highlighted, and the arrows move on
+// from it, so a list dropped down by keys always answers them.
+class HighlightOnDropDown : public QObject {
+ public:
+  explicit HighlightOnDropDown(QComboBox* combo) : QObject(combo), combo_(combo) {
+    combo->view()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QAbstractItemView* list = combo_->view();
+    if (watched != list || event->type() != QEvent::Show || combo_->count() == 0) return false;
+    if (list->selectionModel()->hasSelection()) return false;
+    list->selectionModel()->setCurrentIndex(combo_->model()->index(0, combo_->modelColumn(), combo_->rootModelIndex()),
+                                            QItemSelectionModel::ClearAndSelect);
+    return false;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+}  // namespace
+
 void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
   const QSignalBlocker quiet(combo);
   combo->clear();
   combo->addItems(texts);
   combo->setCurrentIndex(-1);
+  const QObjectList children = combo->children();
+  if (std::none_of(children.begin(), children.end(), [](QObject* c) { return dynamic_cast<HighlightOnDropDown*>(c); }))
+    new HighlightOnDropDown(combo);
 }
 
 namespace {

@@ -15,7 +15,8 @@ class QWidget;
 // field before it), so the user sees the choices at once.
 void DropDownOnEntry(QComboBox* combo);
 
-// Fills a combo with fixed texts and shows none of them.
+// Fills a combo with fixed texts and shows none of them; dropped down while none is chosen,
+// the list highlights its first text.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 
 // A read-only grid over rows held by the screen: headings, then one text per cell. Its first

@@ -33,6 +33,9 @@ bool MasterKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   auto* from = qobject_cast<QWidget*>(watched);
+  // A list dropped down from one of the screen's controls is a window of its own: its keys are
+  // its own (Esc closes the list, not the screen).
+  if (from && from != screen_ && !screen_->isAncestorOf(from)) return false;
   if (functionKeys_.contains(key)) {
     const QString buttonKey = functionKeys_.value(key);
     QAction* button = toolbar_ ? ToolbarButton(toolbar_, buttonKey) : nullptr;

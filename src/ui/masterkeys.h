@@ -14,7 +14,7 @@ class QWidget;
 // The keyboard of a master screen: Enter in a field moves the focus to the next control in
 // tab order (buttons are pressed); the function keys run the toolbar button they stand for
 // while that button is enabled; Esc runs "Exit". Watches every child of the screen, so that
-// a list box cannot swallow F4.
+// a list box cannot swallow F4; a list dropped down keeps its own keys (Esc closes the list).
 class MasterKeys : public QObject {
  public:
   MasterKeys(QWidget* screen, QToolBar* toolbar, QHash<int, QString> functionKeys,

@@ -102,9 +102,10 @@ ReportScreen::ReportScreen(const QString& formName, const QString& caption, QWid
   layout->addLayout(body_, 1);
   layout->addWidget(mailBox_);
   // The screen sees its keys before any of its controls does, and takes the keys itself while
-  // none of its controls can (a grid hidden for want of rows).
+  // none of its controls can (a grid hidden for want of rows). It is no stop of the Tab order:
+  // nothing would show that it has the keys.
   qApp->installEventFilter(this);
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void ReportScreen::setTools(const std::vector<Tool>& tools) {
@@ -160,6 +161,41 @@ QAction* ReportScreen::toolEntry(const QString& key, const QString& entry) const
 
 void ReportScreen::bindKey(int key, const QString& toolKey, const QString& entry, KeyRule rule) {
   keys_.push_back({key, toolKey, entry, rule});
+}
+
+int ReportScreen::keyFor(const QString& toolKey, const QString& entry) const {
+  for (const KeyBinding& binding : keys_)
+    if (binding.tool.compare(toolKey, Qt::CaseInsensitive) == 0 && binding.entry == entry) return binding.key;
+  return 0;
+}
+
+bool ReportScreen::reachedByKey(const QAction* button) const {
+  const QString key = ToolKey(button);
+  if (key.compare(QLatin1String("EXIT"), Qt::CaseInsensitive) == 0) return true;
+  if (keyFor(key)) return true;
+  if (!button->menu()) return false;
+  bool entries = false;
+  for (const QAction* item : button->menu()->actions()) {
+    if (item->isSeparator()) continue;
+    entries = true;
+    if (!keyFor(key, ToolKey(item))) return false;
+  }
+  return entries;
+}
+
+void ReportScreen::offerUnkeyedToolsToTab() {
+  if (!toolbar_) return;
+  // The screen's last control in Tab order: its own controls come first, the buttons after.
+  QWidget* previous = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && !toolbar_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) previous = w;
+  for (QAction* button : toolbar_->actions()) {
+    auto* widget = qobject_cast<QToolButton*>(toolbar_->widgetForAction(button));
+    if (!widget || button->isSeparator() || reachedByKey(button)) continue;
+    widget->setFocusPolicy(Qt::TabFocus);
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 void ReportScreen::setKeyList(const QString& text) {
@@ -246,6 +282,9 @@ bool ReportScreen::event(QEvent* event) {
       break;
     case QEvent::Show:
       if (!keyListGiven_) SetKeyHints(this, boundKeyList());
+      // The screen's keys are bound by now, whatever the screen did after its toolbar.
+      if (!toolsOffered_) offerUnkeyedToolsToTab();
+      toolsOffered_ = true;
       if (!focusWidget()) setFocus();
       break;
     case QEvent::Close:

@@ -4,6 +4,9 @@
 //   "Print"), whose presses reach the screen as toolPressed(key, entry);
 // - function keys that stand for buttons or entries, seen before any control of the screen
 //   sees them, each acting only while its button is enabled; Esc closes the screen;
+// - the buttons no key stands for in the Tab order after the screen's own controls (its
+//   choices and its grid), each showing the focus, so that a user without a mouse presses
+//   them with Space or Enter;
 // - the key list in the main window's status line whenever the screen is active: the list
 //   the screen gives (setKeyList), or else one made of its bound keys and Esc; the line is
 //   shown whenever a report screen is active, also for a screen that hid the backdrop;
@@ -73,6 +76,9 @@ class ReportScreen : public QWidget {
   // A toolbar button by key, and an entry of its drop-down menu; nullptr when there is none.
   QAction* tool(const QString& key) const;
   QAction* toolEntry(const QString& key, const QString& entry) const;
+  // The key bound to a button (`tool` in any letter case) or to one of its entries; 0 when no
+  // key stands for it.
+  int keyFor(const QString& tool, const QString& entry = {}) const;
 
  protected:
   // `formName` is the screen's name in the registry and its object name.
@@ -118,6 +124,11 @@ class ReportScreen : public QWidget {
     KeyRule rule;
   };
   bool runKey(int key);
+  // Whether a key reaches the button: one is bound to it, or to each entry of its drop-down;
+  // Esc closes the screen as "Exit" does.
+  bool reachedByKey(const QAction* button) const;
+  // Puts the buttons no key reaches into the Tab order, after the screen's last control.
+  void offerUnkeyedToolsToTab();
   // "F2 - Date   F3 - Print   Esc - Exit", from the bound keys.
   QString boundKeyList() const;
 
@@ -127,4 +138,5 @@ class ReportScreen : public QWidget {
   QLineEdit* mailBox_;
   std::vector<KeyBinding> keys_;
   bool keyListGiven_ = false;
+  bool toolsOffered_ = false;
 };

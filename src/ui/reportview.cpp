@@ -532,23 +532,34 @@ void ReportView::setEnabled(bool enabled) {
   grid_->setEnabled(enabled);
 }
 
-// A refill hides the grid for a while, and a hidden widget loses the keys: the grid takes them
-// back as it shows again, unless the user has put them elsewhere meanwhile.
+// A refill hides the grid for a while, and a hidden widget holds no keys. The keys the grid has,
+// or is to have once its window has them back (a refill after a dialog runs before the window
+// is active again), go to the nearest control around it that takes them (the report screen), so
+// that the screen's function keys and Esc still work; the grid takes them back as it shows
+// again, unless the user has put them elsewhere meanwhile. A hidden grid is no stop of the Tab
+// order either: Tab would hand the keys to a grid that cannot take them.
 void ReportView::hideGrid() {
-  const bool focused = grid_->hasFocus();
+  QWidget* const top = window();
+  const bool hadKeys = top->focusWidget() == grid_;
+  setFocusProxy(nullptr);
   grid_->hide();
-  if (focused) {
-    refocus_ = true;
-    focusTakenBy_ = QApplication::focusWidget();
+  if (!hadKeys) return;
+  refocus_ = true;
+  for (QWidget* around = parentWidget(); around && !around->isWindow(); around = around->parentWidget()) {
+    if (around->focusPolicy() != Qt::NoFocus && around->isEnabled()) {
+      around->setFocus(Qt::OtherFocusReason);
+      break;
+    }
   }
+  focusTakenBy_ = top->focusWidget();
 }
 
 void ReportView::showGrid() {
+  setFocusProxy(grid_);
   grid_->show();
-  if (refocus_ && QApplication::focusWidget() == focusTakenBy_.data() && grid_->isVisible()) {
-    refocus_ = false;
-    grid_->setFocus(Qt::OtherFocusReason);
-  }
+  if (!refocus_ || !grid_->isVisible()) return;
+  refocus_ = false;
+  if (window()->focusWidget() == focusTakenBy_.data()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportView::setGridVisible(bool visible) {

@@ -301,7 +301,7 @@ class ReportView : public QWidget, public GridRows {
   bool queried_ = false;  // a query (or given rows) was read since the grid was made
   bool shownEmpty_ = false;  // hideAsEmpty since the last query
   bool refocus_ = false;     // the grid had the keys when a refill hid it
-  QPointer<QWidget> focusTakenBy_;  // where they went then
+  QPointer<QWidget> focusTakenBy_;  // what holds them meanwhile
 
   std::unique_ptr<Dclass> source_;
   QString connectionString_;

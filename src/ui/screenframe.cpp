@@ -181,6 +181,10 @@ QMdiSubWindow* FrameScreen(QMdiArea* workspace, QWidget* screen) {
   QPointer<QWidget> field = screen->focusWidget();  // the field the screen starts in
   auto* frame = new QMdiSubWindow;
   frame->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame is no stop of the Tab order: Tab past a screen's last field would give the keys
+  // to the frame, which shows nothing of them, and a frame once entered by Tab moves its
+  // screen on to the next field whenever it is brought forward again.
+  frame->setFocusPolicy(Qt::NoFocus);
   auto* scroller = new ScreenBody(screen, frame);
   frame->setWidget(scroller);
   frame->setWindowTitle(caption);

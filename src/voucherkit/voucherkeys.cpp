@@ -118,7 +118,7 @@ void RunVoucherToolbar(QWidget& screen, const QString& key, bool& dirty, QString
   }
 }
 
-void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
+void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line, QWidget* lineGrid,
                       const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
                       const std::vector<QWidget*>& rest, const std::vector<QWidget*>& lineSource) {
   std::vector<QWidget*> order = header;
@@ -129,6 +129,7 @@ void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line
     order.insert(order.end(), lineExtras.begin(), lineExtras.end());
     order.insert(order.end(), {line->add, line->remove});
   }
+  order.push_back(lineGrid);
   order.insert(order.end(), {charges.account, charges.percent, charges.beforeAfter, charges.addLess, charges.amount,
                              charges.add, charges.remove});
   order.insert(order.end(), rest.begin(), rest.end());

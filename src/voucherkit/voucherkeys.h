@@ -20,9 +20,11 @@ struct LineEntry;
 // The order Enter walks an invoice screen, as the bill is keyed: the `header` fields from the
 // party on, the line (product, packing and reels, `lineSource` (where the line's quantity is
 // taken from, such as a stack entry chosen for it), its boxes and `lineExtras`, Add and
-// Remove) when the screen has one, the other charges, then `rest`: the tax and what Tab
-// reaches after it (details, profiles, imports), grids last so that passing them picks nothing.
-void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line,
+// Remove) when the screen has one, the `lineGrid` right after the line's buttons (Enter on a
+// button presses it, so the walk never passes through the grid, while Tab reaches the lines
+// at once), the other charges, then `rest`: the tax and what Tab reaches after it (details,
+// profiles, imports), the charges' grid last so that passing it picks nothing.
+void ChainVoucherKeys(const std::vector<QWidget*>& header, const LineEntry* line, QWidget* lineGrid,
                       const std::vector<QWidget*>& lineExtras, const ChargeEntry& charges,
                       const std::vector<QWidget*>& rest, const std::vector<QWidget*>& lineSource = {});
 

@@ -202,18 +202,18 @@ void SlipScreen::buildGrid() {
 }
 
 // Enter walks the slip as it is keyed: number, date and branch, the party, the line and its
-// buttons; the grid comes last so that passing it picks no line.
+// buttons; Tab reaches the grid right after the line's buttons (Enter presses them, so the
+// walk never passes through it and picks no line).
 void SlipScreen::chainKeys() {
   std::vector<QWidget*> order = {txtrect_[3], dbcoSale_, dtpiss_, dbBranch_};
   for (QWidget* w : partyFields()) order.push_back(w);
   for (QWidget* w : productFields()) order.push_back(w);
   for (QWidget* w : std::initializer_list<QWidget*>{dbcPack_, txtrect_[0], txtrect_[1], txtReel_, txtDesc_,
                                                     dbcJobWork_, txtrect_[4], cmdetail_, cmdOther_, txtOther_,
-                                                    cmdiss_[0], cmdiss_[1]})
+                                                    cmdiss_[0], cmdiss_[1], grid_})
     order.push_back(w);
   for (QWidget* w : trailingFields()) order.push_back(w);
   order.push_back(prnPacking_);
-  order.push_back(grid_);
   ChainTabOrder(order);
 }
 

@@ -77,7 +77,7 @@ class SlipScreen : public QWidget, public LookupHost {
   // The controls of the party and the product in the order Enter walks them.
   virtual std::vector<QWidget*> partyFields() const = 0;
   virtual std::vector<QWidget*> productFields() const = 0;
-  // Controls Tab reaches after the line's buttons (a profile, say), out of Enter's way.
+  // Controls Tab reaches after the line's buttons and the grid (a profile, say), out of Enter's way.
   virtual std::vector<QWidget*> trailingFields() const { return {}; }
 
   // A trade's own line fields: written onto the line just added or replaced (`rowid`), shown

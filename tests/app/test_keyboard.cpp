@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
+#include <QMap>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -145,58 +147,14 @@ TEST_F(Keyboard, TabThroughTheLineGridPicksNoLine) {
   key(Qt::Key_Return);
   auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
   ASSERT_EQ(grid->rowCount(), 1);
-  activeScreen()->findChild<QWidget*>("Command2")->setFocus();  // the field before the grid
+  activeScreen()->findChild<QWidget*>("cmdprd(1)")->setFocus();  // the field before the grid
   key(Qt::Key_Tab);
   EXPECT_EQ(focusName(), "dbgrdsale");
   key(Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "dbgrdOth");
+  EXPECT_EQ(focusName(), "DbCboOchrg(0)");
   EXPECT_EQ(label("lblProd"), "");
   EXPECT_EQ(box("txtprd(0)"), "");
   EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
-}
-
-// Guards the line grid of a long bill: the first Down took line 1 into the entry, so no
-// later line could be reached without the mouse, and the grid stayed on its first rows while
-// lines were added. By keys alone the twentieth line is reached, taken with Enter, changed
-// and saved; the line added or changed last is the one in view.
-TEST_F(Keyboard, TwentiethLineOfABillIsReachedChangedAndSavedByKeys) {
-  productsForLines(20);
-  startAndLogin();
-  saleUpToItsLines();
-  keyLines(20);
-  auto* grid = activeScreen()->findChild<QTableWidget*>("dbgrdsale");
-  ASSERT_EQ(grid->rowCount(), 20);
-  EXPECT_TRUE(inView(grid, 19)) << "the line just added is out of sight";
-
-  tabTo("dbgrdsale");
-  key(Qt::Key_Home);
-  EXPECT_EQ(SelectedGridRow(grid), 0);
-  for (int i = 0; i < 19; ++i) key(Qt::Key_Down);
-  EXPECT_EQ(SelectedGridRow(grid), 19);
-  EXPECT_TRUE(inView(grid, 19));
-  EXPECT_EQ(label("lblProd"), "") << "moving through the lines took one into the entry";
-  EXPECT_EQ(focusName(), "dbgrdsale");
-  key(Qt::Key_Return);
-  EXPECT_EQ(label("lblProd"), LineProduct(20));
-  EXPECT_EQ(box("txtprd(0)"), "20");
-  ASSERT_EQ(focusName(), "CmdProd");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(focusName(), "txtprd(0)");
-  ASSERT_TRUE(settle());  // the box has selected what it shows
-  type(QStringLiteral("35"));
-  for (int i = 0; i < 6 && focusName() != u"cmdprd(0)"; ++i) key(Qt::Key_Return);
-  ASSERT_EQ(focusName(), "cmdprd(0)");
-  key(Qt::Key_Return);
-  ASSERT_EQ(grid->rowCount(), 20) << "the line was added again instead of changed";
-  EXPECT_EQ(grid->item(19, 3)->text(), "35");
-  EXPECT_TRUE(inView(grid, 19)) << "the line just changed is out of sight";
-
-  const long long vno = saveSale();
-  ASSERT_NE(vno, 0);
-  EXPECT_EQ(Scalar(QStringLiteral("select count(*) || '|' || sum(qty) || '|' || "
-                                  "(select qty from invstk where vno = ? and prodid = 'P020') from invstk where vno = ?"),
-                   {vno, vno}).toString(),
-            "20|225.0|35.0");
 }
 
 // Guards the other charges of a bill, whose grid took a charge into the charge's boxes on
@@ -281,18 +239,19 @@ TEST_F(Keyboard, ChargeBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
             QStringLiteral("%1|99.5").arg(charges));
 }
 
-// Guards the line grids of the delivery note, the sales order, the quotation and the material
-// slip, whose first arrow key took a line into the entry, so that a line below the grid's
-// first rows could not be picked without the mouse, and whose grid stayed on its first rows as
-// lines were added (the quotation's grid Tab did not reach at all: it went on from Delete to
-// the next page). On each, by keys alone: the lines are keyed until the first no longer shows
-// (the one just added in view), the last is reached with Down and taken with Enter, its
-// quantity changed and the voucher saved with it.
+// Guards the line grid of a long bill: the first arrow key took a line into the entry, so that a
+// line below the grid's first rows could not be picked without the mouse, and the grid stayed
+// on its first rows as lines were added (the quotation's grid Tab did not reach at all: it went
+// on from Delete to the next page). On the sales invoice, the delivery note, the sales order,
+// the quotation and the material slip, by keys alone: the lines are keyed until the first no
+// longer shows (the one just added in view), the last is reached with Down and taken with
+// Enter, its quantity changed and the voucher saved with it.
 TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
   struct Screen {
     std::initializer_list<Qt::Key> menuKeys;
     const char* screen;
     const char* party;  // the party's button (a lookup) or list (typed into), none for a slip
+    std::initializer_list<std::pair<const char*, const char*>> header;  // typed after the party
     Qt::Key linesPage;  // with Alt, the page of the lines (0: they are on the screen)
     const char* grid;
     const char* qty;
@@ -301,15 +260,18 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     const char* storedQty;  // the saved quantity of a product on the newest voucher of the kind
   };
   const Screen screens[] = {
-      {{Qt::Key_V, Qt::Key_S, Qt::Key_D}, "frmChallanEntry", "CmdCust", Qt::Key(0), "DBGridIss", "txtrect(0)",
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "CmdCust", {{"dbcsales(0)", "Sales VAT 12.5%"}}, Qt::Key(0),
+       "dbgrdsale", "txtprd(0)", "cmdprd(0)", {},
+       "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'SALE')"},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_D}, "frmChallanEntry", "CmdCust", {}, Qt::Key(0), "DBGridIss", "txtrect(0)",
        "cmdiss(0)", {},
        "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'CHALLAN')"},
-      {{Qt::Key_V, Qt::Key_O, Qt::Key_S}, "frmOrder", "CmdCust", Qt::Key(0), "DataGrid1", "txtprd(0)", "cmdIns",
+      {{Qt::Key_V, Qt::Key_O, Qt::Key_S}, "frmOrder", "CmdCust", {}, Qt::Key(0), "DataGrid1", "txtprd(0)", "cmdIns",
        {"Data Saved Successfully"},
        "select qty from Order_Detail where prodid = ? and vno = (select max(vno) from Orders)"},
-      {{Qt::Key_V, Qt::Key_Q}, "frmQuotation", "dbcParty", Qt::Key_R, "DataGrid1", "txtprd(0)", "cmdIns", {},
+      {{Qt::Key_V, Qt::Key_Q}, "frmQuotation", "dbcParty", {}, Qt::Key_R, "DataGrid1", "txtprd(0)", "cmdIns", {},
        "select qty from QuotDet where prodid = ? and vno = (select max(vno) from quot)"},
-      {{Qt::Key_V, Qt::Key_I}, "frmisrec", nullptr, Qt::Key(0), "DBGridIss", "txtrect(0)", "cmdiss(0)", {},
+      {{Qt::Key_V, Qt::Key_I}, "frmisrec", nullptr, {}, Qt::Key(0), "DBGridIss", "txtrect(0)", "cmdiss(0)", {},
        "select qty from invstk where prodid = ? and vno = (select max(vno) from masvoucher where Vtype = 'ISSUE')"},
   };
   productsForLines(20);
@@ -325,6 +287,10 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     } else if (s.party) {
       type(QStringLiteral("Ravi Traders"));
       key(Qt::Key_Return);
+    }
+    for (const auto& [field, text] : s.header) {
+      tabTo(field);
+      type(QString::fromLatin1(text));
     }
     if (s.linesPage) key(s.linesPage, Qt::AltModifier);
     tabTo("CmdProd");
@@ -364,6 +330,150 @@ TEST_F(Keyboard, LineBelowTheGridsFirstRowsIsReachedChangedAndSavedByKeys) {
     const QString product = QStringLiteral("P%1").arg(lines, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(Scalar(QString::fromLatin1(s.storedQty), {product}).toDouble(), 35);
     closeEverything();
+  }
+}
+
+// Guards the line grid of the bills twenty Tab stops away from the line: Tab from Remove went
+// through the other charges, the details, the profiles and the imports before it reached the
+// grid, and Shift+Tab from the charges went back past it. On every screen that keys goods
+// lines, Tab from the line's Add reaches the grid within three stops, and Shift+Tab from the
+// field after the grid comes back to it.
+TEST_F(Keyboard, TabFromTheLinesAddReachesTheGrid) {
+  struct LineKind {
+    const char* add;
+    const char* grid;
+    Qt::Key page;              // with Alt, the page of the lines (0: they are on the screen)
+    const char* party = nullptr;  // the party's list, typed into first where the lines need a party
+  };
+  const LineKind bill{"cmdprd(0)", "dbgrdsale", Qt::Key(0)};
+  const LineKind slip{"cmdiss(0)", "DBGridIss", Qt::Key(0)};
+  const QMap<QString, LineKind> screens = {
+      {"frmSale", bill},           {"frmPurchase", bill},        {"frmCrNote", bill},
+      {"frmCrNoteEx", bill},       {"frmSaleEx", bill},          {"frmSaleExQav", bill},
+      {"frmPurchaseEx", bill},     {"frmSalePHARMA", bill},      {"frmDrPHARMA", bill},
+      {"frmPurchasePHARMA", bill}, {"frmcrnotepharma", bill},    {"frmExport", bill},
+      {"frmSaleMirvel", bill},     {"frmSaleCaldern", bill},     {"frmChallanEntry", slip},
+      {"frmisrec", slip},          {"frmJOB", slip},             {"frmIRpharma", slip},
+      {"frmOrder", {"cmdIns", "DataGrid1", Qt::Key(0)}},
+      {"frmQuotation", {"cmdIns", "DataGrid1", Qt::Key_R, "dbcParty"}},
+  };
+  startAndLogin();
+  QStringList seen;
+  QStringList faults;
+  for (const Opening& opening : EveryOpening()) {
+    auto kind = screens.cbegin();
+    while (kind != screens.cend() && kind.key().compare(opening.screen, Qt::CaseInsensitive) != 0) ++kind;
+    if (kind == screens.cend()) continue;
+    const LineKind& line = kind.value();
+    SCOPED_TRACE(Named(opening));
+    QWidget* screen = openScreen(opening);
+    ASSERT_NE(screen, nullptr);
+    seen << kind.key();
+    if (line.party) {
+      tabTo(line.party);
+      type(QStringLiteral("Ravi Traders"));
+      key(Qt::Key_Return);
+    }
+    if (line.page) key(line.page, Qt::AltModifier);
+    auto* add = screen->findChild<QWidget*>(QLatin1String(line.add));
+    auto* grid = screen->findChild<QWidget*>(QLatin1String(line.grid));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(grid, nullptr);
+    add->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusName(), line.add);
+    QStringList stops;
+    for (int i = 0; i < 3 && QApplication::focusWidget() != grid; ++i) {
+      key(Qt::Key_Tab);
+      stops << focusName();
+    }
+    if (QApplication::focusWidget() != grid) {
+      faults << QString::fromStdString(Named(opening)) + ": Tab from Add went to " + stops.join(", ");
+    } else {
+      key(Qt::Key_Tab);
+      const QString after = focusName();
+      // Where Tab opens another page (the quotation's charges), the grid is out of sight.
+      if (grid->isVisible()) {
+        key(Qt::Key_Backtab);
+        if (QApplication::focusWidget() != grid)
+          faults << QString::fromStdString(Named(opening)) + ": Shift+Tab from " + after + " went to " + focusName();
+      }
+    }
+    closeEverything();
+  }
+  EXPECT_EQ(faults, QStringList());
+  seen.removeDuplicates();
+  EXPECT_EQ(seen.size(), screens.size()) << seen.join(", ").toStdString();
+}
+
+// Guards the invoice's keys after a report opened beside it: with the sales tax register opened
+// from the menu over a sales invoice and closed with Esc, the keys went to the field before the
+// one the user had left ("Round Off" from the product button) or after it, once Tab or
+// Shift+Tab had once gone round the invoice. Each field is reached going round the invoice by
+// Tab or Shift+Tab, the register opened and closed, and the invoice has that field again.
+TEST_F(Keyboard, InvoiceKeepsItsFieldAcrossAReportOpenedBesideIt) {
+  startAndLogin();
+  saleUpToItsLines();
+  key(Qt::Key_Return);
+  lookup(ProdHelp(), QStringLiteral("Steel"));
+  type(QStringLiteral("10"));
+  QWidget* invoice = activeScreen();
+  const struct {
+    const char* field;
+    Qt::Key step;
+  } walks[] = {{"CmdProd", Qt::Key_Backtab}, {"txtprd(1)", Qt::Key_Tab}, {"DbCboOchrg(0)", Qt::Key_Tab}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.field);
+    // Round the invoice, past its first field, to the field.
+    bool round = false;
+    for (int i = 0; i < 80 && !(round && focusName() == walk.field); ++i) {
+      key(walk.step);
+      round = round || focusName() == u"CmdCust";
+    }
+    ASSERT_EQ(focusName(), walk.field);
+    // The menu's entry, as the keys reach it from the menu bar (Alt+R is the invoice's Remove).
+    window->findChild<QAction*>(QStringLiteral("mnuSalAnaLy(3)"))->trigger();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen()->objectName(), "frmSaleTax");
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen(), invoice);
+    EXPECT_EQ(focusName(), walk.field);
+  }
+}
+
+// Guards the other charges' lists dropped down with Alt+Down with nothing highlighted while
+// nothing was chosen, so that Enter took nothing, and Esc in a dropped-down list asking to
+// leave the whole invoice: "B/A Tax" and "Add/Less" open on their first entry, Down and Enter
+// take the second, opened again they highlight the entry chosen, and Esc closes the list alone.
+TEST_F(Keyboard, ChargeListsDropDownOnAnEntry) {
+  startAndLogin();
+  saleUpToItsLines();
+  key(Qt::Key_O, Qt::AltModifier);
+  type(QStringLiteral("Freight Outward"));
+  enterTo("txtSale(14)");
+  for (const char* name : {"combo(1)", "combo(0)"}) {
+    SCOPED_TRACE(name);
+    enterTo(name);
+    auto* list = activeScreen()->findChild<QComboBox*>(name);
+    ASSERT_EQ(list->currentIndex(), -1);
+    // The entry shown highlighted: the list's selected entry.
+    const auto highlighted = [list] {
+      const QModelIndexList rows = list->view()->selectionModel()->selectedRows();
+      return rows.size() == 1 ? rows.front().row() : -1;
+    };
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not drop down";
+    EXPECT_EQ(highlighted(), 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(list->currentIndex(), 1) << "Down and Enter did not take the second entry";
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(highlighted(), 1);
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    EXPECT_EQ(focusName(), name);
   }
 }
 

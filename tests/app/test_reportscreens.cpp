@@ -1,13 +1,17 @@
 // The report screens as a first-day book-keeper meets them, keyboard only, on a 1366x768
 // display: what each screen opens on, what it says when there is nothing, and the keys it
 // names in the line under the workspace.
+#include <QAction>
 #include <QHeaderView>
 #include <QMap>
 #include <QSet>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "everyscreen.h"
@@ -44,6 +48,33 @@ class ReportScreens : public EveryScreenTest {
                                         "values (?, ?, ?, ?, ?, ?, 'Received')");
     db->exsql(line, {vno, 1, QStringLiteral("#90001"), date, 0.0, amount});
     db->exsql(line, {vno, 3, QStringLiteral("BANK01"), date, amount, 0.0});
+  }
+
+  // A sale and a purchase of goods on 14/03/2024, with their bills, stock and ledger lines.
+  void saleAndPurchaseOfGoods() {
+    db->exsql(QStringLiteral(
+        "insert into products (prodid, prodname, um, price) values ('P001', 'Steel Rod 12 mm', 'Nos', 50)"));
+    const struct {
+      const char *vtype, *bill, *party, *account, *issRec;
+    } bills[] = {{"SALE", "S-1", "#90001", "SAL001", "I"}, {"PURC", "P-1", "CASHAC", "PUR001", "R"}};
+    for (const auto& b : bills) {
+      db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) "
+                               "values (?, ?, '2024-03-14', ?, 'TESTPC')"),
+                {b.vtype, b.bill, b.party});
+      const long long vno = db->lastInsertId();
+      db->exsql(QStringLiteral("insert into salepur (vno, accid, salesid, trndate, billno, netsale, salesamt, salestax, "
+                               "billamt) values (?, ?, ?, '2024-03-14', ?, 500, 500, 20, 520)"),
+                {vno, b.party, b.account, b.bill});
+      db->exsql(QStringLiteral("insert into invstk (vno, srno, prodid, qty, rate, trndate, IssRec, TaxCode) "
+                               "values (?, 1, 'P001', 10, 50, '2024-03-14', ?, 'VAT001')"),
+                {vno, b.issRec});
+      const bool sale = QLatin1String(b.vtype) == QLatin1String("SALE");
+      db->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
+                               "(?, 1, ?, '2024-03-14', ?, ?, ?), (?, 2, ?, '2024-03-14', ?, ?, ?), "
+                               "(?, 3, 'VAT001', '2024-03-14', ?, ?, ?)"),
+                {vno, b.party, sale ? 520 : 0, sale ? 0 : 520, b.bill, vno, b.account, sale ? 0 : 500, sale ? 500 : 0,
+                 b.bill, vno, sale ? 0 : 20, sale ? 20 : 0, b.bill});
+    }
   }
 
   // The line under the workspace that names the active screen's keys.
@@ -142,28 +173,7 @@ bool WrittenAsHeading(const QString& heading) {
 // headed with a name, never with a column name of the company's tables and views as a query
 // writes it.
 TEST_F(ReportScreens, EveryShownColumnIsHeadedWithAName) {
-  db->exsql(QStringLiteral("insert into products (prodid, prodname, um, price) values ('P001', 'Steel Rod 12 mm', 'Nos', 50)"));
-  const struct {
-    const char *vtype, *bill, *party, *account, *issRec;
-  } bills[] = {{"SALE", "S-1", "#90001", "SAL001", "I"}, {"PURC", "P-1", "CASHAC", "PUR001", "R"}};
-  for (const auto& b : bills) {
-    db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) "
-                             "values (?, ?, '2024-03-14', ?, 'TESTPC')"),
-              {b.vtype, b.bill, b.party});
-    const long long vno = db->lastInsertId();
-    db->exsql(QStringLiteral("insert into salepur (vno, accid, salesid, trndate, billno, netsale, salesamt, salestax, billamt) "
-                             "values (?, ?, ?, '2024-03-14', ?, 500, 500, 20, 520)"),
-              {vno, b.party, b.account, b.bill});
-    db->exsql(QStringLiteral("insert into invstk (vno, srno, prodid, qty, rate, trndate, IssRec, TaxCode) "
-                             "values (?, 1, 'P001', 10, 50, '2024-03-14', ?, 'VAT001')"),
-              {vno, b.issRec});
-    const bool sale = QLatin1String(b.vtype) == QLatin1String("SALE");
-    db->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
-                             "(?, 1, ?, '2024-03-14', ?, ?, ?), (?, 2, ?, '2024-03-14', ?, ?, ?), "
-                             "(?, 3, 'VAT001', '2024-03-14', ?, ?, ?)"),
-              {vno, b.party, sale ? 520 : 0, sale ? 0 : 520, b.bill, vno, b.account, sale ? 0 : 500, sale ? 500 : 0,
-               b.bill, vno, sale ? 0 : 20, sale ? 20 : 0, b.bill});
-  }
+  saleAndPurchaseOfGoods();
   QSet<QString> columnNames;  // every stored column's name, in small letters
   const Recordset tables = db->openrset(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"));
   for (const QVariantList& table : tables.rows()) {
@@ -334,6 +344,88 @@ TEST_F(ReportScreens, AnEmptyPeriodSaysSoWithoutAMessageBox) {
   menu({Qt::Key_R, Qt::Key_A, Qt::Key_C});
   EXPECT_TRUE(reportGrid()->Visible());
   EXPECT_FALSE(reportGrid()->noRowsNoteShown());
+}
+
+// A report screen's button of `key` in any letter case ("DATE", "Date"); nullptr when it has none.
+QAction* ToolOf(const ReportScreen& screen, const QString& key) {
+  for (QAction* button : screen.toolbar() ? screen.toolbar()->actions() : QList<QAction*>())
+    if (ToolKey(button).compare(key, Qt::CaseInsensitive) == 0) return button;
+  return nullptr;
+}
+
+// Guards a report refilled to a period without anything in it taking the keys away with its
+// grid: "No Record Found" stood in the grid's place, no control had the keys, and Esc and the
+// function keys did nothing until Tab. Every report screen with a period button, its keys in
+// its grid wherever the grid shows rows, is given a period without vouchers by keys (its
+// period key, or Tab to the button and Space where no key stands for it), and Esc closes it.
+TEST_F(ReportScreens, EscClosesAReportRefilledToAnEmptyPeriod) {
+  saleAndPurchaseOfGoods();
+  startAndLogin();
+  int refilled = 0;
+  int fromGrid = 0;
+  QStringList kept;
+  for (const Opening& opening : EveryOpening()) {
+    QPointer<QWidget> opened = openScreen(opening);
+    auto* screen = qobject_cast<ReportScreen*>(opened.data());
+    QAction* date = screen ? ToolOf(*screen, QStringLiteral("DATE")) : nullptr;
+    if (!date || !date->isEnabled()) {
+      closeEverything();
+      continue;
+    }
+    SCOPED_TRACE(Named(opening));
+    // The keys in a grid that shows rows, as a user reading the report has them.
+    const auto inShownGrid = [screen] {
+      for (const ReportView* grid : screen->findChildren<ReportView*>())
+        if (grid->gridShown() && grid->dataRowCount() > 0 && grid->isAncestorOf(QApplication::focusWidget())) return true;
+      return false;
+    };
+    // A list that drops down as Tab enters it is closed again: the keys go on from it.
+    const auto tab = [] {
+      key(Qt::Key_Tab);
+      QCoreApplication::processEvents();  // the list drops down once the entry is over
+      if (QApplication::activePopupWidget()) key(Qt::Key_Escape);
+    };
+    for (int presses = 0; presses < 40 && !inShownGrid(); ++presses) tab();
+    const bool wasInGrid = inShownGrid();
+    if (wasInGrid) ++fromGrid;
+    const int dateKey = screen->keyFor(ToolKey(date));
+    if (!dateKey) {
+      QWidget* button = screen->toolbar()->widgetForAction(date);
+      for (int presses = 0; presses < 40 && QApplication::focusWidget() != button; ++presses) tab();
+      ASSERT_EQ(QApplication::focusWidget(), button) << "Tab does not reach the period button";
+    }
+
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog && dialog->objectName() != u"frmdate") {
+        ADD_FAILURE() << "the period key opened " << dialog->objectName().toStdString();
+        dialog->close();
+      }
+      if (!dialog) return;
+      dialog->activateWindow();
+      if (!becomesActive(dialog)) return;
+      type(QStringLiteral("01042010"));
+      key(Qt::Key_Return);
+      type(QStringLiteral("30042010"));
+      key(Qt::Key_Return);
+      key(Qt::Key_Return);  // OK
+      answered = true;
+    });
+    key(dateKey ? dateKey : Qt::Key_Space);
+    ASSERT_TRUE(answered) << "the period dialog did not come up";
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(gFromDate, QDate(2010, 4, 1));
+    ++refilled;
+    key(Qt::Key_Escape);
+    settle();
+    if (!opened.isNull() && opened->isVisible())
+      kept << QString::fromStdString(Named(opening)) + (wasInGrid ? " (from its grid)" : "");
+    closeEverything();
+  }
+  EXPECT_GT(refilled, 50);
+  EXPECT_GT(fromGrid, 20);
+  EXPECT_EQ(kept, QStringList());
 }
 
 // Guards the mailing list cutting its names: every account of the chart is listed, each

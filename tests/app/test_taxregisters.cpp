@@ -1,16 +1,23 @@
 // The VAT registers reached through the real program: the VAT book from the menu, and the CST
 // book chosen from the menu while the VAT book is open.
 #include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "programtest.h"
 #include "registers/frmvatbook.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -81,6 +88,70 @@ TEST_F(TaxRegisters, SalesTaxSummaryIsHeadedWithItsFiguresInView) {
   EXPECT_LE(right, window->width());
   for (int c = 1; c <= 3; ++c)
     EXPECT_LE(cells.columnViewportPosition(c) + cells.columnWidth(c), cells.viewport()->width()) << c;
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
+}
+
+// Guards the sales tax register's toolbar, which no key reached: its key line is "Esc - Exit"
+// alone, and its period, branch, print and mail buttons (with them the register that "Register"
+// or "Central" prints) were out of the Tab order. By keys alone: "Register" of both classes is
+// chosen, an address typed; Tab walks the choices and the grid, then the toolbar's buttons that no key
+// stands for, after every other control and each showing the focus; Space on Print prints the
+// register chosen.
+TEST_F(TaxRegisters, SalesTaxRegisterIsChosenAndPrintedByKeysAlone) {
+  startAndLogin();
+  SaleBill("S-1", "SAL002");
+  menu({Qt::Key_R, Qt::Key_S, Qt::Key_T});
+  auto* screen = qobject_cast<ReportScreen*>(activeScreen());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->objectName(), "frmSaleTax");
+  const auto tabTo = [](const QString& name) {
+    for (int presses = 0; presses < 30 && focusName() != name; ++presses) key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), name);
+  };
+  tabTo(QStringLiteral("optKind(0)"));
+  key(Qt::Key_Space);  // "Register"
+  tabTo(QStringLiteral("optClass(0)"));
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);  // "Both"
+  ASSERT_TRUE(screen->findChild<QRadioButton*>("optClass(2)")->isChecked());
+  tabTo(QStringLiteral("txtMail"));
+  type(QStringLiteral("accounts@ravi.example"));
+
+  // Tab round the screen from its grid: every stop, named by its control or its button's key,
+  // until the walk comes round to the grid.
+  tabTo(QStringLiteral("MSFG"));
+  QToolBar* toolbar = screen->toolbar();
+  QStringList stops;
+  for (int presses = 0; presses < 40; ++presses) {
+    key(Qt::Key_Tab);
+    const QWidget* at = QApplication::focusWidget();
+    if (!at || !screen->isAncestorOf(at) || at->objectName() == u"MSFG") break;
+    const auto* button = qobject_cast<const QToolButton*>(at);
+    stops << (button && toolbar->isAncestorOf(button) ? ToolKey(button->defaultAction()) : at->objectName());
+  }
+  QStringList expected{"optKind(0)", "optClass(2)", "txtMail", "DATE"};
+  if (screen->tool("BRANCH")->isEnabled()) expected << "BRANCH";
+  expected << "PRINT" << "Mail";
+  EXPECT_EQ(stops, expected);
+
+  // The button with the keys looks otherwise than without them.
+  QWidget* print = toolbar->widgetForAction(screen->tool("PRINT"));
+  for (int presses = 0; presses < 40 && QApplication::focusWidget() != print; ++presses) key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), print);
+  const QImage focused = print->grab().toImage();
+  key(Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), print);
+  EXPECT_NE(print->grab().toImage(), focused) << "the print button does not show that it has the keys";
+  key(Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), print);
+
+  const QString pdf = qEnvironmentVariable("ORVESSA_REPORT_DIR") + QStringLiteral("/SalesTaxNew.pdf");
+  QFile::remove(pdf);
+  key(Qt::Key_Space);
+  ASSERT_TRUE(QFile::exists(pdf)) << "Print by keys printed nothing";
+  const QString printed = testenv::pdfText(pdf).simplified();
+  EXPECT_TRUE(printed.contains(QLatin1String("Sales Tax Register"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QLatin1String("S-1"))) << printed.toStdString();
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(u'|').toStdString();
 }
 
