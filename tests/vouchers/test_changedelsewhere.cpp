@@ -90,6 +90,17 @@ class ChangedElsewhereTest : public MoneyTest {
   }
 
   long long nextTrnno() { return ++trnno_; }
+  // A receipt of 75 from `party` into `cashOrBank` (a bank's line carries a cheque).
+  long long storeReceipt(const QString& party, const QString& cashOrBank) {
+    const long long trnno = nextTrnno();
+    MoneyEntryLine line;
+    line.accid = line.accname = party;
+    line.amount = 75;
+    line.narration = QStringLiteral("advance");
+    if (cashOrBank != kCashAccount) line.chqNo = QStringLiteral("114455");
+    WriteMoneyLine(trnno, 0, line);
+    return SaveMoneyVoucher({QStringLiteral("RECEIPT"), trnno, 0, kDay, cashOrBank, {}, kDay});
+  }
 
   std::vector<VoucherKind> kinds();
 
@@ -217,16 +228,7 @@ std::vector<VoucherKind> ChangedElsewhereTest::kinds() {
                            return deleting ? e->DeleteProduction() : e->SaveProduction(h, *list) != 0;
                          });
        }},
-      {"receipt",
-       [this](const QString&) {
-         const long long trnno = nextTrnno();
-         MoneyEntryLine line;
-         line.accid = line.accname = QStringLiteral("CUST02");
-         line.amount = 75;
-         line.narration = QStringLiteral("advance");
-         WriteMoneyLine(trnno, 0, line);
-         return SaveMoneyVoucher({QStringLiteral("RECEIPT"), trnno, 0, kDay, kCashAccount, {}, kDay});
-       },
+      {"receipt", [this](const QString&) { return storeReceipt(QStringLiteral("CUST02"), kCashAccount); },
        [this](long long vno, bool deleting, const QString&) -> Finish {
          const long long trnno = nextTrnno();
          EXPECT_TRUE(CopyMoneyVoucherToLines(vno, trnno));
@@ -345,15 +347,7 @@ TEST_F(ChangedElsewhereTest, ChequeReturnedAfterOpeningIsToldAsSuch) {
     std::function<long long()> store;  // through BANK01, so its cheque can be returned (none: the kind's own)
   } kinds[] = {
       {"receipt", QStringLiteral("CUST01"),
-       [this] {
-         const long long trnno = nextTrnno();
-         MoneyEntryLine line;
-         line.accid = line.accname = QStringLiteral("CUST01");
-         line.amount = 75;
-         line.chqNo = QStringLiteral("114455");
-         WriteMoneyLine(trnno, 0, line);
-         return SaveMoneyVoucher({QStringLiteral("RECEIPT"), trnno, 0, kDay, QStringLiteral("BANK01"), {}, kDay});
-       }},
+       [this] { return storeReceipt(QStringLiteral("CUST01"), QStringLiteral("BANK01")); }},
       {"invoice-wise receipt", QStringLiteral("CUST02"), {}},
       {"journal", QStringLiteral("CUST01"),
        [this] {
