@@ -753,12 +753,23 @@ int ReportView::textCellsWidth(int column) const {
   if (rows <= kMeasuredRows) {
     for (int r = 1; r <= rows; ++r) px = std::max(px, metrics.horizontalAdvance(model_->text(r, column)));
   } else {
-    for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
+    px = longestTextsPx(column);
     px += px / 10;
   }
-  if (px == 0) return 0;
+  return px == 0 ? 0 : cellTwips(px);
+}
+
+int ReportView::longestTextsPx(int column) const {
+  const QFontMetrics metrics = grid_->fontMetrics();
+  int px = 0;
+  for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
+  return px;
+}
+
+// The cell's text margins on both sides and the grid line.
+int ReportView::cellTwips(int textPx) const {
   const int margin = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
-  return pxToTwips(px + 2 * margin + 3);
+  return pxToTwips(textPx + 2 * margin + 3);
 }
 
 void ReportView::placeGrid() {
@@ -931,18 +942,15 @@ int ReportView::wholeCellsWidth(int column) const {
   }
   if (!whole) return 0;
   // The longest texts are the widest: figures and dates are written in digits of one width.
+  int px = longestTextsPx(column);
   const QFontMetrics metrics = grid_->fontMetrics();
-  int px = 0;
-  for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
   const auto total = std::find(totals_.begin(), totals_.end(), column);
   if (total != totals_.end()) {
     const size_t i = static_cast<size_t>(total - totals_.begin());
     const QString sum = totalTexts_.size() == totals_.size() ? totalTexts_[i] : sumText(column);
     px = std::max(px, metrics.horizontalAdvance(sum));
   }
-  // The cell's text margins on both sides and the grid line.
-  const int margin = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
-  return pxToTwips(px + 2 * margin + 3);
+  return cellTwips(px);
 }
 
 // The strip sits under the grid, clear of the vertical scroll bar.

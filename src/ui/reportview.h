@@ -254,11 +254,15 @@ class ReportView : public QWidget, public GridRows {
   // Places the grid and the totals strip in the control's present size and gives the text
   // columns their share of its width.
   void placeGrid();
-  // The text columns' widths for `room` twips of columns: each as wide as it asks while the
+  // The text columns' widths for `roomPx` pixels of columns: each as wide as it asks while the
   // room holds them, the widest giving up width first, the widest taking what is left.
-  void fitTextColumns(int roomTwips);
+  void fitTextColumns(int roomPx);
   // The width in twips a column of other text needs for its texts whole (0 for none).
   int textCellsWidth(int column) const;
+  // The width in pixels of the longest texts of `column`.
+  int longestTextsPx(int column) const;
+  // The width in twips of a cell whose text is `textPx` pixels wide.
+  int cellTwips(int textPx) const;
   int stripHeight() const;
   int scrollBarPx() const;
   void ShowTotals();

@@ -101,6 +101,12 @@ class ScreenBody : public QScrollArea {
                     std::clamp(frame_->y(), 0, std::max(0, room.height() - size.height())));
     frame_->move(at);
   }
+  // Grows the frame when the screen needs more than the body shows; it never shrinks.
+  void grow(QSize need) {
+    const QSize shown = viewport()->size();
+    if (need.width() > shown.width() || need.height() > shown.height())
+      fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
+  }
   // The most a body can have: the workspace less the frame's own edges and caption.
   QSize bodyRoom() const {
     QMdiArea* workspace = frame_ ? frame_->mdiArea() : nullptr;
@@ -125,11 +131,8 @@ class ScreenBody : public QScrollArea {
       if (event->type() == QEvent::WindowTitleChange) {
         frame_->setWindowTitle(widget()->windowTitle());
       } else if (event->type() == QEvent::LayoutRequest) {
-        // A panel the screen opened needs more room: the frame grows, never shrinks.
-        const QSize shown = viewport()->size();
-        const QSize need = roomFitting(widget(), shown.width(), bodyRoom());
-        if (need.width() > shown.width() || need.height() > shown.height())
-          fit(frame_->size().shrunkBy(frame_->contentsMargins()).expandedTo(need));
+        // A panel the screen opened needs more room.
+        grow(roomFitting(widget(), viewport()->width(), bodyRoom()));
         placeScreen();
       }
     }
@@ -218,9 +221,7 @@ void GrowScreen(QWidget* screen, QSize size) {
     if (!frame) screen->resize(screen->size().expandedTo(size));
     return;
   }
-  const QSize shown = body->viewport()->size();
-  if (size.width() > shown.width() || size.height() > shown.height())
-    body->fit(frame->size().shrunkBy(frame->contentsMargins()).expandedTo(size));
+  body->grow(size);
 }
 
 QMdiSubWindow* ScreenFrame(const QWidget* screen) {
