@@ -1,15 +1,18 @@
 // The pending challan book of a year on the generated company of five years with a year of
 // delivery challans added: one for each credit sale of the last financial year, its lines the
 // bill's own, two in three still pending (the rest taken over by their invoice, so without
-// lines). The screen's detailed view of the year against the bare query giving the same lines,
-// each column read in its own type, in turn in the same run ("bare_ms", and "x_bare" the
-// ratio; the aim is at most 1.5). Both sides must find the same lines. The screen paints its
-// rows untimed, before the next round: the figure is the screen's fill.
+// lines). Each view of the screen (the detailed lines, the summary of all challans, that of
+// the pending ones), of the year and of its last month, against the bare query giving the same
+// rows, each column read in its own type, in turn in the same run ("bare_ms", and "x_bare" the
+// ratio; the aim is within 2 times, no more above bare than a few milliseconds of window
+// layout and paint).
+// Both sides must find the same lines. The figure is the screen's fill, layout and paint.
 // The company with its challans is made once and kept beside the generated company.
 // Run: ./build/bench/bench_challanbook  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QApplication>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
@@ -73,14 +76,25 @@ const QString& ChallanCompany() {
   return path;
 }
 
-// The book's lines of the period, bare: each pending challan's lines with its number, date and
-// party and the product's name, in date and voucher order.
-const char* const kBareBook =
+// The book of the period, bare: each pending challan's lines with its number, date and party
+// and the product's name (the detailed view); each challan once (the summary of all challans);
+// each pending challan once (the summary of pending ones); in date and voucher order.
+const char* const kBareBooks[] = {
     "select m.billno, m.trndate, a.acname, p.prodname, s.qty from masvoucher m inner join invstk s on m.vno = s.vno"
     " inner join accmst a on m.accid = a.accid inner join products p on s.prodid = p.prodid"
-    " where m.trndate >= ? and m.trndate <= ? and m.vtype = 'CHALLAN' order by m.trndate, m.vno";
+    " where m.trndate >= ? and m.trndate <= ? and m.vtype = 'CHALLAN' order by m.trndate, m.vno",
+    "select m.billno, m.trndate, a.acname from masvoucher m inner join accmst a on m.accid = a.accid"
+    " where m.trndate >= ? and m.trndate <= ? and m.vtype = 'CHALLAN'"
+    " group by m.vno, m.billno, m.trndate, a.acname order by m.trndate, m.vno",
+    "select m.billno, m.trndate, a.acname from masvoucher m inner join invstk s on m.vno = s.vno"
+    " inner join accmst a on m.accid = a.accid inner join products p on s.prodid = p.prodid"
+    " where m.trndate >= ? and m.trndate <= ? and m.vtype = 'CHALLAN'"
+    " group by m.vno, m.billno, m.trndate, a.acname order by m.trndate, m.vno",
+};
 
-void PendingChallanBookYear(benchmark::State& state) {
+// The book in one of its views (0 detailed, 1 all challans, 2 pending challans) of the last
+// financial year, or (`month`) of its last month: a report of a few thousand lines.
+void PendingChallanBook(benchmark::State& state) {
   const QString& path = ChallanCompany();
   gDb = Dclass::open(path);  // read only: the book writes nothing until it prints
   if (!gDb) qFatal("cannot open the company with challans");
@@ -90,27 +104,36 @@ void PendingChallanBookYear(benchmark::State& state) {
   bench::BareDb bare(path);
   bench::QuietMessages quiet;
   setMessageService(&quiet);
+  const auto view = static_cast<int>(state.range(0));
+  const bool month = state.range(1) != 0;
   {
     frmPendingChBook screen;
     screen.show();
-    gFromDate = LastYearStart();
     gToDate = Company().lastDay;
+    gFromDate = month ? gToDate.addMonths(-1).addDays(1) : LastYearStart();
+    screen.findChild<QRadioButton*>(QStringLiteral("OptCh(%1)").arg(view))->click();
     const QString from = SqlDate(gFromDate), to = SqlDate(gToDate);
     const auto ours = [&] {
       screen.ShowChallans();
+      QApplication::processEvents();  // the grid paints
       return static_cast<double>(screen.grid()->dataRowCount());
     };
-    const auto bareBook = [&] { return bare.rows(kBareBook, -1, from, to); };
+    const auto bareBook = [&] { return bare.rows(kBareBooks[view], -1, from, to); };
     ours();
     bareBook();
-    bench::VersusBare(state, [] { QApplication::processEvents(); }, ours, bareBook, 0.5);
+    bench::VersusBare(state, ours, bareBook, 0.5);
     state.counters["lines"] = screen.grid()->dataRowCount();
   }
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
   setMessageService(nullptr);
   gDb.reset();
 }
-BENCHMARK(PendingChallanBookYear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PendingChallanBook)
+    ->ArgNames({"view", "month"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

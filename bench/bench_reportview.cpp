@@ -1,85 +1,85 @@
-// A day-book-like report of 50,000 ledger lines: the time from query to a shown report grid
-// against the bare query through the data-access object. The grid should add little to the
-// query (aim: under 300 ms in all, at most three times the bare query).
+// The report grid alone on the generated company of five years: day-book lines of the last
+// financial year (date, type, bill, account, debit, credit, narration), 500 to 50,000 of them,
+// queried, laid out, shown and painted, against the bare SQLite reading of the same rows on a
+// plain connection in the same run ("bare_ms", and "x_bare" the ratio). The grid's time per row
+// should be flat from 500 rows to 20,000: a cost only small grids pay, or one that grows faster
+// than the rows, shows there. "us_per_row" counts the whole; "fill_us_per_row" leaves out the
+// paint of the rows in view ("paint_ms"), the same few milliseconds for every size. Both sides
+// must read the same rows.
+// Run: ./build/bench/bench_reportview  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QApplication>
-#include <QTableView>
-#include <QTemporaryDir>
+#include <chrono>
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
-#include "ui/reportquery.h"
+#include "data/values.h"
+#include "fiveyear.h"
 #include "ui/reportview.h"
 
 namespace {
-constexpr int kLines = 50000;
 
-const QString kDayBook = QStringLiteral(
-    "select fmt(masvoucher.trndate,'dd/mm/yyyy') as [Date], masvoucher.vtype as Type, "
-    "masvoucher.billno as [Bill No], accmst.acname as Account, fmt(ldgr.damount,'#0.00') as Debit, "
-    "fmt(ldgr.camount,'#0.00') as Credit, ldgr.particulars as Narration, masvoucher.vno "
-    "from (masvoucher inner join ldgr on masvoucher.vno = ldgr.vno) "
-    "inner join accmst on ldgr.accid = accmst.accid where ") +
-    DateRange(QDate(2023, 4, 1), QDate(2024, 3, 31), QStringLiteral("masvoucher.trndate")) +
-    QStringLiteral(" order by masvoucher.trndate, masvoucher.vno");
-
-// One company file with 25,000 two-line vouchers, made once for every benchmark.
-struct DayBookFile {
-  QTemporaryDir dir;
-  QString path;
-  DayBookFile() {
-    path = bench::CreateCompany(dir.path());
-    auto db = Dclass::open(path);
-    db->exsql(QStringLiteral("pragma synchronous=OFF"));
-    SaveTransaction save(*db);
-    for (int p = 0; p < 200; ++p)
-      db->exsql(QStringLiteral("insert into accmst (accid, acname, grpid) values (?, ?, 'BA025')"),
-                {bench::NumberedKey(QStringLiteral("#"), p), QStringLiteral("Party number %1 Traders").arg(p)});
-    for (int v = 0; v < kLines / 2; ++v) {
-      const QDate date = QDate(2023, 4, 1).addDays(v % 365);
-      db->exsql(QStringLiteral("insert into masvoucher (Vtype, BillNo, TrnDate, Accid) values ('SALE', ?, ?, ?)"),
-                {QStringLiteral("S/%1").arg(v), date, bench::NumberedKey(QStringLiteral("#"), v % 200)});
-      const long long vno = db->lastInsertId();
-      const double amount = 100 + (v % 977) * 1.25;
-      db->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) "
-                               "values (?, 1, ?, ?, ?, 0, 'Sales bill'), (?, 2, 'CSALES', ?, 0, ?, 'Sales bill')"),
-                {vno, bench::NumberedKey(QStringLiteral("#"), v % 200), date, amount, vno, date, amount});
-    }
-    save.commit();
-  }
-};
-
-DayBookFile& file() {
-  static DayBookFile f;
-  return f;
+const bench::FiveYear& Company() {
+  return bench::FiveYearCompany(bench::CompanyShape::FromEnvironment(bench::CompanyShape::FiveYear()));
 }
 
-void BareQuery(benchmark::State& state) {
-  auto db = Dclass::open(file().path);
-  for (auto _ : state) {
-    const Recordset rs = db->openrset(kDayBook);
-    if (rs.recordCount() != kLines) state.SkipWithError("wrong row count");
-  }
-  state.counters["rows"] = kLines;
-}
+// The figures are selected as stored and shown in the grid's pictures, as the report screens
+// show theirs, so that the grid and the bare reading run the same statement.
+const char* const kDayBook =
+    "select m.TrnDate as [Date], m.Vtype as Type, m.BillNo as [Bill No], a.AcName as Account, l.Damount as Debit,"
+    " l.Camount as Credit, l.Particulars as Narration, m.vno from masvoucher m inner join ldgr l on l.vno = m.vno"
+    " inner join accmst a on a.accid = l.Accid where m.TrnDate >= ? order by m.TrnDate, m.vno, l.srno limit ?";
 
-void ShownGrid(benchmark::State& state) {
+void GridShown(benchmark::State& state) {
+  const bench::FiveYear& co = Company();
+  bench::BareDb bare(co.path);
+  const QDate last = co.lastDay;
+  const QString from = SqlDate(QDate(last.month() >= 4 ? last.year() : last.year() - 1, 4, 1));
+  const long long rows = state.range(0);
   ReportView grid;
-  grid.setConnectionString(file().path);
+  grid.setConnectionString(co.path);
+  grid.setColumnPictures({{5, QStringLiteral("#0.00")}, {6, QStringLiteral("#0.00")}});
   grid.show();
-  for (auto _ : state) {
-    grid.setSql(kDayBook);
+  using Clock = std::chrono::steady_clock;
+  double paintSeconds = 0;
+  const auto ours = [&] {
+    grid.setSql(QString::fromLatin1(kDayBook), {from, rows});
     grid.Refresh();
     grid.HideColumns({8});
     grid.ColsTotal({5, 6});
     grid.Rebind();
+    const auto painting = Clock::now();
     QApplication::processEvents();  // the grid paints
-    if (grid.dataRowCount() != kLines) state.SkipWithError("wrong row count");
+    paintSeconds += std::chrono::duration<double>(Clock::now() - painting).count();
+    return static_cast<double>(grid.dataRowCount());
+  };
+  const auto bareRows = [&] { return bare.rows(kDayBook, -1, from, rows); };
+  // Both sides once before timing: the grid's own connection opens, both page caches fill.
+  if (const double shown = ours(), read = bareRows(); shown != read || shown != static_cast<double>(rows))
+    state.SkipWithError(("rows differ: " + std::to_string(shown) + " shown, " + std::to_string(read) + " bare").c_str());
+  paintSeconds = 0;
+  const bench::Timings took = bench::VersusBare(state, ours, bareRows);
+  if (state.iterations() > 0) {
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["us_per_row"] = took.ours / runs / static_cast<double>(rows) * 1e6;
+    // The rows' own cost: reading, keeping and laying them out, without the paint of the few
+    // rows a window shows, which every grid pays once whatever its size.
+    state.counters["fill_us_per_row"] = (took.ours - paintSeconds) / runs / static_cast<double>(rows) * 1e6;
+    state.counters["paint_ms"] = paintSeconds / runs * 1e3;
+    state.counters["bare_us_per_row"] = took.bare / runs / static_cast<double>(rows) * 1e6;
   }
-  state.counters["rows"] = kLines;
+  state.counters["rows"] = static_cast<double>(rows);
 }
+BENCHMARK(GridShown)
+    ->ArgName("rows")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
-BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ShownGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) { return bench::Run(argc, argv, bench::App::Widgets); }

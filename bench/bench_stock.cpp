@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <string>
+#include <tuple>
 #include <benchmark/benchmark.h>
 
 #include "benchsupport.h"
@@ -48,17 +50,19 @@ double StockTotal(const char* table, const char* column) {
       .toDouble();
 }
 
-// The valuation bare: the lines of existing vouchers up to the date, product by product in
-// date, voucher and line order (SQLite sorts each product's lines as it reaches them), each
-// product valued as its lines end; the answer is the total value.
+// The valuation bare: the lines of existing vouchers up to the date, product by product as the
+// index on the product holds them, each product's lines put in date, voucher and line order in
+// code and the product valued as its lines end; the answer is the total value.
 const char* const kBareLines =
     "select prodid, IssRec = 'R', coalesce(qty, 0), coalesce(rate, 0), coalesce(disc, 0), trndate, vno, srno from invstk"
     " where vno is not null and vno not in (select vno from StockOrphans) and trndate <= ?"
-    " order by prodid, trndate, vno, srno";
+    " order by prodid";
 
 struct BareLine {
   bool receipt;
   double qty, rate, disc;
+  std::string date;
+  long long vno, srno;
 };
 
 // The unit value of a product by `method`, as the valuation rules it (0: take the cost price).
@@ -107,6 +111,9 @@ double BareValuation(sqlite3* db, ValuationMethod method, const QString& asOn) {
   std::vector<BareLine> lines;
   std::string product;
   const auto value = [&] {
+    std::stable_sort(lines.begin(), lines.end(), [](const BareLine& a, const BareLine& b) {
+      return std::tie(a.date, a.vno, a.srno) < std::tie(b.date, b.vno, b.srno);
+    });
     double stock = 0;
     for (const BareLine& l : lines) stock += l.receipt ? l.qty : -l.qty;
     const auto cost = costPrice.find(product);
@@ -120,16 +127,21 @@ double BareValuation(sqlite3* db, ValuationMethod method, const QString& asOn) {
   sqlite3_prepare_v2(db, kBareLines, -1, &stmt, nullptr);
   const QByteArray date = asOn.toUtf8();
   sqlite3_bind_text(stmt, 1, date.constData(), -1, SQLITE_TRANSIENT);
+  std::string lastId;  // as stored: its letter case is only looked at when it changes
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    const std::string prodid =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower().toStdString();
-    if (prodid != product) {
-      value();
-      product = prodid;
+    const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (lastId != id) {
+      lastId = id;
+      const std::string prodid = QString::fromUtf8(id).toLower().toStdString();
+      if (prodid != product) {
+        value();
+        product = prodid;
+      }
     }
-    for (int c = 5; c < 8; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    const auto* trndate = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 5));
     lines.push_back({sqlite3_column_int(stmt, 1) != 0, sqlite3_column_double(stmt, 2), sqlite3_column_double(stmt, 3),
-                     sqlite3_column_double(stmt, 4)});
+                     sqlite3_column_double(stmt, 4), trndate ? std::string(trndate) : std::string(),
+                     sqlite3_column_int64(stmt, 6), sqlite3_column_int64(stmt, 7)});
   }
   value();
   sqlite3_finalize(stmt);

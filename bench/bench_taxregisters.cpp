@@ -12,9 +12,12 @@
 // - the VAT book shown again for the last month, against the pairs and bills queries;
 // - the sales invoice register of a year, with its totals, against its query and the totals
 //   worked out while reading it, each column read in its own type; and the peak memory of
-//   each side ("peak_x_bare"), the bare one keeping the lines it read.
+//   each side ("peak_x_bare"), the bare one keeping the lines it read;
+// - the same register of the last 5 and 20 days and of the last month, shown and painted (the
+//   aim: at most 2 times, and a time that grows with the lines: "us_per_line" beside "lines").
 // Each pair must agree on its figures, so that a fast wrong answer cannot pass. The screens
-// paint their rows untimed, before the next round: the figure is the screen's fill.
+// paint their rows untimed, before the next round: the figure is the screen's fill (the
+// register of days is timed with its paint).
 // Run: ./build/bench/bench_taxregisters  (ORVESSA_BENCH_SHAPE=small for a quick try)
 #include <QApplication>
 #include <QTemporaryDir>
@@ -348,6 +351,45 @@ void InvoiceRegisterYear(benchmark::State& state) {
   bench::PeakCounters(state, "register", "register_bare", Company().path);
 }
 BENCHMARK(InvoiceRegisterYear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The register of the last few days (5, 20) and of the last month, shown and painted, against
+// the same bare reading: a report of a few thousand lines, where a grid's fixed costs and any
+// cost paid per line show. Its time must grow with its lines: 20 days never take longer than a
+// month.
+void InvoiceRegisterDays(benchmark::State& state) {
+  double lines = 0;
+  {
+    ReadingScreen<frmInvSaleReg> run(QStringLiteral("SALE"));
+    frmInvSaleReg& screen = run.screen;
+    bench::BareDb& bare = run.bare;
+    gToDate = Company().lastDay;
+    gFromDate = state.range(0) > 0 ? gToDate.addDays(1 - state.range(0)) : gToDate.addMonths(-1).addDays(1);
+    screen.Rs_Gen();
+    BareRegisterTotal(bare);
+    const bench::Timings took = bench::VersusBare(
+        state,
+        [&] {
+          screen.Rs_Gen();
+          QApplication::processEvents();  // the grid paints
+          const RegisterTotals totals = screen.totals();
+          return totals.billAmount + totals.tax + totals.qty;
+        },
+        [&] { return BareRegisterTotal(bare); }, 0.01);
+    lines = screen.grid()->dataRowCount();
+    if (lines > 0 && state.iterations() > 0)
+      state.counters["us_per_line"] = took.ours / static_cast<double>(state.iterations()) / lines * 1e6;
+    run.check(state);
+  }
+  state.counters["lines"] = lines;
+}
+BENCHMARK(InvoiceRegisterDays)
+    ->ArgName("days")  // 0: the last month
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 // Peak memory of the register of a year: the screen opened (on its ten days) before, the year
 // shown and painted as the work; bare, the same lines read and kept, each in its own type.

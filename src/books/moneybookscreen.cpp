@@ -9,6 +9,7 @@
 #include "ui/core/reportrows.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
@@ -111,6 +112,7 @@ void MoneyBookScreen::showBalances(bool openingRow) {
     if (balances[i].running < 0) g.setCellForeColor(row, c.balance, red);
   }
   g.setColAlignment(c.balance, Qt::AlignRight | Qt::AlignVCenter);
+  FitWrittenColumn(g, c.balance);  // the balances were written after the grid was laid out
   g.setCellAllignMent(1, c.receipt, Qt::AlignRight | Qt::AlignVCenter);
   g.setCellAllignMent(1, c.paid, Qt::AlignRight | Qt::AlignVCenter);
   if (bankOpening) {

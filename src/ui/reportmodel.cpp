@@ -106,17 +106,9 @@ bool ReportModel::emptyText(int gridRow, int column) const {
   return !validRecord(gridRow, column) || values_.shownEmpty(stored(gridRow), column - 1, formats_[column - 1]);
 }
 
-QStringList ReportModel::longestTexts(int column, int limit) const {
+QStringList ReportModel::widestTexts(int column, const CharWidths& widths, int limit) const {
   if (column < 1 || column > fieldCount()) return {};
-  if (static_cast<int>(order_.size()) == values_.rowCount())
-    return values_.longestShown(column - 1, formats_[column - 1], limit);
-  // Rows were removed: only the rows still shown count.
-  qsizetype longest = 0;
-  for (int r = 1; r <= recordCount(); ++r) longest = std::max(longest, text(r, column).size());
-  QStringList texts;
-  for (int r = 1; r <= recordCount() && texts.size() < limit; ++r)
-    if (const QString t = text(r, column); t.size() == longest) texts << t;
-  return texts;
+  return values_.widestShown(column - 1, formats_[column - 1], widths, order_, limit);
 }
 
 ReportModel::CellStyle* ReportModel::style(int gridRow, int column, bool create) {

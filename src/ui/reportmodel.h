@@ -51,9 +51,9 @@ class ReportModel : public QAbstractTableModel {
   // Whether two records show the same text in a column; whether a record shows an empty one.
   bool sameText(int gridRow, int otherRow, int column) const;
   bool emptyText(int gridRow, int column) const;
-  // The longest texts a column shows (at most about `limit`), made without making every
-  // cell's text.
-  QStringList longestTexts(int column, int limit) const;
+  // The texts of a column's records that may be its widest (at most `limit`), told by their
+  // characters' advances without making every cell's text (GridValues::widestShown).
+  QStringList widestTexts(int column, const CharWidths& widths, int limit) const;
 
   // Per-cell colours (an invalid colour means the grid's own) and alignment.
   QColor cellBack(int gridRow, int column) const;

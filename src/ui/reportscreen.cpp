@@ -57,6 +57,11 @@ bool LayOutRows(ReportView& grid, const GridSetup& setup) {
 
 }  // namespace
 
+void FitWrittenColumn(ReportView& grid, int column) {
+  grid.fitColumn(column);
+  GrowForGrid(grid);
+}
+
 bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& setup) {
   WaitCursor wait;
   grid.setGridVisible(false);

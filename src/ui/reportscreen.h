@@ -54,6 +54,9 @@ struct GridSetup {
 bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& setup);
 // The same for rows already read (a query on the company connection).
 bool ShowReportRows(ReportView& grid, const Recordset& rows, const GridSetup& setup);
+// Sizes a column the screen wrote after the grid was shown (a running balance) from what it
+// shows now, and gives the screen the room the grid then asks for.
+void FitWrittenColumn(ReportView& grid, int column);
 
 class ReportScreen : public QWidget {
   Q_OBJECT

@@ -24,7 +24,7 @@
 
 namespace {
 constexpr int kSampleRows = 200;  // rows read to decide a column's nature, never all of them
-constexpr int kMeasuredRows = 5000;  // a text column of more rows is measured by its longest texts
+constexpr int kMeasuredTexts = 8;  // the most texts of a column whose width is measured
 const QColor kHighlightBack(0, 0, 255);
 const QColor kHighlightFore(255, 255, 255);
 
@@ -245,7 +245,10 @@ int ReportView::twipsToPx(int twips) const { return qRound(twips * logicalDpiX()
 int ReportView::pxToTwips(int px) const { return qRound(px * 1440.0 / logicalDpiX()); }
 
 void ReportView::setConnectionString(const QString& connection) {
-  if (connection != connectionString_) source_.reset();
+  if (connection != connectionString_) {
+    source_.reset();
+    widthNotes_.clear();
+  }
   connectionString_ = connection;
 }
 
@@ -313,12 +316,12 @@ std::vector<ReportColumnInfo> ReportView::describeColumns(const GridValues& valu
   const bool described = !sources.empty() && static_cast<int>(sources.size()) == n;
   for (int c = 0; described && c < n; ++c) info[c].declaredType = sources[c].declaredType;
   // The company file keeps each text column's width in a note of its table's definition;
-  // read each table's notes once.
-  QHash<QString, QHash<QString, int>> widthsByTable;
+  // each table's notes are read once for the file.
   auto widthOf = [&](const QString& table, const QString& column) {
     const QString key = table.toLower();
-    if (!widthsByTable.contains(key)) widthsByTable.insert(key, source_->widthNotes(table));
-    return widthsByTable.value(key).value(column.toLower(), 0);
+    auto notes = widthNotes_.constFind(key);
+    if (notes == widthNotes_.cend()) notes = widthNotes_.insert(key, source_->widthNotes(table));
+    return notes->value(column.toLower(), 0);
   };
 
   const int sample = std::min(values.rowCount(), kSampleRows);
@@ -336,9 +339,7 @@ std::vector<ReportColumnInfo> ReportView::describeColumns(const GridValues& valu
         const QString s = v.toString();
         longest = std::max(longest, static_cast<int>(s.size()));
         if (!looksLikeStoredDate(s)) allDates = false;
-        bool figure = false;
-        s.toDouble(&figure);
-        if (!figure) allFigures = false;
+        if (allFigures && !IsFigureText(s)) allFigures = false;
       } else {
         allDates = false;
         if (v.typeId() == QMetaType::Double) anyDouble = true;
@@ -702,26 +703,37 @@ void ReportView::LayoutGrid() {
   for (int c = 0; c < cols; ++c)
     if (explicitWidths_[c] > 0) widths_[c] = explicitWidths_[c];
   for (int c : totals_) totalTexts_.push_back(sumText(c));
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int screenTwips = s ? pxToTwips(s->availableGeometry().width()) : 1 << 20;
   // Dates and figures are as wide as their widest cell; other text asks for its longest text,
   // up to two thirds of the screen, and never gets less than the width it was given.
   askedWidths_ = widths_;
   leastWidths_.assign(cols, 0);
-  for (int c = 1; c < cols; ++c) {
-    if (widths_[c] == 0) continue;
-    if (const int whole = wholeCellsWidth(c); whole > 0) {
-      widths_[c] = askedWidths_[c] = std::max(widths_[c], whole);
-      continue;
-    }
-    leastWidths_[c] = widths_[c];
-    askedWidths_[c] = std::max(widths_[c], std::min(textCellsWidth(c), screenTwips * 2 / 3));
-  }
+  for (int c = 1; c < cols; ++c)
+    if (widths_[c] > 0) measureColumn(c, widths_[c]);
   for (int c = 0; c < cols; ++c) {
     grid_->setColumnHidden(c, widths_[c] == 0);
     if (widths_[c] > 0) grid_->setColumnWidth(c, twipsToPx(widths_[c]));
   }
+  sizeGrid();
+}
 
+void ReportView::measureColumn(int column, int givenTwips) {
+  if (const int whole = wholeCellsWidth(column); whole > 0) {
+    widths_[column] = askedWidths_[column] = std::max(givenTwips, whole);
+    leastWidths_[column] = 0;
+    return;
+  }
+  leastWidths_[column] = givenTwips;
+  askedWidths_[column] = std::max(givenTwips, std::min(textCellsWidth(column), screenTwips() * 2 / 3));
+}
+
+int ReportView::screenTwips() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? pxToTwips(s->availableGeometry().width()) : 1 << 20;
+}
+
+void ReportView::sizeGrid() {
+  const int cols = COLS();
+  const int screenWidth = screenTwips();
   // The rows it shows without scrolling: up to VisibleRows (the heading counts as one), and
   // room for a few even when there are fewer, so the grid never shrinks to a sliver.
   verticalBar_ = model_->recordCount() >= visibleRows_;
@@ -732,37 +744,48 @@ void ReportView::LayoutGrid() {
   for (int c = 0; c < cols; ++c) columnsPx += widths_[c] > 0 ? twipsToPx(askedWidths_[c]) : 0;
   gridWidthTwips_ = pxToTwips(columnsPx + 2 * grid_->frameWidth() + 1 + (verticalBar_ ? scrollBarPx() : 0));
   horizontalBar_ = false;
-  if (gridWidthTwips_ > screenTwips - 100) {
-    gridWidthTwips_ = screenTwips - 500 - pxToTwips(grid_->x());
+  if (gridWidthTwips_ > screenWidth - 100) {
+    gridWidthTwips_ = screenWidth - 500 - pxToTwips(grid_->x());
     horizontalBar_ = true;
   }
   askedHeightPx_ = lines * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth() + 2 +
                    (horizontalBar_ ? scrollBarPx() : 0);
 }
 
+void ReportView::fitColumn(int column) {
+  if (column < 1 || column >= static_cast<int>(askedWidths_.size()) || widths_[column] == 0) return;
+  // Never narrower than it was laid out: a text column keeps the least it was given.
+  measureColumn(column, leastWidths_[column] > 0 ? leastWidths_[column] : widths_[column]);
+  if (leastWidths_[column] == 0) grid_->setColumnWidth(column, twipsToPx(widths_[column]));
+  sizeGrid();
+  if (!parentWidget() || !parentWidget()->layout()) resize(sizeHint());
+  placeGrid();
+  updateGeometry();
+}
+
 int ReportView::scrollBarPx() const { return grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_); }
 
 int ReportView::stripHeight() const { return totals_.empty() ? 0 : grid_->horizontalHeader()->height(); }
 
-// The widest text of a column of names or particulars: every cell of a grid of a few thousand
-// rows, else the longest texts with a tenth to spare (a shorter text may be wider).
+// The widest text of a column of names or particulars.
 int ReportView::textCellsWidth(int column) const {
-  const QFontMetrics metrics = grid_->fontMetrics();
-  const int rows = model_->recordCount();
-  int px = 0;
-  if (rows <= kMeasuredRows) {
-    for (int r = 1; r <= rows; ++r) px = std::max(px, metrics.horizontalAdvance(model_->text(r, column)));
-  } else {
-    px = longestTextsPx(column);
-    px += px / 10;
-  }
+  const int px = widestTextPx(column);
   return px == 0 ? 0 : cellTwips(px);
 }
 
-int ReportView::longestTextsPx(int column) const {
+// Only the few texts the characters' advances single out are laid out: a grid's time grows
+// with its rows alone, whatever their number.
+int ReportView::widestTextPx(int column) const {
   const QFontMetrics metrics = grid_->fontMetrics();
+  if (!charWidths_ || charWidthsFont_ != grid_->font()) {
+    charWidthsFont_ = grid_->font();
+    charWidths_.emplace();
+    for (char16_t c = 0; c < charWidths_->latin1.size(); ++c) charWidths_->latin1[c] = metrics.horizontalAdvance(QChar(c));
+    charWidths_->other = metrics.horizontalAdvance(QLatin1Char('M'));
+  }
   int px = 0;
-  for (const QString& text : model_->longestTexts(column, 20)) px = std::max(px, metrics.horizontalAdvance(text));
+  for (const QString& text : model_->widestTexts(column, *charWidths_, kMeasuredTexts))
+    px = std::max(px, metrics.horizontalAdvance(text));
   return px;
 }
 
@@ -941,8 +964,7 @@ int ReportView::wholeCellsWidth(int column) const {
     if (shape == CellShape::Whole) whole = true;
   }
   if (!whole) return 0;
-  // The longest texts are the widest: figures and dates are written in digits of one width.
-  int px = longestTextsPx(column);
+  int px = widestTextPx(column);
   const QFontMetrics metrics = grid_->fontMetrics();
   const auto total = std::find(totals_.begin(), totals_.end(), column);
   if (total != totals_.end()) {

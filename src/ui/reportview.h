@@ -18,9 +18,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +106,9 @@ class ReportView : public QWidget, public GridRows {
   void ColsTotal(const std::vector<int>& columns);
   int ColWidth(int column) const;               // current width, twips
   void setColWidth(int column, int twips);      // applied at the next Rebind
+  // Sizes a laid-out column again from what it shows now, after the host wrote its cells (a
+  // running balance): as wide as its widest text, never narrower than it was.
+  void fitColumn(int column);
   void setDecimal_Places(int decimals) { decimals_ = decimals; }
   int Decimal_Places() const { return decimals_; }
   int VisibleRows() const { return visibleRows_; }
@@ -251,6 +257,12 @@ class ReportView : public QWidget, public GridRows {
   std::vector<ReportColumnInfo> describeColumns(const GridValues& values, const QStringList& names,
                                                 const std::vector<SqlColumnSource>& sources) const;
   void LayoutGrid();
+  // Gives one column its width from what it shows (LayoutGrid, fitColumn), `givenTwips` being
+  // the width its host gave it.
+  void measureColumn(int column, int givenTwips);
+  // The grid's asked width and height from its columns' widths, and its scroll bars.
+  void sizeGrid();
+  int screenTwips() const;
   // Places the grid and the totals strip in the control's present size and gives the text
   // columns their share of its width.
   void placeGrid();
@@ -259,8 +271,8 @@ class ReportView : public QWidget, public GridRows {
   void fitTextColumns(int roomPx);
   // The width in twips a column of other text needs for its texts whole (0 for none).
   int textCellsWidth(int column) const;
-  // The width in pixels of the longest texts of `column`.
-  int longestTextsPx(int column) const;
+  // The width in pixels of the widest text of `column`.
+  int widestTextPx(int column) const;
   // The width in twips of a cell whose text is `textPx` pixels wide.
   int cellTwips(int textPx) const;
   int stripHeight() const;
@@ -308,6 +320,7 @@ class ReportView : public QWidget, public GridRows {
   QPointer<QWidget> focusTakenBy_;  // what holds them meanwhile
 
   std::unique_ptr<Dclass> source_;
+  mutable QHash<QString, QHash<QString, int>> widthNotes_;  // by table (lower case): its text columns' widths
   QString connectionString_;
   QString sql_;
   SqlParams sqlParams_;
@@ -318,6 +331,8 @@ class ReportView : public QWidget, public GridRows {
 
   std::vector<int> hidden_{0};
   std::vector<int> totals_;
+  mutable std::optional<CharWidths> charWidths_;  // the grid font's advances, made when first measured
+  mutable QFont charWidthsFont_;
   std::vector<QString> totalTexts_;  // the totals' texts, by position in totals_ (Rebind)
   std::vector<int> explicitWidths_;  // twips per grid column, 0 = automatic
   std::vector<int> widths_;          // laid-out twips per grid column

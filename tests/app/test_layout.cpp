@@ -427,8 +427,9 @@ class ReportRoom : public ScreenLayout {
   static constexpr const char* kProduct = "Stainless Steel Seamless Pipe 25 mm Schedule 40";
   static constexpr const char* kParticulars = "Cheque received against bill S-1 of March, with thanks";
 
-  // A sale of `amount` on `date`, and the receipt of it into the bank.
-  static std::pair<std::vector<QString>, std::vector<SqlParams>> SaleAndReceipt(int n, const QString& date, double amount) {
+  // A sale of `amount` on `date`, and the receipt of it into the bank (or `into`).
+  static std::pair<std::vector<QString>, std::vector<SqlParams>> SaleAndReceipt(int n, const QString& date, double amount,
+                                                                               const QString& into = QStringLiteral("BANK01")) {
     const QString bill = QStringLiteral("S-%1").arg(n);
     const long long sale = 100 + 2 * n, receipt = sale + 1;
     return {{QStringLiteral("insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname) values (?, 'SALE', ?, ?, "
@@ -440,24 +441,26 @@ class ReportRoom : public ScreenLayout {
              QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
                             "(?, 1, '#LONG', ?, ?, 0, ?), (?, 2, 'SAL001', ?, 0, ?, ?)"),
              QStringLiteral("insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname) values (?, 'RECEIPT', '', ?, "
-                            "'BANK01', 'TESTPC')"),
+                            "?, 'TESTPC')"),
              QStringLiteral("insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
-                            "(?, 1, '#LONG', ?, 0, ?, ?), (?, 3, 'BANK01', ?, ?, 0, ?)")},
+                            "(?, 1, '#LONG', ?, 0, ?, ?), (?, 3, ?, ?, ?, 0, ?)")},
             {{sale, bill, date},
              {sale, date, bill, amount, amount, amount},
              {sale, amount, date},
              {sale, date, amount, bill, sale, date, amount, bill},
-             {receipt, date},
-             {receipt, date, amount, QString::fromLatin1(kParticulars), receipt, date, amount, QString::fromLatin1(kParticulars)}}};
+             {receipt, date, into},
+             {receipt, date, amount, QString::fromLatin1(kParticulars), receipt, into, date, amount,
+              QString::fromLatin1(kParticulars)}}};
   }
-  // The company, with `bills` sales and receipts from 06/03/2024 on, before the program opens it.
-  static void Company(int bills) {
+  // The company, with `bills` sales of `amount` times their number and their receipts into
+  // `into`, from 06/03/2024 on, before the program opens it.
+  static void Company(int bills, double amount = 100.0, const QString& into = QStringLiteral("BANK01")) {
     beforeOpening({"update company set ffryr = '2023-04-01', ftoyr = '2024-03-31', Invstk = -1",
                    "insert into accmst (accid, AcName, grpid) values ('#LONG', ?, 'BA025')",
                    "insert into products (prodid, prodname, um, price) values ('PLONG', ?, 'Nos', 50)"},
                   {{}, {QString::fromLatin1(kParty)}, {QString::fromLatin1(kProduct)}});
     for (int n = 1; n <= bills; ++n) {
-      const auto [statements, values] = SaleAndReceipt(n, QDate(2024, 3, 6 + n % 9).toString(Qt::ISODate), 100.0 * n);
+      const auto [statements, values] = SaleAndReceipt(n, QDate(2024, 3, 6 + n % 9).toString(Qt::ISODate), amount * n, into);
       beforeOpening(statements, values);
     }
   }
@@ -492,6 +495,50 @@ TEST_F(ReportRoom, ReportsShowNamesWholeWhileTheWorkspaceHasRoom) {
     for (int r = 1; r <= grid->dataRowCount(); ++r)
       for (int c = 1; c < grid->COLS(); ++c) shown = shown || grid->TextMatrix(r, c) == QLatin1String(report.shows);
     EXPECT_TRUE(shown) << "the grid does not hold " << report.shows;
+    EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
+    closeEverything();
+  }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// Guards the running balance of the cash and bank books cut by some pixels: the books write
+// it after their grid is laid out, and its column now fits the widest balance it shows.
+TEST_F(ReportRoom, MoneyBooksShowTheirBalancesWhole) {
+  // Three receipts into cash, then all of it deposited into the bank.
+  Company(3, 45678912.34, QStringLiteral("CASHAC"));
+  beforeOpening({"insert into masvoucher (vno, Vtype, BillNo, TrnDate, Accid, partname) values (900, 'CONTRA', '', "
+                 "'2024-03-10', 'BANK01', 'TESTPC')",
+                 "insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount, Particulars) values "
+                 "(900, 1, 'BANK01', '2024-03-10', 274073474.04, 0, 'Deposited'), "
+                 "(900, 2, 'CASHAC', '2024-03-10', 0, 274073474.04, 'Deposited')"});
+  startAndLogin();
+  const struct {
+    const char* screen;
+    std::initializer_list<Qt::Key> keys;
+  } books[] = {
+      {"frmcashbook", {Qt::Key_R, Qt::Key_A, Qt::Key_C}},
+      {"frmbankbook", {Qt::Key_R, Qt::Key_A, Qt::Key_B}},
+  };
+  for (const auto& book : books) {
+    SCOPED_TRACE(book.screen);
+    menu(book.keys);
+    QWidget* screen = activeScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->objectName(), book.screen);
+    const auto* report = screen->findChild<ReportView*>();
+    ASSERT_NE(report, nullptr);
+    const QTableView& grid = *report->grid();
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    int balance = 1;
+    while (balance < report->COLS() && report->TextMatrix(0, balance) != u"Balance") ++balance;
+    ASSERT_LT(balance, report->COLS());
+    QStringList balances;
+    for (int r = 1; r <= report->dataRowCount(); ++r)
+      if (const QString text = report->TextMatrix(r, balance); !text.isEmpty()) {
+        balances << text;
+        EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + margins, grid.columnWidth(balance)) << text.toStdString();
+      }
+    EXPECT_TRUE(balances.contains(QStringLiteral("274073474.04"))) << balances.join(u' ').toStdString();
     EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
     closeEverything();
   }

@@ -52,27 +52,85 @@ TEST(GridValues, EachKindOfCellShowsAndReadsAsItsText) {
   EXPECT_EQ(values.shown(7, 0, money), QStringLiteral("-75.13"));  // its neighbour untouched
 }
 
-// Guards the widening of date and figure columns: the texts found longest must be as long as
-// the longest text any cell of the column shows, whatever the order and the signs.
-TEST(GridValues, LongestTextsAreTheLongestShown) {
-  const ColumnFormat money = ColumnFormat::of(false, QStringLiteral("#0.00")), dates = ColumnFormat::of(true, {});
-  const std::vector<std::vector<QVariant>> columns = {
-      {12.5, -99999.125, 8.0, 100.0},                 // the smallest is the longest
-      {12.5, -9.5, 123456.75, 0.0},                   // the largest is
-      {9.995, 10.0, -0.001},                          // rounding carries to a longer text
-      {QStringLiteral("2024-03-05"), QStringLiteral("2024-03-05 10:30"), QVariant()},
-      {static_cast<qlonglong>(7), static_cast<qlonglong>(-1200), QStringLiteral("12/03/2024")},
-  };
-  for (size_t k = 0; k < columns.size(); ++k) {
-    const ColumnFormat& format = k == 3 ? dates : money;
-    GridValues values(1);
-    for (const QVariant& v : columns[k]) values.appendRow(QVariantList{v});
-    qsizetype longest = 0;
-    for (int r = 0; r < values.rowCount(); ++r) longest = std::max(longest, values.shown(r, 0, format).size());
-    const QStringList found = values.longestShown(0, format, 20);
-    ASSERT_FALSE(found.isEmpty()) << k;
-    for (const QString& text : found) EXPECT_EQ(text.size(), longest) << k << " " << text.toStdString();
+// Guards columns of figures taken for text, or text for figures: a text is a figure exactly
+// when QString::toDouble reads it whole.
+TEST(GridValues, FigureTextsAreThoseReadAsNumbers) {
+  for (const char* text : {"0", "12", "-12.50", "+7", " 42 ", "1e5", "2.5E-3", ".5", "5.", "-.5e+2", "inf", "-nan",
+                           "", " ", "-", ".", "e5", "1e", "1e+", "12a", "1,000.00", "2024-03-05", "1.2.3", "--1",
+                           "Ram", "infix", "N/A", "12 34", "0x1F"}) {
+    bool figure = false;
+    QString::fromLatin1(text).toDouble(&figure);
+    EXPECT_EQ(IsFigureText(QString::fromLatin1(text)), figure) << '"' << text << '"';
   }
+}
+
+// A font of a few widths, for reckoning without a screen: "W" and "M" wide, "i" and "l" narrow.
+CharWidths TestWidths() {
+  CharWidths widths;
+  widths.latin1.fill(10);
+  widths.latin1['W'] = widths.latin1['M'] = 30;
+  widths.latin1['i'] = widths.latin1['l'] = 3;
+  widths.latin1[0xe9] = 12;  // é
+  widths.other = 20;
+  return widths;
+}
+
+std::vector<int> AllRows(const GridValues& values) {
+  std::vector<int> rows(static_cast<size_t>(values.rowCount()));
+  for (size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+  return rows;
+}
+
+// Guards columns cut to their longest text rather than their widest, and figures cut by a
+// rounding that carries: whatever the order, signs, letters or characters, the widest text any
+// cell shows is among those found, each found once, and rows not shown are passed over.
+TEST(GridValues, WidestTextsHoldTheWidestShown) {
+  const CharWidths widths = TestWidths();
+  const ColumnFormat money = ColumnFormat::of(false, QStringLiteral("#0.00")), dates = ColumnFormat::of(true, {});
+  const ColumnFormat plain = ColumnFormat::of(false, {});
+  const struct {
+    const char* what;
+    std::vector<QVariant> cells;
+    const ColumnFormat& format;
+    const char* widest;
+  } cases[] = {
+      {"the smallest figure", {12.5, -99999.125, 8.0, 100.0}, money, "-99999.13"},
+      {"the largest figure", {12.5, -9.5, 123456.75, 0.0}, money, "123456.75"},
+      {"a rounding that carries", {9.995, 9.99, -0.001}, money, "10.00"},
+      {"dates as shown", {QStringLiteral("2024-03-05"), QStringLiteral("2024-03-05 10:30"), QVariant()}, dates,
+       "05/03/2024 10:30"},
+      {"whole numbers and text", {static_cast<qlonglong>(7), static_cast<qlonglong>(-1200), QStringLiteral("12/3")}, plain,
+       "-1200"},
+      {"wide letters over many narrow ones",
+       {QStringLiteral("illillillillillillillillil"), QStringLiteral("WMWMWMW"), QStringLiteral("Ram")}, plain, "WMWMWMW"},
+      {"Latin-1 and other characters",
+       {QStringLiteral("eeeeeeeeee"), QStringLiteral("ééééééééé"), QString::fromUtf8("ऋऋऋऋऋऋऋ")}, plain, "ऋऋऋऋऋऋऋ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridValues values(1);
+    for (const QVariant& v : c.cells) values.appendRow(QVariantList{v});
+    const QStringList found = values.widestShown(0, c.format, widths, AllRows(values), 20);
+    const QString widest = QString::fromUtf8(c.widest);
+    EXPECT_TRUE(found.contains(widest)) << found.join(u'|').toStdString();
+    for (int r = 0; r < values.rowCount(); ++r)
+      EXPECT_LE(widths.of(values.shown(r, 0, c.format)), widths.of(widest)) << r;
+  }
+
+  // Repeated names are found once; a row no longer shown is passed over; the limit holds.
+  GridValues names(1);
+  for (int i = 0; i < 300; ++i) names.appendRow(QVariantList{QStringLiteral("Ravi Traders")});
+  for (int i = 0; i < 50; ++i) names.appendRow(QVariantList{QStringLiteral("Partyy %1").arg(i, 4, 10, QLatin1Char('0'))});
+  names.appendRow(QVariantList{QStringLiteral("WWWWWWWWWWWWWWWWWWWW")});
+  EXPECT_EQ(names.widestShown(0, plain, widths, {0, 1, 2, 300}, 20),
+            QStringList({QStringLiteral("Ravi Traders"), QStringLiteral("Partyy 0000")}));
+  std::vector<int> shownRows = AllRows(names);
+  shownRows.pop_back();  // the wide name was removed from the grid
+  const QStringList found = names.widestShown(0, plain, widths, shownRows, 20);
+  EXPECT_EQ(found.size(), 20);
+  EXPECT_EQ(found.count(QStringLiteral("Ravi Traders")), 1);
+  EXPECT_FALSE(found.contains(QStringLiteral("WWWWWWWWWWWWWWWWWWWW")));
+  EXPECT_EQ(names.widestShown(0, plain, widths, AllRows(names), 20).value(0), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
 }
 
 }  // namespace

@@ -268,6 +268,51 @@ TEST_F(ReportViewTest, DatesAndFiguresAreNeverCut) {
   EXPECT_GE(cells.width(), cells.columnWidth(1) + cells.columnWidth(2) + cells.columnWidth(3));
 }
 
+// Guards names measured by their length: a name of wide letters shorter than a name of narrow
+// ones was cut, in a small grid and in one of thousands of rows alike.
+TEST_F(ReportViewTest, NamesAreAsWideAsTheirWidestWhateverTheRows) {
+  const QString wide = QStringLiteral("WMW MWM WMW"), narrow = QStringLiteral("illi illi illi illi illi");
+  for (const int rows : {3, 6000}) {
+    SCOPED_TRACE(rows);
+    gDb->exsql(QStringLiteral("delete from fixture"));
+    SaveTransaction save(*gDb);
+    for (int r = 0; r < rows; ++r) add(r == rows / 2 ? wide : r == 0 ? narrow : QStringLiteral("Ram"), r, r, QStringLiteral("2024-03-01"));
+    save.commit();
+    ReportView grid;
+    open(grid, QStringLiteral("select name30, amt from fixture"));
+    grid.setColWidth(1, 300);
+    grid.Rebind();
+    grid.show();
+    const QTableView& cells = *grid.grid();
+    ASSERT_GT(cells.fontMetrics().horizontalAdvance(wide), cells.fontMetrics().horizontalAdvance(narrow));
+    EXPECT_GE(cells.columnWidth(1), cells.fontMetrics().horizontalAdvance(wide));
+  }
+}
+
+// Guards a running balance cut in its column: a host that writes a column after the grid was
+// laid out has it sized again from what it shows, and the grid asks for the room.
+TEST_F(ReportViewTest, ColumnWrittenAfterLayoutIsSizedToItsTexts) {
+  for (int i = 1; i <= 4; ++i) add(QStringLiteral("P%1").arg(i), i, i, QStringLiteral("2024-03-01"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, '' as Balance, amt from fixture"));
+  grid.setColWidth(2, 500);
+  grid.Rebind();
+  grid.show();
+  const QTableView& cells = *grid.grid();
+  const int asked = grid.sizeHint().width(), narrow = cells.columnWidth(2);
+  grid.setTextMatrix(2, 2, QStringLiteral("-123456789.50"));
+  grid.setTextMatrix(4, 2, QStringLiteral("7.00"));
+  grid.fitColumn(2);
+  const int margin = cells.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &cells) + 1;
+  EXPECT_GE(cells.columnWidth(2), cells.fontMetrics().horizontalAdvance(QStringLiteral("-123456789.50")) + 2 * margin);
+  EXPECT_EQ(grid.sizeHint().width() - asked, cells.columnWidth(2) - narrow);
+  // Shorter texts never narrow it.
+  grid.setTextMatrix(2, 2, QStringLiteral("1.00"));
+  const int wide = cells.columnWidth(2);
+  grid.fitColumn(2);
+  EXPECT_EQ(cells.columnWidth(2), wide);
+}
+
 // Guards a grid that ran past the room its host gave it, its totals out of sight, and names
 // cut while the room was wider than the columns: in less height the rows scroll above the
 // totals strip, which stays in the room; in less width the longest names give up width first,

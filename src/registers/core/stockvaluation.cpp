@@ -3,7 +3,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <tuple>
 
 #include "data/dclass.h"
 #include "data/rowstream.h"
@@ -44,41 +46,76 @@ std::vector<ValuedRow> ReadRows(QHash<QString, ProductRows>& products) {
   return rows;
 }
 
-// Every counted line of the valuation, by one query in product, date, voucher and line order,
-// worked through product by product: the lines of one product go to its row (or, for a product
-// that has packings, to its packing's row, and only there), and `value` gets each row of the
-// product once its lines have all been read. Only one product's lines are held at a time.
+// Where a line stands in its product's order: date, voucher, line. The date is compared as the
+// file stores it, as text (an ISO date, so in date order).
+struct LineOrder {
+  std::array<char, 24> date{};
+  long long vno = 0;
+  long long srno = 0;
+
+  static LineOrder of(const SqlRow& r, int dateColumn) {
+    LineOrder order;
+    const QByteArrayView date = r.utf8(dateColumn);
+    std::copy_n(date.data(), std::min<qsizetype>(date.size(), order.date.size()), order.date.begin());
+    order.vno = r.integer(dateColumn + 1);
+    order.srno = r.integer(dateColumn + 2);
+    return order;
+  }
+  bool operator<(const LineOrder& other) const {
+    return std::tie(date, vno, srno) < std::tie(other.date, other.vno, other.srno);
+  }
+};
+
+// Every counted line of the valuation, by one query in product order, worked through product
+// by product: the lines of one product go to its row (or, for a product that has packings, to
+// its packing's row, and only there) in date, voucher and line order, and `value` gets each row
+// of the product once its lines have all been read. Only one product's lines are held at a
+// time. The query reads the lines as the index on the product holds them and each product's
+// lines are put in order here: sorting every line of the file in the query cost more than
+// reading them.
 // `restart` runs before the first line (again when a lock the user retries reads them again).
 // False when the lines could not be read (the error was shown).
 bool ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, ProductRows>& products, const QDate& asOn,
                         const BoundSql& branch, const std::function<void()>& restart,
                         const std::function<void(ValuedRow&)>& value) {
   BoundSql query{QStringLiteral("select invstk.prodid, invstk.packid, invstk.IssRec = 'R', coalesce(invstk.qty, 0), "
-                                "coalesce(invstk.rate, 0), coalesce(invstk.disc, 0) from invstk "),
+                                "coalesce(invstk.rate, 0), coalesce(invstk.disc, 0), invstk.trndate, invstk.vno, "
+                                "invstk.srno from invstk "),
                  {}};
   if (!branch.isEmpty()) query.append(QStringLiteral("inner join masvoucher on masvoucher.vno = invstk.vno "));
   query.append(QStringLiteral("where ") + OfExistingVouchers());
   query.andWhere(UptoCondition(QStringLiteral("invstk.trndate"), asOn)).andWhere(branch);
-  query.append(QStringLiteral(" order by invstk.prodid, invstk.trndate, invstk.vno, invstk.srno"));
+  query.append(QStringLiteral(" order by invstk.prodid"));
 
+  struct ProductLine {
+    LineOrder order;
+    int row;
+    ValuationLine line;
+  };
   bool started = false;
   QByteArray lastProdid;
   QString product;  // lower case
   const ProductRows* places = nullptr;
-  std::vector<int> filled;  // the rows of the current product that have lines
+  std::vector<ProductLine> lines;  // the current product's
   const auto finish = [&] {
+    std::stable_sort(lines.begin(), lines.end(), [](const ProductLine& a, const ProductLine& b) { return a.order < b.order; });
+    std::vector<int> filled;  // the product's rows that have lines
+    for (const ProductLine& l : lines) {
+      if (rows[l.row].lines.empty()) filled.push_back(l.row);
+      rows[l.row].lines.push_back(l.line);
+    }
     for (int row : filled) {
       value(rows[row]);
       std::vector<ValuationLine>().swap(rows[row].lines);
     }
-    filled.clear();
+    lines.clear();
   };
   const bool read = EachRow(
       query.text, query.params,
       [&] {
         restart();
         for (ValuedRow& row : rows) row.lines.clear();
-        filled.clear();
+        lines.clear();
         started = false;
         places = nullptr;
       },
@@ -99,8 +136,7 @@ bool ReadLinesByProduct(std::vector<ValuedRow>& rows, const QHash<QString, Produ
         if (!places) return;  // no such product in the master
         const int row = places->whole >= 0 ? places->whole : places->byPacking.value(r.text(1).toLower(), -1);
         if (row < 0) return;  // a packing the product does not have
-        if (rows[row].lines.empty()) filled.push_back(row);
-        rows[row].lines.push_back({r.integer(2) != 0, r.number(3), r.number(4), r.number(5)});
+        lines.push_back({LineOrder::of(r, 6), row, {r.integer(2) != 0, r.number(3), r.number(4), r.number(5)}});
       });
   if (read) finish();
   return read;

@@ -3,9 +3,9 @@
 // by one of five methods, falling back to the product's cost price; the result is this
 // workstation's stkval rows.
 //
-// The stock lines of the valuation are read by one query in product, date, voucher and line
-// order and worked through product by product as they come (only one product's lines are held
-// at a time), each product's lines walked in that order:
+// The stock lines of the valuation are read by one query in product order and worked through
+// product by product as they come (only one product's lines are held at a time), each
+// product's lines walked in date, voucher and line order:
 // - FIFO and LIFO: the issues use up the receipts oldest (FIFO) or newest (LIFO) first; what
 //   is left of the receipts is valued at each receipt's net rate, its rate less its discount.
 //   The unit value is that value over the stock (or the last net rate met when the value is

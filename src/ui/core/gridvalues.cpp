@@ -5,9 +5,13 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 
 #include "data/rowstream.h"
 #include "data/values.h"
@@ -40,20 +44,6 @@ double ShownFixed(double value, int decimals) {
   return std::strtod(FormatFixedAscii(value, decimals).c_str(), nullptr);
 }
 
-qsizetype DigitsOf(long long value) {
-  qsizetype digits = value < 0 ? 2 : 1;
-  for (unsigned long long v = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value; v >= 10; v /= 10)
-    ++digits;
-  return digits;
-}
-
-// The number of UTF-16 units of a UTF-8 text (a QString's length).
-qsizetype Utf16Length(QByteArrayView utf8) {
-  for (const char c : utf8)
-    if (static_cast<unsigned char>(c) >= 0x80) return QString::fromUtf8(utf8).size();
-  return utf8.size();
-}
-
 }  // namespace
 
 QString ShownStoredDate(QByteArrayView text) {
@@ -72,6 +62,55 @@ QString ShownStoredDate(QByteArrayView text) {
   const QDate date(number(0, 4), number(5, 2), number(8, 2));
   if (!date.isValid()) return {};
   return ShowDate(date) + QString::fromLatin1(text.sliced(10));
+}
+
+int CharWidths::of(QStringView text) const {
+  int width = 0;
+  for (const QChar c : text) width += c.unicode() < latin1.size() ? latin1[c.unicode()] : other;
+  return width;
+}
+
+int CharWidths::ofUtf8(QByteArrayView text) const {
+  int width = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      width += latin1[byte];
+    } else if (byte == 0xc2 || byte == 0xc3) {  // the rest of Latin-1, in two bytes
+      if (i + 1 < text.size()) width += latin1[((byte & 0x1fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3fu)];
+    } else if ((byte & 0xc0u) != 0x80) {  // the lead byte of any other character
+      width += other;
+    }
+  }
+  return width;
+}
+
+bool IsFigureText(QStringView text) {
+  text = text.trimmed();
+  qsizetype i = 0;
+  const auto digitsFrom = [&] {
+    const qsizetype start = i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+  if (i < text.size() && (text[i] == u'i' || text[i] == u'I' || text[i] == u'n' || text[i] == u'N')) {
+    bool figure = false;  // "inf", "nan": the rare words it reads
+    text.toDouble(&figure);
+    return figure;
+  }
+  qsizetype digits = digitsFrom();
+  if (i < text.size() && text[i] == u'.') {
+    ++i;
+    digits += digitsFrom();
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    if (digitsFrom() == 0) return false;
+  }
+  return i == text.size();
 }
 
 ColumnFormat ColumnFormat::of(bool dates, const QString& picture) {
@@ -234,46 +273,76 @@ bool GridValues::shownEmpty(int row, int column, const ColumnFormat& format) con
   return true;
 }
 
-qsizetype GridValues::shownLength(const Column& column, size_t row, const ColumnFormat& format) const {
+int GridValues::shownWidth(const Column& column, size_t row, const ColumnFormat& format, const CharWidths& widths) const {
   switch (column.kinds[row]) {
     case Kind::Text:
-    case Kind::Written: return Utf16Length(textOf(column, row));  // a stored date keeps its length shown
-    case Kind::Integer: return DigitsOf(static_cast<long long>(column.cells[row]));
+    case Kind::Written: return widths.ofUtf8(textOf(column, row));  // a stored date shown differs only in its separators
+    case Kind::Integer: {
+      char digits[24];
+      const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(column.cells[row])).ptr;
+      return widths.ofUtf8(QByteArrayView(digits, end - digits));
+    }
     case Kind::Real:
-      return format.picture.isEmpty() ? PlainNumber(std::bit_cast<double>(column.cells[row])).size() : -1;
+      return format.picture.isEmpty() ? widths.of(PlainNumber(std::bit_cast<double>(column.cells[row]))) : -1;
     case Kind::Null:
     case Kind::Other: break;
   }
   return 0;
 }
 
-QStringList GridValues::longestShown(int column, const ColumnFormat& format, int limit) const {
+QStringList GridValues::widestShown(int column, const ColumnFormat& format, const CharWidths& widths,
+                                    const std::vector<int>& rows, int limit) const {
   const Column& col = columns_[column];
-  const size_t rows = col.kinds.size();
-  // The figures in a picture grow with their size: the longest is the largest or the smallest.
+  std::vector<int> reckoned(rows.size());
+  int widest = 0;
   double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
-  qsizetype longest = 0;
-  for (size_t r = 0; r < rows; ++r) {
-    const qsizetype length = shownLength(col, r, format);
-    if (length >= 0) {
-      longest = std::max(longest, length);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const size_t r = static_cast<size_t>(rows[i]);
+    reckoned[i] = shownWidth(col, r, format, widths);
+    if (reckoned[i] >= 0) {
+      widest = std::max(widest, reckoned[i]);
       continue;
     }
     const double value = std::bit_cast<double>(col.cells[r]);
     smallest = std::min(smallest, value);
     largest = std::max(largest, value);
   }
-  QStringList texts;
+  // The figures in a picture: only the extremes can be the widest.
+  QStringList figures;
   if (smallest <= largest)
     for (const double extreme : {largest, smallest}) {
-      const QString text = ShownFigure(extreme, format);
-      if (text.size() > longest) texts.clear();
-      if (text.size() >= longest) {
-        longest = text.size();
-        texts << text;
-      }
+      figures << ShownFigure(extreme, format);
+      widest = std::max(widest, widths.of(figures.back()));
     }
-  for (size_t r = 0; r < rows && texts.size() < limit; ++r)
-    if (shownLength(col, r, format) == longest) texts << shown(static_cast<int>(r), column, format);
+  if (widest == 0) return {};
+  // Kerning moves a text by far less than a tenth of its width: the widest text is among those
+  // reckoned within a tenth of the widest reckoning.
+  const int least = widest - widest / 10;
+  std::vector<std::pair<int, int>> candidates;  // reckoned width, index into rows
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (reckoned[i] >= least) candidates.emplace_back(reckoned[i], static_cast<int>(i));
+  std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  QStringList texts;
+  for (const QString& figure : figures)
+    if (widths.of(figure) >= least && !texts.contains(figure)) texts << figure;
+  // A value met again shows the same text: only the first of each is made (a party's name, a
+  // date or an amount repeats down a column).
+  std::unordered_set<std::string_view> seenTexts[2];  // read, written
+  std::unordered_set<std::uint64_t> seenNumbers[2];   // whole, real
+  for (const auto& [width, i] : candidates) {
+    if (texts.size() >= limit) break;
+    const size_t r = static_cast<size_t>(rows[static_cast<size_t>(i)]);
+    const Kind kind = col.kinds[r];
+    bool first = false;
+    if (kind == Kind::Text || kind == Kind::Written) {
+      const QByteArrayView text = textOf(col, r);
+      first = seenTexts[kind == Kind::Written].emplace(text.data(), static_cast<size_t>(text.size())).second;
+    } else {
+      first = seenNumbers[kind == Kind::Real].insert(col.cells[r]).second;
+    }
+    if (!first) continue;
+    const QString text = shown(static_cast<int>(r), column, format);
+    if (!texts.contains(text)) texts << text;
+  }
   return texts;
 }

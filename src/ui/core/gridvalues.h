@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,17 @@ struct ColumnFormat {
   int plainDecimals = -1;  // the picture's decimals when it is a plain one, else -1
 
   static ColumnFormat of(bool dates, const QString& picture);
+};
+
+// How far each character of a font advances, so that the widest texts of a column can be told
+// from their characters without laying every text out: a character of Latin-1 by its own
+// advance, any other by `other`.
+struct CharWidths {
+  std::array<int, 256> latin1{};
+  int other = 0;
+
+  int of(QStringView text) const;
+  int ofUtf8(QByteArrayView text) const;
 };
 
 class GridValues {
@@ -56,10 +68,13 @@ class GridValues {
   // Whether two rows show the same text in a column, and whether a row shows an empty one.
   bool sameShown(int a, int b, int column, const ColumnFormat& format) const;
   bool shownEmpty(int row, int column, const ColumnFormat& format) const;
-  // The longest texts the column shows (at most about `limit` of them): a text or a whole
-  // number is as long shown as its value says, and the longest figure in a picture is that of
-  // the largest or the smallest value, so only those few texts are made.
-  QStringList longestShown(int column, const ColumnFormat& format, int limit) const;
+  // The texts of `rows` in the column that may be the widest shown, each once, at most
+  // `limit` of them, widest first: every cell's width is reckoned from its characters' advances
+  // (kerning aside) without making its text, and the texts within a tenth of the widest
+  // reckoning are made. A figure in a picture grows with its size: only the largest and the
+  // smallest are made. Measuring these few gives the column's widest text.
+  QStringList widestShown(int column, const ColumnFormat& format, const CharWidths& widths,
+                          const std::vector<int>& rows, int limit) const;
 
  private:
   struct Column {
@@ -71,12 +86,17 @@ class GridValues {
   void appendText(Column& column, QByteArrayView utf8, Kind kind);
   void appendText(Column& column, const QString& text, Kind kind);
   QByteArrayView textOf(const Column& column, size_t row) const;
-  // The length of the cell's text as shown, when it is known without making it; -1 for a
-  // figure in a picture.
-  qsizetype shownLength(const Column& column, size_t row, const ColumnFormat& format) const;
+  // The width of the cell's text as shown, reckoned from its characters; -1 for a figure in a
+  // picture.
+  int shownWidth(const Column& column, size_t row, const ColumnFormat& format, const CharWidths& widths) const;
 
   std::vector<Column> columns_;
 };
+
+// Whether QString::toDouble reads the whole text as a figure (signed digits with a decimal point
+// and an exponent), told without reading it: a grid tests the first rows of every text column,
+// and reading each as a number cost more than reading the rows.
+bool IsFigureText(QStringView text);
 
 // The text of a stored date as the grid shows it ("2024-03-05" -> "05/03/2024", a time after
 // the date kept), or a null string when the text is no stored date.
