@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../masters/screentest.h"
+#include "otherworkstation.h"
 #include "platform/environment.h"
 #include "reporttest.h"
 #include "slipfixture.h"
@@ -13,6 +14,7 @@
 #include "ui/screenregistry.h"
 #include "vouchers/core/jobworkreport.h"
 #include "vouchers/frmjobwork.h"
+#include "vouchers/slipscreen.h"
 #include "vouchers/slipscreens.h"
 
 namespace {
@@ -159,6 +161,147 @@ TEST_F(JobWorkTest, RenumberedSlipKeepsItsReturns) {
     EXPECT_EQ(slipfixture::Count("select count(*) from invstk where vno = ? and JobNO = 'J1'", {theirs}), 1)
         << "another party's return is not this slip's";
   }
+}
+
+// A slip reopened on its screen from the voucher list, its party changed as a user changes it.
+class AnsweredSlipTest : public JobWorkTest, public ScreenDriver<SlipScreen> {
+ protected:
+  void SetUp() override {
+    JobWorkTest::SetUp();
+    registerSlipScreens();
+  }
+  void TearDown() override {
+    closeScreen();
+    gMode = "I";
+    gSelVno = 0;
+    JobWorkTest::TearDown();
+  }
+  void openForChange(const QString& form, const QString& vtype, long long vno) {
+    closeScreen();
+    gMode = "M";
+    gSelVno = vno;
+    auto* opened = qobject_cast<SlipScreen*>(Screens().show(form, {{"GblVType", vtype}}));
+    ASSERT_TRUE(opened);
+    show(opened);
+    ASSERT_EQ(screen->entry().openVno, vno);
+  }
+  // What the job-work report shows of both parties (nothing for material slips), its rows
+  // filled in a transaction of their own as its print fills them.
+  QStringList Report(const QString& jtype) {
+    QStringList rows;
+    for (const char* party : {"JP1", "JP2"}) {
+      SaveTransaction fill(*gDb);
+      BuildJobWorkReport(party, jtype, QDate(2024, 3, 1), QDate(2024, 3, 31));
+      EXPECT_TRUE(fill.commit());
+      rows << QString(party) + ": " + Rows().join(" / ");
+    }
+    return rows;
+  }
+};
+
+// Guards: a slip that other slips answered was saved for another party without a word; its
+// answers went on naming a slip their party no longer had (the job-work report paired them with
+// nothing, a return reopened was refused "Please specify Job#"), and with a new number too they
+// were moved to the other party's slip. The save is refused naming the answers and nothing is
+// written; a slip nobody answers still changes party.
+TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
+  const struct {
+    const char* name;
+    const char* form;
+    const char* vtype;
+    const char* answer;
+    const char* jtype;  // the job-work report's direction; "" for material slips
+  } kinds[] = {
+      {"job received for processing", "frmJOB", "RRECEIVE", "RISSUE", "R"},
+      {"job issued for processing", "frmJOB", "IISSUE", "IRECEIVE", "I"},
+      {"material receipt", "frmisrec", "RECEIVE", "ISSUE", ""},
+      {"material issue", "frmisrec", "ISSUE", "RECEIVE", ""},
+  };
+  const struct {
+    const char* name;
+    bool renumber;
+    int answers;
+    const char* refusal;  // with %1 the slip's number; empty when it is saved
+  } cases[] = {
+      {"party changed, number kept", false, 1,
+       "Slip A%1 of Karan Dyeing answers this slip: it cannot be saved for another party. Nothing was saved."},
+      {"party and number changed", true, 2,
+       "Slips A%1, B%1 of Karan Dyeing answer this slip: it cannot be saved for another party. Nothing was saved."},
+      {"party changed, no answers", false, 0, ""},
+  };
+  int n = 0;
+  for (const auto& k : kinds)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(k.name) + ", " + c.name);
+      const QString number = "S" + QString::number(++n);
+      SlipEntry slip = slipfixture::Entry(k.vtype);
+      const long long vno = slipfixture::Save(slip, slipfixture::Header(number, "JP1"), {slipfixture::Item("P1", 100, 5)});
+      ASSERT_NE(vno, 0);
+      std::vector<long long> answers;
+      for (const char* prefix : {"A", "B"}) {
+        if (static_cast<int>(answers.size()) == c.answers) break;
+        SlipEntry answer = slipfixture::Entry(k.answer);
+        answers.push_back(slipfixture::Save(answer, slipfixture::Header(prefix + QString::number(n), "JP1"),
+                                            {slipfixture::Item("P1", 30, 5, number)}));
+        ASSERT_NE(answers.back(), 0);
+      }
+      const QStringList report = Report(k.jtype);
+      const long long vouchers = slipfixture::Count("select count(*) from masvoucher");
+
+      ASSERT_NO_FATAL_FAILURE(openForChange(k.form, k.vtype, vno));
+      if (QString(k.form) == "frmJOB")
+        Choose(ctl<DataCombo>("dbcsales"), "Sita Processors");
+      else
+        pickParty("JP2", "Sita Processors");
+      if (c.renumber) Type(screen, "txtrect(3)", number + "X");
+      const QString refusal = *c.refusal ? QString(c.refusal).arg(n) : QString();
+      if (!refusal.isEmpty()) messages().expect(refusal);
+      KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+      messages().clear();
+
+      if (refusal.isEmpty()) {
+        EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher where vno = ?", {vno}), 0);
+        EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher where Vtype = ? and BillNo = ? and Accid = 'JP2'",
+                                     {k.vtype, number}),
+                  1)
+            << "a slip nobody answers is saved for the other party";
+        continue;
+      }
+      EXPECT_EQ(gDb->scalar("select BillNo || '|' || Accid from masvoucher where vno = ?", {vno}).toString(),
+                number + "|JP1");
+      EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher"), vouchers) << "nothing was saved";
+      for (const long long answer : answers)
+        EXPECT_EQ(gDb->scalar("select group_concat(JobNO) from invstk where vno = ?", {answer}).toString(), number)
+            << "the answer still names the slip";
+      EXPECT_EQ(Report(k.jtype), report);
+      EXPECT_EQ(screen->entry().mode, "M") << "the refused slip stays on the screen to be mended";
+      EXPECT_EQ(screen->entry().Lines().size(), 1u);
+    }
+}
+
+// Guards: the answers were looked for before the save took its lock, so a return another
+// workstation saved while this one was saving the slip for another party went unseen.
+TEST_F(AnsweredSlipTest, AnswerSavedElsewhereMeanwhileKeepsTheParty) {
+  SlipEntry slip = slipfixture::Entry("RRECEIVE");
+  const long long vno = slipfixture::Save(slip, slipfixture::Header("J1", "JP1"), {slipfixture::Item("P1", 100, 5)});
+  ASSERT_NE(vno, 0);
+  ASSERT_NO_FATAL_FAILURE(openForChange("frmJOB", "RRECEIVE", vno));
+  Choose(ctl<DataCombo>("dbcsales"), "Sita Processors");
+
+  OtherWorkstation other(companyPath);
+  long long returned = 0;
+  other.holdSave([&] {
+    SlipEntry answer = slipfixture::Entry("RISSUE");
+    returned = slipfixture::Save(answer, slipfixture::Header("R1", "JP1"), {slipfixture::Item("P1", 60, 5, "J1")});
+  });
+  messages().expect("Slip R1 of Karan Dyeing answers this slip: it cannot be saved for another party. Nothing was saved.");
+  KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+  messages().clear();
+
+  ASSERT_TRUE(other.committed());
+  ASSERT_NE(returned, 0);
+  EXPECT_EQ(gDb->scalar("select BillNo || '|' || Accid from masvoucher where vno = ?", {vno}).toString(), "J1|JP1");
+  EXPECT_EQ(gDb->scalar("select JobNO from invstk where vno = ?", {returned}).toString(), "J1");
 }
 
 // The print must carry the chosen party, its period and the pairs; without a party nothing

@@ -31,17 +31,59 @@ std::optional<SlipRefusal> FiguresRefused(const SlipLine& line) {
   return std::nullopt;
 }
 
-// A slip saved again under another number keeps its answers: the lines of its party's slips
-// that name it (invstk.JobNO) follow it to the new number. A slip without a party is listed
-// under no party, so no line answers it.
-void MoveAnswers(const SlipKind& kind, const QString& party, const QString& oldNo, const QString& newNo) {
-  if (party.trimmed().isEmpty() || oldNo == newNo) return;
-  for (const QString& answering : KindsAnswering(kind.vtype)) {
-    gDb->exsql(QStringLiteral("update invstk set JobNO = ? where JobNO = ? and vno in "
-                              "(select vno from masvoucher where Vtype = ? and Accid = ?)"),
-               {newNo, oldNo, answering, party});
-    if (gErrFlag) return;
+// The lines that answer a party's slip: those of the party's slips of the answering kinds that
+// name the slip's number (invstk.JobNO), as a condition on invstk with its values. A slip
+// without a party is listed under no party, so no line answers it.
+struct AnswerLines {
+  QString where;
+  SqlParams params;
+};
+std::optional<AnswerLines> AnswersOf(const SlipKind& kind, const QString& party, const QString& slipNo) {
+  const std::vector<QString> kinds = KindsAnswering(kind.vtype);
+  if (party.trimmed().isEmpty() || kinds.empty()) return std::nullopt;
+  AnswerLines lines{{}, {slipNo, party}};
+  QStringList marks;
+  for (const QString& answering : kinds) {
+    lines.params << answering;
+    marks << QStringLiteral("?");
   }
+  lines.where = QStringLiteral("JobNO = ? and vno in (select vno from masvoucher where Accid = ? and Vtype in (%1))")
+                    .arg(marks.join(QStringLiteral(", ")));
+  return lines;
+}
+
+// A slip saved again under another number keeps its answers: they follow it to the new number.
+void MoveAnswers(const SlipKind& kind, const QString& party, const QString& oldNo, const QString& newNo) {
+  if (oldNo == newNo) return;
+  if (const auto answers = AnswersOf(kind, party, oldNo))
+    gDb->exsql(QStringLiteral("update invstk set JobNO = ? where ") + answers->where,
+               SqlParams{newNo} << answers->params);
+}
+
+// A slip that other slips answer stays its party's while they name it: saved for another
+// party, it would leave them naming a slip their party no longer has, paired with nothing in
+// the job-work report. Read under the save's lock, so that an answer another workstation saved
+// a moment ago counts. True when the save was refused.
+bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString& party) {
+  const QString oldParty = was.text(QStringLiteral("Accid"));
+  if (oldParty.trimmed() == party.trimmed()) return false;
+  const auto answers = AnswersOf(kind, oldParty, was.text(QStringLiteral("BillNo")));
+  if (!answers) return false;
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select m.BillNo, ifnull(a.AcName, m.Accid) as name from masvoucher m "
+                     "left join accmst a on a.accid = m.Accid "
+                     "where m.vno in (select vno from invstk where %1) order by m.vno")
+          .arg(answers->where),
+      answers->params);
+  if (gErrFlag || rs.empty()) return false;
+  QStringList numbers;
+  for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, "BillNo").toString().trimmed();
+  const bool one = numbers.size() == 1;
+  gDb->RefuseSave((one ? QStringLiteral("Slip ") : QStringLiteral("Slips ")) + numbers.join(QStringLiteral(", ")) +
+                  QStringLiteral(" of ") + rs.text(QStringLiteral("name")).trimmed() +
+                  (one ? QStringLiteral(" answers") : QStringLiteral(" answer")) +
+                  QStringLiteral(" this slip: it cannot be saved for another party. Nothing was saved."));
+  return true;
 }
 
 QString AddressOf(const Recordset& rs) {
@@ -179,6 +221,7 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
   const Recordset was = modifying ? gDb->openrset(QStringLiteral("select BillNo, Accid from masvoucher where vno = ?"),
                                                   {openVno})
                                   : Recordset();
+  if (!was.empty() && RefuseOtherParty(kind_, was, h.party)) return 0;
   if (modifying && takeBack) takeBack(openVno);
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);

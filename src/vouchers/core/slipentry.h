@@ -117,8 +117,9 @@ class SlipEntry {
   // header, the lines (and the optical pairs) are written and, for a new slip, the series moves
   // on. The slip number is tested again inside the save. A modified slip given another number
   // takes its answers along: the lines of its party's slips that named the old number
-  // (KindsAnswering) name the new one. Returns the new voucher number, or 0 when the save was
-  // refused or rolled back (nothing stored, the lines stay).
+  // (KindsAnswering) name the new one. A slip that such lines answer keeps its party: saved for
+  // another, the save is refused naming the answering slips. Returns the new voucher number, or
+  // 0 when the save was refused or rolled back (nothing stored, the lines stay).
   long long SaveStockMovement(const SlipHeader& header);
 
   // Opens saved slip `vno` for change or deletion: its lines (and pairs) become this entry's
