@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
 
@@ -51,6 +52,7 @@ void frmcashbook::ShowDailyBalance() {
     g.setTextMatrix(static_cast<int>(i) + 1, kDailyBalance, Fmt2(balances[i].second));
   }
   for (int column : {kDailyOpening, kDailyBalance}) g.setColAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  FitWrittenColumns(g, {kDailyOpening, kDailyBalance});
 }
 
 void frmcashbook::chooseMode(bool daily) {

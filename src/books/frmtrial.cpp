@@ -18,6 +18,7 @@
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
@@ -130,6 +131,9 @@ void frmtrial::showTable(const QString& group) {
       grid()->setTextMatrix(r, c, MarkCredit(movement));
       grid()->setCellAllignMent(r, c, Qt::AlignRight | Qt::AlignVCenter);
     }
+  std::vector<int> marked;
+  for (int c = first; c <= last; ++c) marked.push_back(c);
+  FitWrittenColumns(*grid(), marked);
 }
 
 void frmtrial::chooseTabular() {

@@ -112,7 +112,7 @@ void MoneyBookScreen::showBalances(bool openingRow) {
     if (balances[i].running < 0) g.setCellForeColor(row, c.balance, red);
   }
   g.setColAlignment(c.balance, Qt::AlignRight | Qt::AlignVCenter);
-  FitWrittenColumn(g, c.balance);  // the balances were written after the grid was laid out
+  FitWrittenColumns(g, {c.balance});  // the balances were written after the grid was laid out
   g.setCellAllignMent(1, c.receipt, Qt::AlignRight | Qt::AlignVCenter);
   g.setCellAllignMent(1, c.paid, Qt::AlignRight | Qt::AlignVCenter);
   if (bankOpening) {

@@ -15,6 +15,7 @@
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
 
@@ -99,6 +100,7 @@ void frmpdcinhand::RsGen() {
   for (int r = 1; r <= g.dataRowCount(); ++r) g.setTextMatrix(r, kTotal, totals[static_cast<size_t>(r - 1)]);
   g.setColAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
   g.setColAlignment(kTotal, Qt::AlignRight | Qt::AlignVCenter);
+  FitWrittenColumns(g, {kAmount, kTotal});
 }
 
 void frmpdcinhand::step(int by) {

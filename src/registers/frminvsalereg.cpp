@@ -10,6 +10,7 @@
 #include "ui/datacombo.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
 
@@ -109,6 +110,7 @@ void frmInvSaleReg::showTotals() {
   const std::vector<QString> products = ShownProducts(lines);
   for (int r = 1; r <= g.dataRowCount(); ++r)
     if (products[r - 1] != lines[r - 1].product) g.setTextMatrix(r, kRegProduct, products[r - 1]);
+  FitWrittenColumns(g, {kRegProduct});
   totals_ = BillTotals(lines);
   g.setColumnTotalText(kRegBillAmount, Fmt2(totals_.billAmount));
   g.setColumnTotalText(kRegTax, Fmt2(totals_.tax));

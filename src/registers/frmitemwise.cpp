@@ -20,6 +20,7 @@
 #include "ui/monthchart.h"
 #include "ui/reportprint.h"
 #include "ui/reportquery.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
@@ -213,6 +214,7 @@ void SalesAnalysisScreen::showDetail() {
   for (int r = 1; r <= grid()->dataRowCount(); ++r)
     grid()->setTextMatrix(r, kShare, ShareText(grid()->cellNumber(r, kQty), total, 3));
   grid()->setColAlignment(kShare, Qt::AlignRight | Qt::AlignVCenter);
+  FitWrittenColumns(*grid(), {kShare});
 }
 
 void SalesAnalysisScreen::Summary() {

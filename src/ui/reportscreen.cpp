@@ -57,8 +57,8 @@ bool LayOutRows(ReportView& grid, const GridSetup& setup) {
 
 }  // namespace
 
-void FitWrittenColumn(ReportView& grid, int column) {
-  grid.fitColumn(column);
+void FitWrittenColumns(ReportView& grid, const std::vector<int>& columns) {
+  for (int column : columns) grid.fitColumn(column);
   GrowForGrid(grid);
 }
 

@@ -54,9 +54,10 @@ struct GridSetup {
 bool ShowReportQuery(ReportView& grid, const BoundSql& query, const GridSetup& setup);
 // The same for rows already read (a query on the company connection).
 bool ShowReportRows(ReportView& grid, const Recordset& rows, const GridSetup& setup);
-// Sizes a column the screen wrote after the grid was shown (a running balance) from what it
-// shows now, and gives the screen the room the grid then asks for.
-void FitWrittenColumn(ReportView& grid, int column);
+// Sizes columns the screen wrote after the grid was shown (a running balance, a share, an
+// amount marked "Cr") from what they show now, and gives the screen the room the grid then
+// asks for.
+void FitWrittenColumns(ReportView& grid, const std::vector<int>& columns);
 
 class ReportScreen : public QWidget {
   Q_OBJECT
