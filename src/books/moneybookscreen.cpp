@@ -148,6 +148,7 @@ void MoneyBookScreen::printBook(const QString& caption) {
     const Recordset rows = gDb->openrset(query.text, query.params);
     const std::vector<BookBalance> balances = BookBalances(LinesOf(rows, c));
     const ReportRows temprc(QStringLiteral("TempRc"));
+    temprc.clear();  // a print before this one left its rows
     const QStringList columns = {"billdate", "acname", "particulars", "billno", "day1", "day2", "vno", "balance"};
     for (int r = 0; r < rows.recordCount(); ++r) {
       const QVariant cheque = c.cheque ? rows.at(r, c.cheque - 1) : QVariant(QString());

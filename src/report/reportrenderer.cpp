@@ -29,18 +29,29 @@ QFont toQFont(const FontSpec& spec) {
 struct TextHeights {
   double wrapped = 0, oneLine = 0;
 };
-TextHeights measureText(const QString& text, const FontSpec& spec, double widthMm) {
+// The device texts are measured on: print resolution.
+const QImage& MeasureDevice() {
   static const QImage reference = [] {
     QImage img(1, 1, QImage::Format_RGB32);
     img.setDotsPerMeterX(qRound(kMeasureDpi / kMmPerInch * 1000));
     img.setDotsPerMeterY(qRound(kMeasureDpi / kMmPerInch * 1000));
     return img;
   }();
+  return reference;
+}
+
+TextHeights measureText(const QString& text, const FontSpec& spec, double widthMm) {
   const double pxPerMm = kMeasureDpi / kMmPerInch;
-  const QFontMetricsF fm(toQFont(spec), &reference);
+  const QFontMetricsF fm(toQFont(spec), &MeasureDevice());
   const QRectF r = fm.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e7),
                                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
   return {r.height() / pxPerMm, fm.height() / pxPerMm};
+}
+
+// The factor a line of text is narrowed by to fit `widthMm` (1 when it fits).
+double SqueezeToFit(const QString& text, const FontSpec& spec, double widthMm) {
+  const double width = QFontMetricsF(toQFont(spec), &MeasureDevice()).horizontalAdvance(text) / (kMeasureDpi / kMmPerInch);
+  return width > widthMm && widthMm > 0 ? widthMm / width : 1.0;
 }
 
 // How much each part of a band moves down when texts in it grow: a point below a grown
@@ -341,6 +352,7 @@ class Layouter {
           // line sits on the line like its neighbours.
           op.flags = f.wraps[k] ? Qt::TextWordWrap | e.align | Qt::AlignTop
                                 : Qt::TextSingleLine | e.align | Qt::AlignVCenter;
+          if (!f.wraps[k] && !op.pageNumbers) op.squeeze = SqueezeToFit(op.text, op.font, op.rect.width());
       }
       ops.push_back(std::move(op));
     }
@@ -436,6 +448,19 @@ class Layouter {
   int pageRow_ = 0;
 };
 
+// Draws a text in its box, a line narrowed by its squeeze from the box's left edge.
+void drawText(QPainter& p, const QRectF& box, const DrawOp& op) {
+  if (op.squeeze >= 1) {
+    p.drawText(box, op.flags, op.text);
+    return;
+  }
+  p.save();
+  p.translate(box.x(), 0);
+  p.scale(op.squeeze, 1);
+  p.drawText(QRectF(0, box.y(), box.width() / op.squeeze, box.height()), op.flags, op.text);
+  p.restore();
+}
+
 void paintOp(QPainter& p, const DrawOp& op, const QImage& logo, double sx, double sy) {
   const QRectF r(op.rect.x() * sx, op.rect.y() * sy, op.rect.width() * sx, op.rect.height() * sy);
   const QPen pen(Qt::black, std::max(op.lineWidth * sx, 0.5));
@@ -443,7 +468,7 @@ void paintOp(QPainter& p, const DrawOp& op, const QImage& logo, double sx, doubl
     case DrawOp::Kind::Text:
       p.setFont(toQFont(op.font));
       p.setPen(Qt::black);
-      p.drawText(r, op.flags, op.text);
+      drawText(p, r, op);
       break;
     case DrawOp::Kind::Line:
       p.setPen(pen);

@@ -47,6 +47,10 @@ struct DrawOp {
   double lineWidth = 0.25;
   QColor fill;
   bool pageNumbers = false;  // text holding "{page}"/"{pages}", filled in once pages are known
+  // A line of text wider than its box (an amount of more digits than its column was laid out
+  // for) is narrowed to the box by this factor rather than cut: a figure that lost a digit
+  // would print as another figure.
+  double squeeze = 1;
 };
 
 struct RenderedPage {

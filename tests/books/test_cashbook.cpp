@@ -268,15 +268,22 @@ TEST_F(MoneyBooks, OpeningRowsFollowTheLinesBeforeThePeriod) {
 }
 
 // Guards the cash book's print: the rows as listed with the opening row, the caption and the
-// period; and a print whose rows could not be written prints nothing and says so.
+// period, once however often it is printed (a second print listed every line twice and
+// doubled the totals); and a print whose rows could not be written prints nothing and says so.
 TEST_F(MoneyBooks, CashBookPrintsAndAFailedFillPrintsNothing) {
   auto* screen = open<frmcashbook>();
-  key(screen, Qt::Key_F6);
-  const QString printed = Printed("bank");
-  for (const char* expected : {"Anand & D'Souza Traders", "Cash Book", "05/03/2024 To 15/03/2024", "CASH IN HAND",
-                               "D'Souza & Sons", "Bank Current Account", "-800.00", "6300.00 6100.00"})
-    EXPECT_TRUE(printed.contains(expected)) << expected << "\n" << printed.toStdString();
-  EXPECT_FALSE(printed.contains("Too late"));
+  for (int print = 1; print <= 2; ++print) {
+    SCOPED_TRACE(print);
+    ForgetPrints();
+    key(screen, Qt::Key_F6);
+    const QString printed = Printed("bank");
+    for (const char* expected : {"Anand & D'Souza Traders", "Cash Book", "05/03/2024 To 15/03/2024", "CASH IN HAND",
+                                 "D'Souza & Sons", "Bank Current Account", "-800.00", "6300.00 6100.00"})
+      EXPECT_TRUE(printed.contains(expected)) << expected << "\n" << printed.toStdString();
+    EXPECT_FALSE(printed.contains("Too late"));
+    EXPECT_EQ(printed.count("Bank Current Account"), 1) << printed.toStdString();
+    EXPECT_EQ(gDb->scalar("select count(*) from TempRc where day2 = 300").toInt(), 1);
+  }
   EXPECT_EQ(gDb->scalar("select acname from TempRc where day2 = 300").toString(), "D'Souza & Sons");
 
   ForgetPrints();

@@ -1,6 +1,7 @@
 // Laying reports out into pages: page breaks, group headings, page numbers and value formats.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <map>
 
 #include "report/reporterror.h"
@@ -304,6 +305,42 @@ TEST(ReportLayout, UnknownColumnIsAnError) {
   in.tpl = &t;
   in.rows = &rows;
   EXPECT_THROW(LayoutReport(in), ReportError);
+}
+
+// Guards figures printed without a digit: an amount of more digits than its column was laid
+// out for printed cut at the column's edge ("8765432.55" for 98765432.55), as another figure.
+// It prints whole, its neighbours untouched.
+TEST(ReportLayout, FigureWiderThanItsColumnPrintsWhole) {
+  ReportTemplate t;
+  t.pageSize = QSizeF(100, 100);
+  t.margins = QMarginsF(0, 0, 0, 0);
+  t.main.table = "temprc";
+  t.main.detail.height = 10;
+  ReportElement name = textElement(ReportElement::Kind::Field, "acname", 30);
+  ReportElement amount = textElement(ReportElement::Kind::Field, "amount", 12);
+  amount.rect.moveLeft(30);
+  amount.align = Qt::AlignRight;
+  ReportElement after = textElement(ReportElement::Kind::Text, "Cr", 10);
+  after.rect.moveLeft(45);
+  t.main.detail.elements = {name, amount, after};
+  RecordRows rows;
+  rows.columns = {"acname", "amount"};
+  rows.rows = {{"Cash Sales", "198765432.55"}, {"Kumar", "7.00"}};
+  ReportInput in;
+  in.tpl = &t;
+  in.rows = &rows;
+  const RenderedReport report = LayoutReport(in);
+  std::map<QString, double> squeezes;
+  for (const DrawOp& op : report.pages.at(0).ops) squeezes[op.text] = op.squeeze;
+  EXPECT_LT(squeezes.at("198765432.55"), 1.0);  // narrowed to its column
+  EXPECT_GT(squeezes.at("198765432.55"), 0.5);
+  for (const char* fits : {"Cash Sales", "Kumar", "7.00", "Cr"}) EXPECT_EQ(squeezes.at(fits), 1.0) << fits;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("figures.pdf");
+  ASSERT_TRUE(WriteReportPdf(report, pdf));
+  const QStringList words = testenv::pdfText(pdf).simplified().split(' ');
+  EXPECT_TRUE(words.contains("198765432.55")) << words.join(' ').toStdString();
+  EXPECT_EQ(words.count("Cr"), 2) << words.join(' ').toStdString();
 }
 
 // Guards the value formats: the screens' "#0.00" rounding, dates and blank zeros.
