@@ -82,6 +82,7 @@ void MoneyBookScreen::ShowBook() {
   setup.hidden = {c.vno, c.vno + 1};
   setup.totals = {c.receipt, c.paid};
   setup.pictures = BookPictures(kind_);
+  setup.leftAligned = {c.particulars};  // the opening row's union makes every column an expression
   if (kind_ == BookKind::Bank)
     setup.widths = {{c.name, 2100}, {c.particulars, 1500}, {c.receipt, 1200}, {c.paid, 1200}, {c.balance, 1200}};
   else

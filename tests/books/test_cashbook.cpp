@@ -118,6 +118,8 @@ TEST_F(MoneyBooks, CashBookRunsItsBalanceByDate) {
   EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Cash).receipt), 6300);
   EXPECT_DOUBLE_EQ(g.ColumnTotal(BookColumnsOf(BookKind::Cash).paid), 6100);
   EXPECT_EQ(ReportTest::Headings(g), (QStringList{"Date", "A/c Name", "Particulars", "Receipt", "Paid", "Balance"}));
+  // Particulars read from the left, as the day book and the ledger show them.
+  EXPECT_TRUE(g.ColAlignment(BookColumnsOf(BookKind::Cash).particulars) & Qt::AlignLeft);
 }
 
 // Guards an overdrawn cash opening: it is a negative receipt (not a payment of its size), so
