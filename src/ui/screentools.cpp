@@ -315,10 +315,22 @@ struct NextStop {
   QWidget* field = nullptr;
   ClosedPage page;
 };
+// What EnterPassesOver gave a field: while `passes` holds, Enter is no stop there.
+class EnterPass : public QObject {
+ public:
+  EnterPass(QWidget* field, std::function<bool()> when) : QObject(field), passes(std::move(when)) {}
+  std::function<bool()> passes;
+};
+bool enterPasses(const QWidget* field) {
+  for (QObject* child : field->children())
+    if (auto* pass = dynamic_cast<EnterPass*>(child)) return pass->passes();
+  return false;
+}
+
 NextStop nextStop(QWidget* from, QWidget* screen) {
   for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
     if (!screen->isAncestorOf(next) || from->isAncestorOf(next)) continue;
-    if (canTakeFocus(next, screen)) return {next, {}};
+    if (canTakeFocus(next, screen) && !enterPasses(next)) return {next, {}};
     if (const ClosedPage page = closedPageOf(next, screen); page.tabs) return {next, page};
   }
   return {};
@@ -499,6 +511,26 @@ void EnterOpensPages(QTabWidget* tabs) {
 
 void MovesOnWithEnter(QAbstractItemView* list) {
   if (list) list->setProperty(kMovesOn, true);
+}
+
+void EnterPassesOver(QWidget* field, std::function<bool()> passes) {
+  if (field) new EnterPass(field, std::move(passes));  // owned by the field
+}
+
+void EnterAtChosenOption(const std::vector<QRadioButton*>& options) {
+  // The toolkit leaves the keys' way into the group with the option that last had the focus:
+  // the option chosen takes it over whenever one is chosen, by the user or by the program.
+  const auto followChoice = [options] {
+    if (std::none_of(options.begin(), options.end(), [](const QRadioButton* o) { return o->isChecked(); })) return;
+    for (QRadioButton* option : options)
+      option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus)
+                                                 : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
+  };
+  for (QRadioButton* option : options)
+    QObject::connect(option, &QAbstractButton::toggled, option, [followChoice](bool chosen) {
+      if (chosen) followChoice();
+    });
+  followChoice();
 }
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {

@@ -18,6 +18,7 @@ class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -132,6 +133,12 @@ void EnterOpensPages(QTabWidget* tabs);
 // Gives a list that keeps Enter for itself (a list of entries to tick) Enter as in any other
 // field: it moves on.
 void MovesOnWithEnter(QAbstractItemView* list);
+// Enter passes over `field` to the field after it while `passes` says so (a button with
+// nothing to do for the entry at hand); Tab, Shift+Tab and the mouse still reach it.
+void EnterPassesOver(QWidget* field, std::function<bool()> passes);
+// Tab, Shift+Tab and Enter go into a group of option buttons that exclude one another at the
+// option chosen, also one the program chose; the arrows move within the group.
+void EnterAtChosenOption(const std::vector<QRadioButton*>& options);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen; installing

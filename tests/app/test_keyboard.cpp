@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QMenu>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <optional>
 
 #include "everyscreen.h"
 #include "ui/buffergrid.h"
@@ -480,14 +482,25 @@ TEST_F(Keyboard, ChargeListsDropDownOnAnEntry) {
 // Guards the Enter order of the invoice screens after the party is picked: each field in
 // the order the bill is keyed, none passed over, none taken twice, no stop on a field's own
 // parts (an editable list's editor). The purchase must go on from "Purc. A/c", after the
-// supplier's bill number.
-TEST_F(Keyboard, InvoiceScreensWalkTheirHeaderInOrder) {
+// supplier's bill number. The optical sales invoice could not be keyed by Enter alone: Enter on
+// "Product Details" opened the lens details, where Enter did nothing and Esc led back to the
+// button, so Add was never reached; and the details of a product without lens pairs gave the
+// line 0 for its typed quantity. A lens with pairs goes through the details (each pair's
+// quantity typed, Back by Enter) to Add; a product without pairs passes them to Add; the bill
+// saves each line with its quantities.
+TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
   struct Walk {
     std::initializer_list<Qt::Key> menuKeys;
     const char* screen;
     const char* party;
-    QStringList order;  // where each Enter after the party lands
+    // Where each Enter after the party lands, and after "=" what is typed there (on the
+    // product button, what the product lookup its Enter opens is answered with).
+    QStringList order;
+    QStringList options = {};     // the program's start options: its trade
+    const char* saved = nullptr;  // the bill's line as F5 saves it, with its pairs' quantities
   };
+  const QStringList opticalHeader = {"txtSale(0)", "DTPicker(0)", "dbcsales(0)=Sales VAT 12.5%", "CmbInvType",
+                                     "chkRound"};
   const Walk walks[] = {
       {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "CmbInvType", "chkRound", "CmdProd"}},
@@ -498,21 +511,63 @@ TEST_F(Keyboard, InvoiceScreensWalkTheirHeaderInOrder) {
       {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "txtAmt", "chkRound", "txtSale(20)", "txtSale(21)",
         "txtSale(22)", "txtSale(23)", "DbCboOchrg(0)"}},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
+       opticalHeader + QStringList{"CmdProd=Lens Crizal", "txtprd(0)=2", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                   "txtprd(6)", "cmdetail", "dbgridspr=3", "dbgridspr=4", "CmdBack", "cmdprd(0)",
+                                   "CmdProd"},
+       {"--optical"}, "7.0 of 3.0 + 4.0"},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
+       opticalHeader + QStringList{"CmdProd=Lens Cleaner", "txtprd(0)=5", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                   "txtprd(6)", "cmdprd(0)", "CmdProd"},
+       {"--optical"}, "5.0"},
   };
-  startAndLogin();
+  // A lens stocked in two powers, and a product of the trade without powers.
+  beforeOpening({"insert into ProductGroup (GroupId, GroupName) values ('S1', '-1.00'), ('S2', '-2.00')",
+                 "insert into ProductCategory (CatId, CategoryName) values ('C1', '-0.50')",
+                 "insert into Products (prodid, ProdName, Price) values ('#L0001', 'Lens Crizal', 500), "
+                 "('#L0002', 'Lens Cleaner', 50)",
+                 "insert into proddets (prodid, prodidS, prodidC) values ('#L0001', 'S1', 'C1'), "
+                 "('#L0001', 'S2', 'C1')"});
+  const QString savedLine = QStringLiteral(
+      "select i.qty || ifnull(' of ' || (select group_concat(qty, ' + ') from (select qty from ProdOptical o "
+      "where o.Vno = i.vno and o.prodid = i.prodid order by qty)), '') from invstk i "
+      "where i.vno = (select max(vno) from masvoucher where Vtype = 'SALE')");
+  std::optional<QStringList> started;
   for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.screen);
+    SCOPED_TRACE(walk.screen + (" " + walk.options.join(u' ') + " " + walk.order.join(u' ')).toStdString());
+    if (started != walk.options) {
+      if (started) startAgain(walk.options);
+      else startAndLogin(walk.options);
+      started = walk.options;
+    }
     menu(walk.menuKeys);
     ASSERT_EQ(activeScreen()->objectName(), walk.screen);
     ASSERT_EQ(focusName(), "CmdCust");
     key(Qt::Key_Return);
     lookup(CustHelp(), QString::fromLatin1(walk.party));
-    QStringList landed{focusName()};
-    while (landed.size() < walk.order.size()) {
-      key(Qt::Key_Return);
+    QStringList landed;
+    QStringList expected;
+    QString answer;  // for the lookup the next Enter opens
+    for (const QString& stop : walk.order) {
+      expected << stop.section(u'=', 0, 0);
+      if (!landed.isEmpty()) {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        key(Qt::Key_Return);
+        if (ProdHelp().isVisible()) lookup(ProdHelp(), answer);
+        // A dialog Enter opened has the keys, or the invoice once Enter closed it.
+        else if (QApplication::activeModalWidget() != dialog) ASSERT_TRUE(settle());
+      }
       landed << focusName();
+      const QString typed = stop.section(u'=', 1);
+      answer.clear();
+      if (qobject_cast<QPushButton*>(QApplication::focusWidget())) answer = typed;
+      else if (!typed.isEmpty()) type(typed);
     }
-    EXPECT_EQ(landed, walk.order);
+    EXPECT_EQ(landed, expected);
+    if (walk.saved) {
+      ASSERT_NE(saveSale(), 0);
+      EXPECT_EQ(Scalar(savedLine).toString(), walk.saved);
+    }
     closeEverything();
   }
 }
