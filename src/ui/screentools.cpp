@@ -520,6 +520,8 @@ void EnterPassesOver(QWidget* field, std::function<bool()> passes) {
 void EnterAtChosenOption(const std::vector<QRadioButton*>& options) {
   // The toolkit leaves the keys' way into the group with the option that last had the focus:
   // the option chosen takes it over whenever one is chosen, by the user or by the program.
+  // Options that do not exclude one another by themselves are chosen and let go one at a
+  // time, so the way in follows every change; with none chosen it stays where it was.
   const auto followChoice = [options] {
     if (std::none_of(options.begin(), options.end(), [](const QRadioButton* o) { return o->isChecked(); })) return;
     for (QRadioButton* option : options)
@@ -527,9 +529,7 @@ void EnterAtChosenOption(const std::vector<QRadioButton*>& options) {
                                                  : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
   };
   for (QRadioButton* option : options)
-    QObject::connect(option, &QAbstractButton::toggled, option, [followChoice](bool chosen) {
-      if (chosen) followChoice();
-    });
+    QObject::connect(option, &QAbstractButton::toggled, option, followChoice);
   followChoice();
 }
 

@@ -720,6 +720,125 @@ TEST_F(Keyboard, AScreensAccessKeyWinsOverTheMenuBar) {
   EXPECT_TRUE(waitFor([lines] { return lines->rowCount() == 0; })) << "the picked line was not removed";
 }
 
+// Guards a choice the screen makes itself, a default as it opens or one read back with a
+// record: the toolkit takes the keys into a group of options where the focus last was, so Tab
+// went into the group at its first option while another one was chosen. Each screen opened
+// and brought to its choice as a user does; Tab round the screen into the group must land on
+// the option chosen.
+TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
+  struct Row {
+    const char* screen;
+    std::function<void()> reach;  // from the menus to the screen showing the choice it made
+    const char* chosen;
+    QStringList options = {};     // the program's start options: its trade
+    const char* setting = nullptr;  // a company setting the screen's choice needs
+  };
+  // A voucher of today reopened for changing: F3 on the screen, Enter on it in the voucher list.
+  const auto reopenFromTheList = [this] {
+    key(Qt::Key_F3);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(settle());
+  };
+  const Row rows[] = {
+      {"frmcollect", [this] { menu({Qt::Key_R, Qt::Key_B, Qt::Key_C}); }, "Option1(2)"},
+      {"frmcomp", [this] { menu({Qt::Key_C, Qt::Key_I}); }, "optBudget(2)"},
+      {"frmAccounts",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_A});
+         key(Qt::Key_F3);
+         key(Qt::Key_Return);
+         lookup(CustHelp(), QStringLiteral("Rent"));  // a profit and loss account
+       },
+       "OptCat(2)"},
+      {"frmrect",
+       [this, reopenFromTheList] {
+         menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+         reopenFromTheList();
+       },
+       "optBank"},
+      {"frmQuotation",
+       [this, reopenFromTheList] {
+         menu({Qt::Key_V, Qt::Key_Q});
+         reopenFromTheList();
+       },
+       "optConfirmation"},
+      {"frmNewSeries",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_M, Qt::Key_D});
+         activeScreen()->findChild<QAction*>("SALE")->trigger();  // the toolbar's Option menu
+         auto* series = activeScreen()->findChild<QTableWidget*>("DBGrid");
+         ASSERT_NE(series, nullptr);
+         const auto current = [series] {
+           const QTableWidgetItem* item = series->item(series->currentRow(), 0);
+           return item ? item->text() : QString();
+         };
+         series->setFocus();
+         for (int i = 0; i <= series->rowCount() && current() != u"Retail Counter"; ++i) key(Qt::Key_Down);
+         ASSERT_EQ(current(), "Retail Counter");
+       },
+       "optTax(1)", {"--pharmacy"}},
+      {"frmProductPHARMA",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_P});
+         key(Qt::Key_F3);
+         key(Qt::Key_Return);
+         lookup(ProdHelp(), QStringLiteral("Cough Syrup"));
+         auto* tabs = activeScreen()->findChild<QTabWidget*>("SSTab1");
+         ASSERT_NE(tabs, nullptr);
+         tabs->setCurrentIndex(tabs->count() - 2);  // "Rates", clicked
+         ASSERT_EQ(tabs->tabText(tabs->currentIndex()), "Rates");
+       },
+       "OptType(1)", {"--pharmacy"}},
+      {"frmStkLdgr", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_L}); }, "optUnit(1)", {},
+       "update company set MultiUnitYn = -1"},
+      {"frmStkSumP", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_S}); }, "optUnit(1)", {},
+       "update company set MultiUnitYn = -1"},
+  };
+  // A receipt into the bank, a quotation at the rate on confirmation, a retail series and a
+  // paid pharmacy product.
+  beforeOpening({"insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values "
+                 "('RECEIPT', '1', '2024-03-15', 'BANK01', 'TESTPC'), "
+                 "('QUOT', 'QT0001', '2024-03-15', '#90001', 'TESTPC')",
+                 "insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount) "
+                 "select vno, 1, '#90001', TrnDate, 0, 500 from masvoucher where Vtype = 'RECEIPT' union all "
+                 "select vno, 2, 'BANK01', TrnDate, 500, 0 from masvoucher where Vtype = 'RECEIPT'",
+                 "insert into quot (vno, Accid, TrnDate, billno, todaysrate) select vno, Accid, TrnDate, BillNo, 0 "
+                 "from masvoucher where Vtype = 'QUOT'",
+                 "insert into series (sername, vchrno, ser_id, sertype, tax_rtl) values "
+                 "('Retail Counter', 'R0001', 'R00001', 'SALE', 2)",
+                 "insert into Products (prodid, ProdName, Price, prodtype, batchsch) values "
+                 "('#P0002', 'Cough Syrup', 60, 'P', 'Y')"});
+  std::optional<std::pair<QStringList, QString>> started;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screen);
+    const std::pair<QStringList, QString> start{row.options, QString::fromLatin1(row.setting)};
+    if (started != start) {
+      if (row.setting) beforeOpening({QString::fromLatin1(row.setting)});
+      if (started) startAgain(row.options);
+      else startAndLogin(row.options);
+      started = start;
+    }
+    row.reach();
+    if (HasFatalFailure()) return;
+    QWidget* screen = activeScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->objectName(), row.screen);
+    auto* chosen = screen->findChild<QRadioButton*>(QString::fromLatin1(row.chosen));
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(chosen->isChecked());
+    const auto inGroup = [chosen] {
+      auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+      return at && at->parentWidget() == chosen->parentWidget();
+    };
+    for (int presses = 0; presses < 60 && inGroup(); ++presses) key(Qt::Key_Tab);
+    for (int presses = 0; presses < 60 && !inGroup(); ++presses) key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QString::fromLatin1(row.chosen)) << "Tab went into the choice off the option chosen";
+    closeEverything();
+  }
+}
+
 // What a user keys into or presses; a group of option buttons counts once (the arrows move
 // within it), and the parts of a list or a date picker belong to it.
 bool IsInput(const QWidget* w) {
