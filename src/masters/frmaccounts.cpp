@@ -72,7 +72,6 @@ QWidget* frmAccounts::buildFields() {
     optCat_[i]->setObjectName(QStringLiteral("OptCat(%1)").arg(i));
     options->addWidget(optCat_[i]);
   }
-  EnterAtChosenOption({optCat_[0], optCat_[1], optCat_[2]});
   form->addRow(category);
 
   salesPurchase_ = new QGroupBox(QStringLiteral("Sales / Purchase"), this);

@@ -78,7 +78,6 @@ void SeriesScreen::buildScreen() {
   frameLayout->addWidget(optTax_);
   frameLayout->addWidget(optRetail_);
   optTax_->setChecked(true);
-  EnterAtChosenOption({optTax_, optRetail_});
   taxFrame_ = frame;
   layout->addWidget(frame);
   taxFrame_->hide();

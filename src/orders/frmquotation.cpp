@@ -168,7 +168,6 @@ QWidget* frmQuotation::buildHeader() {
   optConfirm_->setObjectName(QStringLiteral("optConfirmation"));
   rateRow->addWidget(optToday_);
   rateRow->addWidget(optConfirm_);
-  EnterAtChosenOption({optToday_, optConfirm_});
   cmdTerms_ = Button(QStringLiteral("&Terms && Conditions"), page, QStringLiteral("cmdTerms"));
 
   g->addWidget(Caption(QStringLiteral("Party "), page, QStringLiteral("lblParty")), 0, 0);

@@ -162,8 +162,6 @@ QWidget* PharmaProductScreen::buildRatesTab() {
     scheme_[i]->setObjectName(QStringLiteral("OptSch(%1)").arg(i));
     schemeRow->addWidget(scheme_[i]);
   }
-  EnterAtChosenOption({type_[0], type_[1], type_[2]});
-  EnterAtChosenOption({scheme_[0], scheme_[1]});
   options->addWidget(typeFrame);
   options->addWidget(schemeFrame);
 

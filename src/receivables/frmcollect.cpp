@@ -96,7 +96,6 @@ frmcollect::frmcollect(const QVariantMap& members, QWidget* parent)
     ShowCollections();
   });
   ChainTabOrder({option_[0], option_[1], option_[2], bank_, partyBox_, grid()});
-  EnterAtChosenOption({option_[0], option_[1], option_[2]});
   InstallEnterAsTab(this);
 }
 

@@ -71,8 +71,6 @@ frmSaleTax::frmSaleTax(QWidget* parent) : TaxReportScreen(QStringLiteral("frmSal
   body()->addLayout(mailRow);
   body()->addWidget(grid(), 1);
   ChainTabOrder({kindOpt_[0], kindOpt_[1], kindOpt_[2], classOpt_[0], classOpt_[1], classOpt_[2], mailBox()});
-  EnterAtChosenOption({kindOpt_[0], kindOpt_[1], kindOpt_[2]});
-  EnterAtChosenOption({classOpt_[0], classOpt_[1], classOpt_[2]});
   InstallEnterAsTab(this);
 
   RebuildSalesTaxRows();

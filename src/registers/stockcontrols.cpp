@@ -16,7 +16,6 @@ UnitFrame::UnitFrame(QWidget* parent) : QGroupBox(parent) {
   first_ = new QRadioButton(QStringLiteral("Weight"), this);
   first_->setObjectName(QStringLiteral("optUnit(1)"));
   first_->setChecked(true);
-  EnterAtChosenOption({second_, first_});
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 2, 6, 2);
   row->addWidget(second_);

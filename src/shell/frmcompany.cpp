@@ -73,16 +73,12 @@ const QStringList weekdays = {QStringLiteral("Sunday"),   QStringLiteral("Monday
 QButtonGroup* options(QWidget* parent, QLayout* layout, const QString& name,
                       const QStringList& captions) {
   auto* group = new QButtonGroup(parent);
-  std::vector<QRadioButton*> buttons;
   for (int i = 0; i < captions.size(); ++i) {
     auto* option = new QRadioButton(captions[i], parent);
     option->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
     group->addButton(option, i);
     layout->addWidget(option);
-    buttons.push_back(option);
   }
-  // The company's settings choose the options as the screen reads them.
-  EnterAtChosenOption(buttons);
   return group;
 }
 

@@ -720,11 +720,12 @@ TEST_F(Keyboard, AScreensAccessKeyWinsOverTheMenuBar) {
   EXPECT_TRUE(waitFor([lines] { return lines->rowCount() == 0; })) << "the picked line was not removed";
 }
 
-// Guards a choice the screen makes itself, a default as it opens or one read back with a
-// record: the toolkit takes the keys into a group of options where the focus last was, so Tab
-// went into the group at its first option while another one was chosen. Each screen opened
-// and brought to its choice as a user does; Tab round the screen into the group must land on
-// the option chosen.
+// Guards a group of options entered off the option chosen: the toolkit takes the keys into a
+// group where the focus last was, else at its first option for Tab and its last for Shift+Tab,
+// so the keys went in off a choice the screen made itself (a default as it opens, one read
+// back with a record, a reset after the user had moved to another option). Each screen
+// opened and brought to its choice as a user does; Tab round the screen into the group, then
+// Shift+Tab round into it from the other side, must each land on the option chosen.
 TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
   struct Row {
     const char* screen;
@@ -741,6 +742,22 @@ TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
     key(Qt::Key_Return);
     ASSERT_TRUE(settle());
   };
+  // A menu entry that has no letter of its own, chosen as its click does.
+  const auto entry = [this](const char* name) {
+    QAction* action = window->Entry(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+    ASSERT_TRUE(settle());
+  };
+  // The summary ticked, "Graph" chosen, the summary unticked (which goes back to "Grid") and
+  // ticked again.
+  const auto graphThenSummaryAgain = [this] {
+    click(QStringLiteral("chkSummary"));
+    click(QStringLiteral("optGraph"));
+    click(QStringLiteral("chkSummary"));
+    click(QStringLiteral("chkSummary"));
+  };
+  int parties = 0;  // the parties saved, each under a name of its own
   const Row rows[] = {
       {"frmcollect", [this] { menu({Qt::Key_R, Qt::Key_B, Qt::Key_C}); }, "Option1(2)"},
       {"frmcomp", [this] { menu({Qt::Key_C, Qt::Key_I}); }, "optBudget(2)"},
@@ -764,6 +781,51 @@ TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
          reopenFromTheList();
        },
        "optConfirmation"},
+      // The first option chosen as the screen opens, entered backwards.
+      {"frmAdjustment", [entry] { entry("mnuvou(15)"); }, "optReceipts"},
+      {"frmVatBook", [this] { menu({Qt::Key_R, Qt::Key_V, Qt::Key_B}); }, "optAll"},
+      {"frmItemParty", [this] { menu({Qt::Key_R, Qt::Key_S, Qt::Key_W}); }, "optOrder(0)"},
+      {"frmItemParty", [this] { menu({Qt::Key_R, Qt::Key_S, Qt::Key_W}); }, "optView(0)"},
+      {"frmMasterRep", [this] { menu({Qt::Key_R, Qt::Key_M}); }, "optAccount(0)"},
+      {"frmPendingChBook", [this] { menu({Qt::Key_R, Qt::Key_C}); }, "OptCh(0)"},
+      {"frmRecSmry", [this] { menu({Qt::Key_R, Qt::Key_R, Qt::Key_M}); }, "optType(0)"},
+      {"frmcustomer", [this] { menu({Qt::Key_M, Qt::Key_C}); }, "Option1(0)"},
+      // The user moves to another option, and the screen goes back to its first.
+      {"frmcustomer",
+       [this, &parties] {
+         menu({Qt::Key_M, Qt::Key_C});
+         type(QStringLiteral("Sunil Agencies %1").arg(++parties));
+         click(QStringLiteral("Option1(1)"));  // "Excise"
+         key(Qt::Key_F5);  // saved: ready for the next party, a standard one
+         EXPECT_EQ(messages().texts(), QStringList{"Data Saved Successfully"});
+       },
+       "Option1(0)"},
+      {"frmVatBook",
+       [this] {
+         menu({Qt::Key_R, Qt::Key_V, Qt::Key_B});
+         click(QStringLiteral("optSelective"));
+         menu({Qt::Key_R, Qt::Key_V, Qt::Key_B});  // opened again: all bills
+       },
+       "optAll"},
+      {"frmitemwise",
+       [this, graphThenSummaryAgain] {
+         menu({Qt::Key_R, Qt::Key_S, Qt::Key_P});
+         graphThenSummaryAgain();
+       },
+       "optGrid"},
+      {"frmPartywise",
+       [this, graphThenSummaryAgain] {
+         menu({Qt::Key_R, Qt::Key_S, Qt::Key_R});
+         graphThenSummaryAgain();
+       },
+       "optGrid"},
+      {"frmMasterRep",
+       [this] {
+         menu({Qt::Key_R, Qt::Key_M});
+         click(QStringLiteral("optAccount(2)"));  // "Balance Sheet"
+         activeScreen()->findChild<QAction*>("ACC")->trigger();  // the toolbar's Option menu: all accounts
+       },
+       "optAccount(0)"},
       {"frmNewSeries",
        [this] {
          menu({Qt::Key_M, Qt::Key_M, Qt::Key_D});
@@ -791,6 +853,27 @@ TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
          ASSERT_EQ(tabs->tabText(tabs->currentIndex()), "Rates");
        },
        "OptType(1)", {"--pharmacy"}},
+      {"frmNearExp", [entry] { entry("mnurepph(4)"); }, "OptAll(0)", {"--pharmacy"}},
+      {"frmPriceList", [entry] { entry("mnurepph(3)"); }, "OptAll(0)", {"--pharmacy"}},
+      {"frmVatBookPHARMA", [entry] { entry("vatrep(1)"); }, "optAll", {"--pharmacy"}},
+      {"frmVatBookPHARMA",
+       [this, entry] {
+         entry("vatrep(1)");
+         QWidget* book = activeScreen();
+         click(QStringLiteral("optSelective"));
+         // Another screen, and back to the book with a click on its party's "All": all bills.
+         entry("mnurepph(4)");
+         QTest::mouseClick(book->findChild<QWidget*>("cmdPartyAll"), Qt::LeftButton);
+         ASSERT_TRUE(settle());
+       },
+       "optAll", {"--pharmacy"}},
+      {"frmCompStk",
+       [this, entry] {
+         entry("mnurepph(6)");  // "Batch Wise Price"
+         click(QStringLiteral("OptAll(1)"));
+         entry("mnurepph(6)");  // opened again: every company and product
+       },
+       "OptAll(0)", {"--pharmacy"}},
       {"frmStkLdgr", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_L}); }, "optUnit(1)", {},
        "update company set MultiUnitYn = -1"},
       {"frmStkSumP", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_S}); }, "optUnit(1)", {},
@@ -812,7 +895,6 @@ TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
                  "('#P0002', 'Cough Syrup', 60, 'P', 'Y')"});
   std::optional<std::pair<QStringList, QString>> started;
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.screen);
     const std::pair<QStringList, QString> start{row.options, QString::fromLatin1(row.setting)};
     if (started != start) {
       if (row.setting) beforeOpening({QString::fromLatin1(row.setting)});
@@ -820,22 +902,32 @@ TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
       else startAndLogin(row.options);
       started = start;
     }
-    row.reach();
-    if (HasFatalFailure()) return;
-    QWidget* screen = activeScreen();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->objectName(), row.screen);
-    auto* chosen = screen->findChild<QRadioButton*>(QString::fromLatin1(row.chosen));
-    ASSERT_NE(chosen, nullptr);
-    ASSERT_TRUE(chosen->isChecked());
-    const auto inGroup = [chosen] {
-      auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-      return at && at->parentWidget() == chosen->parentWidget();
-    };
-    for (int presses = 0; presses < 60 && inGroup(); ++presses) key(Qt::Key_Tab);
-    for (int presses = 0; presses < 60 && !inGroup(); ++presses) key(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), QString::fromLatin1(row.chosen)) << "Tab went into the choice off the option chosen";
-    closeEverything();
+    // Each way round from the screen as its row leaves it: one way into the group first
+    // gives the toolkit the option to go in at the other way, whichever that was.
+    for (const Qt::Key way : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      const char* keyName = way == Qt::Key_Tab ? "Tab" : "Shift+Tab";
+      SCOPED_TRACE(QStringLiteral("row %1: %2 %3, %4")
+                       .arg(&row - rows)
+                       .arg(row.screen, row.chosen, keyName)
+                       .toStdString());
+      row.reach();
+      if (HasFatalFailure()) return;
+      QWidget* screen = activeScreen();
+      ASSERT_NE(screen, nullptr);
+      ASSERT_EQ(screen->objectName(), row.screen);
+      auto* chosen = screen->findChild<QRadioButton*>(QString::fromLatin1(row.chosen));
+      ASSERT_NE(chosen, nullptr);
+      ASSERT_TRUE(chosen->isChecked());
+      const auto inGroup = [chosen] {
+        auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        return at && at->parentWidget() == chosen->parentWidget();
+      };
+      for (int presses = 0; presses < 60 && inGroup(); ++presses) key(way);
+      for (int presses = 0; presses < 60 && !inGroup(); ++presses) key(way);
+      EXPECT_EQ(focusName(), QString::fromLatin1(row.chosen))
+          << keyName << " went into the choice off the option chosen";
+      closeEverything();
+    }
   }
 }
 
