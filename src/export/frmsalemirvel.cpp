@@ -33,6 +33,7 @@
 #include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "voucherkit/chargeentry.h"
+#include "voucherkit/frmoptical.h"
 #include "voucherkit/lineentry.h"
 #include "voucherkit/packingprint.h"
 #include "voucherkit/totalspanel.h"
@@ -197,15 +198,15 @@ QWidget* frmSaleMirvel::buildLines() {
   row->addStretch();
   line_.layout->addWidget(extra, 2, 5, 1, 5);  // beside the description
   connect(cmddetail, &QPushButton::clicked, this, &frmSaleMirvel::openCutDetails);
-  connect(cmdetail, &QPushButton::clicked, this, [this] {
+  connect(cmdetail, &QPushButton::clicked, this, [this, cmdetail] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.trimmed().isEmpty()) return Info(QStringLiteral("Select Product"));
     if (!lineEdit_.editing() && lineEdit_.holds(product))
       return Info(QStringLiteral("Same Product Cannot be selected again"));
-    Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
-                                                 {QStringLiteral("Transaction"), ScreenTrnNo},
-                                                 {QStringLiteral("frm"), QStringLiteral("SALE")}});
+    ShowOpticalDetails(cmdetail, this, product, ScreenTrnNo, QStringLiteral("SALE"));
   });
+  PassOverWithoutPairs(
+      cmdetail, [this] { return lookupTag(QStringLiteral("lblProd")); }, [this] { return ScreenTrnNo; });
   return box;
 }
 

@@ -294,16 +294,16 @@ QWidget* frmSale::buildLines() {
   extraRow->addStretch();
   for (QWidget* w : std::initializer_list<QWidget*>{boxCaption, line_.txtprd[6], cmdetail, cmddetail})
     w->setVisible(false);
-  connect(cmdetail, &QPushButton::clicked, this, [this] {
+  connect(cmdetail, &QPushButton::clicked, this, [this, cmdetail] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())
       return void(MsgBox(QStringLiteral("Select Product"), MsgButtons::Ok, MsgIcon::Information));
     if (!lineEdit_.editing() && lineEdit_.holds(product))
       return void(MsgBox(QStringLiteral("Same Product Cannot be selected again"), MsgButtons::Ok, MsgIcon::Information));
-    Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
-                                                 {QStringLiteral("Transaction"), ScreenTrnNo},
-                                                 {QStringLiteral("frm"), QStringLiteral("SALE")}});
+    ShowOpticalDetails(cmdetail, this, product, ScreenTrnNo, QStringLiteral("SALE"));
   });
+  PassOverWithoutPairs(
+      cmdetail, [this] { return lookupTag(QStringLiteral("lblProd")); }, [this] { return ScreenTrnNo; });
   connect(cmddetail, &QPushButton::clicked, this, [this] {
     const QString product = lookupTag(QStringLiteral("lblProd"));
     if (product.isEmpty())

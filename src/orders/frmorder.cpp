@@ -22,9 +22,9 @@
 #include "ui/dateedit.h"
 #include "ui/lookupdialogs.h"
 #include "ui/masterkeys.h"
-#include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
+#include "voucherkit/frmoptical.h"
 #include "voucherkit/voucherheader.h"
 #include "voucherkit/voucherkeys.h"
 #include "voucherkit/voucherwidgets.h"
@@ -175,10 +175,9 @@ QWidget* frmOrder::buildLine() {
   connect(cmdDetails_, &QPushButton::clicked, this, [this] {
     // The lens-power pairs of the product, their total becoming the line's quantity.
     if (productKey().isEmpty()) return Info(QStringLiteral("Select Product"));
-    Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), productKey()},
-                                                 {QStringLiteral("Transaction"), entry_.trnno},
-                                                 {QStringLiteral("frm"), QStringLiteral("ORDER")}});
+    ShowOpticalDetails(cmdDetails_, this, productKey(), entry_.trnno, QStringLiteral("ORDER"));
   });
+  PassOverWithoutPairs(cmdDetails_, [this] { return productKey(); }, [this] { return entry_.trnno; });
   return box;
 }
 

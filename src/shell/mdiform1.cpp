@@ -31,6 +31,7 @@
 #include "shell/menutable.h"
 #include "ui/screenframe.h"
 #include "ui/screenregistry.h"
+#include "ui/screentools.h"
 #include "ui/toolimages.h"
 
 namespace {
@@ -62,6 +63,8 @@ MDIForm1::MDIForm1(const TradeSettings& trade, QWidget* parent) : QMainWindow(pa
   mainFormSlot() = this;
   SetMainFrame(this);
   Screens().setHost([this](QWidget* screen) { showHosted(screen); });
+  // Every group of options of every screen and dialog is entered at the option chosen.
+  EnterEveryChoiceAtChosenOption(this);
 
   // Load: the whole screen from its top-left corner, the company list, the edition and trades
   // of this run, the no-company menus.

@@ -2,12 +2,14 @@
 #include "ui/buffergrid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
@@ -172,6 +174,45 @@ class PickGrid : public QTableWidget {
   bool selectedByKeys_ = false;  // the selected row is one the keys moved to, not yet taken
 };
 }  // namespace
+
+namespace {
+// Watches the keys before the cell being typed sees them (installed on the application), so
+// that the cell's own Enter never closes it behind the walk's back.
+class ColumnWalk : public QObject {
+ public:
+  ColumnWalk(QTableWidget* grid, int column, QWidget* screen)
+      : QObject(grid), grid_(grid), column_(column), screen_(screen) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return false;
+    // Once only, where the key arrives: the grid, or the cell being typed inside it.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || watched != focus || (focus != grid_ && !grid_->isAncestorOf(focus))) return false;
+    const int next = grid_->currentRow() + 1;
+    if (next < grid_->rowCount())
+      grid_->setCurrentCell(next, column_);  // the cell left keeps what was typed into it
+    else
+      NextCtl(grid_, screen_);  // the cell being typed keeps its figure as it loses the keys
+    return true;
+  }
+
+ private:
+  QTableWidget* grid_;
+  int column_;
+  QPointer<QWidget> screen_;
+};
+}  // namespace
+
+void EnterWalksDownColumn(QTableWidget* grid, int column, QWidget* screen) {
+  if (grid && screen) new ColumnWalk(grid, column, screen);  // owned by the grid
+}
 
 QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
   auto* grid = new QTableWidget(parent);

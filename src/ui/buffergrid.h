@@ -49,5 +49,9 @@ void ReloadKeepingWrittenInView(QTableWidget* grid, const std::vector<Row>& rows
   KeepWrittenRowInView(grid, picked, rows.size() > before);
 }
 void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows);
+// A grid of `screen` whose figures are typed down its `column`: Enter in the grid, or in the
+// cell being typed, keeps what was typed and goes to the cell of the next row; from the last
+// row (or an empty grid) it goes on to the field after the grid, as Enter goes on elsewhere.
+void EnterWalksDownColumn(QTableWidget* grid, int column, QWidget* screen);
 // The selected row of the grid, -1 when none.
 int SelectedGridRow(const QTableWidget* grid);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QDateEdit>
@@ -315,10 +316,22 @@ struct NextStop {
   QWidget* field = nullptr;
   ClosedPage page;
 };
+// What EnterPassesOver gave a field: while `passes` holds, Enter is no stop there.
+class EnterPass : public QObject {
+ public:
+  EnterPass(QWidget* field, std::function<bool()> when) : QObject(field), passes(std::move(when)) {}
+  std::function<bool()> passes;
+};
+bool enterPasses(const QWidget* field) {
+  for (QObject* child : field->children())
+    if (auto* pass = dynamic_cast<EnterPass*>(child)) return pass->passes();
+  return false;
+}
+
 NextStop nextStop(QWidget* from, QWidget* screen) {
   for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
     if (!screen->isAncestorOf(next) || from->isAncestorOf(next)) continue;
-    if (canTakeFocus(next, screen)) return {next, {}};
+    if (canTakeFocus(next, screen) && !enterPasses(next)) return {next, {}};
     if (const ClosedPage page = closedPageOf(next, screen); page.tabs) return {next, page};
   }
   return {};
@@ -499,6 +512,83 @@ void EnterOpensPages(QTabWidget* tabs) {
 
 void MovesOnWithEnter(QAbstractItemView* list) {
   if (list) list->setProperty(kMovesOn, true);
+}
+
+void EnterPassesOver(QWidget* field, std::function<bool()> passes) {
+  if (field) new EnterPass(field, std::move(passes));  // owned by the field
+}
+
+namespace {
+// The toolkit leaves the keys' way into a group of options with the option that last had the
+// focus. Here the option chosen alone is a stop of Tab, Shift+Tab and Enter; with none chosen
+// the way in stays where it was.
+void giveWayInToChosen(const std::vector<QAbstractButton*>& options) {
+  if (std::none_of(options.begin(), options.end(), [](const QAbstractButton* o) { return o->isChecked(); })) return;
+  for (QAbstractButton* option : options) {
+    if (option->focusPolicy() == Qt::NoFocus) continue;  // kept out of the keys' way on purpose
+    option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus)
+                                               : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
+  }
+}
+
+// The options the toolkit takes as one group with `option` (one stop of Tab, the arrows moving
+// within): its exclusive button group, else the auto-exclusive buttons of its parent beside it.
+std::vector<QAbstractButton*> groupOf(QAbstractButton* option) {
+  if (const QButtonGroup* group = option->group()) {
+    if (!group->exclusive()) return {};
+    const QList<QAbstractButton*> buttons = group->buttons();
+    return {buttons.begin(), buttons.end()};
+  }
+  if (!option->autoExclusive() || !option->parentWidget()) return {};
+  std::vector<QAbstractButton*> group;
+  for (QAbstractButton* b : option->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (b->isCheckable() && b->autoExclusive() && !b->group()) group.push_back(b);
+  return group;
+}
+
+const char* const kFollowsChoice = "FollowsChoice";
+
+// Gives every group of options of the program its way in at the option chosen: each option,
+// as the toolkit first readies it to be shown, follows every change of choice in its group,
+// whoever makes it. The toolkit hands the way in to any option that takes the focus, also
+// one the program puts it on while another is chosen: as the focus leaves an option, the way
+// in goes back to the one chosen.
+class ChoiceWayIn : public QObject {
+ public:
+  explicit ChoiceWayIn(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Polish && event->type() != QEvent::FocusOut) return false;
+    auto* option = qobject_cast<QAbstractButton*>(watched);
+    if (!option || !option->isCheckable()) return false;
+    if (event->type() == QEvent::Polish) follow(option);
+    else giveWayInToChosen(groupOf(option));
+    return false;
+  }
+
+ private:
+  static void follow(QAbstractButton* option) {
+    if (option->property(kFollowsChoice).toBool()) return;
+    option->setProperty(kFollowsChoice, true);
+    // An option let go as well as one chosen: groups change one option at a time.
+    QObject::connect(option, &QAbstractButton::toggled, option, [option] { giveWayInToChosen(groupOf(option)); });
+    giveWayInToChosen(groupOf(option));
+  }
+};
+}  // namespace
+
+void EnterEveryChoiceAtChosenOption(QObject* owner) {
+  if (owner) new ChoiceWayIn(owner);  // owned by `owner`
+}
+
+void EnterAtChosenOption(const std::vector<QRadioButton*>& options) {
+  // Options that do not exclude one another by themselves are chosen and let go one at a
+  // time, so the way in follows every change.
+  const std::vector<QAbstractButton*> group(options.begin(), options.end());
+  for (QRadioButton* option : options)
+    QObject::connect(option, &QAbstractButton::toggled, option, [group] { giveWayInToChosen(group); });
+  giveWayInToChosen(group);
 }
 
 void InstallEnterAsTab(QWidget* screen, std::function<void()> atSave) {

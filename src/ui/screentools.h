@@ -18,6 +18,7 @@ class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -132,6 +133,20 @@ void EnterOpensPages(QTabWidget* tabs);
 // Gives a list that keeps Enter for itself (a list of entries to tick) Enter as in any other
 // field: it moves on.
 void MovesOnWithEnter(QAbstractItemView* list);
+// Enter passes over `field` to the field after it while `passes` says so (a button with
+// nothing to do for the entry at hand); Tab, Shift+Tab and the mouse still reach it.
+void EnterPassesOver(QWidget* field, std::function<bool()> passes);
+// Tab, Shift+Tab and Enter go into every group of options at the option chosen, whoever chose
+// it: the user, or the program as a screen opens, reads a record back or goes back to a
+// default; the arrows move within the group as before. A group is what the toolkit takes as
+// one: the buttons of an exclusive button group, else the auto-exclusive option buttons side
+// by side in one parent. A group with none chosen is entered as the toolkit does. Watches
+// every button the application shows from now on, for as long as `owner` (the main window)
+// stands.
+void EnterEveryChoiceAtChosenOption(QObject* owner);
+// The same for `options` that do not exclude one another by themselves (the screen unchecks
+// one as it checks the other): the keys go into them at the one chosen.
+void EnterAtChosenOption(const std::vector<QRadioButton*>& options);
 // Makes Enter act as Tab in every field of the screen (buttons are pressed by Enter,
 // multi-line text and grids keep Enter for themselves). When Enter has reached the "Save"
 // button, `atSave` runs, so a master screen saves at once. Owned by the screen; installing

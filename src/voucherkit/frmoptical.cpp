@@ -12,7 +12,9 @@
 
 #include "data/globals.h"
 #include "data/values.h"
+#include "ui/buffergrid.h"
 #include "ui/screenregistry.h"
+#include "ui/screentools.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ frmoptical::frmoptical(const QVariantMap& members, QWidget* parent)
 
   connect(cmdBack, &QPushButton::clicked, this, &frmoptical::back);
   connect(grid_, &QTableWidget::itemChanged, this, &frmoptical::qtyTyped);
+  // Enter walks down the quantities to Back and presses it.
+  ChainTabOrder({grid_, cmdBack});
+  InstallEnterAsTab(this);
+  EnterWalksDownColumn(grid_, kQty, this);
   load();
 }
 
@@ -137,4 +143,19 @@ void frmoptical::back() {
 void registerOpticalScreens() {
   Screens().add(QStringLiteral("frmoptical"),
                 [](const QVariantMap& members) -> QWidget* { return new frmoptical(members); });
+}
+
+void ShowOpticalDetails(QWidget* button, QWidget* screen, const QString& product, long long trnno,
+                        const QString& frm) {
+  auto* dialog = qobject_cast<QDialog*>(Screens().show(
+      QStringLiteral("frmoptical"),
+      {{QStringLiteral("Product"), product}, {QStringLiteral("Transaction"), trnno}, {QStringLiteral("frm"), frm}}));
+  if (!dialog || !button || !screen) return;
+  QObject::connect(dialog, &QDialog::accepted, button, [button, screen] { NextCtl(button, screen); });
+}
+
+void PassOverWithoutPairs(QWidget* button, std::function<QString()> product, std::function<long long()> trnno) {
+  EnterPassesOver(button, [product = std::move(product), trnno = std::move(trnno)] {
+    return !HasOpticalPairs(product(), trnno());
+  });
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include "voucherkit/core/opticalrows.h"
@@ -44,3 +45,16 @@ class frmoptical : public QDialog {
 
 // Registers "frmoptical" with the screen registry.
 void registerOpticalScreens();
+
+// --- The callers' button "Product Details" ------------------------------------------------
+// A line is keyed through its pairs by Enter alone: Enter on the caller's `button` opens the
+// dialog, Enter walks down the quantities to Back, and after Back the keys go on from the
+// button as Enter would (to the line's Add). Enter passes over the button while the line's
+// product has no pairs to show, so that its typed quantity goes to Add as it stands; Tab, Space
+// and the mouse still open the dialog for any product.
+
+// Opens the dialog for the caller's line from `button` of `screen`.
+void ShowOpticalDetails(QWidget* button, QWidget* screen, const QString& product, long long trnno,
+                        const QString& frm);
+// Lets Enter pass over `button` while `product()` has no pairs for the caller's rows `trnno()`.
+void PassOverWithoutPairs(QWidget* button, std::function<QString()> product, std::function<long long()> trnno);

@@ -167,10 +167,11 @@ QWidget* frmrect::buildTop() {
   optCash_->setObjectName(QStringLiteral("optCash"));
   optBank_ = new QRadioButton(QStringLiteral("Bank"), box);
   optBank_->setObjectName(QStringLiteral("optBank"));
-  // Each option is a stop of its own for Enter and Tab; choosing one is a click, Space, or an
-  // arrow key, which chooses the other option as it moves there.
+  // The keys go into the pair at the option chosen, also the one a reopened voucher chose;
+  // choosing the other is a click, Space, or an arrow key, which chooses it as it moves there.
   optCash_->setAutoExclusive(false);
   optBank_->setAutoExclusive(false);
+  EnterAtChosenOption({optCash_, optBank_});
   optCash_->installEventFilter(this);
   optBank_->installEventFilter(this);
   lblBank_ = Caption(QStringLiteral(" Bank"), box, QStringLiteral("lblBank"));

@@ -20,10 +20,10 @@
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
 #include "ui/masterkeys.h"
-#include "ui/screenregistry.h"
 #include "ui/screentools.h"
 #include "ui/waitcursor.h"
 #include "voucherkit/core/scratchlines.h"
+#include "voucherkit/frmoptical.h"
 #include "voucherkit/packingprint.h"
 #include "voucherkit/voucherheader.h"
 #include "voucherkit/voucherkeys.h"
@@ -182,6 +182,7 @@ QGroupBox* SlipScreen::buildLine() {
   connect(cmdiss_[0], &QPushButton::clicked, this, [this] { addLine(); });
   connect(cmdiss_[1], &QPushButton::clicked, this, [this] { removeLine(); });
   connect(cmdetail_, &QPushButton::clicked, this, [this] { showDetails(); });
+  PassOverWithoutPairs(cmdetail_, [this] { return productKey(); }, [this] { return entry_.trnno; });
   SelectAllOnEntry(this, {txtrect_[0], txtrect_[1], txtrect_[4], txtDesc_});
   return lineBox_;
 }
@@ -484,7 +485,5 @@ void SlipScreen::pickLine() {
 void SlipScreen::showDetails() {
   const QString product = productKey();
   if (product.isEmpty()) return Info(QStringLiteral("Select Product"));
-  Screens().show(QStringLiteral("frmoptical"), {{QStringLiteral("Product"), product},
-                                               {QStringLiteral("Transaction"), entry_.trnno},
-                                               {QStringLiteral("frm"), QStringLiteral("ISSUE")}});
+  ShowOpticalDetails(cmdetail_, this, product, entry_.trnno, QStringLiteral("ISSUE"));
 }

@@ -53,12 +53,22 @@ class ProgramTest : public ::testing::Test {
     Screens().reset();
     RegisterAllScreens();
   }
-  void TearDown() override {
+  void TearDown() override { endProgram(); }
+  // Lets go of all the program holds, as it does when it ends: its window and screens, the
+  // lookups, the company and the program-wide state.
+  void endProgram() {
     window.reset();
     Screens().reset();
     UnloadLookups();
     CloseCompany();
     ResetGlobals();
+  }
+  // The program ended and started again with `options`, on the same data folder and company.
+  void startAgain(const QStringList& options = {}) {
+    endProgram();
+    RegisterAllScreens();
+    messages().clear();
+    startAndLogin(options);
   }
 
   // Keys go where a user's keys go: to the widget that has the focus (in an open popup, its

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QMenu>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <optional>
 
 #include "everyscreen.h"
 #include "ui/buffergrid.h"
@@ -480,14 +482,25 @@ TEST_F(Keyboard, ChargeListsDropDownOnAnEntry) {
 // Guards the Enter order of the invoice screens after the party is picked: each field in
 // the order the bill is keyed, none passed over, none taken twice, no stop on a field's own
 // parts (an editable list's editor). The purchase must go on from "Purc. A/c", after the
-// supplier's bill number.
-TEST_F(Keyboard, InvoiceScreensWalkTheirHeaderInOrder) {
+// supplier's bill number. The optical sales invoice could not be keyed by Enter alone: Enter on
+// "Product Details" opened the lens details, where Enter did nothing and Esc led back to the
+// button, so Add was never reached; and the details of a product without lens pairs gave the
+// line 0 for its typed quantity. A lens with pairs goes through the details (each pair's
+// quantity typed, Back by Enter) to Add; a product without pairs passes them to Add; the bill
+// saves each line with its quantities.
+TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
   struct Walk {
     std::initializer_list<Qt::Key> menuKeys;
     const char* screen;
     const char* party;
-    QStringList order;  // where each Enter after the party lands
+    // Where each Enter after the party lands, and after "=" what is typed there (on the
+    // product button, what the product lookup its Enter opens is answered with).
+    QStringList order;
+    QStringList options = {};     // the program's start options: its trade
+    const char* saved = nullptr;  // the bill's line as F5 saves it, with its pairs' quantities
   };
+  const QStringList opticalHeader = {"txtSale(0)", "DTPicker(0)", "dbcsales(0)=Sales VAT 12.5%", "CmbInvType",
+                                     "chkRound"};
   const Walk walks[] = {
       {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "CmbInvType", "chkRound", "CmdProd"}},
@@ -498,21 +511,63 @@ TEST_F(Keyboard, InvoiceScreensWalkTheirHeaderInOrder) {
       {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "txtAmt", "chkRound", "txtSale(20)", "txtSale(21)",
         "txtSale(22)", "txtSale(23)", "DbCboOchrg(0)"}},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
+       opticalHeader + QStringList{"CmdProd=Lens Crizal", "txtprd(0)=2", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                   "txtprd(6)", "cmdetail", "dbgridspr=3", "dbgridspr=4", "CmdBack", "cmdprd(0)",
+                                   "CmdProd"},
+       {"--optical"}, "7.0 of 3.0 + 4.0"},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
+       opticalHeader + QStringList{"CmdProd=Lens Cleaner", "txtprd(0)=5", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                   "txtprd(6)", "cmdprd(0)", "CmdProd"},
+       {"--optical"}, "5.0"},
   };
-  startAndLogin();
+  // A lens stocked in two powers, and a product of the trade without powers.
+  beforeOpening({"insert into ProductGroup (GroupId, GroupName) values ('S1', '-1.00'), ('S2', '-2.00')",
+                 "insert into ProductCategory (CatId, CategoryName) values ('C1', '-0.50')",
+                 "insert into Products (prodid, ProdName, Price) values ('#L0001', 'Lens Crizal', 500), "
+                 "('#L0002', 'Lens Cleaner', 50)",
+                 "insert into proddets (prodid, prodidS, prodidC) values ('#L0001', 'S1', 'C1'), "
+                 "('#L0001', 'S2', 'C1')"});
+  const QString savedLine = QStringLiteral(
+      "select i.qty || ifnull(' of ' || (select group_concat(qty, ' + ') from (select qty from ProdOptical o "
+      "where o.Vno = i.vno and o.prodid = i.prodid order by qty)), '') from invstk i "
+      "where i.vno = (select max(vno) from masvoucher where Vtype = 'SALE')");
+  std::optional<QStringList> started;
   for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.screen);
+    SCOPED_TRACE(walk.screen + (" " + walk.options.join(u' ') + " " + walk.order.join(u' ')).toStdString());
+    if (started != walk.options) {
+      if (started) startAgain(walk.options);
+      else startAndLogin(walk.options);
+      started = walk.options;
+    }
     menu(walk.menuKeys);
     ASSERT_EQ(activeScreen()->objectName(), walk.screen);
     ASSERT_EQ(focusName(), "CmdCust");
     key(Qt::Key_Return);
     lookup(CustHelp(), QString::fromLatin1(walk.party));
-    QStringList landed{focusName()};
-    while (landed.size() < walk.order.size()) {
-      key(Qt::Key_Return);
+    QStringList landed;
+    QStringList expected;
+    QString answer;  // for the lookup the next Enter opens
+    for (const QString& stop : walk.order) {
+      expected << stop.section(u'=', 0, 0);
+      if (!landed.isEmpty()) {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        key(Qt::Key_Return);
+        if (ProdHelp().isVisible()) lookup(ProdHelp(), answer);
+        // A dialog Enter opened has the keys, or the invoice once Enter closed it.
+        else if (QApplication::activeModalWidget() != dialog) ASSERT_TRUE(settle());
+      }
       landed << focusName();
+      const QString typed = stop.section(u'=', 1);
+      answer.clear();
+      if (qobject_cast<QPushButton*>(QApplication::focusWidget())) answer = typed;
+      else if (!typed.isEmpty()) type(typed);
     }
-    EXPECT_EQ(landed, walk.order);
+    EXPECT_EQ(landed, expected);
+    if (walk.saved) {
+      ASSERT_NE(saveSale(), 0);
+      EXPECT_EQ(Scalar(savedLine).toString(), walk.saved);
+    }
     closeEverything();
   }
 }
@@ -663,6 +718,217 @@ TEST_F(Keyboard, AScreensAccessKeyWinsOverTheMenuBar) {
   key(Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
   EXPECT_TRUE(waitFor([lines] { return lines->rowCount() == 0; })) << "the picked line was not removed";
+}
+
+// Guards a group of options entered off the option chosen: the toolkit takes the keys into a
+// group where the focus last was, else at its first option for Tab and its last for Shift+Tab,
+// so the keys went in off a choice the screen made itself (a default as it opens, one read
+// back with a record, a reset after the user had moved to another option). Each screen
+// opened and brought to its choice as a user does; Tab round the screen into the group, then
+// Shift+Tab round into it from the other side, must each land on the option chosen.
+TEST_F(Keyboard, TabIntoAChoiceLandsOnTheOptionChosen) {
+  struct Row {
+    const char* screen;
+    std::function<void()> reach;  // from the menus to the screen showing the choice it made
+    const char* chosen;
+    QStringList options = {};     // the program's start options: its trade
+    const char* setting = nullptr;  // a company setting the screen's choice needs
+  };
+  // A voucher of today reopened for changing: F3 on the screen, Enter on it in the voucher list.
+  const auto reopenFromTheList = [this] {
+    key(Qt::Key_F3);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(activeScreen()->objectName(), "frmEditDisplay");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(settle());
+  };
+  // A menu entry that has no letter of its own, chosen as its click does.
+  const auto entry = [this](const char* name) {
+    QAction* action = window->Entry(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+    ASSERT_TRUE(settle());
+  };
+  // The summary ticked, "Graph" chosen, the summary unticked (which goes back to "Grid") and
+  // ticked again.
+  const auto graphThenSummaryAgain = [this] {
+    click(QStringLiteral("chkSummary"));
+    click(QStringLiteral("optGraph"));
+    click(QStringLiteral("chkSummary"));
+    click(QStringLiteral("chkSummary"));
+  };
+  int parties = 0;  // the parties saved, each under a name of its own
+  const Row rows[] = {
+      {"frmcollect", [this] { menu({Qt::Key_R, Qt::Key_B, Qt::Key_C}); }, "Option1(2)"},
+      {"frmcomp", [this] { menu({Qt::Key_C, Qt::Key_I}); }, "optBudget(2)"},
+      {"frmAccounts",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_A});
+         key(Qt::Key_F3);
+         key(Qt::Key_Return);
+         lookup(CustHelp(), QStringLiteral("Rent"));  // a profit and loss account
+       },
+       "OptCat(2)"},
+      {"frmrect",
+       [this, reopenFromTheList] {
+         menu({Qt::Key_V, Qt::Key_C, Qt::Key_P});
+         reopenFromTheList();
+       },
+       "optBank"},
+      {"frmQuotation",
+       [this, reopenFromTheList] {
+         menu({Qt::Key_V, Qt::Key_Q});
+         reopenFromTheList();
+       },
+       "optConfirmation"},
+      // The first option chosen as the screen opens, entered backwards.
+      {"frmAdjustment", [entry] { entry("mnuvou(15)"); }, "optReceipts"},
+      {"frmVatBook", [this] { menu({Qt::Key_R, Qt::Key_V, Qt::Key_B}); }, "optAll"},
+      {"frmItemParty", [this] { menu({Qt::Key_R, Qt::Key_S, Qt::Key_W}); }, "optOrder(0)"},
+      {"frmItemParty", [this] { menu({Qt::Key_R, Qt::Key_S, Qt::Key_W}); }, "optView(0)"},
+      {"frmMasterRep", [this] { menu({Qt::Key_R, Qt::Key_M}); }, "optAccount(0)"},
+      {"frmPendingChBook", [this] { menu({Qt::Key_R, Qt::Key_C}); }, "OptCh(0)"},
+      {"frmRecSmry", [this] { menu({Qt::Key_R, Qt::Key_R, Qt::Key_M}); }, "optType(0)"},
+      {"frmcustomer", [this] { menu({Qt::Key_M, Qt::Key_C}); }, "Option1(0)"},
+      // The user moves to another option, and the screen goes back to its first.
+      {"frmcustomer",
+       [this, &parties] {
+         menu({Qt::Key_M, Qt::Key_C});
+         type(QStringLiteral("Sunil Agencies %1").arg(++parties));
+         click(QStringLiteral("Option1(1)"));  // "Excise"
+         key(Qt::Key_F5);  // saved: ready for the next party, a standard one
+         EXPECT_EQ(messages().texts(), QStringList{"Data Saved Successfully"});
+       },
+       "Option1(0)"},
+      {"frmVatBook",
+       [this] {
+         menu({Qt::Key_R, Qt::Key_V, Qt::Key_B});
+         click(QStringLiteral("optSelective"));
+         menu({Qt::Key_R, Qt::Key_V, Qt::Key_B});  // opened again: all bills
+       },
+       "optAll"},
+      {"frmitemwise",
+       [this, graphThenSummaryAgain] {
+         menu({Qt::Key_R, Qt::Key_S, Qt::Key_P});
+         graphThenSummaryAgain();
+       },
+       "optGrid"},
+      {"frmPartywise",
+       [this, graphThenSummaryAgain] {
+         menu({Qt::Key_R, Qt::Key_S, Qt::Key_R});
+         graphThenSummaryAgain();
+       },
+       "optGrid"},
+      {"frmMasterRep",
+       [this] {
+         menu({Qt::Key_R, Qt::Key_M});
+         click(QStringLiteral("optAccount(2)"));  // "Balance Sheet"
+         activeScreen()->findChild<QAction*>("ACC")->trigger();  // the toolbar's Option menu: all accounts
+       },
+       "optAccount(0)"},
+      {"frmNewSeries",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_M, Qt::Key_D});
+         activeScreen()->findChild<QAction*>("SALE")->trigger();  // the toolbar's Option menu
+         auto* series = activeScreen()->findChild<QTableWidget*>("DBGrid");
+         ASSERT_NE(series, nullptr);
+         const auto current = [series] {
+           const QTableWidgetItem* item = series->item(series->currentRow(), 0);
+           return item ? item->text() : QString();
+         };
+         series->setFocus();
+         for (int i = 0; i <= series->rowCount() && current() != u"Retail Counter"; ++i) key(Qt::Key_Down);
+         ASSERT_EQ(current(), "Retail Counter");
+       },
+       "optTax(1)", {"--pharmacy"}},
+      {"frmProductPHARMA",
+       [this] {
+         menu({Qt::Key_M, Qt::Key_P});
+         key(Qt::Key_F3);
+         key(Qt::Key_Return);
+         lookup(ProdHelp(), QStringLiteral("Cough Syrup"));
+         auto* tabs = activeScreen()->findChild<QTabWidget*>("SSTab1");
+         ASSERT_NE(tabs, nullptr);
+         tabs->setCurrentIndex(tabs->count() - 2);  // "Rates", clicked
+         ASSERT_EQ(tabs->tabText(tabs->currentIndex()), "Rates");
+       },
+       "OptType(1)", {"--pharmacy"}},
+      {"frmNearExp", [entry] { entry("mnurepph(4)"); }, "OptAll(0)", {"--pharmacy"}},
+      {"frmPriceList", [entry] { entry("mnurepph(3)"); }, "OptAll(0)", {"--pharmacy"}},
+      {"frmVatBookPHARMA", [entry] { entry("vatrep(1)"); }, "optAll", {"--pharmacy"}},
+      {"frmVatBookPHARMA",
+       [this, entry] {
+         entry("vatrep(1)");
+         QWidget* book = activeScreen();
+         click(QStringLiteral("optSelective"));
+         // Another screen, and back to the book with a click on its party's "All": all bills.
+         entry("mnurepph(4)");
+         QTest::mouseClick(book->findChild<QWidget*>("cmdPartyAll"), Qt::LeftButton);
+         ASSERT_TRUE(settle());
+       },
+       "optAll", {"--pharmacy"}},
+      {"frmCompStk",
+       [this, entry] {
+         entry("mnurepph(6)");  // "Batch Wise Price"
+         click(QStringLiteral("OptAll(1)"));
+         entry("mnurepph(6)");  // opened again: every company and product
+       },
+       "OptAll(0)", {"--pharmacy"}},
+      {"frmStkLdgr", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_L}); }, "optUnit(1)", {},
+       "update company set MultiUnitYn = -1"},
+      {"frmStkSumP", [this] { menu({Qt::Key_R, Qt::Key_T, Qt::Key_S}); }, "optUnit(1)", {},
+       "update company set MultiUnitYn = -1"},
+  };
+  // A receipt into the bank, a quotation at the rate on confirmation, a retail series and a
+  // paid pharmacy product.
+  beforeOpening({"insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) values "
+                 "('RECEIPT', '1', '2024-03-15', 'BANK01', 'TESTPC'), "
+                 "('QUOT', 'QT0001', '2024-03-15', '#90001', 'TESTPC')",
+                 "insert into ldgr (vno, srno, Accid, TrnDate, Damount, Camount) "
+                 "select vno, 1, '#90001', TrnDate, 0, 500 from masvoucher where Vtype = 'RECEIPT' union all "
+                 "select vno, 2, 'BANK01', TrnDate, 500, 0 from masvoucher where Vtype = 'RECEIPT'",
+                 "insert into quot (vno, Accid, TrnDate, billno, todaysrate) select vno, Accid, TrnDate, BillNo, 0 "
+                 "from masvoucher where Vtype = 'QUOT'",
+                 "insert into series (sername, vchrno, ser_id, sertype, tax_rtl) values "
+                 "('Retail Counter', 'R0001', 'R00001', 'SALE', 2)",
+                 "insert into Products (prodid, ProdName, Price, prodtype, batchsch) values "
+                 "('#P0002', 'Cough Syrup', 60, 'P', 'Y')"});
+  std::optional<std::pair<QStringList, QString>> started;
+  for (const Row& row : rows) {
+    const std::pair<QStringList, QString> start{row.options, QString::fromLatin1(row.setting)};
+    if (started != start) {
+      if (row.setting) beforeOpening({QString::fromLatin1(row.setting)});
+      if (started) startAgain(row.options);
+      else startAndLogin(row.options);
+      started = start;
+    }
+    // Each way round from the screen as its row leaves it: one way into the group first
+    // gives the toolkit the option to go in at the other way, whichever that was.
+    for (const Qt::Key way : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      const char* keyName = way == Qt::Key_Tab ? "Tab" : "Shift+Tab";
+      SCOPED_TRACE(QStringLiteral("row %1: %2 %3, %4")
+                       .arg(&row - rows)
+                       .arg(row.screen, row.chosen, keyName)
+                       .toStdString());
+      row.reach();
+      if (HasFatalFailure()) return;
+      QWidget* screen = activeScreen();
+      ASSERT_NE(screen, nullptr);
+      ASSERT_EQ(screen->objectName(), row.screen);
+      auto* chosen = screen->findChild<QRadioButton*>(QString::fromLatin1(row.chosen));
+      ASSERT_NE(chosen, nullptr);
+      ASSERT_TRUE(chosen->isChecked());
+      const auto inGroup = [chosen] {
+        auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        return at && at->parentWidget() == chosen->parentWidget();
+      };
+      for (int presses = 0; presses < 60 && inGroup(); ++presses) key(way);
+      for (int presses = 0; presses < 60 && !inGroup(); ++presses) key(way);
+      EXPECT_EQ(focusName(), QString::fromLatin1(row.chosen))
+          << keyName << " went into the choice off the option chosen";
+      closeEverything();
+    }
+  }
 }
 
 // What a user keys into or presses; a group of option buttons counts once (the arrows move

@@ -93,10 +93,11 @@ TEST_F(TaxRegisters, SalesTaxSummaryIsHeadedWithItsFiguresInView) {
 
 // Guards the sales tax register's toolbar, which no key reached: its key line is "Esc - Exit"
 // alone, and its period, branch, print and mail buttons (with them the register that "Register"
-// or "Central" prints) were out of the Tab order. By keys alone: "Register" of both classes is
-// chosen, an address typed; Tab walks the choices and the grid, then the toolbar's buttons that no key
-// stands for, after every other control and each showing the focus; Space on Print prints the
-// register chosen.
+// or "Central" prints) were out of the Tab order; and Tab into the report choice landing on
+// "Register" while "Summary" was the one chosen. By keys alone: Tab round into the report
+// choice lands on "Summary", "Register" of both classes is chosen, an address typed; Tab walks
+// the choices and the grid, then the toolbar's buttons that no key stands for, after every
+// other control and each showing the focus; Space on Print prints the register chosen.
 TEST_F(TaxRegisters, SalesTaxRegisterIsChosenAndPrintedByKeysAlone) {
   startAndLogin();
   SaleBill("S-1", "SAL002");
@@ -108,8 +109,16 @@ TEST_F(TaxRegisters, SalesTaxRegisterIsChosenAndPrintedByKeysAlone) {
     for (int presses = 0; presses < 30 && focusName() != name; ++presses) key(Qt::Key_Tab);
     ASSERT_EQ(focusName(), name);
   };
-  tabTo(QStringLiteral("optKind(0)"));
-  key(Qt::Key_Space);  // "Register"
+  QWidget* kinds = screen->findChild<QWidget*>("fraKind");
+  ASSERT_NE(kinds, nullptr);
+  const auto inKinds = [kinds] { return kinds->isAncestorOf(QApplication::focusWidget()); };
+  for (int presses = 0; presses < 30 && inKinds(); ++presses) key(Qt::Key_Tab);
+  for (int presses = 0; presses < 30 && !inKinds(); ++presses) key(Qt::Key_Tab);
+  ASSERT_TRUE(screen->findChild<QRadioButton*>("optKind(3)")->isChecked());
+  EXPECT_EQ(focusName(), "optKind(3)") << "Tab went into the report choice off the one chosen";
+  key(Qt::Key_Left);
+  key(Qt::Key_Left);  // "Register"
+  ASSERT_TRUE(screen->findChild<QRadioButton*>("optKind(0)")->isChecked());
   tabTo(QStringLiteral("optClass(0)"));
   key(Qt::Key_Right);
   key(Qt::Key_Right);  // "Both"

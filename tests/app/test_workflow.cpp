@@ -364,14 +364,7 @@ TEST_F(Workflow, CompanyOpenedAgainKeepsTheDaysWork) {
   messages().answer(MsgAnswer::Yes);
   window->close();
   EXPECT_EQ(testenv::endRequests(), std::vector<int>{0});
-  window.reset();
-  UnloadLookups();
-  CloseCompany();
-  ResetGlobals();
-  Screens().reset();
-  RegisterAllScreens();
-  messages().clear();
-  startAndLogin();
+  startAgain();
 
   QStringList after;
   for (const QString& t : tables) after << t + "=" + QString::number(Count("select count(*) from " + t));

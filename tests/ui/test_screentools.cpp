@@ -1,11 +1,14 @@
 // The screen toolkit: Enter as Tab with the Save shortcut, the field checks' exact texts,
 // data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
-// pickers that take typed dates.
+// pickers that take typed dates, groups of options entered at the option chosen.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTest>
 #include <QToolBar>
@@ -378,4 +381,59 @@ TEST_F(ScreenToolsTest, EscapeInAFieldClosesTheScreen) {
   s.show();
   QTest::keyClick(s.window.get(), Qt::Key_Escape);
   EXPECT_FALSE(s.window->isVisible());
+}
+
+// Guards a group of options entered off the option chosen where the toolkit alone decides: at
+// the option the focus last stood on (one the program put the focus on, though another is
+// chosen), at the first for Tab and the last for Shift+Tab. For option buttons side by side
+// and for tick boxes of one exclusive group: Tab and Shift+Tab go in at the option chosen,
+// whoever chose it, and the arrows still move within the group, choosing as they go.
+TEST_F(ScreenToolsTest, EveryGroupOfOptionsIsEnteredAtTheOptionChosen) {
+  for (const bool tickBoxes : {false, true}) {
+    SCOPED_TRACE(tickBoxes ? "tick boxes of an exclusive group" : "option buttons side by side");
+    Screen s;
+    auto* box = new QWidget(s.window.get());
+    new QHBoxLayout(box);
+    s.window->layout()->addWidget(box);
+    QObject owner;
+    EnterEveryChoiceAtChosenOption(&owner);
+    std::vector<QAbstractButton*> options;
+    auto* group = tickBoxes ? new QButtonGroup(box) : nullptr;
+    for (int i = 0; i < 3; ++i) {
+      QAbstractButton* option = tickBoxes ? static_cast<QAbstractButton*>(new QCheckBox(box))
+                                          : static_cast<QAbstractButton*>(new QRadioButton(box));
+      option->setObjectName(QStringLiteral("opt(%1)").arg(i));
+      if (group) group->addButton(option);
+      box->layout()->addWidget(option);
+      options.push_back(option);
+    }
+    ChainTabOrder({s.first, options[0], options[1], options[2], s.second});
+    s.show();
+    const auto focusName = [] {
+      const QWidget* focus = QApplication::focusWidget();
+      return focus ? focus->objectName() : QString();
+    };
+    // From the field before the group with Tab, from the one after it with Shift+Tab.
+    const auto entered = [&](Qt::Key way) {
+      QWidget* from = way == Qt::Key_Tab ? s.first : s.second;
+      from->setFocus();
+      QTest::keyClick(from, way);
+      return focusName();
+    };
+
+    options[1]->setChecked(true);  // the screen's default
+    EXPECT_EQ(entered(Qt::Key_Backtab), "opt(1)");
+    EXPECT_EQ(entered(Qt::Key_Tab), "opt(1)");
+    options[0]->setFocus();  // the program puts the focus on another option
+    EXPECT_EQ(entered(Qt::Key_Backtab), "opt(1)");
+    // The arrow moves to the last option and chooses it; the keys go in there.
+    options[1]->setFocus();
+    QTest::keyClick(options[1], Qt::Key_Right);
+    EXPECT_EQ(focusName(), "opt(2)");
+    EXPECT_TRUE(options[2]->isChecked());
+    EXPECT_EQ(entered(Qt::Key_Tab), "opt(2)");
+    options[0]->setChecked(true);  // the screen goes back to its first option
+    EXPECT_EQ(entered(Qt::Key_Backtab), "opt(0)");
+    EXPECT_EQ(entered(Qt::Key_Tab), "opt(0)");
+  }
 }

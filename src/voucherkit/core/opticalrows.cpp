@@ -22,6 +22,16 @@ void AddMissingPairs(const QString& product, long long trnno) {
       {trnno, gMachine, product, trnno, gMachine});
 }
 
+bool HasOpticalPairs(const QString& product, long long trnno) {
+  if (product.isEmpty()) return false;
+  return gDb->scalar(QStringLiteral("select exists (select 1 from proddets where prodid = ? "
+                                    "and (ifnull(prodidS, '') <> '' or ifnull(prodidC, '') <> '')) "
+                                    "or exists (select 1 from tempoptical where prodid = ? and trnno = ? "
+                                    "and partname = ?)"),
+                     {product, product, trnno, gMachine})
+             .toInt() != 0;
+}
+
 double OpticalTotal(const QString& product, long long trnno) {
   return Val(gDb->scalar(QStringLiteral("select ifnull(sum(qty), 0) from tempoptical "
                                         "where prodid = ? and partname = ? and trnno = ?"),

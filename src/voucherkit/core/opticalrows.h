@@ -12,6 +12,9 @@
 // Adds to the caller's rows every lens pair of the product (proddets) that they do not hold
 // yet, with the power names and no quantity.
 void AddMissingPairs(const QString& product, long long trnno);
+// Whether the details dialog has pairs to show for the product: lens pairs of the product,
+// or pairs the caller's rows already hold (a reopened voucher's).
+bool HasOpticalPairs(const QString& product, long long trnno);
 // The total quantity of the product's pairs in the caller's rows (0 when none is typed).
 double OpticalTotal(const QString& product, long long trnno);
 // Removes the caller's rows, as a screen does when it starts a new voucher.
