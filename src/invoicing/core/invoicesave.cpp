@@ -6,6 +6,7 @@
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "data/rates.h"
+#include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/core/challanimport.h"
@@ -128,6 +129,9 @@ std::optional<FormReceipt> ReadFormReceipt(long long vno) {
                      rs.value(QStringLiteral("FormIssueDt"))};
 }
 
+// The bill the invoice's refusals speak of: the one on the screen.
+const QString kThisBill = QStringLiteral("this bill");
+
 // A modified bill takes its settlements along, and a settlement settles a bill of its own
 // party: a bill that receipts or notes of one party settle stays that party's bill (the first
 // such party found is named, with what its vouchers settled).
@@ -139,9 +143,8 @@ void RefuseOtherPartysSettlements(long long vno, const QString& party) {
                      "group by a.accid order by min(a.rowid) limit 1"),
       {vno, party});
   if (gErrFlag || rs.empty()) return;
-  gDb->RefuseSave(QStringLiteral("Receipts and notes of ") + rs.text(QStringLiteral("name")).trimmed() +
-                  QStringLiteral(" have settled ") + Fmt2(rs.number(QStringLiteral("settled"))) +
-                  QStringLiteral(" of this bill: it cannot be saved for another party. Nothing was saved."));
+  gDb->RefuseSave(SettledForOtherPartyText(kThisBill, rs.text(QStringLiteral("name")).trimmed(),
+                                           rs.number(QStringLiteral("settled"))));
 }
 
 // It may not end up settled beyond its new amount either (what receipts and notes settled,
@@ -150,9 +153,7 @@ void RefuseOverSettled(long long vno, const QString& party) {
   const long long open = Paise(OpenAmount(vno, party));
   if (gErrFlag || open >= 0) return;
   const double settled = AdjAmt(vno);
-  gDb->RefuseSave(QStringLiteral("Receipts and notes have settled ") + Fmt2(settled) +
-             QStringLiteral(" of this bill, more than its new amount of ") + Fmt2(settled + Rupees(open)) +
-             QStringLiteral(". Nothing was saved."), MsgIcon::Information);
+  gDb->RefuseSave(SettledBeyondText(kThisBill, settled, settled + Rupees(open)), MsgIcon::Information);
 }
 }  // namespace
 
