@@ -160,11 +160,14 @@ long long PartyBalanceOn(long long vno, const QString& party) {
 }
 }  // namespace
 
-void ReplacedBills::add(long long vno, const QString& party) {
-  const Recordset rs =
-      gDb->openrset(QStringLiteral("select BillNo, TrnDate from masvoucher where vno = ?"), {vno});
-  const QString name = BillName(rs.text(QStringLiteral("BillNo")), DateFromSql(rs.value(QStringLiteral("TrnDate"))));
-  bills_.push_back({vno, party, name, PartyBalanceOn(vno, party), 0});
+void ReplacedBills::add(long long vno, const QString& party, const QString& name) {
+  QString shown = name;
+  if (shown.isEmpty()) {
+    const Recordset rs =
+        gDb->openrset(QStringLiteral("select BillNo, TrnDate from masvoucher where vno = ?"), {vno});
+    shown = BillName(rs.text(QStringLiteral("BillNo")), DateFromSql(rs.value(QStringLiteral("TrnDate"))));
+  }
+  bills_.push_back({vno, party, shown, PartyBalanceOn(vno, party), 0});
 }
 
 void ReplacedBills::replace(long long oldVno, long long newVno) {

@@ -41,7 +41,8 @@
 // What stays true whichever screen writes: a voucher never settles itself (WriteSettlement
 // refuses it), a voucher settles only bills of its own party (WriteSettlement refuses another
 // party's bill), and a bill that a save removes or writes again (an account's opening, an
-// opening bill) keeps what other vouchers settle of it on a bill that holds it (ReplacedBills).
+// opening bill, a modified invoice, purchase or note) keeps what other vouchers settle of it
+// on a bill that holds it (ReplacedBills).
 #pragma once
 
 #include <QDate>
@@ -135,8 +136,9 @@ double SettledByOthers(long long billVno);
 // shrink further).
 class ReplacedBills {
  public:
-  // Reads bill `vno` of `party` as it stands now, before the save removes it.
-  void add(long long vno, const QString& party);
+  // Reads bill `vno` of `party` as it stands now, before the save removes it. `name` is what
+  // the refusals call it ("this bill" on the bill's own screen); by default "bill <its number>".
+  void add(long long vno, const QString& party, const QString& name = {});
   // Voucher `newVno` took the place of bill `oldVno`, its settlements moved to it.
   void replace(long long oldVno, long long newVno);
   // After the save's writes: refuses the save (true), naming the first bill the save broke and
