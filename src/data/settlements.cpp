@@ -78,7 +78,27 @@ QString NotOpenText(long long billVno, const QString& party, double open) {
 }
 }  // namespace
 
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again) {
+namespace {
+// Whether settling `s` for `party` with voucher `vno1` leaves bill `s.billVno` no more settled
+// than before the save: the voucher settles no more of it, with what it wrote already, than
+// the voucher it replaces did (`replaced`), and the bill is still one of the party's.
+bool SettlesNoMoreThanBefore(long long vno1, const Settlement& s, const QString& party,
+                             const std::vector<Settlement>& replaced) {
+  long long before = 0;
+  for (const Settlement& r : replaced)
+    if (r.billVno == s.billVno) before += Paise(r.amount);
+  if (before == 0) return false;
+  const long long written = Paise(
+      gDb->scalar(QStringLiteral("select total(aamt) from accrp where vno1 = ? and vno2 = ?"), {vno1, s.billVno})
+          .toDouble());
+  if (gErrFlag || written + Paise(s.amount) > before) return false;
+  return gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {s.billVno, party})
+             .toLongLong() > 0;
+}
+}  // namespace
+
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
+                     const std::vector<Settlement>& replaced) {
   // An opening bill is both an amount on account and a bill of its party: settled by itself it
   // would leave the bills while the ledger still shows it owed.
   if (vno1 == s.billVno) {
@@ -93,7 +113,8 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
   // listed, and a bill is never settled beyond its amount.
   const double open = OpenAmount(s.billVno, party);
   if (gErrFlag) return false;
-  if (Paise(s.amount) > Paise(open)) {
+  if (Paise(s.amount) > Paise(open) && !SettlesNoMoreThanBefore(vno1, s, party, replaced)) {
+    if (gErrFlag) return false;
     const QString why = NotOpenText(s.billVno, party, open);
     if (gErrFlag) return false;
     gDb->RefuseSave(why + again, MsgIcon::Information);
@@ -105,9 +126,9 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
 }
 
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again) {
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced) {
   for (const Settlement& s : settlements)
-    if (!WriteSettlement(vno1, ++srno, s, party, again)) return false;
+    if (!WriteSettlement(vno1, ++srno, s, party, again, replaced)) return false;
   return true;
 }
 
@@ -303,9 +324,11 @@ QString BillSettlement::describe(const QString& description) const {
 }
 
 void BillSettlement::writeSettlements(long long vno, const QString& party) const {
-  std::vector<Settlement> inListOrder;
-  for (const AdjustBill& bill : bills_)
+  std::vector<Settlement> inListOrder, replaced;
+  for (const AdjustBill& bill : bills_) {
     if (bill.ticked) inListOrder.push_back({bill.vno, bill.taken});
+    if (bill.own != 0) replaced.push_back({bill.vno, bill.own});
+  }
   int srno = 0;
-  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_));
+  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_), replaced);
 }

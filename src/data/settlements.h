@@ -100,11 +100,16 @@ inline const QString kTickedBillGone = QStringLiteral(
 // `again` (what to do now: AdjustAgain, or the screen's own words); the save is refused
 // (Dclass::RefuseSave) and false comes back. A voucher settling itself (`vno1` is the
 // bill) is refused the same way: its amount and its bill are one debt, not two.
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again);
+// `replaced` are the settlements of the voucher the save replaces (a modified settling voucher
+// is saved again under a new number, its old rows removed first): the guard judges what the
+// save changes, so a bill of `party` that an earlier build left settled beyond its amount may
+// keep what the replaced voucher settled of it, or less; only more is held to its open amount.
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
+                     const std::vector<Settlement>& replaced = {});
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again);
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced = {});
 // The serial number of a settlement added later to voucher `vno1`: one more than its highest,
 // 1 when it has none.
 int NextSettlementSrno(long long vno1);
@@ -211,7 +216,8 @@ class BillSettlement {
   // bills' numbers separated by commas; unchanged when the list is empty.
   QString describe(const QString& description) const;
   // Writes one settlement row per ticked bill for voucher `vno` of `party`, numbered 1, 2, ...
-  // in list order (inside the save; see WriteSettlement).
+  // in list order (inside the save; see WriteSettlement). What the voucher being modified
+  // settled of each bill (`own`) is what it replaces.
   void writeSettlements(long long vno, const QString& party) const;
 
   const std::vector<AdjustBill>& bills() const { return bills_; }

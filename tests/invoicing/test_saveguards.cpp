@@ -72,6 +72,35 @@ class SaveGuards : public SaleEntryTest {
                                 AdjustAgain(QStringLiteral("receipt"))));
   }
 
+  // A credit note of CUST01 for one line of 2 x `rate` (+ 12.5 % tax unless given), adjusted
+  // by `adjust` against CUST01's bills: a new one ticks the first bill listed, one reopened for
+  // change (`openVno`) what it settled.
+  static InvoiceDocument creditNote(long long trnno, const QString& number, NoteAdjustment& adjust, double rate = 200,
+                                    double taxPercent = 12.5, long long openVno = 0) {
+    fixture::Line(trnno, 1, "P001", 2, rate, 0, 2 * rate);
+    InvoiceDocument doc;
+    doc.kind = NoteKind("CREDIT");
+    doc.trnno = trnno;
+    doc.party = "CUST01";
+    doc.partyName = "Ravi Traders";
+    doc.salesAccount = "SAL001";
+    doc.billNo = number;
+    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 16);
+    doc.totals = ComputeInvoiceTotals(2 * rate, {}, taxPercent, false);
+    adjust.list("CREDIT", "CUST01", openVno);
+    adjust.reset(doc.totals.partyAmount());
+    if (openVno == 0) {
+      EXPECT_TRUE(adjust.tick(0));
+    } else {
+      doc.mode = "M";
+      doc.openVno = openVno;
+      doc.openBillNo = number;
+      adjust.load(openVno);
+    }
+    doc.afterHeader = [&adjust](long long vno) { adjust.writeSettlements(vno, "CUST01"); };
+    return doc;
+  }
+
   static QString series() { return Scalar("select vchrno from series where ser_id = 'S1'").toString(); }
   static int billsNumbered(const QString& number) {
     return Scalar("select count(*) from masvoucher where Vtype = 'SALE' and BillNo = ?", {number}).toInt();
@@ -336,27 +365,10 @@ TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
   const long long billVno = SaveInvoice(bill(1));  // 562.50
   ASSERT_NE(billVno, 0);
   // A credit note of 2 x 200 + 12.5 % = 450.00, adjusted against the bill by its workstation.
-  const auto note = [&](long long trnno, const QString& number, NoteAdjustment& adjust) {
-    fixture::Line(trnno, 1, "P001", 2, 200, 0, 400);
-    InvoiceDocument doc;
-    doc.kind = NoteKind("CREDIT");
-    doc.trnno = trnno;
-    doc.party = "CUST01";
-    doc.partyName = "Ravi Traders";
-    doc.salesAccount = "SAL001";
-    doc.billNo = number;
-    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 16);
-    doc.totals = ComputeInvoiceTotals(400, {}, 12.5, false);
-    adjust.list("CREDIT", "CUST01", 0);
-    adjust.reset(doc.totals.partyAmount());
-    EXPECT_TRUE(adjust.tick(0));
-    doc.afterHeader = [&adjust](long long vno) { adjust.writeSettlements(vno, "CUST01"); };
-    return doc;
-  };
   NoteAdjustment mine, theirs;
-  const InvoiceDocument first = note(2, "CN001", mine);
+  const InvoiceDocument first = creditNote(2, "CN001", mine);
   InvoiceDocument second;
-  asOther([&] { second = note(3, "CN002", theirs); });
+  asOther([&] { second = creditNote(3, "CN002", theirs); });
   ASSERT_NE(SaveInvoice(first), 0);
   EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
 
@@ -367,6 +379,35 @@ TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
                                             "meanwhile. Please adjust the note again."});
   EXPECT_EQ(Scalar("select count(*) from masvoucher where BillNo = 'CN002'").toInt(), 0);
   EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
+}
+
+// Guards a credit note of a sale an earlier build left settled beyond its amount (the note
+// settling 1,000 of it, the sale then cut to 800 in the file): reopened and saved with its
+// list as it was, it was refused ("Bill INV0007 has only 800.00 left to settle: another voucher
+// settled it meanwhile."), though nobody had and the note changed nothing of the sale. It
+// saves, keeping what it settled.
+TEST_F(SaveGuards, NoteOfABillSettledBeyondItsAmountSavesAsItWas) {
+  const long long billVno = SaveInvoice(bill(1, 10, 100, false, 0));  // 1,000
+  ASSERT_NE(billVno, 0);
+  NoteAdjustment adjust;
+  const long long note = SaveInvoice(creditNote(2, "CN001", adjust, 500, 0));  // 1,000, all of it on the sale
+  ASSERT_NE(note, 0);
+  // What an earlier build left: the sale cut to 800 under the 1,000 the note settles.
+  gDb->exsql("update ldgr set Damount = 800 where vno = ? and Accid = 'CUST01'", {billVno});
+  gDb->exsql("update ldgr set Camount = 800 where vno = ? and Accid = 'SAL001'", {billVno});
+  ASSERT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), -200);
+
+  NoteOpenedVoucher(note);
+  NoteAdjustment reopened;
+  InvoiceDocument changed = creditNote(3, "CN001", reopened, 500, 0, note);
+  changed.particulars = "Goods returned damaged";
+  const long long saved = SaveInvoice(changed);
+
+  ASSERT_NE(saved, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {note}).toInt(), 0);
+  EXPECT_EQ(Scalar("select group_concat(vno2 || ':' || aamt) from accrp where vno1 = ?", {saved}).toString(),
+            QString::number(billVno) + ":1000.0");
+  EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), -200);
 }
 
 // Guards: a line of negative quantity or rate saved a voucher whose debits and credits
