@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -55,9 +56,49 @@ namespace {
 QVariant BillNoOf(long long vno) {
   return gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {vno});
 }
+
+// Why bill `billVno` cannot take more for `party` than its `open` amount: it is gone, it is
+// another party's bill (the settling voucher was saved for another party with its list as it
+// was), or another voucher settled it since it was listed. Empty after a failed read.
+QString NotOpenText(long long billVno, const QString& party, double open) {
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select m.BillNo, ifnull(a.AcName, m.Accid) as owner,"
+                     " exists (select 1 from ldgr l where l.vno = m.vno and l.Accid = ?) as ours"
+                     " from masvoucher m left join accmst a on a.accid = m.Accid where m.vno = ?"),
+      {party, billVno});
+  if (gErrFlag) return {};
+  // A bill that is gone was deleted, or modified (saved again under a new number).
+  if (rs.empty()) return kTickedBillGone;
+  const QString bill = QStringLiteral("Bill ") + rs.text(QStringLiteral("BillNo")).trimmed();
+  if (rs.number(QStringLiteral("ours")) == 0)
+    return bill + QStringLiteral(" is a bill of ") + rs.text(QStringLiteral("owner")).trimmed() +
+           QStringLiteral(": it cannot be settled for another party. Nothing was saved. ");
+  return bill + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
+         QStringLiteral(" left to settle: another voucher settled it meanwhile. ");
+}
 }  // namespace
 
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again) {
+namespace {
+// Whether settling `s` for `party` with voucher `vno1` leaves bill `s.billVno` no more settled
+// than before the save: the voucher settles no more of it, with what it wrote already, than
+// the voucher it replaces did (`replaced`), and the bill is still one of the party's.
+bool SettlesNoMoreThanBefore(long long vno1, const Settlement& s, const QString& party,
+                             const std::vector<Settlement>& replaced) {
+  long long before = 0;
+  for (const Settlement& r : replaced)
+    if (r.billVno == s.billVno) before += Paise(r.amount);
+  if (before == 0) return false;
+  const long long written = Paise(
+      gDb->scalar(QStringLiteral("select total(aamt) from accrp where vno1 = ? and vno2 = ?"), {vno1, s.billVno})
+          .toDouble());
+  if (gErrFlag || written + Paise(s.amount) > before) return false;
+  return gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {s.billVno, party})
+             .toLongLong() > 0;
+}
+}  // namespace
+
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
+                     const std::vector<Settlement>& replaced) {
   // An opening bill is both an amount on account and a bill of its party: settled by itself it
   // would leave the bills while the ledger still shows it owed.
   if (vno1 == s.billVno) {
@@ -72,14 +113,11 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
   // listed, and a bill is never settled beyond its amount.
   const double open = OpenAmount(s.billVno, party);
   if (gErrFlag) return false;
-  if (Paise(s.amount) > Paise(open)) {
-    const QVariant billNo = BillNoOf(s.billVno);
+  if (Paise(s.amount) > Paise(open) && !SettlesNoMoreThanBefore(vno1, s, party, replaced)) {
     if (gErrFlag) return false;
-    // A bill that is gone was deleted, or modified (saved again under a new number).
-    gDb->RefuseSave(billNo.isNull() ? kTickedBillGone + again
-                           : QStringLiteral("Bill ") + billNo.toString().trimmed() + QStringLiteral(" has only ") +
-                                 Fmt2(std::max(open, 0.0)) +
-                                 QStringLiteral(" left to settle: another voucher settled it meanwhile. ") + again, MsgIcon::Information);
+    const QString why = NotOpenText(s.billVno, party, open);
+    if (gErrFlag) return false;
+    gDb->RefuseSave(why + again, MsgIcon::Information);
     return false;
   }
   gDb->exsql(QStringLiteral("insert into accrp (vno1, vno2, SrNo, aamt, accid) values (?, ?, ?, ?, ?)"),
@@ -88,9 +126,9 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
 }
 
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again) {
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced) {
   for (const Settlement& s : settlements)
-    if (!WriteSettlement(vno1, ++srno, s, party, again)) return false;
+    if (!WriteSettlement(vno1, ++srno, s, party, again, replaced)) return false;
   return true;
 }
 
@@ -100,6 +138,30 @@ int NextSettlementSrno(long long vno1) {
 
 void RemovePartySettlements(long long vno1, const QString& party) {
   gDb->exsql(QStringLiteral("delete from accrp where vno1 = ? and accid = ?"), {vno1, party});
+}
+
+namespace {
+// "Receipts and notes[ of <party>] have settled <settled> of <bill>" and what follows.
+QString SettledOf(const QString& bill, const QString& partyName, double settled, const QString& rest) {
+  const QString by = partyName.isEmpty() ? QString() : QStringLiteral(" of ") + partyName;
+  return QStringLiteral("Receipts and notes") + by + QStringLiteral(" have settled ") + Fmt2(settled) +
+         QStringLiteral(" of ") + bill + rest + QStringLiteral(" Nothing was saved.");
+}
+
+// "bill OB1"; a bill without a number by its date: "the bill dated 10/03/2024".
+QString BillName(const QString& billNo, const QDate& date) {
+  const QString number = billNo.trimmed();
+  return number.isEmpty() ? QStringLiteral("the bill dated ") + ShowDate(date) : QStringLiteral("bill ") + number;
+}
+}  // namespace
+
+QString SettledBeyondText(const QString& bill, double settled, double amount) {
+  return SettledOf(bill, {}, settled,
+                   QStringLiteral(", more than its new amount of ") + Fmt2(amount) + QLatin1Char('.'));
+}
+
+QString SettledForOtherPartyText(const QString& bill, const QString& partyName, double settled) {
+  return SettledOf(bill, partyName, settled, QStringLiteral(": it cannot be saved for another party."));
 }
 
 double SettledByOthers(long long billVno) {
@@ -119,8 +181,14 @@ long long PartyBalanceOn(long long vno, const QString& party) {
 }
 }  // namespace
 
-void ReplacedBills::add(long long vno, const QString& party) {
-  bills_.push_back({vno, party, PartyBalanceOn(vno, party), 0});
+void ReplacedBills::add(long long vno, const QString& party, const QString& name) {
+  QString shown = name;
+  if (shown.isEmpty()) {
+    const Recordset rs =
+        gDb->openrset(QStringLiteral("select BillNo, TrnDate from masvoucher where vno = ?"), {vno});
+    shown = BillName(rs.text(QStringLiteral("BillNo")), DateFromSql(rs.value(QStringLiteral("TrnDate"))));
+  }
+  bills_.push_back({vno, party, shown, PartyBalanceOn(vno, party), 0});
 }
 
 void ReplacedBills::replace(long long oldVno, long long newVno) {
@@ -128,19 +196,41 @@ void ReplacedBills::replace(long long oldVno, long long newVno) {
     if (bill.vno == oldVno) bill.newVno = newVno;
 }
 
+QString ReplacedBills::unkept(const Bill& bill) {
+  // Exdel leaves the settlements of a removed voucher: any still pointing at it stand on nothing.
+  const long long left = Paise(SettledByOthers(bill.vno));
+  if (gErrFlag) return {};
+  if (left != 0) return SettledOf(bill.name, {}, Rupees(left), QStringLiteral(": it cannot be removed."));
+  if (bill.newVno == 0) return {};
+  const long long settled = Paise(SettledByOthers(bill.newVno));
+  if (settled == 0 || gErrFlag) return {};
+  const bool partyKept =
+      gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {bill.newVno, bill.party})
+          .toLongLong() > 0;
+  if (gErrFlag) return {};
+  if (!partyKept) {
+    const QVariant name = gDb->scalar(QStringLiteral("select AcName from accmst where accid = ?"), {bill.party});
+    return SettledForOtherPartyText(bill.name, name.isNull() ? bill.party : name.toString().trimmed(),
+                                    Rupees(settled));
+  }
+  const long long balance = PartyBalanceOn(bill.newVno, bill.party);
+  if (balance != 0 && bill.balance != 0 && (balance > 0) != (bill.balance > 0))
+    return SettledOf(bill.name, {}, Rupees(settled), QStringLiteral(": it cannot be turned to the other side."));
+  // Only a cut counts: a bill an earlier build left settled beyond its amount may stay so, or
+  // grow, but not shrink further.
+  const long long amount = std::abs(balance);
+  if (settled > amount && amount < std::abs(bill.balance))
+    return SettledBeyondText(bill.name, Rupees(settled), Rupees(amount));
+  return {};
+}
+
 bool ReplacedBills::refuseUnkept() const {
   for (const Bill& bill : bills_) {
     if (gErrFlag) return false;
-    bool kept = Paise(SettledByOthers(bill.vno)) == 0;
-    if (kept && bill.newVno != 0) {
-      const long long settled = Paise(SettledByOthers(bill.newVno));
-      const long long balance = PartyBalanceOn(bill.newVno, bill.party);
-      const bool sameSide = (balance > 0) == (bill.balance > 0) && balance != 0;
-      kept = settled == 0 || (sameSide && settled <= (balance < 0 ? -balance : balance));
-    }
+    const QString refusal = unkept(bill);
     if (gErrFlag) return false;
-    if (!kept) {
-      gDb->RefuseSave(kSettledBillChange);
+    if (!refusal.isEmpty()) {
+      gDb->RefuseSave(refusal);
       return true;
     }
   }
@@ -234,9 +324,11 @@ QString BillSettlement::describe(const QString& description) const {
 }
 
 void BillSettlement::writeSettlements(long long vno, const QString& party) const {
-  std::vector<Settlement> inListOrder;
-  for (const AdjustBill& bill : bills_)
+  std::vector<Settlement> inListOrder, replaced;
+  for (const AdjustBill& bill : bills_) {
     if (bill.ticked) inListOrder.push_back({bill.vno, bill.taken});
+    if (bill.own != 0) replaced.push_back({bill.vno, bill.own});
+  }
   int srno = 0;
-  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_));
+  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_), replaced);
 }

@@ -39,8 +39,10 @@
 // open again and the user adjusts them against the voucher saved again.
 //
 // What stays true whichever screen writes: a voucher never settles itself (WriteSettlement
-// refuses it), and a bill that a save removes or writes again (an account's opening, an
-// opening bill) keeps what other vouchers settle of it on a bill that holds it (ReplacedBills).
+// refuses it), a voucher settles only bills of its own party (WriteSettlement refuses another
+// party's bill), and a bill that a save removes or writes again (an account's opening, an
+// opening bill, a modified invoice, purchase or note) keeps what other vouchers settle of it
+// on a bill that holds it (ReplacedBills).
 #pragma once
 
 #include <QDate>
@@ -93,15 +95,21 @@ inline const QString kTickedBillGone = QStringLiteral(
 
 // Writes one settlement row inside the running save. The bill's balance for `party` is read
 // again first: when it no longer covers `s.amount` (another voucher settled the bill since it
-// was listed, or the bill is gone) the user is told which bill, or that a ticked bill is gone,
-// followed by `again` (what to do now: AdjustAgain, or the screen's own words); the save is
-// refused (Dclass::RefuseSave) and false comes back. A voucher settling itself (`vno1` is the
+// was listed, the bill is gone, or it is another party's bill: the settling voucher's party
+// was changed) the user is told which bill and why, or that a ticked bill is gone, followed by
+// `again` (what to do now: AdjustAgain, or the screen's own words); the save is refused
+// (Dclass::RefuseSave) and false comes back. A voucher settling itself (`vno1` is the
 // bill) is refused the same way: its amount and its bill are one debt, not two.
-bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again);
+// `replaced` are the settlements of the voucher the save replaces (a modified settling voucher
+// is saved again under a new number, its old rows removed first): the guard judges what the
+// save changes, so a bill of `party` that an earlier build left settled beyond its amount may
+// keep what the replaced voucher settled of it, or less; only more is held to its open amount.
+bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
+                     const std::vector<Settlement>& replaced = {});
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again);
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced = {});
 // The serial number of a settlement added later to voucher `vno1`: one more than its highest,
 // 1 when it has none.
 int NextSettlementSrno(long long vno1);
@@ -112,31 +120,47 @@ void RemovePartySettlements(long long vno1, const QString& party);
 inline const QString kSettledBillChange =
     QStringLiteral("Payment received Against this Invoice, Modification not Possible");
 
+// The refusals of a save that would break what receipts and notes settle of a bill, with the
+// figures. `bill` names it as the user sees it: "this bill" on the bill's own screen, "bill OB1"
+// (or "the bill dated 10/03/2024" when it has no number) where a save changes several.
+// "Receipts and notes have settled 800.00 of this bill, more than its new amount of 500.00.
+// Nothing was saved."
+QString SettledBeyondText(const QString& bill, double settled, double amount);
+// "Receipts and notes of Ravi Traders have settled 500.00 of this bill: it cannot be saved for
+// another party. Nothing was saved."
+QString SettledForOtherPartyText(const QString& bill, const QString& partyName, double settled);
+
 // What vouchers that still exist, other than the bill itself, settle of bill `billVno`.
 double SettledByOthers(long long billVno);
 
 // The bills a save removes or writes again under a new number, read inside the save before
-// they go, and the vouchers that take their place. After the save's writes, what other
-// vouchers settle of each bill must stand on a bill that holds it: on the voucher that took
-// the bill's place, on the same side of the party and not below what is settled.
+// they go, and the vouchers that take their place. The guard judges what the save changes: a
+// bill that other vouchers settle may not be removed, turned to the other side of its party,
+// given another party, or cut below what is settled when it is also cut below what it was (a
+// bill an earlier build left settled beyond its amount may stay as it is, or grow, but not
+// shrink further).
 class ReplacedBills {
  public:
-  // Reads bill `vno` of `party` as it stands now, before the save removes it.
-  void add(long long vno, const QString& party);
+  // Reads bill `vno` of `party` as it stands now, before the save removes it. `name` is what
+  // the refusals call it ("this bill" on the bill's own screen); by default "bill <its number>".
+  void add(long long vno, const QString& party, const QString& name = {});
   // Voucher `newVno` took the place of bill `oldVno`, its settlements moved to it.
   void replace(long long oldVno, long long newVno);
-  // After the save's writes: refuses the save with kSettledBillChange (true) when a settlement
-  // by another voucher still points at a removed bill, or the voucher that took a bill's place
-  // is on the other side of the party or smaller than what is settled against it.
+  // After the save's writes: refuses the save (true), naming the first bill the save broke and
+  // its figures (SettledBeyondText and its kin), when a settlement by another voucher still
+  // points at a removed bill, or the voucher that took a bill's place changed it for the worse.
   bool refuseUnkept() const;
 
  private:
   struct Bill {
     long long vno = 0;
     QString party;
+    QString name;           // "bill OB1", as the refusals name it
     long long balance = 0;  // the party's lines of the bill in paise, debit positive
     long long newVno = 0;
   };
+  // The refusal of `bill` after the save, empty when the save keeps what settles it.
+  static QString unkept(const Bill& bill);
   std::vector<Bill> bills_;
 };
 
@@ -192,7 +216,8 @@ class BillSettlement {
   // bills' numbers separated by commas; unchanged when the list is empty.
   QString describe(const QString& description) const;
   // Writes one settlement row per ticked bill for voucher `vno` of `party`, numbered 1, 2, ...
-  // in list order (inside the save; see WriteSettlement).
+  // in list order (inside the save; see WriteSettlement). What the voucher being modified
+  // settled of each bill (`own`) is what it replaces.
   void writeSettlements(long long vno, const QString& party) const;
 
   const std::vector<AdjustBill>& bills() const { return bills_; }

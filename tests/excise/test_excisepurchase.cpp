@@ -10,9 +10,11 @@
 #include "excise/core/excisepurchase.h"
 #include "excise/core/stackentries.h"
 #include "excise/core/purchasestacks.h"
+#include "invoicing/core/invoicereopen.h"
 #include "../invoicing/invoicefixture.h"
 #include "../invoicing/purchasefixture.h"
 #include "otherworkstation.h"
+#include "settlementchecks.h"
 #include "testenv.h"
 
 using namespace excise;
@@ -248,6 +250,31 @@ TEST_F(ExcisePurchaseTest, ModifyIsRefusedWhenASaleDrewOnItMeanwhile) {
   EXPECT_EQ(Rows("select srno || ' ' || qty || ' ' || tduty from stacked where vno = ? order by srno", {first}),
             QStringList({"1 6.0 60.0", "2 12.5 50.0"}));
   EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where Vtype = 'PURC'").toInt(), 2);
+}
+
+// Guards the excise purchase's deletion reading what settles the bill before its transaction
+// holds the file: a payment another workstation saves while the deletion waits for the lock
+// would be left settling a bill that is gone. The deletion is refused with the purchase's
+// words, the bill, its stack entries and the payment's settlement kept.
+TEST_F(ExcisePurchaseTest, DeletionIsRefusedWhenPaidMeanwhile) {
+  fixture::Series("PS", "KS/101", "PURC");
+  ExcisePurchase p = Bill();
+  const long long vno = SaveExcisePurchase(p);
+  ASSERT_NE(vno, 0) << messages().texts().join("|").toStdString();
+  NoteOpenedVoucher(vno);  // picked from the voucher list
+  OtherWorkstation paying(companyPath);
+  paying.holdSave([&] { EXPECT_NE(fixture::SettlingVoucher("PAYMENTS", "SUP01", "CASHAC", vno, 300), 0); });
+  messages().expect(kSettledInvoice);
+
+  EXPECT_FALSE(DeleteExcisePurchase(vno));
+
+  EXPECT_TRUE(paying.committed());
+  EXPECT_EQ(messages().last(), kSettledInvoice);
+  EXPECT_EQ(gDb->scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), 1);
+  EXPECT_EQ(gDb->scalar("select count(*) from stacked where vno = ?", {vno}).toInt(), 2);
+  const double amount = gDb->scalar("select billamt from salepur where vno = ?", {vno}).toDouble();
+  EXPECT_DOUBLE_EQ(OpenAmount(vno, "SUP01"), amount - 300);
+  EXPECT_EQ(BrokenSettlements(), QStringList());
 }
 
 // A modification whose stack entries cannot be written must roll back whole: the old voucher

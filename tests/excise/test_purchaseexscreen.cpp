@@ -21,7 +21,9 @@
 #include "data/globals.h"
 #include "excise/core/stackentries.h"
 #include "excise/frmpurchaseex.h"
+#include "invoicing/core/invoicereopen.h"
 #include "invoicing/frmpurchase.h"
+#include "settlementchecks.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
@@ -289,4 +291,54 @@ TEST_F(PurchaseExScreen, EditionCodeInAnyLetterCase) {
   auto* pages = ctl<QTabWidget>("SSTab1");
   EXPECT_FALSE(pages->isTabVisible(2)) << "no line excise particulars";
   EXPECT_FALSE(pages->isTabVisible(3)) << "no manufacturer's particulars";
+}
+
+// Guards the excise purchase's deletion leaving the payments and debit notes that settled it
+// pointing at a bill that no longer exists: a settled purchase opened for deletion is refused
+// with the purchase's own words, the bill, its stack entry and what settles it kept; an
+// unsettled one goes with all its rows.
+TEST_F(PurchaseExScreen, SettledPurchaseIsNotDeleted) {
+  fixture::PurchaseAccount("PURRET", "VAT001", 4);
+  const struct {
+    const char* name;
+    const char* vtype;    // the voucher settling the purchase, none when nullptr
+    const char* counter;  // the account it posts against the supplier
+    double settled;
+  } cases[] = {
+      {"not settled", nullptr, nullptr, 0},
+      {"paid", "PAYMENTS", "CASHAC", 500},
+      {"adjusted by a debit note", "DEBIT", "PURRET", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeScreen();
+    gMode = "I";
+    open();
+    keyPurchase();
+    addLine();
+    const long long vno = saveWithoutMessage();
+    ASSERT_NE(vno, 0);
+    const int lines = Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt();
+    if (c.vtype) ASSERT_NE(fixture::SettlingVoucher(c.vtype, "SUP01", c.counter, vno, c.settled), 0);
+
+    closeScreen();
+    gMode = "D";
+    gSelVno = vno;
+    messages().clear();
+    messages().answer(MsgAnswer::Yes);
+    if (c.vtype) messages().expect(kSettledInvoice);
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->EntryMode == "I"; }));
+    EXPECT_TRUE(messages().saw("Are You Sure To Delete  ? "));
+
+    const int kept = c.vtype ? 1 : 0;
+    if (c.vtype) EXPECT_EQ(messages().last(), kSettledInvoice);
+    EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), kept);
+    EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), kept * lines);
+    EXPECT_EQ(Scalar("select count(*) from stacked where vno = ?", {vno}).toInt(), kept);
+    EXPECT_EQ(Scalar("select count(*) from invstk where vno = ?", {vno}).toInt(), kept);
+    EXPECT_DOUBLE_EQ(SettledByOthers(vno), c.settled);
+    EXPECT_EQ(BrokenSettlements(), QStringList());
+    EXPECT_EQ(gMode, "I");
+  }
 }

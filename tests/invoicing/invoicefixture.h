@@ -7,6 +7,8 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/settlements.h"
+#include "data/vouchers.h"
 #include "invoicing/core/invoicesave.h"
 
 namespace fixture {
@@ -73,6 +75,19 @@ inline long long PartyBill(const QString& vtype, const QString& billNo, const QS
   gDb->exsql(QStringLiteral("insert into ldgr (vno, srno, Accid, Damount, Camount, TrnDate) values (?, 1, ?, ?, ?, ?)"),
              {vno, party, debit ? amount : 0.0, debit ? 0.0 : amount, date});
   return vno;
+}
+// A voucher of `vtype` ("PAYMENTS", "DEBIT", ...) that debits `party` with `amount` against
+// `counter` and settles it of bill `billVno` through the settlement service, in its own save;
+// its voucher number (0 when the save failed).
+inline long long SettlingVoucher(const QString& vtype, const QString& party, const QString& counter,
+                                 long long billVno, double amount) {
+  const QDate day(2024, 3, 16);
+  SaveTransaction save(*gDb);
+  const long long vno = AddVoucher(vtype, {}, day, party, 9);
+  PostLdgr(party, amount, false, false, 1, day, vno);
+  PostLdgr(counter, -amount, false, false, 2, day, vno);
+  WriteSettlement(vno, 1, {billVno, amount}, party, AdjustAgain(QStringLiteral("payment")));
+  return save.commit() ? vno : 0;
 }
 inline long long Count(const QString& table) {
   return gDb->scalar(QStringLiteral("select count(*) from %1").arg(table)).toLongLong();

@@ -224,6 +224,31 @@ TEST_F(NoteScreen, ReopenedNoteSavedAgainKeepsItsSettlement) {
   EXPECT_DOUBLE_EQ(openAmount(), 775);
 }
 
+// Guards an untrue refusal: a note of Ravi Traders settling 225.00 of his bill INV001, saved
+// again for another customer with its list of bills as it was, was refused (rightly) with "Bill
+// INV001 has only 0.00 left to settle: another voucher settled it meanwhile.", though nobody
+// had. The refusal says the bill is another party's; the note and its settlement stay.
+TEST_F(NoteScreen, NoteSavedForAnotherPartyIsRefusedAsAnotherPartysBill) {
+  fixture::Party("CUST02", "Asha Stores");
+  const long long first = saveKeyedNote();
+  ASSERT_NE(first, 0);
+  gMode = "M";
+  gSelVno = first;
+  open("CREDIT");
+  ASSERT_EQ(billRow(0)->checkState(0), Qt::Checked);
+  screen->setLookupLabel("lblAcc", "CUST02", "Asha Stores");
+
+  messages().expect(
+      "Bill INV001 is a bill of Ravi Traders: it cannot be settled for another party. Nothing was saved. "
+      "Please adjust the note again.");
+  press("txtSale(0)", Qt::Key_F5);
+  EXPECT_EQ(Scalar("select group_concat(vno) from masvoucher where Vtype = 'CREDIT'").toLongLong(), first);
+  EXPECT_EQ(Scalar("select Accid from masvoucher where vno = ?", {first}).toString(), "CUST01");
+  EXPECT_EQ(Scalar("select vno1 || ':' || aamt from accrp").toString(), QString::number(first) + ":225.0");
+  EXPECT_DOUBLE_EQ(openAmount(), 775);
+  EXPECT_EQ(screen->lookupTag("lblAcc"), "CUST02");
+}
+
 // Deleting a note must remove it whole and open its bill again; answering No keeps it.
 TEST_F(NoteScreen, DeletedNoteOpensItsBillAgain) {
   const long long vno = saveKeyedNote();

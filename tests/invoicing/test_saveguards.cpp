@@ -43,9 +43,10 @@ class SaveGuards : public SaleEntryTest {
     std::swap(gDb, other);
   }
 
-  // A bill of one line (5 x 100 unless given, 12.5 % tax) under the number the series
-  // proposes now.
-  InvoiceDocument bill(long long trnno, double qty = 5, double rate = 100, bool roundOff = false) {
+  // A bill of one line (5 x 100 unless given, 12.5 % tax unless given) under the number the
+  // series proposes now.
+  InvoiceDocument bill(long long trnno, double qty = 5, double rate = 100, bool roundOff = false,
+                       double taxPercent = 12.5) {
     fixture::Line(trnno, 1, "P001", qty, rate, 0, qty * rate);
     InvoiceDocument doc;
     doc.trnno = trnno;
@@ -57,7 +58,46 @@ class SaveGuards : public SaleEntryTest {
     doc.billNo = proposal.number;
     doc.seriesId = proposal.serId;
     doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 15);
-    doc.totals = ComputeInvoiceTotals(qty * rate, {}, 12.5, roundOff);
+    doc.totals = ComputeInvoiceTotals(qty * rate, {}, taxPercent, roundOff);
+    return doc;
+  }
+
+  // A receipt of CUST01 settling `amount` of bill `billVno`, written in the running save.
+  static void receive(long long billVno, double amount) {
+    const QDate day(2024, 3, 16);
+    const long long receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
+    PostLdgr(QStringLiteral("CASHAC"), amount, false, false, 1, day, receipt);
+    PostLdgr(QStringLiteral("CUST01"), -amount, false, false, 2, day, receipt);
+    EXPECT_TRUE(WriteSettlement(receipt, 1, {billVno, amount}, QStringLiteral("CUST01"),
+                                AdjustAgain(QStringLiteral("receipt"))));
+  }
+
+  // A credit note of CUST01 for one line of 2 x `rate` (+ 12.5 % tax unless given), adjusted
+  // by `adjust` against CUST01's bills: a new one ticks the first bill listed, one reopened for
+  // change (`openVno`) what it settled.
+  static InvoiceDocument creditNote(long long trnno, const QString& number, NoteAdjustment& adjust, double rate = 200,
+                                    double taxPercent = 12.5, long long openVno = 0) {
+    fixture::Line(trnno, 1, "P001", 2, rate, 0, 2 * rate);
+    InvoiceDocument doc;
+    doc.kind = NoteKind("CREDIT");
+    doc.trnno = trnno;
+    doc.party = "CUST01";
+    doc.partyName = "Ravi Traders";
+    doc.salesAccount = "SAL001";
+    doc.billNo = number;
+    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 16);
+    doc.totals = ComputeInvoiceTotals(2 * rate, {}, taxPercent, false);
+    adjust.list("CREDIT", "CUST01", openVno);
+    adjust.reset(doc.totals.partyAmount());
+    if (openVno == 0) {
+      EXPECT_TRUE(adjust.tick(0));
+    } else {
+      doc.mode = "M";
+      doc.openVno = openVno;
+      doc.openBillNo = number;
+      adjust.load(openVno);
+    }
+    doc.afterHeader = [&adjust](long long vno) { adjust.writeSettlements(vno, "CUST01"); };
     return doc;
   }
 
@@ -167,16 +207,8 @@ TEST_F(SaveGuards, DeletionOfABillSettledMeanwhileIsRefused) {
     messages().reset();
     const long long stored = SaveInvoice(bill(++trnno));
     ASSERT_NE(stored, 0);
-    long long receipt = 0;
     OtherWorkstation settling(companyPath);
-    settling.holdSave([&] {
-      const QDate day(2024, 3, 16);
-      receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
-      PostLdgr(QStringLiteral("CASHAC"), 100, false, false, 1, day, receipt);
-      PostLdgr(QStringLiteral("CUST01"), -100, false, false, 2, day, receipt);
-      EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 100}, QStringLiteral("CUST01"),
-                                  AdjustAgain(QStringLiteral("receipt"))));
-    });
+    settling.holdSave([&] { receive(stored, 100); });
 
     messages().expect(kSettledInvoice);
     EXPECT_FALSE(c.remove(stored));
@@ -192,9 +224,10 @@ TEST_F(SaveGuards, DeletionOfABillSettledMeanwhileIsRefused) {
 
 // Guards: a modified invoice took its settlements along to a bill they no longer fit: cut down
 // on one workstation while another settled it (the new settlement landed on a bill smaller than
-// what settles it), or given another party (that party's bill carried the first party's
-// receipt, and the receipt settled a bill not of its party). Checked inside the save, after the
-// settlements moved: refused with the figures, the old invoice and its settlement kept.
+// what settles it), given another party (that party's bill carried the first party's receipt,
+// and the receipt settled a bill not of its party), or turned into a return (the receipt
+// settled a credit to the customer). Checked inside the save, after the settlements moved:
+// refused with the figures, the old invoice and its settlement kept.
 TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
   fixture::Party("CUST02", "Meena Stores");
   const QString cutBelow = QStringLiteral(
@@ -202,10 +235,13 @@ TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
   const QString otherParty = QStringLiteral(
       "Receipts and notes of Ravi Traders have settled 500.00 of this bill: it cannot be saved for another party. "
       "Nothing was saved.");
+  const QString otherSide = QStringLiteral(
+      "Receipts and notes have settled 500.00 of this bill: it cannot be turned to the other side. Nothing was saved.");
   const struct {
     const char* name;
     const char* party;
-    double qty;       // of the one line at 100 (+ 12.5 % tax): 5 keeps 562.50, 1 cuts it to 112.50
+    double qty;       // of the one line at 100 (+ 12.5 % tax): 5 keeps 562.50, 1 cuts it to 112.50, -5 makes
+                      // it a return of 562.50
     bool meanwhile;   // settled by the other workstation while the save runs, not before it opened
     QString refusal;  // empty: saved, the settlement following the bill
   } cases[] = {
@@ -213,6 +249,7 @@ TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
       {"party kept, amount cut below what was settled meanwhile", "CUST01", 1, true, cutBelow},
       {"party changed, amount kept", "CUST02", 5, false, otherParty},
       {"party changed, amount cut", "CUST02", 1, false, otherParty},
+      {"party kept, turned into a return", "CUST01", -5, false, otherSide},
   };
   long long trnno = 30;
   for (const auto& c : cases) {
@@ -222,14 +259,7 @@ TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
     ASSERT_NE(stored, 0);
     const QString number = Scalar("select BillNo from masvoucher where vno = ?", {stored}).toString();
     // A receipt of CUST01 settles 500.00 of the bill.
-    const auto settle = [&] {
-      const QDate day(2024, 3, 16);
-      const long long receipt = AddVoucher(QStringLiteral("RECEIPT"), {}, day, QStringLiteral("CASHAC"), 9);
-      PostLdgr(QStringLiteral("CASHAC"), 500, false, false, 1, day, receipt);
-      PostLdgr(QStringLiteral("CUST01"), -500, false, false, 2, day, receipt);
-      EXPECT_TRUE(WriteSettlement(receipt, 1, {stored, 500}, QStringLiteral("CUST01"),
-                                  AdjustAgain(QStringLiteral("receipt"))));
-    };
+    const auto settle = [&] { receive(stored, 500); };
     if (!c.meanwhile) {
       SaveTransaction before(*gDb);
       settle();
@@ -265,6 +295,69 @@ TEST_F(SaveGuards, ModifiedBillMustStillFitItsSettlements) {
   }
 }
 
+// Guards a sale an earlier build left settled beyond its amount (1,000 received, the bill then
+// cut to 800 in the file): the save judged the bill after it, so every later modification was
+// refused, even one that changed only the narration. Only a further cut is refused, with the
+// figures, and nothing of it is written.
+TEST_F(SaveGuards, BillSettledBeyondItsAmountRefusesOnlyAFurtherCut) {
+  const struct {
+    const char* name;
+    double qty;             // of the one line at 100, no tax: 8 keeps 800
+    const char* narration;  // the modified bill's
+    const char* refusal;    // none: saved
+  } cases[] = {
+      {"narration changed, amount kept", 8, "Delivered by hand", nullptr},
+      {"amount raised to 900", 9, "", nullptr},
+      {"amount cut to 700", 7, "",
+       "Receipts and notes have settled 1000.00 of this bill, more than its new amount of 700.00. Nothing was saved."},
+  };
+  long long trnno = 50;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    const long long stored = SaveInvoice(bill(++trnno, 10, 100, false, 0));  // 1,000
+    ASSERT_NE(stored, 0);
+    const QString number = Scalar("select BillNo from masvoucher where vno = ?", {stored}).toString();
+    {
+      SaveTransaction received(*gDb);
+      receive(stored, 1000);
+      ASSERT_TRUE(received.commit());
+    }
+    // What an earlier build left: the bill cut to 800 under the 1,000 received.
+    gDb->exsql("update ldgr set Damount = 800 where vno = ? and Accid = 'CUST01'", {stored});
+    gDb->exsql("update ldgr set Camount = 800 where vno = ? and Accid = 'SAL001'", {stored});
+    gDb->exsql("update salepur set netsale = 800, salesamt = 800, billamt = 800 where vno = ?", {stored});
+    ASSERT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), -200);
+    const int sales = Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt();
+
+    NoteOpenedVoucher(stored);
+    InvoiceDocument changed = bill(++trnno, c.qty, 100, false, 0);
+    changed.mode = "M";
+    changed.openVno = stored;
+    changed.openBillNo = changed.billNo = number;
+    changed.particulars = c.narration;
+    if (c.refusal) messages().expect(c.refusal);
+
+    const long long saved = SaveInvoice(changed);
+
+    EXPECT_FALSE(messages().saw(QStringLiteral("Data Error, Please Save Again")));
+    EXPECT_EQ(billsNumbered(number), 1);
+    EXPECT_EQ(Scalar("select count(*) from masvoucher where Vtype = 'SALE'").toInt(), sales);
+    if (!c.refusal) {
+      ASSERT_NE(saved, 0) << messages().texts().join("|").toStdString();
+      EXPECT_DOUBLE_EQ(OpenAmount(saved, "CUST01"), c.qty * 100 - 1000);
+      EXPECT_EQ(Scalar("select particulars from salepur where vno = ?", {saved}).toString().trimmed(), c.narration);
+      continue;
+    }
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(messages().last(), c.refusal);
+    EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {stored}).toInt(), 1) << "the bill as it was";
+    EXPECT_DOUBLE_EQ(OpenAmount(stored, "CUST01"), -200);
+    EXPECT_EQ(Scalar("select count(*) from accrp where vno2 = ? and aamt = 1000", {stored}).toInt(), 1)
+        << "the settlement as it was";
+  }
+}
+
 // Guards: two credit notes adjusted against one bill on two workstations, each from a list
 // shown before the other saved, settled the bill beyond its amount. The bill's open amount is
 // read again inside the second save, which is refused with what is left; nothing of it stays.
@@ -272,27 +365,10 @@ TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
   const long long billVno = SaveInvoice(bill(1));  // 562.50
   ASSERT_NE(billVno, 0);
   // A credit note of 2 x 200 + 12.5 % = 450.00, adjusted against the bill by its workstation.
-  const auto note = [&](long long trnno, const QString& number, NoteAdjustment& adjust) {
-    fixture::Line(trnno, 1, "P001", 2, 200, 0, 400);
-    InvoiceDocument doc;
-    doc.kind = NoteKind("CREDIT");
-    doc.trnno = trnno;
-    doc.party = "CUST01";
-    doc.partyName = "Ravi Traders";
-    doc.salesAccount = "SAL001";
-    doc.billNo = number;
-    doc.trnDate = doc.dueDate = doc.grDate = doc.chDate = doc.ordDate = QDate(2024, 3, 16);
-    doc.totals = ComputeInvoiceTotals(400, {}, 12.5, false);
-    adjust.list("CREDIT", "CUST01", 0);
-    adjust.reset(doc.totals.partyAmount());
-    EXPECT_TRUE(adjust.tick(0));
-    doc.afterHeader = [&adjust](long long vno) { adjust.writeSettlements(vno, "CUST01"); };
-    return doc;
-  };
   NoteAdjustment mine, theirs;
-  const InvoiceDocument first = note(2, "CN001", mine);
+  const InvoiceDocument first = creditNote(2, "CN001", mine);
   InvoiceDocument second;
-  asOther([&] { second = note(3, "CN002", theirs); });
+  asOther([&] { second = creditNote(3, "CN002", theirs); });
   ASSERT_NE(SaveInvoice(first), 0);
   EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
 
@@ -303,6 +379,35 @@ TEST_F(SaveGuards, BillIsNeverSettledBeyondItsAmount) {
                                             "meanwhile. Please adjust the note again."});
   EXPECT_EQ(Scalar("select count(*) from masvoucher where BillNo = 'CN002'").toInt(), 0);
   EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), 112.50);
+}
+
+// Guards a credit note of a sale an earlier build left settled beyond its amount (the note
+// settling 1,000 of it, the sale then cut to 800 in the file): reopened and saved with its
+// list as it was, it was refused ("Bill INV0007 has only 800.00 left to settle: another voucher
+// settled it meanwhile."), though nobody had and the note changed nothing of the sale. It
+// saves, keeping what it settled.
+TEST_F(SaveGuards, NoteOfABillSettledBeyondItsAmountSavesAsItWas) {
+  const long long billVno = SaveInvoice(bill(1, 10, 100, false, 0));  // 1,000
+  ASSERT_NE(billVno, 0);
+  NoteAdjustment adjust;
+  const long long note = SaveInvoice(creditNote(2, "CN001", adjust, 500, 0));  // 1,000, all of it on the sale
+  ASSERT_NE(note, 0);
+  // What an earlier build left: the sale cut to 800 under the 1,000 the note settles.
+  gDb->exsql("update ldgr set Damount = 800 where vno = ? and Accid = 'CUST01'", {billVno});
+  gDb->exsql("update ldgr set Camount = 800 where vno = ? and Accid = 'SAL001'", {billVno});
+  ASSERT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), -200);
+
+  NoteOpenedVoucher(note);
+  NoteAdjustment reopened;
+  InvoiceDocument changed = creditNote(3, "CN001", reopened, 500, 0, note);
+  changed.particulars = "Goods returned damaged";
+  const long long saved = SaveInvoice(changed);
+
+  ASSERT_NE(saved, 0) << messages().texts().join("|").toStdString();
+  EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {note}).toInt(), 0);
+  EXPECT_EQ(Scalar("select group_concat(vno2 || ':' || aamt) from accrp where vno1 = ?", {saved}).toString(),
+            QString::number(billVno) + ":1000.0");
+  EXPECT_DOUBLE_EQ(OpenAmount(billVno, "CUST01"), -200);
 }
 
 // Guards: a line of negative quantity or rate saved a voucher whose debits and credits

@@ -65,7 +65,75 @@ class OpeningTest : public AccountScreenTest {
         << messages().texts().join('|').toStdString();
   }
   static long long openingOf(const QString& accid) {
-    return Scalar("select vno from masvoucher where Vtype = 'OPENING' and Accid = ?", {accid}).toLongLong();
+    return Scalar("select min(vno) from masvoucher where Vtype = 'OPENING' and Accid = ?", {accid}).toLongLong();
+  }
+  enum class Screen { AccountMaster, CustomerMaster, BranchDialog };
+  struct OpeningScreen {
+    Screen screen;
+    const char* name;
+    const char* grpid;  // the account master keeps accounts that are neither customers nor suppliers
+  };
+  static constexpr OpeningScreen kOpeningScreens[] = {{Screen::AccountMaster, "account master", "BA030"},
+                                                      {Screen::CustomerMaster, "customer master", "BA025"},
+                                                      {Screen::BranchDialog, "branch dialog", "BA025"}};
+  // An opening saved again (saveOpeningAgain), refused with `refusal` (%1: the account) or saved.
+  struct OpeningChange {
+    const char* what;
+    double amount;  // 0: the master's box at 0, the dialog's row removed
+    bool credit;
+    const char* refusal;
+  };
+  // A new account for screen `s` (branches on for the dialog) with an opening of 1,000 debit
+  // (Pune's, for the dialog) against which `received` came in as a bill, keyed under `trnno`.
+  QString settledOpening(const OpeningScreen& s, long long trnno, double received) {
+    gBranchOn = s.screen == Screen::BranchDialog;
+    const QString accid =
+        SaveAccountRow({}, {{"AcName", QStringLiteral("Party %1").arg(trnno)}, {"grpid", s.grpid}, {"CAT", "B"}},
+                       gBranchOn ? std::nullopt : std::optional<OpeningEntry>(OpeningEntry{1000, false}))
+            .value_or(QString());
+    EXPECT_FALSE(accid.isEmpty());
+    if (gBranchOn) EXPECT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 1000, 0}}));
+    receiveAgainstOpening(accid, received, trnno);
+    return accid;
+  }
+  // The opening saved again through the screen, as the user does it: the master's box, or the
+  // dialog's first row, changed to `amount` on its side (0: the master's box at 0, the dialog's
+  // row removed). With `alsoOther` the save carries a change of its own beside it: the master
+  // the address "Station Road", the dialog an opening of 50 for Nagpur.
+  void saveOpeningAgain(Screen screen, const QString& accid, double amount, bool credit, bool alsoOther = false) {
+    if (screen == Screen::BranchDialog) {
+      frmOpenBalBranch dialog;
+      dialog.show();
+      dialog.setAccount(accid);
+      PickRow(Ctl<QTableWidget>(&dialog, "dbgrdrect"), 0);
+      if (amount == 0) {
+        Ctl<QPushButton>(&dialog, "cmdrect(1)")->click();
+      } else {
+        Ctl<QLineEdit>(&dialog, "Text(0)")->setText(Fmt2(amount));
+        Ctl<QComboBox>(&dialog, "cbodbcr")->setCurrentIndex(credit ? 1 : 0);
+        EXPECT_TRUE(dialog.addOrChangeRow());
+      }
+      if (alsoOther) {
+        Ctl<DataCombo>(&dialog, "Dbcbobr")->setBoundText("NG0001");
+        Ctl<QLineEdit>(&dialog, "Text(0)")->setText("50");
+        Ctl<QComboBox>(&dialog, "cbodbcr")->setCurrentIndex(0);
+        EXPECT_TRUE(dialog.addOrChangeRow());
+      }
+      dialog.save();
+      return;
+    }
+    std::unique_ptr<AccountMasterScreen> master;
+    if (screen == Screen::AccountMaster)
+      master = open<frmAccounts>();
+    else
+      master = open<frmcustomer>("BA025");
+    master->toolbarButton("Modify");
+    pick(*master, accid);
+    ASSERT_EQ(text(master.get(), "TxtOp"), Fmt2(openingBalance(accid)));
+    Type(master.get(), "TxtOp", Fmt2(amount));
+    Ctl<QComboBox>(master.get(), "cbovou")->setCurrentIndex(credit ? 1 : 0);
+    if (alsoOther) Type(master.get(), "txtacc(13)", "Station Road");
+    master->toolbarButton("Save");
   }
   // The account's own lines of its opening vouchers, debit positive.
   static double openingBalance(const QString& accid) {
@@ -285,74 +353,31 @@ TEST_F(OpeningTest, ReplacedOpeningKeepsClearanceAndSettlement) {
 // is settled against it, nor turned to the other side, through every screen that keeps it.
 TEST_F(OpeningTest, SettledOpeningIsNeitherRemovedNorCutBelowItsSettlement) {
   addBranches();
-  enum class Screen { AccountMaster, CustomerMaster, BranchDialog };
-  const struct {
-    Screen screen;
-    const char* name;
-    const char* grpid;
-  } screens[] = {{Screen::AccountMaster, "account master", "BA030"},
-                 {Screen::CustomerMaster, "customer master", "BA025"},
-                 {Screen::BranchDialog, "branch dialog", "BA025"}};
   // Opening 1,000 debit, 800 of it received; then saved again with:
-  const struct {
-    const char* what;
-    double amount;  // 0: the master's box at 0, the dialog's row removed
-    bool credit;
-    bool saved;
-  } changes[] = {
-      {"kept at 1,000", 1000, false, true},  {"cut to 800", 800, false, true},
-      {"cut to 500", 500, false, false},     {"removed", 0, false, false},
-      {"1,000 on the other side", 1000, true, false},
-  };
-  // The opening saved again through the screen, as the user does it.
-  const auto saveAgain = [&](Screen screen, const QString& accid, double amount, bool credit) {
-    if (screen == Screen::BranchDialog) {
-      frmOpenBalBranch dialog;
-      dialog.show();
-      dialog.setAccount(accid);
-      PickRow(Ctl<QTableWidget>(&dialog, "dbgrdrect"), 0);
-      if (amount == 0) {
-        Ctl<QPushButton>(&dialog, "cmdrect(1)")->click();
-      } else {
-        Ctl<QLineEdit>(&dialog, "Text(0)")->setText(Fmt2(amount));
-        Ctl<QComboBox>(&dialog, "cbodbcr")->setCurrentIndex(credit ? 1 : 0);
-        EXPECT_TRUE(dialog.addOrChangeRow());
-      }
-      dialog.save();
-      return;
-    }
-    std::unique_ptr<AccountMasterScreen> master;
-    if (screen == Screen::AccountMaster)
-      master = open<frmAccounts>();
-    else
-      master = open<frmcustomer>("BA025");
-    master->toolbarButton("Modify");
-    pick(*master, accid);
-    ASSERT_EQ(text(master.get(), "TxtOp"), "1000.00");
-    Type(master.get(), "TxtOp", Fmt2(amount));
-    Ctl<QComboBox>(master.get(), "cbovou")->setCurrentIndex(credit ? 1 : 0);
-    master->toolbarButton("Save");
+  const OpeningChange changes[] = {
+      {"kept at 1,000", 1000, false, nullptr},
+      {"cut to 800", 800, false, nullptr},
+      {"cut to 500", 500, false,
+       "Receipts and notes have settled 800.00 of bill OP/%1, more than its new amount of 500.00. Nothing was saved."},
+      {"removed", 0, false,
+       "Receipts and notes have settled 800.00 of bill OP/%1: it cannot be removed. Nothing was saved."},
+      {"1,000 on the other side", 1000, true,
+       "Receipts and notes have settled 800.00 of bill OP/%1: it cannot be turned to the other side. Nothing was "
+       "saved."},
   };
   long long trnno = 900;
-  for (const auto& s : screens) {
+  for (const auto& s : kOpeningScreens) {
     for (const auto& c : changes) {
       SCOPED_TRACE(std::string(s.name) + ", " + c.what);
-      gBranchOn = s.screen == Screen::BranchDialog;
-      const QString accid =
-          SaveAccountRow({}, {{"AcName", QStringLiteral("Party %1").arg(trnno)}, {"grpid", s.grpid}, {"CAT", "B"}},
-                         gBranchOn ? std::nullopt : std::optional<OpeningEntry>(OpeningEntry{1000, false}))
-              .value_or(QString());
-      ASSERT_FALSE(accid.isEmpty());
-      if (gBranchOn) ASSERT_TRUE(SaveBranchOpenings(accid, {{"PN0001", "Pune", 1000, 0}}));
-      receiveAgainstOpening(accid, 800, ++trnno);
+      const QString accid = settledOpening(s, ++trnno, 800);
       const long long before = openingOf(accid);
       ASSERT_EQ(OpenAmount(before, accid), 200);
 
-      if (!c.saved) messages().expect("Payment received Against this Invoice, Modification not Possible");
-      saveAgain(s.screen, accid, c.amount, c.credit);
+      if (c.refusal) messages().expect(QString::fromLatin1(c.refusal).arg(accid));
+      saveOpeningAgain(s.screen, accid, c.amount, c.credit);
 
       EXPECT_EQ(BrokenSettlements(), QStringList());
-      if (c.saved) {
+      if (!c.refusal) {
         EXPECT_NE(openingOf(accid), before);
         EXPECT_EQ(openingBalance(accid), c.credit ? -c.amount : c.amount);
         EXPECT_EQ(OpenAmount(openingOf(accid), accid), c.amount - 800);
@@ -360,6 +385,60 @@ TEST_F(OpeningTest, SettledOpeningIsNeitherRemovedNorCutBelowItsSettlement) {
         EXPECT_EQ(openingOf(accid), before);
         EXPECT_EQ(openingBalance(accid), 1000);
         EXPECT_EQ(OpenAmount(before, accid), 200);
+      }
+      messages().reset();
+    }
+  }
+}
+
+// Guards an opening an earlier build left settled beyond its amount (1,000 received of 800):
+// the guard judged the state after the save, so every later save of the master or the branch
+// dialog was refused, even one that changed only the address, with no bill and no figure. Only
+// what the save makes worse is refused, naming the bill and the figures, and then nothing of
+// the save is written.
+TEST_F(OpeningTest, OpeningSettledBeyondItsAmountRefusesOnlyWhatMakesItWorse) {
+  addBranches();
+  // Each save carries a change of its own beside the opening's (the address, Nagpur's opening).
+  const OpeningChange changes[] = {
+      {"left at 800", 800, false, nullptr},
+      {"raised to 900", 900, false, nullptr},
+      {"cut to 700", 700, false,
+       "Receipts and notes have settled 1000.00 of bill OP/%1, more than its new amount of 700.00. Nothing was saved."},
+      {"removed", 0, false,
+       "Receipts and notes have settled 1000.00 of bill OP/%1: it cannot be removed. Nothing was saved."},
+      {"800 on the other side", 800, true,
+       "Receipts and notes have settled 1000.00 of bill OP/%1: it cannot be turned to the other side. Nothing was "
+       "saved."},
+  };
+  long long trnno = 950;
+  for (const auto& s : kOpeningScreens) {
+    for (const auto& c : changes) {
+      SCOPED_TRACE(std::string(s.name) + ", " + c.what);
+      const QString accid = settledOpening(s, ++trnno, 1000);
+      // What an earlier build left: the opening cut to 800 under the 1,000 received.
+      const long long before = openingOf(accid);
+      gDb->exsql("update ldgr set Damount = 800 where vno = ? and Accid = ?", {before, accid});
+      gDb->exsql("update ldgr set Camount = 800 where vno = ? and Accid = 'OPB001'", {before});
+      ASSERT_EQ(OpenAmount(before, accid), -200);
+      const int vouchers = Scalar("select count(*) from masvoucher").toInt();
+
+      if (c.refusal) messages().expect(QString::fromLatin1(c.refusal).arg(accid));
+      saveOpeningAgain(s.screen, accid, c.amount, c.credit, true);
+
+      const QString address = Scalar("select ifnull(Adr1, '') from accmst where accid = ?", {accid}).toString();
+      const bool nagpur =
+          Scalar("select count(*) from masvoucher where Accid = ? and Brid = 'NG0001'", {accid}).toInt() > 0;
+      if (!c.refusal) {
+        EXPECT_NE(openingOf(accid), before);
+        EXPECT_EQ(OpenAmount(openingOf(accid), accid), c.amount - 1000);
+        EXPECT_EQ(address, gBranchOn ? "" : "Station Road");
+        EXPECT_EQ(nagpur, gBranchOn);
+      } else {
+        EXPECT_EQ(openingOf(accid), before);
+        EXPECT_EQ(OpenAmount(before, accid), -200);
+        EXPECT_EQ(Scalar("select count(*) from masvoucher").toInt(), vouchers);
+        EXPECT_EQ(address, "");
+        EXPECT_FALSE(nagpur);
       }
       messages().reset();
     }

@@ -57,6 +57,28 @@ class OpeningBillsTest : public CompanyTest {
     }
     return rows;
   }
+  // The party's bills afresh: OB1 of 1,000 and OB2 of 250, stored through the list's save.
+  static void storeOB1AndOB2() {
+    gDb->exsql("delete from accrp");
+    gDb->exsql("delete from ldgr");
+    gDb->exsql("delete from masvoucher");
+    OpeningBills stored;
+    stored.load("C00001");
+    ASSERT_TRUE(stored.put({0, "OB1", QDate(2024, 3, 10), 1000.0, 0, 0}));
+    ASSERT_TRUE(stored.put({0, "OB2", QDate(2024, 3, 20), 250.0, 0, 0}));
+    ASSERT_TRUE(stored.save("C00001", true));
+  }
+  // An invoice-wise receipt of `received` against OB1 (of 1,000), keyed under `trnno`.
+  static void receiveAgainstOB1(double received, long long trnno) {
+    InvoiceRow paid;
+    paid.billNo = "OB1";
+    paid.billVno = billVno("OB1");
+    paid.party = "C00001";
+    paid.balance = 1000;
+    paid.received = received;
+    WriteInvoiceRow(trnno, paid);
+    ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 4, 5), "CASHAC", {}}), 0);
+  }
   static long long billVno(const QString& billNo) {
     return Scalar("select vno from masvoucher where Vtype = 'OP.BILL' and BillNo = ?", {billNo}).toLongLong();
   }
@@ -152,41 +174,28 @@ TEST_F(OpeningBillsTest, BillSettledElsewhereAfterLoadingIsNeitherRemovedNorCutB
     const char* what;
     Change change;
     double amount;  // what OB1 is cut to
-    bool saved;
+    const char* refusal;  // none: saved
   } cases[] = {
-      {"kept", Change::Kept, 1000, true},
-      {"cut to 800", Change::Cut, 800, true},
-      {"cut to 300", Change::Cut, 300, false},
-      {"removed", Change::Removed, 0, false},
-      {"kept, saved as purchase bills", Change::OtherSide, 1000, false},
+      {"kept", Change::Kept, 1000, nullptr},
+      {"cut to 800", Change::Cut, 800, nullptr},
+      {"cut to 300", Change::Cut, 300,
+       "Receipts and notes have settled 800.00 of bill OB1, more than its new amount of 300.00. Nothing was saved."},
+      {"removed", Change::Removed, 0,
+       "Receipts and notes have settled 800.00 of bill OB1: it cannot be removed. Nothing was saved."},
+      {"kept, saved as purchase bills", Change::OtherSide, 1000,
+       "Receipts and notes have settled 800.00 of bill OB1: it cannot be turned to the other side. Nothing was saved."},
   };
   OtherWorkstation other(companyPath);
   long long trnno = 700;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    gDb->exsql("delete from accrp");
-    gDb->exsql("delete from ldgr");
-    gDb->exsql("delete from masvoucher");
-    OpeningBills stored;
-    stored.load("C00001");
-    ASSERT_TRUE(stored.put({0, "OB1", QDate(2024, 3, 10), 1000.0, 0, 0}));
-    ASSERT_TRUE(stored.put({0, "OB2", QDate(2024, 3, 20), 250.0, 0, 0}));
-    ASSERT_TRUE(stored.save("C00001", true));
+    storeOB1AndOB2();
     open();
     choose("Asha Traders");
     ASSERT_EQ(GridColumn(grid(), 0), QStringList({"OB1", "OB2"}));
 
     // Another workstation receives 800 against OB1 while the list is on this screen.
-    other.act([&] {
-      InvoiceRow paid;
-      paid.billNo = "OB1";
-      paid.billVno = billVno("OB1");
-      paid.party = "C00001";
-      paid.balance = 1000;
-      paid.received = 800;
-      WriteInvoiceRow(++trnno, paid);
-      ASSERT_NE(SaveInvoiceReceipt({"RECEIPTM", trnno, 0, QDate(2024, 4, 5), "CASHAC", {}}), 0);
-    });
+    other.act([&] { receiveAgainstOB1(800, ++trnno); });
     const long long before = billVno("OB1");
     ASSERT_EQ(OpenAmount(before, "C00001"), 200);
     const QStringList storedBefore = storedBills();
@@ -202,11 +211,11 @@ TEST_F(OpeningBillsTest, BillSettledElsewhereAfterLoadingIsNeitherRemovedNorCutB
       choose("Asha Traders");
     }
     const QStringList shown = GridColumn(grid(), 2);
-    if (!c.saved) messages().expect("Payment received Against this Invoice, Modification not Possible");
+    if (c.refusal) messages().expect(c.refusal);
     QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_F5);
 
     EXPECT_EQ(BrokenSettlements(), QStringList());
-    if (c.saved) {
+    if (!c.refusal) {
       EXPECT_FALSE(screen->isVisible());
       EXPECT_NE(billVno("OB1"), before);
       EXPECT_EQ(OpenAmount(billVno("OB1"), "C00001"), c.amount - 800);
@@ -216,6 +225,73 @@ TEST_F(OpeningBillsTest, BillSettledElsewhereAfterLoadingIsNeitherRemovedNorCutB
       EXPECT_EQ(storedBills(), storedBefore);
       EXPECT_EQ(billVno("OB1"), before);
       EXPECT_EQ(OpenAmount(before, "C00001"), 200);
+    }
+    messages().reset();
+  }
+}
+
+// Guards a bill an earlier build left settled beyond its amount (1,000 received of OB1, cut to
+// 800): the guard judged the state after the save, so every later save of the party's list was
+// refused, even one that only added a bill, with no bill and no figure. Only what the save makes
+// worse is refused, naming the bill and the figures, and then nothing is written.
+TEST_F(OpeningBillsTest, BillSettledBeyondItsAmountRefusesOnlyWhatMakesItWorse) {
+  enum class Change { AddedOnScreen, Raised, Cut, Removed, OtherSide };
+  const struct {
+    const char* what;
+    Change change;
+    double amount;  // what OB1 is changed to
+    const char* refusal;  // none: saved
+  } cases[] = {
+      {"OB3 added on the screen", Change::AddedOnScreen, 800, nullptr},
+      {"OB1 raised to 900", Change::Raised, 900, nullptr},
+      {"OB1 cut to 700", Change::Cut, 700,
+       "Receipts and notes have settled 1000.00 of bill OB1, more than its new amount of 700.00. Nothing was saved."},
+      {"OB1 removed", Change::Removed, 0,
+       "Receipts and notes have settled 1000.00 of bill OB1: it cannot be removed. Nothing was saved."},
+      {"saved as purchase bills", Change::OtherSide, 800,
+       "Receipts and notes have settled 1000.00 of bill OB1: it cannot be turned to the other side. Nothing was "
+       "saved."},
+  };
+  long long trnno = 800;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    storeOB1AndOB2();
+    receiveAgainstOB1(1000, ++trnno);
+    // What an earlier build left: OB1 cut to 800 under the 1,000 received.
+    const long long before = billVno("OB1");
+    gDb->exsql("update ldgr set Damount = 800 where vno = ? and Accid = 'C00001'", {before});
+    gDb->exsql("update ldgr set Camount = 800 where vno = ? and Accid = 'OPB001'", {before});
+    ASSERT_EQ(OpenAmount(before, "C00001"), -200);
+    const QStringList storedBefore = storedBills();
+
+    if (c.refusal) messages().expect(c.refusal);
+    if (c.change == Change::AddedOnScreen) {
+      open();
+      choose("Asha Traders");
+      enterBill("OB3", QDate(2024, 3, 25), "75");
+      QTest::keyClick(Ctl(screen.get(), "txtvou(1)"), Qt::Key_F5);
+      EXPECT_FALSE(screen->isVisible());
+    } else {
+      // A settled line cannot be picked on the screen; the list's own save is the guard.
+      OpeningBills bills;
+      bills.load("C00001");
+      const OpeningBillLine ob1 = bills.lines().front();
+      ASSERT_EQ(ob1.billNo, "OB1");
+      if (c.change == Change::Removed)
+        ASSERT_TRUE(bills.remove(ob1.rowid));
+      else
+        ASSERT_TRUE(bills.put({ob1.rowid, "OB1", ob1.date, c.amount, 0, ob1.storedVno}));
+      EXPECT_EQ(bills.save("C00001", c.change != Change::OtherSide), c.refusal == nullptr);
+    }
+
+    if (!c.refusal) {
+      EXPECT_NE(billVno("OB1"), before);
+      EXPECT_EQ(OpenAmount(billVno("OB1"), "C00001"), c.amount - 1000);
+      if (c.change == Change::AddedOnScreen) EXPECT_NE(billVno("OB3"), 0);
+    } else {
+      EXPECT_EQ(storedBills(), storedBefore);
+      EXPECT_EQ(billVno("OB1"), before);
+      EXPECT_EQ(OpenAmount(before, "C00001"), -200);
     }
     messages().reset();
   }

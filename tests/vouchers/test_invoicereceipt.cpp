@@ -158,6 +158,66 @@ TEST_F(InvoiceReceiptTest, BillReceivedMeanwhileRefusesTheWholeSave) {
   EXPECT_EQ(ReadInvoiceRows(trnno).size(), 1u);
 }
 
+// Guards a receipt of a bill an earlier build left settled beyond its amount (1,000 received
+// of bill 101, the bill then cut to 800 in the file): saved again as it was, it was refused
+// ("Bill 101 has only 0.00 left to settle: another voucher settled it meanwhile."), though it
+// changed nothing of the bill. A receipt may keep what it settled of such a bill; its line
+// given to another customer with the bills as they were is still refused as another's bill.
+TEST_F(InvoiceReceiptTest, ReceiptOfABillSettledBeyondItsAmountSavesAsItWas) {
+  const QString otherCustomers = QStringLiteral(
+      "Bill 101 is a bill of Ravi Traders: it cannot be settled for another party. Nothing was saved. "
+      "Please adjust the receipt again.");
+  const struct {
+    const char* name;
+    bool invoiceWise;
+    const char* party;       // the line's party when saved again
+    QString refusal;         // empty: saved
+  } cases[] = {
+      {"party-wise, as it was", false, "CUST01", {}},
+      {"invoice-wise, as it was", true, "CUST01", {}},
+      {"party-wise, its line given to another customer", false, "CUST02", otherCustomers},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().reset();
+    gDb->exsql(QStringLiteral("delete from accrp"));
+    gDb->exsql(QStringLiteral("update ldgr set Damount = 1000 where vno = ? and Accid = 'CUST01'"), {b101});
+    const long long first = c.invoiceWise ? invoiceWise(QStringLiteral("RECEIPTM"), {{"101", 1000}})
+                                          : partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 1000, {{b101, 1000}})});
+    ASSERT_GT(first, 0) << messages().texts().join('|').toStdString();
+    // What an earlier build left: bill 101 cut to 800 under the 1,000 received.
+    gDb->exsql(QStringLiteral("update ldgr set Damount = 800 where vno = ? and Accid = 'CUST01'"), {b101});
+    ASSERT_EQ(open(b101, "CUST01"), -200);
+    const QStringList rows = settlements(first);
+
+    const long long trnno = ++trnno_;
+    long long saved = 0;
+    if (!c.refusal.isEmpty()) messages().expect(c.refusal);
+    if (c.invoiceWise) {
+      const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(first, trnno);
+      ASSERT_TRUE(h.found);
+      saved = SaveInvoiceReceipt({"RECEIPTM", trnno, first, h.date, h.cashOrBank, h.remarks});
+    } else {
+      ASSERT_TRUE(CopyMoneyVoucherToLines(first, trnno));
+      MoneyEntryLine reopened = ReadMoneyLines(trnno).front();
+      reopened.accid = reopened.accname = QLatin1String(c.party);
+      WriteMoneyLine(trnno, reopened.rowid, reopened);
+      saved = SaveMoneyVoucher({"RECEIPT", trnno, first, QDate(2024, 3, 10), "BANK01", {}, QDate(2024, 3, 10)});
+    }
+
+    EXPECT_EQ(open(b101, "CUST01"), -200);
+    if (c.refusal.isEmpty()) {
+      ASSERT_GT(saved, first) << messages().texts().join('|').toStdString();
+      EXPECT_EQ(settlements(saved), rows);
+      EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {first}), 0);
+    } else {
+      EXPECT_EQ(saved, 0);
+      EXPECT_EQ(messages().last(), c.refusal);
+      EXPECT_EQ(settlements(first), rows) << "the receipt as it was";
+    }
+  }
+}
+
 // Guards the return of a party-wise receipt's cheque: the line is marked returned, every bill
 // the voucher settled for that party is open again while another party's stay settled, the
 // reversing "PAYMENTS" voucher (no account, transaction 0) debits the customer and credits the

@@ -5,6 +5,7 @@
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "excise/core/stackentries.h"
+#include "invoicing/core/invoicereopen.h"
 #include "platform/messages.h"
 
 namespace excise {
@@ -43,7 +44,7 @@ void LoadPurchaseStacks(long long trnno, const QString& machine, long long vno) 
 
 bool DeleteExcisePurchase(long long vno) {
   SaveTransaction save(*gDb);
-  if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return false;
+  if (RefuseChangedVoucher(vno, VoucherChange::Delete) || RefuseSettledDeletion(vno)) return false;
   if (StackIssued(vno)) {
     gDb->RefuseSave(kIssuedCannotDelete, MsgIcon::None);
     return false;

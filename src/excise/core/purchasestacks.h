@@ -18,8 +18,9 @@ void SavePurchaseStacks(long long trnno, const QString& machine, long long vno, 
 // the old key (ovno, osrno) and what was issued from it (sqty, sduty, scessval).
 void LoadPurchaseStacks(long long trnno, const QString& machine, long long vno);
 
-// Deletes an excise purchase in one transaction, refused with "Deletion cannot be done, Sale
-// invoice has been made agt this Bill" while any issue line draws on its stack entries.
+// Deletes an excise purchase in one transaction, refused as any bill is while payments or notes
+// settle it, and with "Deletion cannot be done, Sale invoice has been made agt this Bill"
+// while any issue line draws on its stack entries.
 bool DeleteExcisePurchase(long long vno);
 
 }  // namespace excise

@@ -155,15 +155,19 @@ void RemoveInvoiceExtras(long long vno) {
   if (!gErrFlag) gDb->exsql(QStringLiteral("delete from ProdDesc where vno = ?"), {vno});
 }
 
+bool RefuseSettledDeletion(long long vno) {
+  if (!InvoiceSettled(vno)) return gErrFlag;
+  gDb->RefuseSave(kSettledInvoice, MsgIcon::Information);
+  return true;
+}
+
 namespace {
 // The tests a deletion makes inside its transaction, before anything goes: the voucher is
 // still as it was opened, and (with `refuseSettled`) nothing settles it, since a receipt or
 // note another workstation saved meanwhile would otherwise be left pointing at nothing.
 bool RefuseDeletion(long long vno, bool refuseSettled) {
   if (RefuseChangedVoucher(vno, VoucherChange::Delete)) return true;
-  if (!refuseSettled || !InvoiceSettled(vno)) return gErrFlag;
-  gDb->RefuseSave(kSettledInvoice, MsgIcon::Information);
-  return true;
+  return refuseSettled ? RefuseSettledDeletion(vno) : gErrFlag;
 }
 }  // namespace
 

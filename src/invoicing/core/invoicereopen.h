@@ -50,6 +50,11 @@ void CopyInvoiceToTemp(long long vno, long long trnno);
 // neither deleted nor renumbered away from them.
 bool InvoiceSettled(long long vno);
 inline const QString& kSettledInvoice = kSettledBillChange;
+// The guard of every deletion of a bill that receipts or notes may settle, run inside the
+// deletion's transaction before anything goes (so that a receipt another workstation saved
+// meanwhile counts): a settled bill refuses the deletion with kSettledInvoice (true). True
+// also after a failed read; false when the bill may go.
+bool RefuseSettledDeletion(long long vno);
 
 // Gives the invoice's imported challan lines back to their challans: each stock line with a
 // source challan becomes that challan's line again. Part of a deletion's transaction.

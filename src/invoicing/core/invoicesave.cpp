@@ -6,6 +6,7 @@
 #include "data/globals.h"
 #include "data/openedvouchers.h"
 #include "data/rates.h"
+#include "data/settlements.h"
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "invoicing/core/challanimport.h"
@@ -128,31 +129,16 @@ std::optional<FormReceipt> ReadFormReceipt(long long vno) {
                      rs.value(QStringLiteral("FormIssueDt"))};
 }
 
-// A modified bill takes its settlements along, and a settlement settles a bill of its own
-// party: a bill that receipts or notes of one party settle stays that party's bill (the first
-// such party found is named, with what its vouchers settled).
-void RefuseOtherPartysSettlements(long long vno, const QString& party) {
-  const Recordset rs = gDb->openrset(
-      QStringLiteral("select ifnull(m.AcName, a.accid) as name, total(a.aamt) as settled from accrp a "
-                     "left join accmst m on m.accid = a.accid "
-                     "where a.vno2 = ? and a.accid <> ? and exists (select 1 from masvoucher v where v.vno = a.vno1) "
-                     "group by a.accid order by min(a.rowid) limit 1"),
-      {vno, party});
-  if (gErrFlag || rs.empty()) return;
-  gDb->RefuseSave(QStringLiteral("Receipts and notes of ") + rs.text(QStringLiteral("name")).trimmed() +
-                  QStringLiteral(" have settled ") + Fmt2(rs.number(QStringLiteral("settled"))) +
-                  QStringLiteral(" of this bill: it cannot be saved for another party. Nothing was saved."));
-}
-
-// It may not end up settled beyond its new amount either (what receipts and notes settled,
-// another workstation's of a moment ago included).
-void RefuseOverSettled(long long vno, const QString& party) {
-  const long long open = Paise(OpenAmount(vno, party));
-  if (gErrFlag || open >= 0) return;
-  const double settled = AdjAmt(vno);
-  gDb->RefuseSave(QStringLiteral("Receipts and notes have settled ") + Fmt2(settled) +
-             QStringLiteral(" of this bill, more than its new amount of ") + Fmt2(settled + Rupees(open)) +
-             QStringLiteral(". Nothing was saved."), MsgIcon::Information);
+// A modified bill takes its settlements along (MoveSettlements), and the shared guard judges
+// what the save changed of it: given another party, turned to the other side, or cut below
+// both what receipts and notes settle and what it was (another workstation's settlement of a
+// moment ago included), it is refused in the words of the bill on the screen. A bill an earlier
+// build left settled beyond its amount saves while its amount stays or grows.
+ReplacedBills ModifiedBill(long long vno) {
+  ReplacedBills bill;
+  const QString party = gDb->scalar(QStringLiteral("select Accid from masvoucher where vno = ?"), {vno}).toString();
+  if (!gErrFlag) bill.add(vno, party, QStringLiteral("this bill"));
+  return bill;
 }
 }  // namespace
 
@@ -164,6 +150,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   // modified it meanwhile.
   const bool modifying = doc.mode == QLatin1String("M") && doc.openVno != 0;
   if (modifying && RefuseChangedVoucher(doc.openVno)) return 0;
+  ReplacedBills settled = modifying ? ModifiedBill(doc.openVno) : ReplacedBills{};
   DropChallanStock(doc.trnno);
   const std::optional<FormReceipt> form = modifying ? ReadFormReceipt(doc.openVno) : std::nullopt;
   const std::vector<ClearanceMark> marks = modifying ? ReadClearanceMarks(doc.openVno) : std::vector<ClearanceMark>{};
@@ -178,7 +165,10 @@ long long SaveInvoice(const InvoiceDocument& doc) {
   if (!gErrFlag)
     vno = AddVoucher(doc.kind.vtype, doc.billNo, doc.trnDate, doc.party, doc.trnno, doc.dueDate, &unique);
   if (!gErrFlag && vno != 0) {
-    if (modifying) MoveSettlements(doc.openVno, vno);
+    if (modifying) {
+      MoveSettlements(doc.openVno, vno);
+      settled.replace(doc.openVno, vno);
+    }
     if (doc.afterHeader) doc.afterHeader(vno);
     if (!gErrFlag) SaveInvoiceRows(doc, vno);
     if (!gErrFlag && doc.afterRows) doc.afterRows(vno);
@@ -186,8 +176,7 @@ long long SaveInvoice(const InvoiceDocument& doc) {
       gDb->exsql(QStringLiteral("update openf set recd = ?, formno = ?, FormIssueDt = ? where vno = ?"),
                  {form->recd, form->formno, form->issueDate, vno});
     if (!gErrFlag) RestoreClearanceMarks(marks, vno);
-    if (!gErrFlag && modifying) RefuseOtherPartysSettlements(vno, doc.party);
-    if (!gErrFlag && modifying) RefuseOverSettled(vno, doc.party);
+    if (!gErrFlag) settled.refuseUnkept();
   }
   if (!save.commit()) return 0;
   return vno;

@@ -99,8 +99,10 @@ double GetPartyBalance(const QString& accid);
 // validation is refused with "Duplicate Billno Entered", nothing stored. The ledger lines must
 // balance, or the save is refused with the figures. A modification is refused, nothing
 // stored, when the opened voucher is gone or changed since it was opened (RefuseChangedVoucher,
-// data/openedvouchers.h), when the settlements it carries over would exceed its new amount, and
-// when any of them is another party's (a settled bill keeps the party its settlements are of).
+// data/openedvouchers.h), and when it changes a bill that receipts or notes settle for the
+// worse (ReplacedBills, data/settlements.h): another party, the other side, or a cut below what
+// is settled and below what the bill was. A bill already settled beyond its amount in the file
+// saves while its amount stays or grows.
 long long SaveInvoice(const InvoiceDocument& doc);
 
 // The rows after the header (used by SaveInvoice inside its transaction). Stops at the first

@@ -5,7 +5,8 @@
 // the branch dialog. A voucher replaced by a save hands its bank clearance marks and the
 // settlements of it as a bill to the voucher that replaces it (of the same branch); a save
 // that would remove an opening so settled, cut it below what is settled or turn it to the
-// other side is refused ("Payment received Against this Invoice, Modification not Possible").
+// other side is refused, naming the opening and the figures (ReplacedBills, data/settlements.h);
+// an opening already settled beyond its amount and left as it was saves.
 #pragma once
 
 #include <QDate>

@@ -36,6 +36,7 @@ class OpeningBills : public OpeningScratch {
   // per line (party debited for sales, credited for purchases), the settlements and other
   // references of each kept bill moved to its new voucher. A bill that receipts or notes
   // settle may be neither removed, cut below what they settle, nor turned to the other side:
-  // the save is refused with kSettledBillChange. False when rolled back or refused.
+  // the save is refused, naming the bill and the figures (ReplacedBills); one already settled
+  // beyond its amount and left as it was saves. False when rolled back or refused.
   bool save(const QString& party, bool sales) const;
 };

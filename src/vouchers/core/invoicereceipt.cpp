@@ -116,9 +116,11 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   const MoneySide side = MoneySideOf(s.voucherType);
   SaveTransaction save(*gDb);
   std::vector<ClearanceMark> marks;
+  std::vector<Settlement> replaced;
   if (s.openVno != 0) {
     if (RefuseHeldMoneyVoucher(s.openVno, VoucherChange::Save)) return 0;
     marks = ReadClearanceMarks(s.openVno);
+    replaced = StoredSettlements(s.openVno);
     gDb->Exdel(s.openVno);
   }
   const std::vector<InvoiceRow> rows = ReadInvoiceRows(s.trnno);
@@ -132,7 +134,7 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   // Each bill is settled by the party line that pays it: the settlement takes that line's srno.
   for (size_t k = 0; k < rows.size() && !gErrFlag; ++k)
     WriteSettlement(vno, static_cast<int>(k) + 1, {rows[k].billVno, rows[k].received}, rows[k].party,
-                    AdjustAgain(voucherName(side)));
+                    AdjustAgain(voucherName(side)), replaced);
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
 }

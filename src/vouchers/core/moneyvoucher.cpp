@@ -158,10 +158,12 @@ bool CopyMoneyVoucherToLines(long long vno, long long trnno) {
 long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
   SaveTransaction save(*gDb);
   std::vector<ClearanceMark> marks;
+  std::vector<Settlement> replaced;
   if (s.openVno != 0) {
     // Read again inside the save: a cheque of it may have been returned since it was loaded.
     if (RefuseHeldMoneyVoucher(s.openVno, VoucherChange::Save)) return 0;
     marks = ReadClearanceMarks(s.openVno);
+    replaced = StoredSettlements(s.openVno);
     gDb->Exdel(s.openVno);
   }
   std::vector<MoneyLine> lines;
@@ -180,7 +182,8 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
     PostLdgr(p.accid, p.amount, postDated, false, p.srno, s.date, vno, p.particulars, p.chqNo, {}, p.slcode);
     // Right after its party line, the bills the line settles.
     if (k < settlements.size() && !gErrFlag)
-      WriteSettlements(vno, settlements[k], p.accid, settlementSrno, AdjustAgain(voucherName(s.voucherType)));
+      WriteSettlements(vno, settlements[k], p.accid, settlementSrno, AdjustAgain(voucherName(s.voucherType)),
+                       replaced);
   }
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
