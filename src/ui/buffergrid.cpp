@@ -262,6 +262,7 @@ void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows) {
     for (int c = 0; c < grid->columnCount() && c < rows[r].size(); ++c)
       grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
   grid->setCurrentCell(-1, -1);
+  KeepGridCellsWhole(grid);
 }
 
 int SelectedGridRow(const QTableWidget* grid) {

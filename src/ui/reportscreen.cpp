@@ -29,11 +29,7 @@ namespace {
 void GrowForGrid(ReportView& grid) {
   for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget())
     if (auto* screen = qobject_cast<ReportScreen*>(w)) {
-      // A layout keeps its size hint until it is told: the screen's hint then counts the
-      // grid's size of before the refill.
-      for (QLayout* layout : screen->findChildren<QLayout*>()) layout->invalidate();
-      if (QLayout* layout = screen->layout()) layout->invalidate();
-      GrowScreen(screen, screen->sizeHint());
+      GrowScreenToLayout(screen);
       return;
     }
 }

@@ -224,6 +224,20 @@ void GrowScreen(QWidget* screen, QSize size) {
   body->grow(size);
 }
 
+void GrowScreenToLayout(QWidget* screen) {
+  // A layout keeps its size hint until it is told: the screen's hint would count its controls'
+  // sizes of before.
+  for (QLayout* layout : screen->findChildren<QLayout*>()) layout->invalidate();
+  if (QLayout* layout = screen->layout()) layout->invalidate();
+  GrowScreen(screen, screen->sizeHint());
+}
+
+QWidget* ScreenHolding(const QWidget* control) {
+  for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (ScreenFrame(w)) return w;
+  return nullptr;
+}
+
 QMdiSubWindow* ScreenFrame(const QWidget* screen) {
   for (QWidget* p = screen ? screen->parentWidget() : nullptr; p; p = p->parentWidget())
     if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) return FramedScreen(frame) == screen ? frame : nullptr;

@@ -28,6 +28,11 @@ QMdiSubWindow* ScreenFrame(const QWidget* screen);
 // shrinks) and stays inside the workspace. A screen not yet framed grows itself, and its frame
 // takes that size, bounded by the workspace, when it is made.
 void GrowScreen(QWidget* screen, QSize size);
+// Gives `screen` the room its layout asks for now, after a control of it came to need more
+// (a grid whose rows were read), as GrowScreen does.
+void GrowScreenToLayout(QWidget* screen);
+// The framed screen `control` belongs to, nullptr when none holds it.
+QWidget* ScreenHolding(const QWidget* control);
 
 // While a screen of `workspace` has the focus, an Alt+letter that one of its own controls
 // shows as its access key ("&Remove") goes to that control, not to the main window's menu

@@ -661,6 +661,22 @@ void FitGridColumns(QTableView* grid, int rows, int stretch) {
   grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
 }
 
+void KeepGridCellsWhole(QTableView* grid) {
+  const QHeaderView* across = grid->horizontalHeader();
+  const QAbstractItemView* view = grid;  // the table keeps its cells' measure to itself
+  int width = 0;
+  for (int c = 0; c < across->count(); ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    const QHeaderView::ResizeMode mode = across->sectionResizeMode(c);
+    const bool fitted = mode == QHeaderView::ResizeToContents || mode == QHeaderView::Stretch;
+    width += fitted ? std::max(across->sectionSizeHint(c), view->sizeHintForColumn(c)) : across->sectionSize(c);
+  }
+  const int needed = width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  if (needed <= grid->minimumWidth()) return;
+  grid->setMinimumWidth(needed);
+  if (QWidget* screen = ScreenHolding(grid)) GrowScreenToLayout(screen);
+}
+
 void FitListColumns(QTreeView* list) {
   int width = 0;
   for (int c = 0; c < list->header()->count(); ++c)

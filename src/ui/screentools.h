@@ -185,6 +185,11 @@ void PlaceOverScreen(QWidget* panel, QWidget* anchor);
 // and a grid never smaller than its headings side by side and `rows` whole rows. Nothing is
 // cut, no grid scrolls sideways, and a screen shows more rows.
 void FitGridColumns(QTableView* grid, int rows, int stretch);
+// After rows were written into a grid fitted so: the grid asks for the width its headings and
+// cells need side by side (the column that takes the width left no less than its own texts),
+// and the screen holding it grows to that, as far as the workspace has room. Cells wider than
+// their headings would otherwise squeeze the names' column to nothing.
+void KeepGridCellsWhole(QTableView* grid);
 // A list never narrower than its shown columns side by side (as wide as they are set when
 // this is called), so that it does not scroll sideways.
 void FitListColumns(QTreeView* list);

@@ -15,11 +15,13 @@
 #include <QWindow>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 
 #include "everyscreen.h"
 #include "report/reportpreview.h"
@@ -150,29 +152,41 @@ QStringList CutColumns(QTreeView* list) {
           QString::number(list->header()->length()) + " px of columns"};
 }
 
-// The texts of the screen's report grids shown cut while its window could have grown: a name
-// or particulars cut short in a window narrower than the workspace.
+// The texts of the screen's grids shown cut while its window could have grown: a name or
+// particulars cut short in a window narrower than the workspace. Report grids and the grids of
+// rows an entry screen holds alike.
 QStringList CutTexts(QWidget* screen) {
   const QMdiSubWindow* frame = ScreenFrame(screen);
   if (!frame || frame->width() >= frame->mdiArea()->viewport()->width()) return {};
   QStringList faults;
-  for (const ReportView* report : screen->findChildren<ReportView*>()) {
-    if (!report->gridShown() || !report->isVisible()) continue;
-    const QTableView& grid = *report->grid();
+  // The first of `rows` texts of column `c` of `grid` (given by `text`) that does not show whole.
+  const auto cutIn = [&](const QTableView& grid, int c, int rows, const std::function<QString(int)>& text) {
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    for (int c = 1; c < report->COLS(); ++c) {
-      if (grid.isColumnHidden(c)) continue;
-      for (int r = 1; r <= std::min(report->dataRowCount(), 500); ++r) {
-        const QString text = report->TextMatrix(r, c);
-        if (grid.fontMetrics().horizontalAdvance(text) + margins <= grid.columnWidth(c)) continue;
-        faults << QStringLiteral("\"%1\" is cut to %2 px in a window of %3 px of the workspace's %4")
-                      .arg(text)
-                      .arg(grid.columnWidth(c))
-                      .arg(frame->width())
-                      .arg(frame->mdiArea()->viewport()->width());
-        break;
-      }
+    for (int r = 0; r < std::min(rows, 500); ++r) {
+      const QString shown = text(r);
+      if (grid.fontMetrics().horizontalAdvance(shown) + margins <= grid.columnWidth(c)) continue;
+      faults << QStringLiteral("%5: \"%1\" is cut to %2 px in a window of %3 px of the workspace's %4")
+                    .arg(shown)
+                    .arg(grid.columnWidth(c))
+                    .arg(frame->width())
+                    .arg(frame->mdiArea()->viewport()->width())
+                    .arg(Describe(&grid));
+      return;
     }
+  };
+  QSet<const QTableView*> reportGrids;
+  for (const ReportView* report : screen->findChildren<ReportView*>()) {
+    reportGrids.insert(report->grid());
+    if (!report->gridShown() || !report->isVisible()) continue;
+    for (int c = 1; c < report->COLS(); ++c)
+      if (!report->grid()->isColumnHidden(c))
+        cutIn(*report->grid(), c, report->dataRowCount(), [report, c](int r) { return report->TextMatrix(r + 1, c); });
+  }
+  for (const QTableWidget* grid : screen->findChildren<QTableWidget*>()) {
+    if (!grid->isVisible() || reportGrids.contains(grid)) continue;
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0)
+        cutIn(*grid, c, grid->rowCount(), [grid, c](int r) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); });
   }
   return faults;
 }
@@ -542,6 +556,33 @@ TEST_F(ReportRoom, MoneyBooksShowTheirBalancesWhole) {
     EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
     closeEverything();
   }
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// Guards the receipt's list of bills cutting the bill number to "I..." while half the screen
+// stood free: the list's columns were fitted to their headings as the screen opened, and a
+// bill's long remarks, taken into the list, squeezed the bill number's column to nothing. The
+// screen now grows to the texts its list shows.
+TEST_F(ReportRoom, ReceiptListShowsEveryBillWhole) {
+  Company(1);
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_I});  // Invoice Wise Receipt
+  QWidget* screen = activeScreen();
+  ASSERT_NE(screen, nullptr);
+  key(Qt::Key_Down);  // the first bank
+  for (int i = 0; i < 4 && focusName() != u"txtInvoice"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "txtInvoice");
+  type(QStringLiteral("S-1"));
+  key(Qt::Key_Return);
+  for (int i = 0; i < 4 && focusName() != u"cmdInsert"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "cmdInsert");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  const auto* bills = screen->findChild<QTableWidget*>(QStringLiteral("grdBills"));
+  ASSERT_NE(bills, nullptr);
+  ASSERT_EQ(bills->rowCount(), 1);
+  EXPECT_EQ(bills->item(0, 0)->text(), "S-1");
+  EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
 
