@@ -27,7 +27,9 @@ billprint::ItemRowCase ItemRows(const QVariant& formType) {
     c.extDesc = QStringLiteral("null");
     c.join = QStringLiteral(" inner join packing on invstk.packid = packing.packid");
   } else if (gOptical) {
-    c.prodname = QStringLiteral("case when ifnull(invstk.ExtDesc2, '') = '' then Products.ProdName else invstk.ExtDesc2 end");
+    // A line keyed without a description stores one blank: the product's name prints then.
+    c.prodname =
+        QStringLiteral("case when trim(ifnull(invstk.ExtDesc2, '')) = '' then Products.ProdName else invstk.ExtDesc2 end");
     c.packing = QStringLiteral("invstk.prodid");
     c.extDesc = QStringLiteral("null");
   } else if (t.itemWiseTax) {

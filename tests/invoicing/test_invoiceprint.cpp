@@ -274,6 +274,32 @@ TEST_F(InvoicePrint, EditionFormulasAndPackingRows) {
   EXPECT_EQ(reportRows("prodname, packing", "vno = 1"), QStringList({"Copper Wire|Bag of 50"}));
 }
 
+// Guards the optical invoice printed without its products' names: a line keyed with no
+// description stores one blank as its extended description, and the print took that blank
+// for the text to show. A blank, an empty or no description prints the product's name; a
+// description prints in its place.
+TEST_F(InvoicePrint, OpticalLinePrintsItsDescriptionOrElseItsProduct) {
+  const long long vno = saveKeyedInvoice();
+  ASSERT_NE(vno, 0);
+  gOptical = true;
+  const struct {
+    QVariant stored;
+    const char* printed;
+  } cases[] = {
+      {QStringLiteral(" "), "Steel Rod"},
+      {QStringLiteral(""), "Steel Rod"},
+      {QVariant(), "Steel Rod"},
+      {QStringLiteral("Steel Rod, bright, 12 mm"), "Steel Rod, bright, 12 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed);
+    gDb->exsql("update invstk set ExtDesc2 = ? where vno = ? and srno = 1", {c.stored, vno});
+    ASSERT_TRUE(FillInvoiceReportRows(vno));
+    EXPECT_EQ(reportRows("prodname", "vno = 1 and seq = 1"), QStringList({QString::fromLatin1(c.printed)}));
+  }
+  gOptical = false;
+}
+
 // A line rated per 40 units prints the amount the invoice holds for it (10 at 400 per 40 is
 // 100.00, not 4000.00), so that the printed lines add up to the printed net.
 TEST_F(InvoicePrint, LineRatedPer40PrintsItsHeldAmount) {
