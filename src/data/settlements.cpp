@@ -56,6 +56,11 @@ namespace {
 QVariant BillNoOf(long long vno) {
   return gDb->scalar(QStringLiteral("select BillNo from masvoucher where vno = ?"), {vno});
 }
+// Whether voucher `vno` posts to `party`: a bill is the bill of the party its lines post to.
+bool PostsTo(long long vno, const QString& party) {
+  return gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {vno, party})
+             .toLongLong() > 0;
+}
 
 // Why bill `billVno` cannot take more for `party` than its `open` amount: it is gone, it is
 // another party's bill (the settling voucher was saved for another party with its list as it
@@ -76,9 +81,7 @@ QString NotOpenText(long long billVno, const QString& party, double open) {
   return bill + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
          QStringLiteral(" left to settle: another voucher settled it meanwhile. ");
 }
-}  // namespace
 
-namespace {
 // Whether settling `s` for `party` with voucher `vno1` leaves bill `s.billVno` no more settled
 // than before the save: the voucher settles no more of it, with what it wrote already, than
 // the voucher it replaces did (`replaced`), and the bill is still one of the party's.
@@ -92,8 +95,7 @@ bool SettlesNoMoreThanBefore(long long vno1, const Settlement& s, const QString&
       gDb->scalar(QStringLiteral("select total(aamt) from accrp where vno1 = ? and vno2 = ?"), {vno1, s.billVno})
           .toDouble());
   if (gErrFlag || written + Paise(s.amount) > before) return false;
-  return gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {s.billVno, party})
-             .toLongLong() > 0;
+  return PostsTo(s.billVno, party);
 }
 }  // namespace
 
@@ -204,9 +206,7 @@ QString ReplacedBills::unkept(const Bill& bill) {
   if (bill.newVno == 0) return {};
   const long long settled = Paise(SettledByOthers(bill.newVno));
   if (settled == 0 || gErrFlag) return {};
-  const bool partyKept =
-      gDb->scalar(QStringLiteral("select count(*) from ldgr where vno = ? and Accid = ?"), {bill.newVno, bill.party})
-          .toLongLong() > 0;
+  const bool partyKept = PostsTo(bill.newVno, bill.party);
   if (gErrFlag) return {};
   if (!partyKept) {
     const QVariant name = gDb->scalar(QStringLiteral("select AcName from accmst where accid = ?"), {bill.party});

@@ -234,7 +234,10 @@ void GrowScreenToLayout(QWidget* screen) {
 
 QWidget* ScreenHolding(const QWidget* control) {
   for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
-    if (ScreenFrame(w)) return w;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+      QWidget* screen = FramedScreen(frame);
+      return screen && screen->isAncestorOf(control) ? screen : nullptr;
+    }
   return nullptr;
 }
 

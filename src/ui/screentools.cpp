@@ -645,23 +645,10 @@ void PlaceOverScreen(QWidget* panel, QWidget* anchor) {
 
 // --- Grids --------------------------------------------------------------------------------
 
-void FitGridColumns(QTableView* grid, int rows, int stretch) {
-  QHeaderView* across = grid->horizontalHeader();
-  QHeaderView* down = grid->verticalHeader();
-  const int rowHeight = grid->fontMetrics().height() + 6;
-  down->setMinimumSectionSize(rowHeight);
-  down->setDefaultSectionSize(rowHeight);
-  across->setStretchLastSection(false);
-  across->setSectionResizeMode(QHeaderView::ResizeToContents);
-  if (stretch >= 0 && stretch < across->count()) across->setSectionResizeMode(stretch, QHeaderView::Stretch);
-  int width = 0;
-  for (int c = 0; c < across->count(); ++c) width += across->sectionSizeHint(c);
-  const int frame = 2 * grid->frameWidth();
-  grid->setMinimumWidth(width + frame + grid->verticalScrollBar()->sizeHint().width());
-  grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + frame);
-}
-
-void KeepGridCellsWhole(QTableView* grid) {
+namespace {
+// The width a fitted grid asks for: its shown columns side by side, each as wide as its heading
+// and its cells need (a column set to a width of its own keeps it), its frame and a scroll bar.
+int ColumnsWidth(const QTableView* grid) {
   const QHeaderView* across = grid->horizontalHeader();
   const QAbstractItemView* view = grid;  // the table keeps its cells' measure to itself
   int width = 0;
@@ -671,7 +658,25 @@ void KeepGridCellsWhole(QTableView* grid) {
     const bool fitted = mode == QHeaderView::ResizeToContents || mode == QHeaderView::Stretch;
     width += fitted ? std::max(across->sectionSizeHint(c), view->sizeHintForColumn(c)) : across->sectionSize(c);
   }
-  const int needed = width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  return width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+}
+}  // namespace
+
+void FitGridColumns(QTableView* grid, int rows, int stretch) {
+  QHeaderView* across = grid->horizontalHeader();
+  QHeaderView* down = grid->verticalHeader();
+  const int rowHeight = grid->fontMetrics().height() + 6;
+  down->setMinimumSectionSize(rowHeight);
+  down->setDefaultSectionSize(rowHeight);
+  across->setStretchLastSection(false);
+  across->setSectionResizeMode(QHeaderView::ResizeToContents);
+  if (stretch >= 0 && stretch < across->count()) across->setSectionResizeMode(stretch, QHeaderView::Stretch);
+  grid->setMinimumWidth(ColumnsWidth(grid));
+  grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + 2 * grid->frameWidth());
+}
+
+void KeepGridCellsWhole(QTableView* grid) {
+  const int needed = ColumnsWidth(grid);
   if (needed <= grid->minimumWidth()) return;
   grid->setMinimumWidth(needed);
   if (QWidget* screen = ScreenHolding(grid)) GrowScreenToLayout(screen);
