@@ -296,7 +296,8 @@ TEST_F(PurchaseExScreen, EditionCodeInAnyLetterCase) {
 // Guards the excise purchase's deletion leaving the payments and debit notes that settled it
 // pointing at a bill that no longer exists: a settled purchase opened for deletion is refused
 // with the purchase's own words, the bill, its stack entry and what settles it kept; an
-// unsettled one goes with all its rows.
+// unsettled one goes with all its rows and says "Deleted", as every other bill's deletion does
+// (it said nothing).
 TEST_F(PurchaseExScreen, SettledPurchaseIsNotDeleted) {
   fixture::PurchaseAccount("PURRET", "VAT001", 4);
   const struct {
@@ -332,7 +333,8 @@ TEST_F(PurchaseExScreen, SettledPurchaseIsNotDeleted) {
     EXPECT_TRUE(messages().saw("Are You Sure To Delete  ? "));
 
     const int kept = c.vtype ? 1 : 0;
-    if (c.vtype) EXPECT_EQ(messages().last(), kSettledInvoice);
+    EXPECT_EQ(messages().last(), c.vtype ? kSettledInvoice : QStringLiteral("Deleted"));
+    EXPECT_EQ(messages().saw("Deleted"), c.vtype == nullptr);
     EXPECT_EQ(Scalar("select count(*) from masvoucher where vno = ?", {vno}).toInt(), kept);
     EXPECT_EQ(Scalar("select count(*) from ldgr where vno = ?", {vno}).toInt(), kept * lines);
     EXPECT_EQ(Scalar("select count(*) from stacked where vno = ?", {vno}).toInt(), kept);

@@ -50,7 +50,9 @@ bool DeleteExcisePurchase(long long vno) {
     return false;
   }
   gDb->Exdel(vno);
-  return save.commit();
+  if (!save.commit()) return false;
+  MsgBox(QStringLiteral("Deleted"), MsgButtons::Ok, MsgIcon::Information);
+  return true;
 }
 
 }  // namespace excise

@@ -20,7 +20,8 @@ void LoadPurchaseStacks(long long trnno, const QString& machine, long long vno);
 
 // Deletes an excise purchase in one transaction, refused as any bill is while payments or notes
 // settle it, and with "Deletion cannot be done, Sale invoice has been made agt this Bill"
-// while any issue line draws on its stack entries.
+// while any issue line draws on its stack entries. "Deleted" after the commit; whether it was
+// deleted.
 bool DeleteExcisePurchase(long long vno);
 
 }  // namespace excise
