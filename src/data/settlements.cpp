@@ -62,15 +62,42 @@ bool PostsTo(long long vno, const QString& party) {
              .toLongLong() > 0;
 }
 
-// Why bill `billVno` cannot take more for `party` than its `open` amount: it is gone, it is
-// another party's bill (the settling voucher was saved for another party with its list as it
-// was), or another voucher settled it since it was listed. Empty after a failed read.
-QString NotOpenText(long long billVno, const QString& party, double open) {
+// The figures of a settlement its bill cannot take, in paise: the bill's amount for the party,
+// what vouchers other than the settling one settle of it, what the settling voucher has written
+// of it in this save already, and what the voucher the save replaces settled of it.
+struct RefusedFigures {
+  long long amount = 0, others = 0, written = 0, before = 0;
+  // What stood settled of the bill before the save, the replaced voucher's part included.
+  long long settledBefore() const { return others + before; }
+};
+
+long long SettledBefore(long long billVno, const std::vector<Settlement>& replaced) {
+  long long before = 0;
+  for (const Settlement& r : replaced)
+    if (r.billVno == billVno) before += Paise(r.amount);
+  return before;
+}
+
+long long WrittenBy(long long vno1, long long billVno) {
+  return Paise(
+      gDb->scalar(QStringLiteral("select total(aamt) from accrp where vno1 = ? and vno2 = ?"), {vno1, billVno})
+          .toDouble());
+}
+
+// Why bill `billVno` cannot take more for `party`: it is gone, it is another party's bill (the
+// settling voucher was saved for another party with its list as it was), it stood settled
+// beyond its amount before the save (an earlier build let that through: the voucher may keep
+// what it settled of it, no more), or another voucher settled it since it was listed. Empty
+// after a failed read.
+QString NotOpenText(long long vno1, long long billVno, const QString& party, long long open,
+                    const std::vector<Settlement>& replaced, const QString& voucherName) {
   const Recordset rs = gDb->openrset(
       QStringLiteral("select m.BillNo, ifnull(a.AcName, m.Accid) as owner,"
-                     " exists (select 1 from ldgr l where l.vno = m.vno and l.Accid = ?) as ours"
+                     " exists (select 1 from ldgr l where l.vno = m.vno and l.Accid = ?) as ours,"
+                     " (select total(abs(l.Damount - l.Camount)) from ldgr l where l.vno = m.vno and l.Accid = ?)"
+                     " as amount"
                      " from masvoucher m left join accmst a on a.accid = m.Accid where m.vno = ?"),
-      {party, billVno});
+      {party, party, billVno});
   if (gErrFlag) return {};
   // A bill that is gone was deleted, or modified (saved again under a new number).
   if (rs.empty()) return kTickedBillGone;
@@ -78,7 +105,22 @@ QString NotOpenText(long long billVno, const QString& party, double open) {
   if (rs.number(QStringLiteral("ours")) == 0)
     return bill + QStringLiteral(" is a bill of ") + rs.text(QStringLiteral("owner")).trimmed() +
            QStringLiteral(": it cannot be settled for another party. Nothing was saved. ");
-  return bill + QStringLiteral(" has only ") + Fmt2(std::max(open, 0.0)) +
+  RefusedFigures f;
+  f.amount = Paise(rs.number(QStringLiteral("amount")));
+  f.written = WrittenBy(vno1, billVno);
+  if (gErrFlag) return {};
+  f.others = f.amount - open - f.written;
+  f.before = SettledBefore(billVno, replaced);
+  if (f.settledBefore() > f.amount) {
+    const QString voucher = QStringLiteral("this ") + (voucherName.isEmpty() ? QStringLiteral("voucher") : voucherName);
+    const QString allowed = f.before > 0 ? QStringLiteral(" may settle no more of it than the ") +
+                                               Fmt2(Rupees(f.before)) + QStringLiteral(" it settled before.")
+                                         : QStringLiteral(" may settle none of it.");
+    return bill + QStringLiteral(" is already settled ") + Fmt2(Rupees(f.settledBefore())) +
+           QStringLiteral(", more than its amount of ") + Fmt2(Rupees(f.amount)) + QStringLiteral(": ") + voucher +
+           allowed + QStringLiteral(" Nothing was saved. ");
+  }
+  return bill + QStringLiteral(" has only ") + Fmt2(Rupees(std::max(open, 0LL))) +
          QStringLiteral(" left to settle: another voucher settled it meanwhile. ");
 }
 
@@ -87,20 +129,16 @@ QString NotOpenText(long long billVno, const QString& party, double open) {
 // the voucher it replaces did (`replaced`), and the bill is still one of the party's.
 bool SettlesNoMoreThanBefore(long long vno1, const Settlement& s, const QString& party,
                              const std::vector<Settlement>& replaced) {
-  long long before = 0;
-  for (const Settlement& r : replaced)
-    if (r.billVno == s.billVno) before += Paise(r.amount);
+  const long long before = SettledBefore(s.billVno, replaced);
   if (before == 0) return false;
-  const long long written = Paise(
-      gDb->scalar(QStringLiteral("select total(aamt) from accrp where vno1 = ? and vno2 = ?"), {vno1, s.billVno})
-          .toDouble());
+  const long long written = WrittenBy(vno1, s.billVno);
   if (gErrFlag || written + Paise(s.amount) > before) return false;
   return PostsTo(s.billVno, party);
 }
 }  // namespace
 
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
-                     const std::vector<Settlement>& replaced) {
+                     const std::vector<Settlement>& replaced, const QString& voucherName) {
   // An opening bill is both an amount on account and a bill of its party: settled by itself it
   // would leave the bills while the ledger still shows it owed.
   if (vno1 == s.billVno) {
@@ -117,7 +155,7 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
   if (gErrFlag) return false;
   if (Paise(s.amount) > Paise(open) && !SettlesNoMoreThanBefore(vno1, s, party, replaced)) {
     if (gErrFlag) return false;
-    const QString why = NotOpenText(s.billVno, party, open);
+    const QString why = NotOpenText(vno1, s.billVno, party, Paise(open), replaced, voucherName);
     if (gErrFlag) return false;
     gDb->RefuseSave(why + again, MsgIcon::Information);
     return false;
@@ -128,9 +166,10 @@ bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QStrin
 }
 
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again, const std::vector<Settlement>& replaced) {
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced,
+                      const QString& voucherName) {
   for (const Settlement& s : settlements)
-    if (!WriteSettlement(vno1, ++srno, s, party, again, replaced)) return false;
+    if (!WriteSettlement(vno1, ++srno, s, party, again, replaced, voucherName)) return false;
   return true;
 }
 
@@ -330,5 +369,5 @@ void BillSettlement::writeSettlements(long long vno, const QString& party) const
     if (bill.own != 0) replaced.push_back({bill.vno, bill.own});
   }
   int srno = 0;
-  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_), replaced);
+  WriteSettlements(vno, inListOrder, party, srno, AdjustAgain(voucherName_), replaced, voucherName_);
 }

@@ -103,13 +103,16 @@ inline const QString kTickedBillGone = QStringLiteral(
 // `replaced` are the settlements of the voucher the save replaces (a modified settling voucher
 // is saved again under a new number, its old rows removed first): the guard judges what the
 // save changes, so a bill of `party` that an earlier build left settled beyond its amount may
-// keep what the replaced voucher settled of it, or less; only more is held to its open amount.
+// keep what the replaced voucher settled of it, or less; only more is held to its open amount,
+// and the refusal then says so, calling the settling voucher `voucherName` ("this receipt may
+// settle no more of it than the 600.00 it settled before"), not that another voucher settled it.
 bool WriteSettlement(long long vno1, int srno, const Settlement& s, const QString& party, const QString& again,
-                     const std::vector<Settlement>& replaced = {});
+                     const std::vector<Settlement>& replaced = {}, const QString& voucherName = {});
 // Writes `settlements` in their order, numbering them on from `srno` (which ends at the last
 // number used). Stops at the first refusal or error; false then.
 bool WriteSettlements(long long vno1, const std::vector<Settlement>& settlements, const QString& party,
-                      int& srno, const QString& again, const std::vector<Settlement>& replaced = {});
+                      int& srno, const QString& again, const std::vector<Settlement>& replaced = {},
+                      const QString& voucherName = {});
 // The serial number of a settlement added later to voucher `vno1`: one more than its highest,
 // 1 when it has none.
 int NextSettlementSrno(long long vno1);

@@ -158,33 +158,43 @@ TEST_F(InvoiceReceiptTest, BillReceivedMeanwhileRefusesTheWholeSave) {
   EXPECT_EQ(ReadInvoiceRows(trnno).size(), 1u);
 }
 
-// Guards a receipt of a bill an earlier build left settled beyond its amount (1,000 received
-// of bill 101, the bill then cut to 800 in the file): saved again as it was, it was refused
-// ("Bill 101 has only 0.00 left to settle: another voucher settled it meanwhile."), though it
-// changed nothing of the bill. A receipt may keep what it settled of such a bill; its line
-// given to another customer with the bills as they were is still refused as another's bill.
+// Guards a receipt of a bill an earlier build left settled beyond its amount (900 received of
+// bill 101 by the receipt, 100 by another, the bill then cut to 800 in the file): saved again as
+// it was, it was refused ("Bill 101 has only 0.00 left to settle: another voucher settled it
+// meanwhile."), though it changed nothing of the bill. A receipt may keep what it settled of
+// such a bill; its line given to another customer with the bills as they were is still refused
+// as another's bill; one settling more of it is refused, saying what holds (nobody settled it
+// meanwhile: the bill stood settled beyond its amount before the save).
 TEST_F(InvoiceReceiptTest, ReceiptOfABillSettledBeyondItsAmountSavesAsItWas) {
   const QString otherCustomers = QStringLiteral(
       "Bill 101 is a bill of Ravi Traders: it cannot be settled for another party. Nothing was saved. "
       "Please adjust the receipt again.");
+  const QString settledBefore = QStringLiteral(
+      "Bill 101 is already settled 1000.00, more than its amount of 800.00: this receipt may settle no more of it "
+      "than the 900.00 it settled before. Nothing was saved. Please adjust the receipt again.");
   const struct {
     const char* name;
     bool invoiceWise;
     const char* party;       // the line's party when saved again
+    double settles;          // what the receipt settles of bill 101 when saved again
     QString refusal;         // empty: saved
   } cases[] = {
-      {"party-wise, as it was", false, "CUST01", {}},
-      {"invoice-wise, as it was", true, "CUST01", {}},
-      {"party-wise, its line given to another customer", false, "CUST02", otherCustomers},
+      {"party-wise, as it was", false, "CUST01", 900, {}},
+      {"invoice-wise, as it was", true, "CUST01", 900, {}},
+      {"party-wise, settling less", false, "CUST01", 850, {}},
+      {"party-wise, its line given to another customer", false, "CUST02", 900, otherCustomers},
+      {"party-wise, settling more", false, "CUST01", 950, settledBefore},
+      {"invoice-wise, settling more", true, "CUST01", 950, settledBefore},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     messages().reset();
     gDb->exsql(QStringLiteral("delete from accrp"));
     gDb->exsql(QStringLiteral("update ldgr set Damount = 1000 where vno = ? and Accid = 'CUST01'"), {b101});
-    const long long first = c.invoiceWise ? invoiceWise(QStringLiteral("RECEIPTM"), {{"101", 1000}})
-                                          : partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 1000, {{b101, 1000}})});
+    const long long first = c.invoiceWise ? invoiceWise(QStringLiteral("RECEIPTM"), {{"101", 900}})
+                                          : partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 900, {{b101, 900}})});
     ASSERT_GT(first, 0) << messages().texts().join('|').toStdString();
+    ASSERT_GT(partyWise(QStringLiteral("RECEIPT"), {line("CUST01", 100, {{b101, 100}})}), 0);
     // What an earlier build left: bill 101 cut to 800 under the 1,000 received.
     gDb->exsql(QStringLiteral("update ldgr set Damount = 800 where vno = ? and Accid = 'CUST01'"), {b101});
     ASSERT_EQ(open(b101, "CUST01"), -200);
@@ -196,23 +206,30 @@ TEST_F(InvoiceReceiptTest, ReceiptOfABillSettledBeyondItsAmountSavesAsItWas) {
     if (c.invoiceWise) {
       const InvoiceReceiptHeader h = CopyInvoiceReceiptToRows(first, trnno);
       ASSERT_TRUE(h.found);
+      InvoiceRow row = ReadInvoiceRows(trnno).front();
+      DeleteInvoiceRow(trnno, row.rowid);
+      row.received = c.settles;
+      WriteInvoiceRow(trnno, row);
       saved = SaveInvoiceReceipt({"RECEIPTM", trnno, first, h.date, h.cashOrBank, h.remarks});
     } else {
       ASSERT_TRUE(CopyMoneyVoucherToLines(first, trnno));
       MoneyEntryLine reopened = ReadMoneyLines(trnno).front();
       reopened.accid = reopened.accname = QLatin1String(c.party);
+      reopened.amount = c.settles;
+      reopened.settlements = {{b101, c.settles}};
       WriteMoneyLine(trnno, reopened.rowid, reopened);
       saved = SaveMoneyVoucher({"RECEIPT", trnno, first, QDate(2024, 3, 10), "BANK01", {}, QDate(2024, 3, 10)});
     }
 
-    EXPECT_EQ(open(b101, "CUST01"), -200);
     if (c.refusal.isEmpty()) {
       ASSERT_GT(saved, first) << messages().texts().join('|').toStdString();
-      EXPECT_EQ(settlements(saved), rows);
+      EXPECT_DOUBLE_EQ(open(b101, "CUST01"), -200 + (900 - c.settles));
+      if (c.settles == 900) EXPECT_EQ(settlements(saved), rows);
       EXPECT_EQ(count("select count(*) from masvoucher where vno = ?", {first}), 0);
     } else {
       EXPECT_EQ(saved, 0);
       EXPECT_EQ(messages().last(), c.refusal);
+      EXPECT_EQ(open(b101, "CUST01"), -200);
       EXPECT_EQ(settlements(first), rows) << "the receipt as it was";
     }
   }

@@ -134,7 +134,7 @@ long long SaveInvoiceReceipt(const InvoiceReceiptSave& s) {
   // Each bill is settled by the party line that pays it: the settlement takes that line's srno.
   for (size_t k = 0; k < rows.size() && !gErrFlag; ++k)
     WriteSettlement(vno, static_cast<int>(k) + 1, {rows[k].billVno, rows[k].received}, rows[k].party,
-                    AdjustAgain(voucherName(side)), replaced);
+                    AdjustAgain(voucherName(side)), replaced, voucherName(side));
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
 }

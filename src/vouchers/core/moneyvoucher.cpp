@@ -183,7 +183,7 @@ long long SaveMoneyVoucher(const MoneyVoucherSave& s) {
     // Right after its party line, the bills the line settles.
     if (k < settlements.size() && !gErrFlag)
       WriteSettlements(vno, settlements[k], p.accid, settlementSrno, AdjustAgain(voucherName(s.voucherType)),
-                       replaced);
+                       replaced, voucherName(s.voucherType));
   }
   if (!gErrFlag) RestoreClearanceMarks(marks, vno);
   return save.commit() ? vno : 0;
