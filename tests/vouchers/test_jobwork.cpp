@@ -2,6 +2,7 @@
 // returns that answer them, the period and the party kept to, and its print from the screen
 // driven with the keyboard, on a real company file.
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "slipfixture.h"
 #include "ui/datacombo.h"
 #include "ui/screenregistry.h"
+#include "ui/voucherlist.h"
 #include "vouchers/core/jobworkreport.h"
 #include "vouchers/frmjobwork.h"
 #include "vouchers/slipscreen.h"
@@ -166,9 +168,24 @@ TEST_F(JobWorkTest, RenumberedSlipKeepsItsReturns) {
 // A slip reopened on its screen from the voucher list, its party changed as a user changes it.
 class AnsweredSlipTest : public JobWorkTest, public ScreenDriver<SlipScreen> {
  protected:
+  // The four links of a slip and the slips answering it, and the screen keying both.
+  struct Link {
+    const char* answered;
+    const char* answer;
+    const char* form;
+    const char* jtype;  // the job-work report's direction; "" for material slips
+  };
+  static constexpr Link kLinks[] = {
+      {"RRECEIVE", "RISSUE", "frmJOB", "R"},
+      {"IISSUE", "IRECEIVE", "frmJOB", "I"},
+      {"RECEIVE", "ISSUE", "frmisrec", ""},
+      {"ISSUE", "RECEIVE", "frmisrec", ""},
+  };
+
   void SetUp() override {
     JobWorkTest::SetUp();
     registerSlipScreens();
+    registerVoucherListScreens();
   }
   void TearDown() override {
     closeScreen();
@@ -189,13 +206,74 @@ class AnsweredSlipTest : public JobWorkTest, public ScreenDriver<SlipScreen> {
   // filled in a transaction of their own as its print fills them.
   QStringList Report(const QString& jtype) {
     QStringList rows;
-    for (const char* party : {"JP1", "JP2"}) {
-      SaveTransaction fill(*gDb);
-      BuildJobWorkReport(party, jtype, QDate(2024, 3, 1), QDate(2024, 3, 31));
-      EXPECT_TRUE(fill.commit());
-      rows << QString(party) + ": " + Rows().join(" / ");
-    }
+    for (const char* party : {"JP1", "JP2"}) rows << QString(party) + ": " + PartyReport(party, jtype).join(" / ");
     return rows;
+  }
+  QStringList PartyReport(const QString& party, const QString& jtype) {
+    SaveTransaction fill(*gDb);
+    BuildJobWorkReport(party, jtype, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_TRUE(fill.commit());
+    return Rows();
+  }
+
+  // A new slip of a kind on its screen, as the menu opens it.
+  void openNew(const QString& form, const QString& vtype) {
+    closeScreen();
+    gMode = "I";
+    gSelVno = 0;
+    auto* opened = qobject_cast<SlipScreen*>(Screens().show(form, {{"GblVType", vtype}}));
+    ASSERT_TRUE(opened);
+    show(opened);
+  }
+  // The party chosen as each screen chooses it: the job screen's list, the material slip's lookup.
+  void chooseParty(const QString& id, const QString& name) {
+    if (screen->kind().job)
+      Choose(ctl<DataCombo>("dbcsales"), name);
+    else
+      pickParty(id, name);
+  }
+  // A line of 40 Grey Cloth at 5 naming `jobNo`, picked from the party's slips listed.
+  void keyLine(const QString& jobNo) {
+    if (screen->kind().job) {
+      Choose(ctl<DataCombo>("DBCboIss(0)"), "Grey Cloth");
+    } else {
+      screen->setLookupLabel("lblProd", "P1", "Grey Cloth");
+      screen->PRDHLP();
+    }
+    Type(screen, "txtrect(0)", "40");
+    Type(screen, "txtrect(1)", "5");
+    Choose(ctl<DataCombo>("DbcJobWork"), jobNo);
+    KeyOn(screen, "cmdiss(0)", Qt::Key_Return);
+  }
+  // Modify (F3) leaves for the voucher list; slip `vno` is picked there and OK opens it on its
+  // screen again.
+  void reopenFromList(const QString& form, long long vno) {
+    KeyOn(screen, "txtrect(3)", Qt::Key_F3);
+    QWidget* list = Screens().instance("frmEditDisplay");
+    ASSERT_TRUE(list);
+    list->findChild<DataCombo*>("dbcombo(1)")->setBoundText(QString::number(vno));
+    ASSERT_EQ(gSelVno, vno);
+    QTest::mouseClick(list->findChild<QPushButton*>("Cmd(2)"), Qt::LeftButton);
+    auto* opened = qobject_cast<SlipScreen*>(Screens().instance(form));
+    ASSERT_TRUE(opened && opened != screen);
+    closeScreen();
+    show(opened);
+    ASSERT_EQ(screen->entry().openVno, vno);
+    ASSERT_EQ(screen->entry().mode, "M");
+  }
+  // The stored slip of a kind and number: its party and its lines (product:quantity:answered slip).
+  static QString Stored(const QString& vtype, const QString& number) {
+    return gDb
+        ->scalar("select m.Accid || ' ' || group_concat(i.prodid || ':' || i.qty || ':' || i.JobNO, ',') "
+                 "from masvoucher m join invstk i on i.vno = m.vno where m.Vtype = ? and m.BillNo = ? group by m.vno",
+                 {vtype, number})
+        .toString();
+  }
+  static QString Written() {
+    return gDb
+        ->scalar("select (select count(*) from masvoucher) || '|' || (select count(*) from invstk) || '|' || "
+                 "(select group_concat(vchrno) from series)")
+        .toString();
   }
 };
 
@@ -205,18 +283,6 @@ class AnsweredSlipTest : public JobWorkTest, public ScreenDriver<SlipScreen> {
 // were moved to the other party's slip. The save is refused naming the answers and nothing is
 // written; a slip nobody answers still changes party.
 TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
-  const struct {
-    const char* name;
-    const char* form;
-    const char* vtype;
-    const char* answer;
-    const char* jtype;  // the job-work report's direction; "" for material slips
-  } kinds[] = {
-      {"job received for processing", "frmJOB", "RRECEIVE", "RISSUE", "R"},
-      {"job issued for processing", "frmJOB", "IISSUE", "IRECEIVE", "I"},
-      {"material receipt", "frmisrec", "RECEIVE", "ISSUE", ""},
-      {"material issue", "frmisrec", "ISSUE", "RECEIVE", ""},
-  };
   const struct {
     const char* name;
     bool renumber;
@@ -230,11 +296,11 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
       {"party changed, no answers", false, 0, ""},
   };
   int n = 0;
-  for (const auto& k : kinds)
+  for (const Link& k : kLinks)
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(k.name) + ", " + c.name);
+      SCOPED_TRACE(std::string(k.answered) + " answered by " + k.answer + ", " + c.name);
       const QString number = "S" + QString::number(++n);
-      SlipEntry slip = slipfixture::Entry(k.vtype);
+      SlipEntry slip = slipfixture::Entry(k.answered);
       const long long vno = slipfixture::Save(slip, slipfixture::Header(number, "JP1"), {slipfixture::Item("P1", 100, 5)});
       ASSERT_NE(vno, 0);
       std::vector<long long> answers;
@@ -248,7 +314,7 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
       const QStringList report = Report(k.jtype);
       const long long vouchers = slipfixture::Count("select count(*) from masvoucher");
 
-      ASSERT_NO_FATAL_FAILURE(openForChange(k.form, k.vtype, vno));
+      ASSERT_NO_FATAL_FAILURE(openForChange(k.form, k.answered, vno));
       if (QString(k.form) == "frmJOB")
         Choose(ctl<DataCombo>("dbcsales"), "Sita Processors");
       else
@@ -262,7 +328,7 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
       if (refusal.isEmpty()) {
         EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher where vno = ?", {vno}), 0);
         EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher where Vtype = ? and BillNo = ? and Accid = 'JP2'",
-                                     {k.vtype, number}),
+                                     {k.answered, number}),
                   1)
             << "a slip nobody answers is saved for the other party";
         continue;
@@ -277,6 +343,119 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
       EXPECT_EQ(screen->entry().mode, "M") << "the refused slip stays on the screen to be mended";
       EXPECT_EQ(screen->entry().Lines().size(), 1u);
     }
+}
+
+// Guards: an answering slip was saved for another party than the slip its line names, without
+// a word: keyed for one party, its line naming that party's slip picked from the list, then the
+// party chosen again; or stored and opened from the voucher list and saved for another party.
+// The job-work report then showed the named slip's goods still out, the answer under no slip,
+// and the answer reopened was refused "Please specify Job#". The save is refused naming the
+// slip and its party and nothing is written; the same party kept saves as before.
+TEST_F(AnsweredSlipTest, AnsweringSlipNamesOnlyItsPartysSlip) {
+  enum class Case { NewPartyChanged, StoredForAnotherParty, SamePartyKept };
+  const struct {
+    const char* name;
+    Case kind;
+  } cases[] = {
+      {"new, party changed after the line was picked", Case::NewPartyChanged},
+      {"stored, saved for another party", Case::StoredForAnotherParty},
+      {"stored, same party kept", Case::SamePartyKept},
+  };
+  int n = 0;
+  for (const Link& k : kLinks)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(k.answer) + " answering " + k.answered + ", " + c.name);
+      const QString tag = QString::number(++n), named = "J" + tag, theirs = "K" + tag, number = "A" + tag;
+      SlipEntry mine = slipfixture::Entry(k.answered);
+      const long long j = slipfixture::Save(mine, slipfixture::Header(named, "JP1"), {slipfixture::Item("P1", 100, 5)});
+      SlipEntry other = slipfixture::Entry(k.answered);
+      const long long kv =
+          slipfixture::Save(other, slipfixture::Header(theirs, "JP2"), {slipfixture::Item("P1", 100, 5)});
+      ASSERT_TRUE(j != 0 && kv != 0);
+      const bool job = *k.jtype != 0;
+      const QString namedRow = QString::number(j) + ":1 Grey Cloth 100 " + named + " 2024-03-15";
+      const QString theirRow = QString::number(kv) + ":1 Grey Cloth 100 " + theirs + " 2024-03-15";
+      // The named slip's row paired with the answer stored as voucher `vno`.
+      const auto pairedRow = [&](long long vno) {
+        return namedRow + " | " + QString::number(vno) + ":1 " + number + " 2024-03-15 Grey Cloth 40";
+      };
+      const auto storedVno = [&] {
+        return slipfixture::Count("select vno from masvoucher where Vtype = ? and BillNo = ?", {k.answer, number});
+      };
+
+      ASSERT_NO_FATAL_FAILURE(openNew(k.form, k.answer));
+      chooseParty("JP1", "Karan Dyeing");
+      Type(screen, "txtrect(3)", number);
+      ASSERT_NO_FATAL_FAILURE(keyLine(named));
+      const QString keyed = "JP1 P1:40.0:" + named;
+      long long stored = 0;
+      if (c.kind != Case::NewPartyChanged) {
+        KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+        ASSERT_EQ(Stored(k.answer, number), keyed);
+        stored = storedVno();
+        ASSERT_NO_FATAL_FAILURE(reopenFromList(k.form, stored));
+      }
+      const QStringList report = Report(k.jtype);
+      const QString written = Written();
+
+      if (c.kind == Case::SamePartyKept) {
+        KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+        EXPECT_EQ(Stored(k.answer, number), keyed);
+        const long long saved = storedVno();
+        EXPECT_NE(saved, stored) << "saved again under a new voucher";
+        if (job) {
+          EXPECT_TRUE(PartyReport("JP1", k.jtype).contains(pairedRow(saved)));
+          EXPECT_TRUE(PartyReport("JP2", k.jtype).contains(theirRow));
+        }
+        continue;
+      }
+      chooseParty("JP2", "Sita Processors");
+      messages().expect("Slip " + named + " is a slip of Karan Dyeing: a slip of Sita Processors cannot answer it. "
+                        "Nothing was saved.");
+      KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+      messages().clear();
+
+      EXPECT_EQ(Written(), written) << "nothing was written";
+      EXPECT_EQ(Stored(k.answer, number), c.kind == Case::NewPartyChanged ? QString() : keyed);
+      EXPECT_EQ(Report(k.jtype), report);
+      if (job) {
+        const QString namedNow = c.kind == Case::NewPartyChanged ? namedRow : pairedRow(stored);
+        EXPECT_TRUE(PartyReport("JP1", k.jtype).contains(namedNow));
+        EXPECT_TRUE(PartyReport("JP2", k.jtype).contains(theirRow));
+      }
+      EXPECT_EQ(screen->entry().Lines().size(), 1u) << "the refused slip stays on the screen to be mended";
+      EXPECT_EQ(screen->entry().mode, QString(c.kind == Case::NewPartyChanged ? "I" : "M"));
+    }
+}
+
+// Guards: the named slip's party was read before the save took its lock, so a slip another
+// workstation gave to another party while this one was saving an answer to it went unseen.
+TEST_F(AnsweredSlipTest, NamedSlipGivenToAnotherPartyMeanwhileRefusesTheAnswer) {
+  SlipEntry slip = slipfixture::Entry("RRECEIVE");
+  const long long vno = slipfixture::Save(slip, slipfixture::Header("J1", "JP1"), {slipfixture::Item("P1", 100, 5)});
+  ASSERT_NE(vno, 0);
+  ASSERT_NO_FATAL_FAILURE(openNew("frmJOB", "RISSUE"));
+  chooseParty("JP1", "Karan Dyeing");
+  Type(screen, "txtrect(3)", "R1");
+  ASSERT_NO_FATAL_FAILURE(keyLine("J1"));
+
+  OtherWorkstation other(companyPath);
+  other.holdSave([&] {
+    SlipEntry change = slipfixture::Entry("RRECEIVE");
+    change.mode = "M";
+    std::optional<SlipHeader> header = change.LoadSlip(vno);
+    ASSERT_TRUE(header);
+    header->party = "JP2";
+    ASSERT_NE(change.SaveStockMovement(*header), 0);
+  });
+  messages().expect(
+      "Slip J1 is a slip of Sita Processors: a slip of Karan Dyeing cannot answer it. Nothing was saved.");
+  KeyOn(screen, "txtrect(0)", Qt::Key_F5);
+  messages().clear();
+
+  ASSERT_TRUE(other.committed());
+  EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher where Vtype = 'RISSUE'"), 0);
+  EXPECT_EQ(screen->entry().Lines().size(), 1u);
 }
 
 // Guards: the answers were looked for before the save took its lock, so a return another

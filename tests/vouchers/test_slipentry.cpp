@@ -2,6 +2,7 @@
 // slip, duplicate numbers per kind, the series, modification, line numbers, the optical trade's
 // and HOLBRIN's extras, a failed save and the deletion, on a real company file.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "../masters/screentest.h"
 #include "slipfixture.h"
@@ -333,6 +334,77 @@ TEST_F(SlipEntryTest, LineOfADeletedProductIsKeptOnModify) {
   ASSERT_NE(again, 0);
   EXPECT_EQ(Text("select group_concat(prodid || ':' || qty, ',') from invstk where vno = ?", {again}),
             "P001:3.0,P002:4.0");
+}
+
+// Guards: a line naming another party's stored slip was saved without a word (the pairing of
+// goods out and back lost). Which slip a number names, and whose it is, decides: the exact kind
+// the line answers, no party matching only a slip without one, an account gone named by its
+// key, a number naming no stored slip or one an old file holds for the party too kept as typed.
+TEST_F(SlipEntryTest, AnsweringLineNamesOnlyItsPartysSlip) {
+  const struct {
+    const char* vtype;
+    const char* number;
+    const char* party;
+  } stored[] = {{"RECEIVE", "R1", "CUST01"}, {"RECEIVE", "R0", ""},         {"RECEIVE", "R9", "GONE1"},
+                {"RECEIVE", "D1", "CUST01"}, {"ISSUE", "I5", "CUST01"},     {"RRECEIVE", "J1", "SUPP01"},
+                {"IISSUE", "J1", "CUST01"}};
+  for (const auto& slip : stored) {
+    SlipEntry e = Entry(slip.vtype);
+    ASSERT_NE(Save(e, Header(slip.number, slip.party), {Item("P001", 10, 100)}), 0);
+  }
+  // An old file's second slip of one number, of another party.
+  gDb->exsql("insert into masvoucher (Vtype, BillNo, TrnDate, Accid, partname) "
+             "values ('RECEIVE', 'D1', '2024-03-01', 'SUPP01', 'PC')");
+  const struct {
+    const char* name;
+    const char* vtype;
+    const char* party;
+    std::vector<const char*> jobNos;
+    const char* refusal;  // "" saved
+  } cases[] = {
+      {"no party names a party's slip", "ISSUE", "", {"R1"},
+       "Slip R1 is a slip of Ravi Traders: a slip without a party cannot answer it. Nothing was saved."},
+      {"a party names a slip without one", "ISSUE", "CUST01", {"R0"},
+       "Slip R0 is a slip without a party: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"the named slip's account is gone", "ISSUE", "CUST01", {"R9"},
+       "Slip R9 is a slip of GONE1: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"the second line names another party's slip", "ISSUE", "SUPP01", {"R77", "R1"},
+       "Slip R1 is a slip of Ravi Traders: a slip of Mehta Works cannot answer it. Nothing was saved."},
+      {"the party's slip of another kind does not count", "RISSUE", "CUST01", {"J1"},
+       "Slip J1 is a slip of Mehta Works: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"no party names a slip without one", "ISSUE", "", {"R0"}, ""},
+      {"a number naming no stored slip", "ISSUE", "SUPP01", {"R77"}, ""},
+      {"a slip of the own kind is not answered", "ISSUE", "SUPP01", {"I5"}, ""},
+      {"the party's slip in other letters", "ISSUE", "CUST01", {"r1"}, ""},
+      {"a number held twice, once for the party", "ISSUE", "SUPP01", {"D1"}, ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString written = Text("select (select count(*) from masvoucher) || '|' || (select count(*) from invstk)");
+    SlipEntry e = Entry(c.vtype);
+    QStringList named;
+    for (const char* jobNo : c.jobNos) {
+      e.WriteLine(Item("P002", 1, 60, jobNo), 0);
+      named << jobNo;
+    }
+    const SlipHeader header = Header("T" + QString::number(++n), c.party);
+    ASSERT_FALSE(e.ValidateSlip(header));
+    if (*c.refusal) messages().expect(c.refusal);
+    const long long vno = e.SaveStockMovement(header);
+    messages().clear();
+    if (*c.refusal) {
+      EXPECT_EQ(vno, 0);
+      EXPECT_EQ(Text("select (select count(*) from masvoucher) || '|' || (select count(*) from invstk)"), written)
+          << "nothing was written";
+      EXPECT_EQ(e.Lines().size(), c.jobNos.size()) << "the lines stay to be mended";
+      continue;
+    }
+    ASSERT_NE(vno, 0);
+    EXPECT_EQ(
+        Text("select group_concat(JobNO, ',') from (select JobNO from invstk where vno = ? order by srno)", {vno}),
+        named.join(','));
+  }
 }
 
 // The proposed rate is the sale price going out and the cost coming in (or the packing's).

@@ -60,19 +60,39 @@ void MoveAnswers(const SlipKind& kind, const QString& party, const QString& oldN
                SqlParams{newNo} << answers->params);
 }
 
+// Whether two slips are of one party (no party being one too).
+bool SameParty(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// How a refusal names a party: its account name, else its key; "" for no party.
+QString PartyName(const QString& party) {
+  if (party.trimmed().isEmpty()) return {};
+  const QString name = gDb->scalar(QStringLiteral("select AcName from accmst where accid = ?"), {party.trimmed()})
+                           .toString()
+                           .trimmed();
+  return name.isEmpty() ? party.trimmed() : name;
+}
+
+// "of Ravi Traders", or "without a party".
+QString OfParty(const QString& party) {
+  const QString name = PartyName(party);
+  return name.isEmpty() ? QStringLiteral("without a party") : QStringLiteral("of ") + name;
+}
+
+const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
+
 // A slip that other slips answer stays its party's while they name it: saved for another
 // party, it would leave them naming a slip their party no longer has, paired with nothing in
 // the job-work report. Read under the save's lock, so that an answer another workstation saved
 // a moment ago counts. True when the save was refused.
 bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString& party) {
   const QString oldParty = was.text(QStringLiteral("Accid"));
-  if (oldParty.trimmed() == party.trimmed()) return false;
+  if (SameParty(oldParty, party)) return false;
   const auto answers = AnswersOf(kind, oldParty, was.text(QStringLiteral("BillNo")));
   if (!answers) return false;
   const Recordset rs = gDb->openrset(
-      QStringLiteral("select m.BillNo, ifnull(a.AcName, m.Accid) as name from masvoucher m "
-                     "left join accmst a on a.accid = m.Accid "
-                     "where m.vno in (select vno from invstk where %1) order by m.vno")
+      QStringLiteral("select BillNo from masvoucher where vno in (select vno from invstk where %1) order by vno")
           .arg(answers->where),
       answers->params);
   if (gErrFlag || rs.empty()) return false;
@@ -80,9 +100,32 @@ bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString&
   for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, "BillNo").toString().trimmed();
   const bool one = numbers.size() == 1;
   gDb->RefuseSave((one ? QStringLiteral("Slip ") : QStringLiteral("Slips ")) + numbers.join(QStringLiteral(", ")) +
-                  QStringLiteral(" of ") + rs.text(QStringLiteral("name")).trimmed() +
+                  QStringLiteral(" ") + OfParty(oldParty) +
                   (one ? QStringLiteral(" answers") : QStringLiteral(" answer")) +
-                  QStringLiteral(" this slip: it cannot be saved for another party. Nothing was saved."));
+                  QStringLiteral(" this slip: it cannot be saved for another party.") + kNothingSaved);
+  return true;
+}
+
+// The other side of the same link: a line names only a slip of the party it is saved for.
+// Naming another party's slip (the party changed after the line was keyed, a stored slip saved
+// for another party, or a number typed on a material slip) would pair its goods with nothing
+// in the job-work report and leave the named slip's goods out. A number that names no stored
+// slip of the answered kind is the line's own text and is kept. Where an old file holds one
+// number twice, a slip of the party among them is enough. True when the save was refused.
+bool RefuseOtherPartysSlip(const SlipKind& kind, long long trnno, const QString& party) {
+  if (kind.answers.isEmpty()) return false;
+  const Recordset rs = gDb->openrset(
+      QStringLiteral("select m.BillNo, ifnull(m.Accid, '') as Accid from tempprod t "
+                     "join masvoucher m on m.Vtype = ? and m.BillNo = t.jobno "
+                     "where t.trnno = ? and t.partname = ? and trim(ifnull(t.jobno, '')) <> '' "
+                     "and not exists (select 1 from masvoucher o where o.Vtype = m.Vtype and o.BillNo = t.jobno "
+                     "and trim(ifnull(o.Accid, '')) = trim(?) collate nocase) "
+                     "order by t.srno, m.vno limit 1"),
+      {kind.answers, trnno, gMachine, party});
+  if (gErrFlag || rs.empty()) return false;
+  gDb->RefuseSave(QStringLiteral("Slip ") + rs.text(QStringLiteral("BillNo")).trimmed() +
+                  QStringLiteral(" is a slip ") + OfParty(rs.text(QStringLiteral("Accid"))) +
+                  QStringLiteral(": a slip ") + OfParty(party) + QStringLiteral(" cannot answer it.") + kNothingSaved);
   return true;
 }
 
@@ -222,6 +265,7 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
                                                   {openVno})
                                   : Recordset();
   if (!was.empty() && RefuseOtherParty(kind_, was, h.party)) return 0;
+  if (RefuseOtherPartysSlip(kind_, trnno, h.party)) return 0;
   if (modifying && takeBack) takeBack(openVno);
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);

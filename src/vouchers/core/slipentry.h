@@ -118,7 +118,10 @@ class SlipEntry {
   // on. The slip number is tested again inside the save. A modified slip given another number
   // takes its answers along: the lines of its party's slips that named the old number
   // (KindsAnswering) name the new one. A slip that such lines answer keeps its party: saved for
-  // another, the save is refused naming the answering slips. Returns the new voucher number, or
+  // another, the save is refused naming the answering slips. Likewise a line naming a stored
+  // slip of the kind it answers must name one of the party saved (no party matching only a slip
+  // without one): otherwise the save is refused naming that slip and its party; a number that
+  // names no stored slip is kept as typed. Returns the new voucher number, or
   // 0 when the save was refused or rolled back (nothing stored, the lines stay).
   long long SaveStockMovement(const SlipHeader& header);
 
