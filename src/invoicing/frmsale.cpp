@@ -185,6 +185,10 @@ QWidget* frmSale::buildDetails() {
     txtSale_[e.box]->setVisible(false);
     ++slot;
   }
+  // BACK closes the panel, so it ends the walk: after the edition boxes, in a row of its own.
+  g->removeWidget(cmdBack_);
+  g->addWidget(cmdBack_, g->rowCount(), 5);
+  ChainDetailsAsLaidOut(g);
   connect(cmdBack_, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
     cmdOther_->setVisible(true);
@@ -446,6 +450,7 @@ void frmSale::FillVoucherCombos() {
 
 void frmSale::ClearVoucher() {
   ClearCtls(this);
+  clearLineEntry();
   FillVoucherCombos();
   OpenVno = 0;
   cmdOther_->setEnabled(EntryMode == QLatin1String("I"));
@@ -511,7 +516,8 @@ void frmSale::ProductPicked() {
   const QString prodid = lookupTag(QStringLiteral("lblProd"));
   if (gOptical && !lineEdit_.editing() && lineEdit_.holds(prodid)) {
     MsgBox(QStringLiteral("Same Product Cannot be selected"), MsgButtons::Ok, MsgIcon::Information);
-    setLookupTag(QStringLiteral("lblProd"), {});
+    // The name goes with the key: a name left standing would read as a product chosen.
+    setLookupLabel(QStringLiteral("lblProd"), {}, {});
     return;
   }
   if (Traits().opt && !lineEdit_.editing()) line_.txtprd[4]->setText(line_.lblProd->text());
@@ -620,6 +626,13 @@ void frmSale::addLine() {
 
 void frmSale::removeLine() { lineEdit_.remove(); }
 
+// The boxes are emptied with the screen's; the product chosen for a line not yet added (or
+// a line picked for change) goes with them, so that the next invoice starts without one.
+void frmSale::clearLineEntry() {
+  lineEdit_.clearEntry();
+  LineProdId.clear();
+}
+
 std::vector<SaleLine> frmSale::readLines() const {
   std::vector<SaleLine> lines = ReadSaleLines(ScreenTrnNo);
   std::vector<QStringList> cells;
@@ -713,6 +726,7 @@ void frmSale::save(bool print) {
 
 void frmSale::afterSave() {
   ClearCtls(this);
+  clearLineEntry();
   cmbInvType_->setCurrentIndex(-1);
   gMode = EntryMode = QStringLiteral("I");
   OpenVno = 0;

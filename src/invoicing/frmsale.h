@@ -81,6 +81,7 @@ class frmSale : public BillScreen {
   void PartyPicked(const QString& key);
   void ProductPicked();
   bool ValidateLine();
+  void clearLineEntry();
   std::vector<SaleLine> readLines() const;
   void showLineExtras(const SaleLine& line);
 

@@ -97,6 +97,7 @@ QGroupBox* BillScreen::buildPurchaseDetails() {
   g->addWidget(voucherwidgets::Caption(QStringLiteral("Description"), frame3_), 5, 0);
   g->addWidget(txtSale_[9], 5, 1, 1, 4);
   g->addWidget(cmdBack, 5, 5);
+  ChainDetailsAsLaidOut(g);
   frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] {
     frame3_->setVisible(false);
@@ -114,6 +115,7 @@ QPushButton* BillScreen::buildSaleDetails(const QString& grName) {
   g->addWidget(voucherwidgets::Caption(QStringLiteral("Description"), frame3_), 4, 0);
   g->addWidget(txtSale_[9], 4, 1, 1, 4);
   g->addWidget(back, 4, 5);
+  ChainDetailsAsLaidOut(g);
   frame3_->setVisible(false);
   return back;
 }

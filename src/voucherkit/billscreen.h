@@ -72,7 +72,8 @@ class BillScreen : public QWidget, public LookupHost, public VoucherState {
   QGroupBox* buildPurchaseDetails();
   // The sale's details frame Frame3 "Sale Details" (the goods particulars of
   // LayoutGoodsDetails, its G.R. caption named `grName`, and the description), hidden until
-  // its button opens it; returns its BACK button, which the screen wires.
+  // its button opens it; returns its BACK button, which the screen wires. Enter walks either
+  // details frame as it reads (ChainDetailsAsLaidOut).
   QPushButton* buildSaleDetails(const QString& grName = {});
   // The other charges; each charge added or removed recomputes the totals (chargesChanged).
   QGroupBox* buildCharges();

@@ -108,11 +108,13 @@ class LineEditorBase {
   bool editing() const { return editing_; }
   // Back to typing a new line, without touching the entry.
   void reset();
+  // Back to typing a new line with the entry empty: no product, no figures, none of the
+  // screen's own line fields. The lines and the totals stay as they are.
+  void clearEntry();
 
  protected:
   LineEditorBase(LineEntry& entry, const long long& trnno, double& reelWeight, bool& filling)
       : entry_(entry), trnno_(trnno), reelWeight_(reelWeight), filling_(filling) {}
-  void clearEntry();
   void finishClear();
   // The grid's selected row when it is one of `count` lines, else -1.
   int pickedRow(int count) const;

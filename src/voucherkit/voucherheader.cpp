@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "data/dclass.h"
 #include "data/globals.h"
@@ -95,6 +97,27 @@ QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateE
   salesman = new DataCombo(frame);
   salesman->setObjectName(Indexed("dbcsales", 4));
   return Button(QStringLiteral("BACK"), frame, QStringLiteral("cmdback"));
+}
+
+void ChainDetailsAsLaidOut(QGridLayout* g) {
+  struct Cell {
+    int row, column;
+    QWidget* field;
+  };
+  std::vector<Cell> cells;
+  for (int i = 0; i < g->count(); ++i) {
+    QWidget* w = g->itemAt(i)->widget();
+    if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;  // captions take no keys
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(i, &row, &column, &rows, &columns);
+    cells.push_back({row, column, w});
+  }
+  std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+  });
+  std::vector<QWidget*> order;
+  for (const Cell& c : cells) order.push_back(c.field);
+  ChainTabOrder(order);
 }
 
 void DescribeByBillNo(QWidget* screen, QLineEdit* number, QLineEdit* description) {

@@ -49,6 +49,10 @@ QPushButton* MakeDetailControls(QWidget* frame, QLineEdit* (&txtSale)[34], DateE
 // the G.R. caption for screens that recaption it.
 void LayoutGoodsDetails(QGridLayout* g, QWidget* frame, QLineEdit* (&txtSale)[34], DateEdit** dtPicker,
                         DataCombo* salesman, const QString& grName = {});
+// Enter and Tab walk the fields of a "Details" frame laid out in `g` as the frame reads: row by
+// row, each row from the left, whatever order the fields were made in. A screen that adds
+// fields to the frame calls it again once they are in place, its BACK button in the last row.
+void ChainDetailsAsLaidOut(QGridLayout* g);
 // The bill's description follows its number: each change of `number` writes "Bill No. " and
 // the number into `description`.
 void DescribeByBillNo(QWidget* screen, QLineEdit* number, QLineEdit* description);

@@ -6,15 +6,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QMap>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 #include "everyscreen.h"
@@ -62,6 +65,17 @@ class Keyboard : public EveryScreenTest {
     key(Qt::Key_F5);
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
     return Scalar(QStringLiteral("select ifnull(max(vno), 0) from masvoucher where Vtype = 'SALE'")).toLongLong();
+  }
+  // An access key presses its button as a click does, a moment later: the press has come once
+  // no button of the screen is held down.
+  void awaitPressedButtons() {
+    QWidget* screen = activeScreen();
+    if (!screen) return;
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) buttons.emplace_back(button);
+    ASSERT_TRUE(waitFor([&buttons] {
+      return std::none_of(buttons.begin(), buttons.end(), [](const auto& b) { return b && b->isDown(); });
+    }));
   }
   // Tab until `name` has the focus.
   void tabTo(const QString& name) {
@@ -487,23 +501,42 @@ TEST_F(Keyboard, ChargeListsDropDownOnAnEntry) {
 // button, so Add was never reached; and the details of a product without lens pairs gave the
 // line 0 for its typed quantity. A lens with pairs goes through the details (each pair's
 // quantity typed, Back by Enter) to Add; a product without pairs passes them to Add; the bill
-// saves each line with its quantities.
+// saves each line with its quantities. The sale details went through their boxes in the order
+// they were made: Enter went from "Due Date" to "Sales Man" and BACK, Shift+Tab from BACK to
+// "Sales Man", so remarks meant for the description landed in the salesman, and the boxes an
+// edition adds below the description were never reached by Enter. Every screen with the panel
+// walks it as it reads, the description and the edition's boxes before BACK, and the bill
+// stores the description typed. An optical product refused as already on the invoice kept its
+// name in the product box with none chosen, and a saved invoice or a new one (F2) still showed
+// a product picked for a line never added. The ledger's "Account..." opens its picker by Enter.
 TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
   struct Walk {
     std::initializer_list<Qt::Key> menuKeys;
     const char* screen;
-    const char* party;
-    // Where each Enter after the party lands, and after "=" what is typed there (on the
-    // product button, what the product lookup its Enter opens is answered with).
+    const char* party;  // picked through the lookup "Customer..." opens by Enter (nullptr: none)
+    // Where each Enter after the party lands, or the keys before ":" ("Alt+D:txtSale(1)"); after
+    // "=" what is typed there (on the product button, what the product lookup its Enter opens
+    // is answered with).
     QStringList order;
-    QStringList options = {};     // the program's start options: its trade
-    const char* saved = nullptr;  // the bill's line as F5 saves it, with its pairs' quantities
+    QStringList options = {};           // the program's start options: its trade or edition
+    const char* refusal = nullptr;      // a box the walk meets on purpose
+    const char* product = nullptr;      // what the product box shows as the walk ends
+    Qt::Key ending = Qt::Key_unknown;   // F5 saves the bill, F2 starts a new one
+    const char* saved = nullptr;        // the bill's line as F5 saves it, with its pairs' quantities
+    const char* description = nullptr;  // the particulars the bill stores
   };
-  const QStringList opticalHeader = {"txtSale(0)", "DTPicker(0)", "dbcsales(0)=Sales VAT 12.5%", "CmbInvType",
-                                     "chkRound"};
+  const QStringList keyedHeader = {"txtSale(0)", "DTPicker(0)", "dbcsales(0)=Sales VAT 12.5%", "CmbInvType",
+                                   "chkRound"};
+  // The sale details (the purchase's alike) as they read, down to the due date.
+  const QStringList details = {"txtSale(1)", "DTPicker(1)", "txtSale(2)", "DTPicker(2)", "txtSale(4)", "DTPicker(3)",
+                               "txtSale(5)",  "txtSale(6)",  "txtSale(7)", "dbcsales(4)", "DTPicker(4)"};
+  const auto saleDetails = [&details](const QStringList& after) {
+    return QStringList{"Alt+D:" + details.front()} + details.mid(1) + after;
+  };
+  const QStringList backToTheLine = {"txtSale(9)", "cmdback", "Shift+Tab:txtSale(9)", "cmdback", "CmdProd"};
+  const std::initializer_list<Qt::Key> sales = {Qt::Key_V, Qt::Key_S, Qt::Key_I};
   const Walk walks[] = {
-      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
-       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "CmbInvType", "chkRound", "CmdProd"}},
+      {sales, "frmSale", "Ravi", {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "CmbInvType", "chkRound", "CmdProd"}},
       {{Qt::Key_V, Qt::Key_P, Qt::Key_I}, "frmPurchase", "Kiran",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "chkRound", "CmdProd"}},
       {{Qt::Key_V, Qt::Key_S, Qt::Key_N}, "frmCrNote", "Ravi",
@@ -511,27 +544,81 @@ TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
       {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi",
        {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "txtAmt", "chkRound", "txtSale(20)", "txtSale(21)",
         "txtSale(22)", "txtSale(23)", "DbCboOchrg(0)"}},
-      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
-       opticalHeader + QStringList{"CmdProd=Lens Crizal", "txtprd(0)=2", "txtprd(1)", "txtprd(2)", "txtprd(4)",
-                                   "txtprd(6)", "cmdetail", "dbgridspr=3", "dbgridspr=4", "CmdBack", "cmdprd(0)",
-                                   "CmdProd"},
-       {"--optical"}, "7.0 of 3.0 + 4.0"},
-      {{Qt::Key_V, Qt::Key_S, Qt::Key_I}, "frmSale", "Ravi",
-       opticalHeader + QStringList{"CmdProd=Lens Cleaner", "txtprd(0)=5", "txtprd(1)", "txtprd(2)", "txtprd(4)",
-                                   "txtprd(6)", "cmdprd(0)", "CmdProd"},
-       {"--optical"}, "5.0"},
+      {.menuKeys = sales,
+       .screen = "frmSale",
+       .party = "Ravi",
+       .order = keyedHeader + saleDetails({"txtSale(9)=Sent by rail to Pune", "cmdback", "Shift+Tab:txtSale(9)",
+                                           "cmdback", "CmdProd=Steel", "txtprd(0)=2", "txtprd(1)", "txtprd(2)",
+                                           "txtprd(4)", "cmdprd(0)", "CmdProd=Steel", "txtprd(0)"}),
+       .product = "Steel Rod",
+       .ending = Qt::Key_F5,
+       .saved = "2.0",
+       .description = "Sent by rail to Pune"},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_E}, "frmSaleEx", "Ravi", saleDetails(backToTheLine)},
+      {{Qt::Key_V, Qt::Key_P, Qt::Key_I}, "frmPurchase", "Kiran",
+       QStringList{"Alt+P:" + details.front()} + details.mid(1) + QStringList{"DTPicker(5)"} + backToTheLine},
+      {{Qt::Key_R, Qt::Key_R, Qt::Key_L}, "frmledger", "Ravi", {"Check1", "ChkDetails"}},
+      {.menuKeys = sales,
+       .screen = "frmSale",
+       .party = "Ravi",
+       .order = keyedHeader + QStringList{"CmdProd=Lens Crizal", "txtprd(0)=2", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                          "txtprd(6)", "cmdetail", "dbgridspr=3", "dbgridspr=4", "CmdBack",
+                                          "cmdprd(0)", "CmdProd"},
+       .options = {"--optical"},
+       .ending = Qt::Key_F5,
+       .saved = "7.0 of 3.0 + 4.0"},
+      // Picked again once its line is added, the product is refused and leaves the box empty.
+      {.menuKeys = sales,
+       .screen = "frmSale",
+       .party = "Ravi",
+       .order = keyedHeader + QStringList{"CmdProd=Lens Cleaner", "txtprd(0)=5", "txtprd(1)", "txtprd(2)", "txtprd(4)",
+                                          "txtprd(6)", "cmdprd(0)", "CmdProd=Lens Cleaner", "txtprd(0)"},
+       .options = {"--optical"},
+       .refusal = "Same Product Cannot be selected",
+       .product = "",
+       .ending = Qt::Key_F5,
+       .saved = "5.0"},
+      {.menuKeys = sales,
+       .screen = "frmSale",
+       .party = "Ravi",
+       .order = keyedHeader + QStringList{"CmdProd=Lens Crizal", "txtprd(0)"},
+       .options = {"--optical"},
+       .product = "Lens Crizal",
+       .ending = Qt::Key_F2},
+      {sales, "frmSale", "Ravi",
+       saleDetails({"txtSale(9)", "txtSale(8)", "txtSale(10)", "txtSale(11)", "cmdback", "Shift+Tab:txtSale(11)"}),
+       {"--edition", "YQ"}},
+      {sales, "frmSale", "Ravi",
+       saleDetails({"txtSale(9)", "txtSale(12)", "txtSale(13)", "txtSale(15)", "txtSale(16)", "txtSale(17)",
+                    "cmdback", "Shift+Tab:txtSale(17)"}),
+       {"--edition", "SILVET"}},
+      // Alt+D points at "Sale Details" first, "Product Details" sharing the key.
+      {sales, "frmSaleMirvel", "Ravi", QStringList{"Alt+D:CmdSale"} + details + backToTheLine,
+       {"--edition", "MIRVEL"}},
+      // The customer is a list of the header: the details are keyed from where the screen starts.
+      {sales, "frmSaleCaldern", nullptr, saleDetails({"txtSale(9)", "cmdback", "Shift+Tab:txtSale(9)"}),
+       {"--edition", "CALDERN"}},
+      {sales, "frmSalePHARMA", "Ravi", saleDetails(backToTheLine), {"--pharmacy"}},
   };
-  // A lens stocked in two powers, and a product of the trade without powers.
-  beforeOpening({"insert into ProductGroup (GroupId, GroupName) values ('S1', '-1.00'), ('S2', '-2.00')",
+  // A lens stocked in two powers, and a product of the trade without powers; the company keys
+  // excise, so that the excise sale is on the menu.
+  beforeOpening({"update company set texcapp = -1",
+                 "insert into ProductGroup (GroupId, GroupName) values ('S1', '-1.00'), ('S2', '-2.00')",
                  "insert into ProductCategory (CatId, CategoryName) values ('C1', '-0.50')",
                  "insert into Products (prodid, ProdName, Price) values ('#L0001', 'Lens Crizal', 500), "
                  "('#L0002', 'Lens Cleaner', 50)",
                  "insert into proddets (prodid, prodidS, prodidC) values ('#L0001', 'S1', 'C1'), "
                  "('#L0001', 'S2', 'C1')"});
+  const QString lastSale = QStringLiteral("(select max(vno) from masvoucher where Vtype = 'SALE')");
   const QString savedLine = QStringLiteral(
       "select i.qty || ifnull(' of ' || (select group_concat(qty, ' + ') from (select qty from ProdOptical o "
-      "where o.Vno = i.vno and o.prodid = i.prodid order by qty)), '') from invstk i "
-      "where i.vno = (select max(vno) from masvoucher where Vtype = 'SALE')");
+      "where o.Vno = i.vno and o.prodid = i.prodid order by qty)), '') from invstk i where i.vno = ") + lastSale;
+  const QString savedDescription = QStringLiteral("select particulars from salepur where vno = ") + lastSale;
+  // The product box as it shows and as it holds its key.
+  const auto productBox = [this] {
+    const auto* box = activeScreen()->findChild<QLabel*>(QStringLiteral("lblProd"));
+    return box ? box->text() + "|" + box->property("Tag").toString() : QStringLiteral("<no product box>");
+  };
   std::optional<QStringList> started;
   for (const Walk& walk : walks) {
     SCOPED_TRACE(walk.screen + (" " + walk.options.join(u' ') + " " + walk.order.join(u' ')).toStdString());
@@ -542,17 +629,24 @@ TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
     }
     menu(walk.menuKeys);
     ASSERT_EQ(activeScreen()->objectName(), walk.screen);
-    ASSERT_EQ(focusName(), "CmdCust");
-    key(Qt::Key_Return);
-    lookup(CustHelp(), QString::fromLatin1(walk.party));
+    if (walk.party) {
+      ASSERT_EQ(focusName(), "CmdCust");
+      key(Qt::Key_Return);
+      lookup(CustHelp(), QString::fromLatin1(walk.party));
+    }
+    if (walk.refusal) messages().expect(QString::fromLatin1(walk.refusal));
     QStringList landed;
     QStringList expected;
     QString answer;  // for the lookup the next Enter opens
     for (const QString& stop : walk.order) {
-      expected << stop.section(u'=', 0, 0);
-      if (!landed.isEmpty()) {
+      const QString field = stop.section(u'=', 0, 0);
+      const QString keys = field.contains(u':') ? field.section(u':', 0, 0) : QString();
+      expected << field.section(u':', -1);
+      if (!landed.isEmpty() || !keys.isEmpty()) {
         const QWidget* dialog = QApplication::activeModalWidget();
-        key(Qt::Key_Return);
+        const QKeyCombination pressed = QKeySequence::fromString(keys.isEmpty() ? QStringLiteral("Return") : keys)[0];
+        key(pressed.key(), pressed.keyboardModifiers());
+        awaitPressedButtons();
         if (ProdHelp().isVisible()) lookup(ProdHelp(), answer);
         // A dialog Enter opened has the keys, or the invoice once Enter closed it.
         else if (QApplication::activeModalWidget() != dialog) ASSERT_TRUE(settle());
@@ -560,14 +654,25 @@ TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
       landed << focusName();
       const QString typed = stop.section(u'=', 1);
       answer.clear();
-      if (qobject_cast<QPushButton*>(QApplication::focusWidget())) answer = typed;
-      else if (!typed.isEmpty()) type(typed);
+      if (qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        answer = typed;
+      } else if (!typed.isEmpty()) {
+        QCoreApplication::processEvents();  // what the field does as it is entered (its text selected)
+        type(typed);
+      }
     }
     EXPECT_EQ(landed, expected);
-    if (walk.saved) {
+    if (walk.product) EXPECT_TRUE(productBox().startsWith(QString::fromLatin1(walk.product) + "|")) << productBox().toStdString();
+    if (walk.refusal) messages().clear();  // the box came, as the walk meant it to
+    if (walk.ending == Qt::Key_F5) {
       ASSERT_NE(saveSale(), 0);
-      EXPECT_EQ(Scalar(savedLine).toString(), walk.saved);
+      if (walk.saved) EXPECT_EQ(Scalar(savedLine).toString(), walk.saved);
+      if (walk.description) EXPECT_EQ(Scalar(savedDescription).toString(), walk.description);
+    } else if (walk.ending != Qt::Key_unknown) {
+      key(walk.ending);
     }
+    // Saved, or started afresh: no product stands in the entry of the next invoice.
+    if (walk.ending != Qt::Key_unknown) EXPECT_EQ(productBox(), "|");
     closeEverything();
   }
 }
