@@ -202,6 +202,7 @@ QWidget* frmCrNote::buildDetails() {
   g->addWidget(Caption(QStringLiteral("Description"), frame3_), 4, 0);
   g->addWidget(txtSale_[9], 4, 1, 1, 4);
   g->addWidget(cmdBack, 4, 5);
+  ChainDetailsAsLaidOut(g);
   frame3_->setVisible(false);
   connect(cmdBack, &QPushButton::clicked, this, [this] { frame3_->setVisible(false); });
   return frame3_;

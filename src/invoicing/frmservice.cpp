@@ -168,6 +168,7 @@ QWidget* frmSaleWI::buildDetails() {
     g->addWidget(cells[i].second, row, col + 1);
   }
   g->addWidget(cmdBack_, 4, 5);
+  ChainDetailsAsLaidOut(g);
   frame3_->setVisible(false);
   connect(cmdBack_, &QPushButton::clicked, this, [this] { frame3_->setVisible(false); });
   return frame3_;

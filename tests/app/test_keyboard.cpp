@@ -599,6 +599,15 @@ TEST_F(Keyboard, InvoiceScreensWalkInTheOrderTheyAreKeyed) {
       {sales, "frmSaleCaldern", nullptr, saleDetails({"txtSale(9)", "cmdback", "Shift+Tab:txtSale(9)"}),
        {"--edition", "CALDERN"}},
       {sales, "frmSalePHARMA", "Ravi", saleDetails(backToTheLine), {"--pharmacy"}},
+      // The note's and the service voucher's details read across their rows.
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_N}, "frmCrNote", "Ravi",
+       {"Alt+S:txtSale(1)", "DTPicker(1)", "txtSale(5)", "txtSale(2)", "DTPicker(2)", "txtSale(6)", "txtSale(4)",
+        "DTPicker(3)", "txtSale(7)", "dbcsales(4)", "DTPicker(4)", "txtSale(9)", "cmdback", "Shift+Tab:txtSale(9)"}},
+      {{Qt::Key_V, Qt::Key_S, Qt::Key_C}, "frmSaleWI", "Ravi",
+       {"txtSale(0)", "DTPicker(0)", "dbcsales(0)", "txtAmt", "chkRound", "txtSale(20)", "txtSale(21)", "txtSale(22)",
+        "txtSale(23)", "DbCboOchrg(0)", "Tab:txtSale(14)", "Tab:combo(1)", "Tab:combo(0)", "Tab:txtSale(33)",
+        "Tab:cmdochrg(0)", "Tab:cmdochrg(1)", "Tab:CmdSale", "txtSale(1)", "DTPicker(1)", "txtSale(2)", "DTPicker(2)", "txtSale(4)", "DTPicker(3)", "txtSale(5)",
+        "txtSale(6)", "txtSale(7)", "dbcsales(4)", "DTPicker(4)", "txtSale(9)", "cmdback", "Shift+Tab:txtSale(9)"}},
   };
   // A lens stocked in two powers, and a product of the trade without powers; the company keys
   // excise, so that the excise sale is on the menu.
