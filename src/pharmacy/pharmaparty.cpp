@@ -77,6 +77,7 @@ QWidget* frmcustomerPHARMA::buildFields() {
     if (partyBox.numeric) edit->setAlignment(Qt::AlignRight);
     auto* label = new QLabel(QLatin1String(kCaptions[cell]), page);
     if (cell < kWideBoxes) {
+      RoomForColumn(edit, QStringLiteral("accmst"), QLatin1String(partyBox.column));
       grid->addWidget(label, row, 0);
       grid->addWidget(edit, row++, 1, 1, 3);
     } else {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/screenframe.h"
 #include "ui/screentools.h"
 
 namespace {
@@ -96,7 +97,34 @@ void FillFixedCombo(QComboBox* combo, const QStringList& texts) {
 }
 
 namespace {
-void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStringList& headings) {
+// A grid over rows the screen holds, asking for room as its rows need: its least width keeps
+// every column whole but the one that takes the width left (FittedGridWidths), its preferred
+// width that column's texts too. The screen grows to the preferred width as far as the
+// workspace has room and never needs more than the least, so a long narration shows what
+// fits (the whole of it on hover, and in its box once its row is picked) rather than pushing
+// the screen out of the workspace.
+class BufferGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QSize sizeHint() const override {
+    const QSize base = QTableWidget::sizeHint();
+    return {std::max(base.width(), wholeWidth_), base.height()};
+  }
+  // Both widths reckoned again from the rows now written (shorter rows ask for less), and the
+  // screen given the room they ask for.
+  void fitToRows() {
+    const GridWidths widths = FittedGridWidths(this);
+    setMinimumWidth(widths.least);
+    wholeWidth_ = widths.whole;
+    updateGeometry();
+    if (QWidget* screen = ScreenHolding(this)) GrowScreenToLayout(screen);
+  }
+
+ private:
+  int wholeWidth_ = 0;
+};
+
+void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStringList& headings, int stretch = 0) {
   grid->setColumnCount(static_cast<int>(headings.size()));
   grid->setObjectName(objectName);
   grid->setHorizontalHeaderLabels(headings);
@@ -105,15 +133,15 @@ void SetUpBufferGrid(QTableWidget* grid, const QString& objectName, const QStrin
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field, picking nothing
   grid->verticalHeader()->hide();
-  FitGridColumns(grid, 3, 0);
+  FitGridColumns(grid, 3, stretch);
 }
 
 // The pick grid: the keys that move through its rows only move (the row they reach shows
 // selected, and nothing is taken into the entry); Home and End go to the first and the last
 // row, as PgUp and PgDn go a page at a time. Enter takes the current row (`onEnter`).
-class PickGrid : public QTableWidget {
+class PickGrid : public BufferGrid {
  public:
-  using QTableWidget::QTableWidget;
+  using BufferGrid::BufferGrid;
   // True while the keys move the selection, or the row Enter takes is being selected.
   bool moving() const { return moving_; }
   std::function<void()> onEnter;
@@ -129,7 +157,7 @@ class PickGrid : public QTableWidget {
       case Qt::Key_End: {
         {
           const QScopedValueRollback<bool> moving(moving_, true);
-          QTableWidget::keyPressEvent(event);
+          BufferGrid::keyPressEvent(event);
         }
         selectedByKeys_ = selectionModel()->hasSelection();
         return;
@@ -150,7 +178,7 @@ class PickGrid : public QTableWidget {
       default:
         break;
     }
-    QTableWidget::keyPressEvent(event);
+    BufferGrid::keyPressEvent(event);
   }
   // A click on the row the keys moved to takes it, as a click on any other row does.
   void mousePressEvent(QMouseEvent* event) override {
@@ -158,15 +186,15 @@ class PickGrid : public QTableWidget {
       const QScopedValueRollback<bool> quiet(moving_, true);
       clearSelection();
     }
-    QTableWidget::mousePressEvent(event);
+    BufferGrid::mousePressEvent(event);
   }
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
     if (!moving_) selectedByKeys_ = false;
-    QTableWidget::selectionChanged(selected, deselected);
+    BufferGrid::selectionChanged(selected, deselected);
   }
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;  // rows, not columns
-    return QTableWidget::moveCursor(action, modifiers);
+    return BufferGrid::moveCursor(action, modifiers);
   }
 
  private:
@@ -214,9 +242,9 @@ void EnterWalksDownColumn(QTableWidget* grid, int column, QWidget* screen) {
   if (grid && screen) new ColumnWalk(grid, column, screen);  // owned by the grid
 }
 
-QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings) {
-  auto* grid = new QTableWidget(parent);
-  SetUpBufferGrid(grid, objectName, headings);
+QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings, int stretch) {
+  auto* grid = new BufferGrid(parent);
+  SetUpBufferGrid(grid, objectName, headings, stretch);
   return grid;
 }
 
@@ -258,11 +286,16 @@ void FillBufferGrid(QTableWidget* grid, const std::vector<QStringList>& rows) {
   const QSignalBlocker quiet(grid);
   grid->clearSelection();
   grid->setRowCount(static_cast<int>(rows.size()));
+  const QHeaderView* across = grid->horizontalHeader();
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < grid->columnCount() && c < rows[r].size(); ++c)
-      grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    for (int c = 0; c < grid->columnCount() && c < rows[r].size(); ++c) {
+      auto* item = new QTableWidgetItem(rows[r][c]);
+      // The column that takes the width left may show only part of its text.
+      if (across->sectionResizeMode(c) == QHeaderView::Stretch) item->setToolTip(rows[r][c]);
+      grid->setItem(r, c, item);
+    }
   grid->setCurrentCell(-1, -1);
-  KeepGridCellsWhole(grid);
+  if (auto* fitted = dynamic_cast<BufferGrid*>(grid)) fitted->fitToRows();
 }
 
 int SelectedGridRow(const QTableWidget* grid) {

@@ -19,9 +19,13 @@ void DropDownOnEntry(QComboBox* combo);
 // the list highlights its first text.
 void FillFixedCombo(QComboBox* combo, const QStringList& texts);
 
-// A read-only grid over rows held by the screen: headings, then one text per cell. Its first
-// column (the names, as a rule) takes the width the others leave (FitGridColumns).
-QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings);
+// A read-only grid over rows held by the screen: headings, then one text per cell. Its column
+// `stretch` (the first, the names, as a rule; a narration where the lines have one) takes the
+// width the others leave (FitGridColumns) and shows what fits of its texts, the whole text on
+// hover. As rows are written (FillBufferGrid) the grid asks for the room they need, every other
+// column whole, and its screen grows to it as far as the workspace has room.
+QTableWidget* MakeBufferGrid(QWidget* parent, const QString& objectName, const QStringList& headings,
+                             int stretch = 0);
 // A buffer grid over the rows an entry screen keys (its lines, its charges), whose rows the
 // keys walk without taking one: the arrows, PgUp and PgDn move the selection through the rows,
 // Home and End to the first and the last, and nothing goes into the entry until Enter takes

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include "data/dclass.h"
 #include "data/globals.h"
 #include "data/rates.h"
+#include "data/vouchers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "ui/datacombo.h"
@@ -645,22 +648,27 @@ void PlaceOverScreen(QWidget* panel, QWidget* anchor) {
 
 // --- Grids --------------------------------------------------------------------------------
 
-namespace {
-// The width a fitted grid asks for: its shown columns side by side, each as wide as its heading
-// and its cells need (a column set to a width of its own keeps it), its frame and a scroll bar.
-int ColumnsWidth(const QTableView* grid) {
+GridWidths FittedGridWidths(const QTableView* grid) {
   const QHeaderView* across = grid->horizontalHeader();
   const QAbstractItemView* view = grid;  // the table keeps its cells' measure to itself
-  int width = 0;
+  GridWidths widths;
   for (int c = 0; c < across->count(); ++c) {
     if (grid->isColumnHidden(c)) continue;
     const QHeaderView::ResizeMode mode = across->sectionResizeMode(c);
-    const bool fitted = mode == QHeaderView::ResizeToContents || mode == QHeaderView::Stretch;
-    width += fitted ? std::max(across->sectionSizeHint(c), view->sizeHintForColumn(c)) : across->sectionSize(c);
+    if (mode == QHeaderView::ResizeToContents || mode == QHeaderView::Stretch) {
+      const int whole = std::max(across->sectionSizeHint(c), view->sizeHintForColumn(c));
+      widths.least += mode == QHeaderView::Stretch ? across->sectionSizeHint(c) : whole;
+      widths.whole += whole;
+    } else {  // a column set to a width of its own keeps it
+      widths.least += across->sectionSize(c);
+      widths.whole += across->sectionSize(c);
+    }
   }
-  return width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  const int edges = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  widths.least += edges;
+  widths.whole += edges;
+  return widths;
 }
-}  // namespace
 
 void FitGridColumns(QTableView* grid, int rows, int stretch) {
   QHeaderView* across = grid->horizontalHeader();
@@ -671,15 +679,8 @@ void FitGridColumns(QTableView* grid, int rows, int stretch) {
   across->setStretchLastSection(false);
   across->setSectionResizeMode(QHeaderView::ResizeToContents);
   if (stretch >= 0 && stretch < across->count()) across->setSectionResizeMode(stretch, QHeaderView::Stretch);
-  grid->setMinimumWidth(ColumnsWidth(grid));
+  grid->setMinimumWidth(FittedGridWidths(grid).least);
   grid->setMinimumHeight(across->sizeHint().height() + rows * rowHeight + 2 * grid->frameWidth());
-}
-
-void KeepGridCellsWhole(QTableView* grid) {
-  const int needed = ColumnsWidth(grid);
-  if (needed <= grid->minimumWidth()) return;
-  grid->setMinimumWidth(needed);
-  if (QWidget* screen = ScreenHolding(grid)) GrowScreenToLayout(screen);
 }
 
 void FitListColumns(QTreeView* list) {
@@ -687,6 +688,39 @@ void FitListColumns(QTreeView* list) {
   for (int c = 0; c < list->header()->count(); ++c)
     if (!list->isColumnHidden(c)) width += list->columnWidth(c);
   list->setMinimumWidth(width + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+}
+
+// --- Room in boxes ------------------------------------------------------------------------
+
+void KeepRoomFor(QLineEdit* box, const QString& widest) {
+  QStyleOptionFrame frame;
+  frame.initFrom(box);
+  frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+  const QMargins margins = box->textMargins();
+  // The box keeps 2 px clear of its text at each side, and a pixel for its cursor.
+  const int text = box->fontMetrics().horizontalAdvance(widest) + 5 + margins.left() + margins.right();
+  const QSize need =
+      box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, box->fontMetrics().height()), box);
+  box->setMinimumWidth(std::max(box->minimumWidth(), need.width()));
+}
+
+void RoomForFigures(std::initializer_list<QLineEdit*> boxes) {
+  const QString widest = Fmt2(-(kFigureLimit - 0.01));
+  for (QLineEdit* box : boxes) KeepRoomFor(box, widest);
+}
+
+void RoomForColumn(QLineEdit* box, const QString& table, const QString& column) {
+  const int width = ColumnWidth(table, column);
+  KeepRoomFor(box, QString(width > 0 ? std::min(width, kColumnRoom) : kColumnRoom, QLatin1Char('0')));
+}
+
+void ShowWhole(QLineEdit* box, const QString& text) {
+  // The least width the box had of its own, before any text widened it.
+  static const char* const kOwnLeast = "OwnLeastWidth";
+  if (!box->property(kOwnLeast).isValid()) box->setProperty(kOwnLeast, box->minimumWidth());
+  box->setMinimumWidth(box->property(kOwnLeast).toInt());
+  box->setText(text);
+  KeepRoomFor(box, text);
 }
 
 void SetToday(QWidget* screen) {

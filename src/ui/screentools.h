@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "data/fieldchecks.h"
@@ -17,6 +18,7 @@
 class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -181,18 +183,40 @@ void PlaceOverScreen(QWidget* panel, QWidget* anchor);
 
 // --- Grids --------------------------------------------------------------------------------
 // Rows as high as one line of the grid's text needs; every column as wide as its heading and
-// cells need but the column `stretch` (the names, as a rule), which takes the width left;
-// and a grid never smaller than its headings side by side and `rows` whole rows. Nothing is
-// cut, no grid scrolls sideways, and a screen shows more rows.
+// cells need but the column `stretch` (the names or a narration, as a rule), which takes the
+// width left; and a grid never smaller than its headings side by side (GridWidths::least) and
+// `rows` whole rows. No grid scrolls sideways, and a screen shows more rows.
 void FitGridColumns(QTableView* grid, int rows, int stretch);
-// After rows were written into a grid fitted so: the grid asks for the width its headings and
-// cells need side by side (the column that takes the width left no less than its own texts),
-// and the screen holding it grows to that, as far as the workspace has room. Cells wider than
-// their headings would otherwise squeeze the names' column to nothing.
-void KeepGridCellsWhole(QTableView* grid);
+// The widths a grid fitted so asks for, each with its frame and a scroll bar: `least`, every
+// shown column as wide as its heading and its texts need but the column that takes the width
+// left, which needs its heading alone and shows what fits of its texts; `whole`, that column's
+// texts whole too. A grid's least width never counts the texts that column takes (a narration of
+// 255 characters), so that it never needs more than the workspace has.
+struct GridWidths {
+  int least = 0;
+  int whole = 0;
+};
+GridWidths FittedGridWidths(const QTableView* grid);
 // A list never narrower than its shown columns side by side (as wide as they are set when
 // this is called), so that it does not scroll sideways.
 void FitListColumns(QTreeView* list);
+
+// --- Room in boxes ------------------------------------------------------------------------
+// Keeps `box` wide enough to show `widest` whole in its font, however its screen's layout is
+// squeezed: a long name or address beside the box takes only the room the box leaves.
+void KeepRoomFor(QLineEdit* box, const QString& widest);
+// Keeps each box wide enough for the widest figure the books keep (kFigureLimit, its sign and
+// two decimals), so that no amount typed or shown in it has its first digits scrolled away.
+void RoomForFigures(std::initializer_list<QLineEdit*> boxes);
+// Keeps `box` wide enough for as many characters as the text column `table`.`column` holds
+// (its defined width, at most kColumnRoom), each as wide as a figure: a bill number, a name, a
+// line of an address. A column without a defined width counts as kColumnRoom.
+inline constexpr int kColumnRoom = 50;
+void RoomForColumn(QLineEdit* box, const QString& table, const QString& column);
+// Writes `text` into `box` (a name the screen shows, not one typed) and keeps the box as wide
+// as that text needs, reckoned again at each write: the name shows whole while the screen has
+// the room, and a shorter one gives the room back.
+void ShowWhole(QLineEdit* box, const QString& text);
 
 // Sets every date picker of the screen to today.
 void SetToday(QWidget* screen);

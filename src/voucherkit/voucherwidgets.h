@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +17,7 @@
 
 #include "data/fieldchecks.h"
 #include "data/values.h"
+#include "ui/screentools.h"
 
 namespace voucherwidgets {
 // "Text(3)": a control array entry's object name.
@@ -96,17 +95,7 @@ inline QString BlankThenFigure(double value) { return QLatin1Char(' ') + Fmt2(va
 
 // Keeps `box` wide enough to show `widest` whole in the box's font, however its screen's
 // layout is squeezed: a figure box is never narrower than the figures it takes.
-inline void FitFigure(QLineEdit* box, const QString& widest) {
-  QStyleOptionFrame frame;
-  frame.initFrom(box);
-  frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
-  const QMargins margins = box->textMargins();
-  // The box keeps 2 px clear of its text at each side.
-  const int text = box->fontMetrics().horizontalAdvance(widest) + 4 + margins.left() + margins.right();
-  const QSize need =
-      box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, box->fontMetrics().height()), box);
-  box->setMinimumWidth(std::max(box->minimumWidth(), need.width()));
-}
+inline void FitFigure(QLineEdit* box, const QString& widest) { KeepRoomFor(box, widest); }
 // The widest figures the boxes of a bill take: an amount or a rate (to 2 decimals), a
 // quantity (to 3), a duty per unit (to 4) and a percentage.
 inline const QString kWidestAmount = QStringLiteral("99999999.99");
@@ -114,12 +103,8 @@ inline const QString kWidestQuantity = QStringLiteral("9999999.999");
 inline const QString kWidestPerUnit = QStringLiteral("99999.9999");
 inline const QString kWidestPercent = QStringLiteral("100.00");
 
-// Makes each box wide enough for the widest figure the books keep (kFigureLimit), so that no
-// figure typed or worked out into it shows with its first digits scrolled away.
-inline void RoomForFigures(std::initializer_list<QLineEdit*> boxes) {
-  const QString widest = Fmt2(-(kFigureLimit - 0.01));
-  for (QLineEdit* box : boxes) FitFigure(box, widest);
-}
+// Each box wide enough for the widest figure the books keep (the screen toolkit's).
+using ::RoomForFigures;
 
 // Figures read best right-aligned, as on a printed bill.
 inline void AlignFigures(QTableWidget* grid, std::initializer_list<int> columns) {

@@ -42,6 +42,7 @@ const QString kKeyHints =
     QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 - Print   Esc - Exit");
 const QString kDebit = QStringLiteral("Debit");
 const QString kCredit = QStringLiteral("Credit");
+constexpr int kNarrationColumn = 3;  // of the lines grid
 
 QString typOf(const QString& typ) {
   return typ.compare(QLatin1String("CONTRA"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONTRA")
@@ -106,9 +107,12 @@ void frmJournal::buildScreen() {
   dbBranch_->setVisible(gBranchOn);
   layout->addWidget(top);
   layout->addWidget(buildLineEntry());
+  // The narration takes the width left: a long one shows what fits, never the account or
+  // the amounts.
   grid_ = MakeBufferGrid(this, QStringLiteral("grdLines"),
                          {QStringLiteral("Account"), QStringLiteral("Debit"), QStringLiteral("Credit"),
-                          QStringLiteral("Narration"), QStringLiteral("Code")});
+                          QStringLiteral("Narration"), QStringLiteral("Code")},
+                         kNarrationColumn);
   grid_->setProperty("KeepsEnter", true);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { editLine(r); });
   layout->addWidget(grid_, 1);
@@ -135,7 +139,6 @@ QWidget* frmJournal::buildLineEntry() {
   g->setContentsMargins(0, 0, 0, 0);
   cmdAcc_ = Button(QStringLiteral("Account"), box, QStringLiteral("cmdAcc"));
   lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
   lblAcc_->setFrameShape(QFrame::StyledPanel);
   dbcBank_ = new DataCombo(box);
   dbcBank_->setObjectName(QStringLiteral("dbcBank"));
@@ -145,6 +148,7 @@ QWidget* frmJournal::buildLineEntry() {
   cboSide_->addItems({kDebit, kCredit});
   txtAmount_ = Box(box, QStringLiteral("txtAmount"));
   txtAmount_->setAlignment(Qt::AlignRight);
+  RoomForFigures({txtAmount_});
   dbcNarr_ = new DataCombo(box);
   dbcNarr_->setObjectName(QStringLiteral("dbcNarr"));
   txtNarr_ = Box(box, QStringLiteral("txtNarr"), 255);
@@ -152,6 +156,9 @@ QWidget* frmJournal::buildLineEntry() {
   cmdRemove_ = Button(QStringLiteral("&Remove"), box, QStringLiteral("cmdRemove"));
   g->addWidget(cmdAcc_, 0, 0);
   g->addWidget(lblAcc_, 0, 1, 1, 2);
+  // The account's name has 220 px at least, and as much more as a long name needs: a width set
+  // on the label itself would cut the name to it.
+  g->setColumnMinimumWidth(2, 220);
   g->addWidget(dbcBank_, 0, 3);
   g->addWidget(Caption(QStringLiteral("Debit/Cr"), box), 0, 4);
   g->addWidget(cboSide_, 0, 5);
@@ -181,6 +188,7 @@ QWidget* frmJournal::buildBottom() {
     figure->setFocusPolicy(Qt::NoFocus);
     figure->setAlignment(Qt::AlignRight);
   }
+  RoomForFigures({txtDrTotal_, txtCrTotal_});
   row->addStretch(1);
   row->addWidget(Caption(QStringLiteral("Total"), box));
   row->addWidget(txtDrTotal_);

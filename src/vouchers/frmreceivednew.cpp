@@ -32,6 +32,8 @@ using namespace voucherwidgets;
 
 namespace {
 
+constexpr int kRemarksColumn = 6;  // of the bills grid
+
 const QString kKeyHints =
     QStringLiteral(" F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   Esc - Exit ");
 
@@ -103,10 +105,12 @@ void frmReceivedNew::buildScreen() {
   row->addWidget(dtpDate_);
   layout->addWidget(top);
   layout->addWidget(buildBillEntry());
+  // The remarks take the width left: long ones show what fits, never the bill or its figures.
   grid_ = MakeBufferGrid(this, QStringLiteral("grdBills"),
                          {QStringLiteral("Invoice#"), QStringLiteral("Date"), QStringLiteral("Customer"),
                           QStringLiteral("Balance Amount"), QStringLiteral("vno"), QStringLiteral("Received"),
-                          QStringLiteral("Remarks")});
+                          QStringLiteral("Remarks")},
+                         kRemarksColumn);
   grid_->setProperty("KeepsEnter", true);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { pickRow(r); });
   layout->addWidget(grid_, 1);
@@ -159,11 +163,16 @@ QWidget* frmReceivedNew::buildBillEntry() {
   txtName_ = Box(box, QStringLiteral("txtName"));
   txtName_->setReadOnly(true);
   txtName_->setFocusPolicy(Qt::NoFocus);
+  // A long address wraps in the room the boxes leave: the bill's number and figures stay
+  // readable whatever the party's address.
   lblAddress_ = Caption({}, box, QStringLiteral("lblAddress"));
   lblAddress_->setFrameShape(QFrame::StyledPanel);
   lblAddress_->setMinimumHeight(36);
+  lblAddress_->setWordWrap(true);
+  RoomForColumn(txtInvoice_, QStringLiteral("masvoucher"), QStringLiteral("BillNo"));
   txtBalance_ = figureBox(box, QStringLiteral("txtBalance"), true);
   txtReceived_ = figureBox(box, QStringLiteral("txtReceived"), false);
+  RoomForFigures({txtBalance_, txtReceived_});
   txtRemarks_ = Box(box, QStringLiteral("txtRemarks"), 40);
   cmdInsert_ = Button(QStringLiteral("Insert Into List"), box, QStringLiteral("cmdInsert"));
   cmdDelete_ = Button(QStringLiteral("Delete From List"), box, QStringLiteral("cmdDelete"));
@@ -202,7 +211,7 @@ void frmReceivedNew::resetBill() {
   bill_ = InvoiceRow{};
   txtBalance_->setText(QStringLiteral("0"));
   txtReceived_->setText(QStringLiteral("0"));
-  txtName_->clear();
+  ShowWhole(txtName_, {});
   lblAddress_->clear();
 }
 
@@ -228,7 +237,7 @@ void frmReceivedNew::findBill() {
   bill_.billVno = found.vno;
   bill_.party = found.party;
   txtBalance_->setText(Fmt2(bill_.balance));
-  txtName_->setText(found.partyName);
+  ShowWhole(txtName_, found.partyName);
   lblAddress_->setText(found.address);
   txtReceived_->setText(Fmt2(bill_.balance));
   txtRemarks_->setText(InvoiceRemarks(number));
@@ -274,7 +283,7 @@ void frmReceivedNew::pickRow(int r) {
     txtBalance_->setText(Fmt2(row.balance));
     txtReceived_->setText(Fmt2(row.received));
     txtRemarks_->setText(row.remarks);
-    txtName_->setText(row.partyName);
+    ShowWhole(txtName_, row.partyName);
     lblAddress_->clear();
     txtReceived_->setFocus();
     return;

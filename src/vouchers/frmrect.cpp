@@ -43,6 +43,7 @@ namespace {
 
 const QString kCustomers = QStringLiteral("BA025");
 const QString kSuppliers = QStringLiteral("BL023");
+constexpr int kNarrationColumn = 2;  // of the lines grid
 
 QString keyHints(bool receipt) {
   return QStringLiteral("F1 - Help   F2 - New   F3 - Modify   F4 - Delete   F5 - Save   F6 -  Print Voucher  ") +
@@ -123,9 +124,12 @@ void frmrect::buildScreen() {
   bills_->setObjectName(QStringLiteral("lstBills"));
   connect(bills_, &voucherkit::SettlementList::allotmentChanged, this, [this] { showFree(); });
   layout->addWidget(bills_, 1);
+  // The narration takes the width left: a long one shows what fits, never the account or
+  // the amount.
   grid_ = MakeBufferGrid(this, QStringLiteral("grdLines"),
                          {QStringLiteral("Account"), QStringLiteral("Amount"), QStringLiteral("Narration"),
-                          QStringLiteral("Code")});
+                          QStringLiteral("Code")},
+                         kNarrationColumn);
   grid_->setProperty("KeepsEnter", true);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { editLine(row); });
   layout->addWidget(grid_, 1);
@@ -198,17 +202,21 @@ QWidget* frmrect::buildLineEntry() {
   g->setContentsMargins(0, 0, 0, 0);
   cmdAcc_ = Button(QStringLiteral("Account"), box, QStringLiteral("cmdAcc"));
   lblAcc_ = Caption({}, box, QStringLiteral("lblAcc"));
-  lblAcc_->setMinimumWidth(220);
   lblAcc_->setFrameShape(QFrame::StyledPanel);
   txtAmount_ = Box(box, QStringLiteral("txtAmount"));
   dbcNarr_ = new DataCombo(box);
   dbcNarr_->setObjectName(QStringLiteral("dbcNarr"));
   txtNarr_ = Box(box, QStringLiteral("txtNarr"), 255);
   txtChq_ = Box(box, QStringLiteral("txtChq"), 20);
+  RoomForFigures({txtAmount_});
+  RoomForColumn(txtChq_, QStringLiteral("ldgr"), QStringLiteral("ChqNo"));
   cmdAdd_ = Button(QStringLiteral("&Add"), box, QStringLiteral("cmdAdd"));
   cmdRemove_ = Button(QStringLiteral("&Remove"), box, QStringLiteral("cmdRemove"));
   g->addWidget(cmdAcc_, 0, 0);
   g->addWidget(lblAcc_, 0, 1, 1, 3);
+  // The account's name has 220 px at least, and as much more as a long name needs: a width set
+  // on the label itself would cut the name to it.
+  g->setColumnMinimumWidth(2, 220);
   g->addWidget(Caption(QStringLiteral("Amount"), box), 0, 4);
   g->addWidget(txtAmount_, 0, 5);
   g->addWidget(Caption(QStringLiteral("Narration"), box), 1, 0);
@@ -243,6 +251,7 @@ QWidget* frmrect::buildBottom() {
     figure->setFocusPolicy(Qt::NoFocus);
     figure->setAlignment(Qt::AlignRight);
   }
+  RoomForFigures({txtAdj_, txtTotal_});
   row->addWidget(lblBranch_);
   row->addWidget(dbBranch_);
   row->addStretch(1);

@@ -28,7 +28,9 @@
 #include "report/reportrenderer.h"
 #include "shell/backup.h"
 #include "showntext.h"
+#include "ui/reportscreen.h"
 #include "ui/reportview.h"
+#include "vouchers/frmreceivednew.h"
 
 namespace {
 
@@ -65,6 +67,36 @@ int TextRoom(QLineEdit* box) {
 // The width of the box's text and its cursor: a box narrower scrolls the text's beginning away.
 int TextNeed(QLineEdit* box) { return box->text().isEmpty() ? 0 : box->fontMetrics().horizontalAdvance(box->text()) + 1; }
 
+// The largest figure the books keep, as a box shows it.
+const QString& LargestFigure() {
+  static const QString figure = Fmt2(kFigureLimit - 0.01);
+  return figure;
+}
+// The text `box` holds cut short ("" when the box has the room for it).
+QString CutText(QLineEdit* box) {
+  if (TextRoom(box) >= TextNeed(box)) return {};
+  return Describe(box) + " shows \"" + box->text() + "\" in " + QString::number(TextRoom(box)) + " px, needs " +
+         QString::number(TextNeed(box));
+}
+// The largest figure the books keep cut short in a figure box (one whose figures are set to
+// the right): "" when the box has the room for it, or holds no figures.
+QString CutFigure(QLineEdit* box) {
+  const int need = box->fontMetrics().horizontalAdvance(LargestFigure()) + 1;
+  if (!(box->alignment() & Qt::AlignRight) || TextRoom(box) >= need) return {};
+  return Describe(box) + " has " + QString::number(TextRoom(box)) + " px for \"" + LargestFigure() + "\", needs " +
+         QString::number(need);
+}
+// The boxes of `screen` too narrow for what they hold: their text, or the largest figure.
+QStringList CutBoxes(QWidget* screen) {
+  QStringList faults;
+  for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+    if (!box->isVisible() || InsideControl(box, screen)) continue;
+    for (const QString& cut : {CutText(box), CutFigure(box)})
+      if (!cut.isEmpty()) faults << cut;
+  }
+  return faults;
+}
+
 // What keeps a user from seeing or reading a control of `screen`: a control outside the
 // part of its parents that shows, smaller than its text needs, on top of another, a caption
 // showing a doubled "&", a grid whose columns do not all show, or a box too narrow for the
@@ -94,9 +126,7 @@ QStringList LayoutFaults(QWidget* screen) {
     if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
       faults << Describe(w) + " is " + RectText(w->rect()) + ", needs " + QString::number(need.width()) + "x" +
                     QString::number(need.height());
-    if (auto* box = qobject_cast<QLineEdit*>(w); box && TextRoom(box) < TextNeed(box))
-      faults << Describe(w) + " shows \"" + box->text() + "\" in " + QString::number(TextRoom(box)) + " px, needs " +
-                    QString::number(TextNeed(box));
+    if (auto* box = qobject_cast<QLineEdit*>(w); box && !CutText(box).isEmpty()) faults << CutText(box);
     if (auto* grid = qobject_cast<QTableView*>(w)) {
       const int columns = grid->horizontalHeader()->length();
       if (columns > grid->viewport()->width())
@@ -189,6 +219,12 @@ QStringList CutTexts(QWidget* screen) {
         cutIn(*grid, c, grid->rowCount(), [grid, c](int r) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); });
   }
   return faults;
+}
+
+// The body of the frame showing `screen` scrolls it sideways.
+bool ScrollsSideways(QWidget* screen) {
+  const auto* body = qobject_cast<QAbstractScrollArea*>(screen->parentWidget()->parentWidget());
+  return body && body->horizontalScrollBar()->isVisible();
 }
 
 // Panels a screen opens over its own controls, by the buttons that open them.
@@ -478,7 +514,67 @@ class ReportRoom : public ScreenLayout {
       beforeOpening(statements, values);
     }
   }
+  // The party's address as long as its three lines hold (50 characters each), wide letters
+  // among them, and its one bill numbered kLongBill, of 98765432.15.
+  static constexpr const char* kLongBill = "SV/2024-25/001002";
+  static QStringList LongAddress() {
+    return {QStringLiteral("Plot 14-B, Mahaveer Warehousing Market, Wadgaon W."),
+            QStringLiteral("Maharashtra Warehousing Main Road, Wagholi MWMWMW"),
+            QStringLiteral("Doddaballapur Taluk, Bengaluru Rural, KAR. 560001")};
+  }
+  static void LongAddressCompany() {
+    Company(1, 98765432.15);
+    const QStringList address = LongAddress();
+    beforeOpening({"update accmst set adr1 = ?, adr2 = ?, adr3 = ? where accid = '#LONG'",
+                   "update masvoucher set BillNo = ? where BillNo = 'S-1'",
+                   "update salepur set billno = ? where billno = 'S-1'"},
+                  {{address[0], address[1], address[2]}, {QString::fromLatin1(kLongBill)}, {QString::fromLatin1(kLongBill)}});
+  }
+  // Fills an entry screen as a user does with the party and the product of long names: through
+  // the lookups where the screen takes them so; the invoice-wise receipt by the party's bill.
+  void fillWithLongNames(QWidget* screen) {
+    auto* host = dynamic_cast<LookupHost*>(screen);
+    if (auto* account = host ? screen->findChild<QLabel*>(QStringLiteral("lblAcc")) : nullptr) {
+      ShowAccountLookup(*host, QStringLiteral("ALL"), screen->findChild<QLabel*>(QStringLiteral("lblAddr")) != nullptr);
+      lookup(CustHelp(), QStringLiteral("Shree"));
+      EXPECT_EQ(account->text(), kParty);
+    }
+    if (host && screen->findChild<QLabel*>(QStringLiteral("lblProd"))) {
+      ShowProductLookup(*host);
+      lookup(ProdHelp(), QStringLiteral("Stainless"));
+    }
+    auto* receipt = qobject_cast<frmReceivedNew*>(screen);
+    if (receipt && receipt->Vtyp == u"RECEIPTM") {
+      screen->findChild<QWidget*>(QStringLiteral("txtInvoice"))->setFocus();
+      type(QString::fromLatin1(kLongBill));
+      key(Qt::Key_Return);
+      EXPECT_EQ(box(QStringLiteral("txtName")), kParty);
+    }
+    ASSERT_TRUE(settle());
+  }
 };
+
+// Guards entry screens whose boxes a long name or address squeezed (the invoice-wise receipt's
+// bill number and amounts shrank to a few digits beside a long address): every screen but the
+// reports, at 1366x768, takes a party of a long name and address and a product of a long name
+// as a user gives them (through the lookups, or by a bill of the party's). No box is then
+// narrower than its text, no figure box narrower than the largest figure the books keep, and
+// the screen stays inside the workspace.
+TEST_F(ReportRoom, EveryEntryScreenKeepsItsBoxesBesideLongNamesAndAddresses) {
+  LongAddressCompany();
+  startAndLogin();
+  for (const Opening& opening : EveryOpening()) {
+    QWidget* screen = openScreen(opening);
+    ASSERT_NE(screen, nullptr);
+    if (!qobject_cast<ReportScreen*>(screen)) {
+      SCOPED_TRACE(Named(opening));
+      fillWithLongNames(screen);
+      shoot(screen, opening.screen + "-long-names");
+      EXPECT_EQ(PlacementFaults(screen) + CutBoxes(screen), QStringList());
+    }
+    closeEverything();
+  }
+}
 
 // Guards report windows that cut names and particulars while half the screen stood free: the
 // bank book, the day book, the party-wise sales analysis and the invoice register each open
@@ -583,6 +679,106 @@ TEST_F(ReportRoom, ReceiptListShowsEveryBillWhole) {
   ASSERT_EQ(bills->rowCount(), 1);
   EXPECT_EQ(bills->item(0, 0)->text(), "S-1");
   EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
+  EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// Guards a line of a long narration pushing a journal, receipt or payment out of the
+// workspace: its list of lines asked for the narration's whole width, the screen grew past the
+// workspace with a sideways scroll bar, and stayed so after the list held short lines again.
+// The narration takes the width left and shows what fits (the whole of it on hover); the
+// account and the amounts stay whole; short lines bring the screen's need back within its
+// opening width.
+TEST_F(ReportRoom, LinesOfALongNarrationStayInsideTheWorkspace) {
+  Company(1);
+  startAndLogin();
+  QString narration = QStringLiteral("Being the amount due from the party transferred on account of goods returned, ");
+  while (narration.size() < 255) narration += QStringLiteral("with the freight and the insurance charged on them, ");
+  narration.truncate(254);
+  narration += QLatin1Char('.');
+  const struct {
+    const char* screen;
+    std::initializer_list<Qt::Key> keys;
+    std::vector<int> whole;  // the account's and the amounts' columns
+    int narration;
+  } screens[] = {
+      {"frmJournal", {Qt::Key_V, Qt::Key_N}, {0, 1, 2}, 3},
+      {"frmrect", {Qt::Key_V, Qt::Key_C, Qt::Key_P}, {0, 1}, 2},  // Party Wise Receipt
+  };
+  for (const auto& entry : screens) {
+    SCOPED_TRACE(entry.screen);
+    menu(entry.keys);
+    QWidget* screen = activeScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->objectName(), entry.screen);
+    const int opening = screen->width();
+    auto* lines = screen->findChild<QTableWidget*>(QStringLiteral("grdLines"));
+    ASSERT_NE(lines, nullptr);
+    // A line from the account button on: the account through the lookup, the side (Debit,
+    // where the screen asks), the amount and the narration, Add.
+    const auto keyLine = [&](const QString& account, const QString& amount, const QString& text) {
+      screen->findChild<QWidget*>(QStringLiteral("cmdAcc"))->setFocus();
+      key(Qt::Key_Return);
+      lookup(CustHelp(), account);
+      if (auto* side = screen->findChild<QComboBox*>(QStringLiteral("cboSide"))) side->setCurrentIndex(0);
+      screen->findChild<QWidget*>(QStringLiteral("txtAmount"))->setFocus();
+      key(Qt::Key_A, Qt::ControlModifier);
+      type(amount);
+      screen->findChild<QWidget*>(QStringLiteral("txtNarr"))->setFocus();
+      key(Qt::Key_A, Qt::ControlModifier);
+      type(text);
+      click(QStringLiteral("cmdAdd"));
+      ASSERT_TRUE(settle());
+    };
+
+    keyLine(QStringLiteral("Shree"), QStringLiteral("98765432.10"), narration);
+    keyLine(QStringLiteral("Sales VAT 12"), QStringLiteral("98765432.10"), QStringLiteral("Sales"));
+    ASSERT_EQ(lines->rowCount(), 2);
+    ASSERT_EQ(lines->item(0, entry.narration)->text(), narration);
+    shoot(screen, QString::fromLatin1(entry.screen) + "-long-narration");
+    EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen), QStringList());
+    EXPECT_FALSE(ScrollsSideways(screen));
+    const int margins = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+    for (int c : entry.whole)
+      EXPECT_LE(lines->fontMetrics().horizontalAdvance(lines->item(0, c)->text()) + margins, lines->columnWidth(c))
+          << lines->item(0, c)->text().toStdString();
+    EXPECT_EQ(lines->item(0, entry.narration)->toolTip(), narration);
+
+    lines->selectRow(0);
+    click(QStringLiteral("cmdRemove"));
+    keyLine(QStringLiteral("Round"), QStringLiteral("10"), QStringLiteral("Rounded"));
+    ASSERT_EQ(lines->rowCount(), 2);
+    EXPECT_LE(screen->minimumSizeHint().width(), opening);
+    EXPECT_LE(screen->sizeHint().width(), opening);
+    EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen) + CutTexts(screen), QStringList());
+    EXPECT_FALSE(ScrollsSideways(screen));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    closeEverything();
+  }
+}
+
+// Guards the invoice-wise receipt squeezing the bill's boxes once a bill of a party with a long
+// address was found: Invoice #, Balance Amount and Received Amount shrank to about 28 px and
+// showed "002", "5.00" and "000" while the address took the width, until the bill was put into
+// the list. The address wraps in the room the boxes leave.
+TEST_F(ReportRoom, InvoiceReceiptKeepsTheBillsBoxesBesideALongAddress) {
+  LongAddressCompany();
+  startAndLogin();
+  menu({Qt::Key_V, Qt::Key_C, Qt::Key_I});  // Invoice Wise Receipt
+  QWidget* screen = activeScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->objectName(), "frmReceivedNew");
+  key(Qt::Key_Down);  // the first bank
+  for (int i = 0; i < 4 && focusName() != u"txtInvoice"; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(focusName(), "txtInvoice");
+  type(QString::fromLatin1(kLongBill));
+  key(Qt::Key_Return);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(focusName(), "txtReceived");
+  ASSERT_EQ(box(QStringLiteral("txtBalance")), "98765432.15");
+  ASSERT_TRUE(label(QStringLiteral("lblAddress")).contains(LongAddress()[2]));
+  shoot(screen, QStringLiteral("frmReceivedNew-long-address"));
+  EXPECT_EQ(PlacementFaults(screen) + LayoutFaults(screen), QStringList());
+  EXPECT_FALSE(ScrollsSideways(screen));
   EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
 }
 

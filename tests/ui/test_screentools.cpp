@@ -1,10 +1,12 @@
 // The screen toolkit: Enter as Tab with the Save shortcut, the field checks' exact texts,
 // data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
-// pickers that take typed dates, groups of options entered at the option chosen.
+// pickers that take typed dates, groups of options entered at the option chosen, boxes that
+// keep the room of what they hold.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +19,9 @@
 
 #include "data/dclass.h"
 #include "data/globals.h"
+#include "data/vouchers.h"
 #include "platform/environment.h"
+#include "showntext.h"
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
@@ -237,6 +241,43 @@ TEST_F(ScreenToolsTest, FieldChecksShowTheirFixedTexts) {
 TEST_F(ScreenToolsTest, NoQuoteRemovesApostrophesOnly) {
   EXPECT_EQ(NoQuote("D'Souza's Stores"), "DSouzas Stores");
   EXPECT_EQ(NoQuote("Plain"), "Plain");
+}
+
+// Guards boxes squeezed to a few characters beside a long label (a party's address taking the
+// width): a figure box keeps the room of the largest figure the books keep and a bill number
+// box the room of the numbers its column holds, however narrow the screen is made; a name
+// shown whole takes the room it needs, and gives it back when a shorter one replaces it.
+TEST_F(ScreenToolsCompanyTest, BoxesKeepTheRoomOfWhatTheyHold) {
+  QWidget screen;
+  auto* row = new QHBoxLayout(&screen);
+  auto* bill = new QLineEdit(&screen);
+  auto* amount = new QLineEdit(&screen);
+  auto* name = new QLineEdit(&screen);
+  auto* address = new QLabel(QStringLiteral("Plot 14-B, Mahaveer Warehousing Market, Wadgaon West, Maharashtra "
+                                            "Warehousing Main Road, Wagholi, Bengaluru Rural, KAR. 560001"),
+                             &screen);
+  for (QWidget* w : std::initializer_list<QWidget*>{bill, amount, name, address}) row->addWidget(w);
+  RoomForColumn(bill, QStringLiteral("masvoucher"), QStringLiteral("BillNo"));
+  RoomForFigures({amount});
+  const QString party = QStringLiteral("Shree Venkateshwara Agro Industries Private Ltd.");
+  ShowWhole(name, party);
+  screen.resize(10, 40);  // the layout gives no box less than it keeps
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+
+  const QString number = QString(ColumnWidth(QStringLiteral("masvoucher"), QStringLiteral("BillNo")), u'0');
+  EXPECT_EQ(number.size(), 20);
+  EXPECT_TRUE(testenv::ShowsWhole(bill, number));
+  EXPECT_TRUE(testenv::ShowsWhole(amount, Fmt2(-(kFigureLimit - 0.01))));
+  EXPECT_TRUE(testenv::ShowsWhole(name, party));
+  EXPECT_EQ(name->text(), party);
+
+  const int longNameRoom = name->minimumWidth();
+  ShowWhole(name, QStringLiteral("Ravi"));
+  EXPECT_LT(name->minimumWidth(), longNameRoom);
+  EXPECT_EQ(name->text(), "Ravi");
+  ShowWhole(name, party);
+  EXPECT_EQ(name->minimumWidth(), longNameRoom);
 }
 
 // Clearing a screen must empty its boxes and combos but keep the branch it works in.
