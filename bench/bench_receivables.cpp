@@ -10,6 +10,10 @@
 // - how both grow from one year of history to five ("growth": five years' time over one
 //   year's, the two companies worked in turn; "bare_growth": the same for the bare readings;
 //   "lines_growth": the ledger lines' growth);
+// - the statement of every customer as on the last day (the print of all parties): each one's
+//   open bills and unadjusted row written into the print's rows in one transaction, against the
+//   bare reading of the same rows, which must agree with them row by row before the timing
+//   (the aim here is at most 1.3);
 // - the open bills of Cash Sales, the party with the most bills, as every receipt screen lists
 //   them (the open-bill rule counting only settlements of vouchers that exist, as bare does).
 // Each pair must agree on its figures, so that a fast wrong answer cannot pass. The screens
@@ -26,8 +30,10 @@
 #include "data/values.h"
 #include "data/vouchers.h"
 #include "fiveyear.h"
+#include "receivables/core/receivablerows.h"
 #include "receivables/core/receivablesummary.h"
 #include "receivables/frmrecsmry.h"
+#include "ui/core/reportrows.h"
 #include "ui/reportview.h"
 
 namespace {
@@ -288,6 +294,138 @@ void AgeingGrowth(benchmark::State& state, bool bySettlements) {
 }
 BENCHMARK_CAPTURE(AgeingGrowth, by_settlements, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(AgeingGrowth, by_bills, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- the statement of every customer (the print of all parties), bare
+
+// The customers with a line on a voucher, by name, each with its balance: as on the last day
+// the total the file keeps of its lines (no voucher lies after it, which the benchmark checks
+// first); the open bills of every customer, each bill's settlements by vouchers that exist
+// summed once, in one pass over the settlements, by customer and bill date.
+const char* const kBareStatementParties =
+    "select a.accid, a.acname, coalesce((select t.Carry * 1000000000000.0 + t.Amount / 1000000.0"
+    "  from LedgerTotals t where t.Accid = a.accid), 0)"
+    " from accmst a where a.grpid = 'BA025' and ?1 is not null"
+    " and exists (select 1 from ldgr l inner join masvoucher m on m.vno = l.vno where l.accid = a.accid)"
+    " order by a.acname";
+const char* const kBareVouchersAfter = "select count(*) from masvoucher where TrnDate > ? or TrnDate is null";
+const char* const kBareStatementBills =
+    "with settled (vno, accid, amount) as (select x.vno2, x.accid, sum(x.aamt) from accrp x"
+    "  where exists (select 1 from masvoucher s where s.vno = x.vno1) group by x.vno2, x.accid)"
+    " select a.accid, m.billno, m.trndate, m.duedate, l.damount, coalesce(t.amount, 0)"
+    " from accmst a inner join ldgr l on l.accid = a.accid inner join masvoucher m on m.vno = l.vno"
+    " left join settled t on t.vno = m.vno and t.accid = m.accid"
+    " where a.grpid = 'BA025' and l.damount <> 0 and m.trndate <= ?1"
+    "  and exists (select 1 from accmst p where p.accid = m.accid)"
+    "  and round(l.damount, 2) <> round(coalesce(t.amount, 0), 2)"
+    " order by a.accid, m.trndate, m.vno";
+
+// A row of the statement as the print holds it: party, bill number, amount, settled, balance
+// (in paise) and the days the bill has stood.
+struct StatementRow {
+  QString name, billNo;
+  long long amount = 0, settled = 0, balance = 0;
+  long long days = 0;
+  bool operator==(const StatementRow&) const = default;
+};
+
+QString ColumnText(sqlite3_stmt* stmt, int column) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+}
+
+// Every customer's statement rows worked out bare: its open bills, and a row of what is
+// unadjusted where its balance differs from the bills' open total.
+std::vector<StatementRow> BareStatements(sqlite3* db, const QDate& asOn, const QDate& today) {
+  const QByteArray asOnText = SqlDate(asOn).toUtf8();
+  std::map<QString, std::vector<StatementRow>> bills;
+  sqlite3_stmt* stmt = Prepared(db, kBareStatementBills, asOnText);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    StatementRow row;
+    row.billNo = ColumnText(stmt, 1);
+    row.days = DateFromSql(ColumnText(stmt, 2)).daysTo(today);
+    benchmark::DoNotOptimize(sqlite3_column_text(stmt, 3));
+    row.amount = Cents(sqlite3_column_double(stmt, 4));
+    row.settled = Cents(sqlite3_column_double(stmt, 5));
+    row.balance = row.amount - row.settled;
+    bills[ColumnText(stmt, 0)].push_back(row);
+  }
+  sqlite3_finalize(stmt);
+
+  std::vector<StatementRow> rows;
+  stmt = Prepared(db, kBareStatementParties, asOnText);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const QString accid = ColumnText(stmt, 0), name = ColumnText(stmt, 1).remove(QLatin1Char('\''));
+    long long open = 0;
+    for (StatementRow& bill : bills[accid]) {
+      bill.name = name;
+      open += bill.balance;
+      rows.push_back(bill);
+    }
+    if (const long long unadjusted = open - Cents(sqlite3_column_double(stmt, 2)); unadjusted != 0)
+      rows.push_back({name, QStringLiteral(" "), 0, unadjusted, -unadjusted, 0});
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+// The program's rows of the print, as written.
+std::vector<StatementRow> WrittenStatements() {
+  std::vector<StatementRow> rows;
+  for (Recordset rs = gDb->openrset(QStringLiteral("select Text1, Text3, Number1, Number2, Number3, Number4 "
+                                                   "from TempCurrencyRep where partname = 'BENCH' order by rowid"));
+       !rs.eof(); rs.moveNext())
+    rows.push_back({rs.text("Text1"), rs.text("Text3"), Cents(rs.number("Number1")), Cents(rs.number("Number2")),
+                    Cents(rs.number("Number3")), std::llround(rs.number("Number4"))});
+  return rows;
+}
+
+// A figure of the rows for the timed comparison: their number and their balances.
+double StatementFigure(const std::vector<StatementRow>& rows) {
+  long long balances = 0;
+  for (const StatementRow& row : rows) balances += row.balance;
+  return static_cast<double>(rows.size()) + static_cast<double>(balances) / 100.0;
+}
+
+// The statement of every customer as on the last day, written into the print's rows in one
+// transaction, against the bare reading of the same rows. The rows must agree one by one
+// before the timing starts.
+void StatementOfEveryCustomer(benchmark::State& state) {
+  const QString path = Writable(Company());
+  gDb = Open(path);
+  SetMachine(QStringLiteral("BENCH"));
+  bench::BareDb bare(path);
+  bench::QuietMessages quiet;
+  setMessageService(&quiet);
+  AllStatementsOptions o;
+  o.mode = ReceivableModeFor(QStringLiteral("AR"));
+  o.asOn = o.today = Company().lastDay;
+  o.choice = {PartyRange::All, {}, {}};
+  const auto ours = [&] {
+    if (!RefillReportRows({ReportRows(QStringLiteral("tempCurrencyRep"))}, [&] { WriteAllStatements(o); }))
+      state.SkipWithError(("the fill rolled back: " + quiet.last.toStdString()).c_str());
+    return gDb->scalar(QStringLiteral("select count(*) + round(total(Number3), 2) from TempCurrencyRep "
+                                      "where partname = 'BENCH'"))
+        .toDouble();
+  };
+  const auto baseline = [&] { return StatementFigure(BareStatements(bare.handle(), o.asOn, o.today)); };
+  if (bare.rows(kBareVouchersAfter, 0, SqlDate(o.asOn)) != 0) qFatal("vouchers lie after the company's last day");
+  ours();
+  const std::vector<StatementRow> written = WrittenStatements();
+  const std::vector<StatementRow> expected = BareStatements(bare.handle(), o.asOn, o.today);
+  if (written != expected) {
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    const size_t at = static_cast<size_t>(differ.first - written.begin());
+    state.SkipWithError(("rows differ from bare at row " + std::to_string(at) + " of " +
+                         std::to_string(written.size()) + " against " + std::to_string(expected.size()))
+                            .c_str());
+  } else {
+    bench::VersusBare(state, ours, baseline, 0.005);
+  }
+  state.counters["rows"] = static_cast<double>(written.size());
+  if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));
+  setMessageService(nullptr);
+  gDb.reset();
+}
+BENCHMARK(StatementOfEveryCustomer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- open bills of Cash Sales
 

@@ -3,7 +3,8 @@
 // vouchers, two branches, a returned cheque, a receipt of two lines, over-settled and
 // part-settled bills: the ageing by settlements (every customer line read once, open lines kept)
 // against reading every bill line with its settlements and then each customer's credits; the
-// ageing by bills (all parties in one query) against each party's open bills in turn.
+// ageing by bills (all parties in one query) and the statements of all parties (every party's
+// bills and balance read at once) against each party's open bills and balance in turn.
 #include <gtest/gtest.h>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "receivables/core/receivablerows.h"
 #include "receivables/core/receivablesummary.h"
 #include "receivablesfixture.h"
+#include "ui/core/reportrows.h"
 
 namespace {
 
@@ -100,6 +102,39 @@ std::vector<AgedBill> AgedBillsStepwise(const ReceivableMode& mode, const QDate&
       aged.push_back({party.accid, party.name, party.phone, bill.billNo, bill.vno, bill.date, bill.balance(),
                       static_cast<int>(bill.date.daysTo(asOn))});
   return aged;
+}
+
+// The statements of all parties as each party's open bills and balance give them in turn: per
+// party its bills and, where the balance differs from their open total, what is unadjusted.
+QStringList StatementsStepwise(const AllStatementsOptions& o) {
+  const DueFilter due = (o.onlyDue || o.showInterest) ? DueFilter::OnOrBefore : DueFilter::None;
+  QStringList rows;
+  for (const PartyInfo& party : StatementParties(o.mode, o.choice)) {
+    const QString name = NoQuote(party.name);
+    const std::vector<OpenBill> bills = OpenBills(o.mode, party.accid, {o.asOn, due, {}});
+    for (const OpenBill& b : bills)
+      rows << QStringList{name, b.billNo, Fmt2(b.amount), Fmt2(b.settled), Fmt2(b.balance()),
+                          QString::number(b.date.daysTo(o.today)), ShowDate(b.dueDate)}
+                  .join('|');
+    const StatementLabels labels =
+        StatementLabelsFor(o.mode, LedgerBalance(party.accid, o.asOn, o.branch), SumOfBalances(bills));
+    if (labels.unadjustedShown)
+      rows << QStringList{name, " ", "0.00", Fmt2(labels.unadjusted), Fmt2(-labels.unadjusted), "0", ShowDate(o.today)}
+                  .join('|');
+  }
+  return rows;
+}
+
+// The same columns of the rows the statements wrote, in the order written.
+QStringList WrittenStatements() {
+  QStringList rows;
+  for (Recordset rs = gDb->openrset("select Text1, Text3, Number1, Number2, Number3, Number4, Text4 "
+                                    "from TempCurrencyRep where partname = 'TESTPC' order by rowid");
+       !rs.eof(); rs.moveNext())
+    rows << QStringList{rs.text("Text1"), rs.text("Text3"), Fmt2(rs.number("Number1")), Fmt2(rs.number("Number2")),
+                        Fmt2(rs.number("Number3")), QString::number(rs.number("Number4")), rs.text("Text4")}
+                .join('|');
+  return rows;
 }
 
 QStringList Shown(const std::vector<AgeingLine>& lines) {
@@ -233,6 +268,54 @@ TEST_F(AgeingReadings, BillAgeingEqualsEachPartyInTurn) {
       const QStringList quick = Shown(AgedOpenBills(mode, asOn)), stepwise = Shown(AgedBillsStepwise(mode, asOn));
       EXPECT_EQ(quick, stepwise) << vtyp << " " << asOn.toString(Qt::ISODate).toStdString();
       if (asOn == QDate(2024, 3, 15)) EXPECT_FALSE(quick.isEmpty()) << vtyp;
+    }
+}
+
+// Guards the statements of all parties read at once: for receivables and payables, dates
+// before, within and after the trade, "only due", a branch, all parties or a range of names
+// (every party's settlements summed in one pass, or each bill's as it is read), they give each
+// party's bills, settled amounts, balances and unadjusted row in the order of reading each party
+// in turn; settlements naming the party in other letters count, as the open-bill rule counts them,
+// and one naming another party does not.
+TEST_F(AgeingReadings, AllStatementsEqualEachPartyInTurn) {
+  const long long lower = Bill("#D", "D0", {2023, 12, 20}, 90);  // keyed after D1, dated before it
+  Money("#D", {2024, 2, 2}, 40, {{lower, 40}});
+  gDb->exsql("update accrp set accid = '#d' where vno2 = ?", {lower});
+  // A settlement naming another party than the bill's counts nothing.
+  gDb->exsql("insert into accrp (vno1, srno, vno2, aamt, accid) values (?, 1, ?, 30, '#C')",
+             {Money("#C", {2024, 2, 3}, 30), lower});
+  gDb->exsql("update ldgr set accid = '#b' where accid = '#B' and srno = 1 and vno = "
+             "(select vno from masvoucher where billno = 'B2')");
+  struct Case {
+    const char* vtyp;
+    QDate asOn;
+    bool onlyDue;
+    QString branch;
+  } cases[] = {
+      {"AR", {2024, 3, 15}, false, {}},   {"AR", {2024, 3, 15}, true, {}},  {"AR", {2024, 3, 4}, false, {}},
+      {"AR", {2024, 4, 30}, false, {}},   {"AR", {2022, 1, 1}, false, {}},  {"AR", {2024, 3, 15}, false, "B1"},
+      {"AR", {2024, 3, 31}, true, "B2"},  {"AP", {2024, 3, 15}, false, {}}, {"AP", {2024, 4, 30}, false, {}},
+  };
+  const PartyChoice choices[] = {{PartyRange::All, {}, {}},
+                                 {PartyRange::Alphabetical, "A", "Z"},
+                                 {PartyRange::Alphabetical, "B", "C"}};
+  for (const Case& c : cases)
+    for (const PartyChoice& choice : choices) {
+      AllStatementsOptions o;
+      o.mode = ReceivableModeFor(c.vtyp);
+      o.asOn = c.asOn;
+      o.today = QDate(2024, 3, 20);
+      o.onlyDue = c.onlyDue;
+      if (!c.branch.isEmpty()) o.branch = {"(masvoucher.brid = ?)", {c.branch}};
+      o.choice = choice;
+      const std::string what = std::string(c.vtyp) + " " + c.asOn.toString(Qt::ISODate).toStdString() + " due " +
+                               std::to_string(c.onlyDue) + " " + c.branch.toStdString() + " " +
+                               choice.fromBound().toStdString() + "-" + choice.toBound().toStdString();
+      ASSERT_TRUE(RefillReportRows({ReportRows("tempCurrencyRep")}, [&] { WriteAllStatements(o); })) << what;
+      const QStringList written = WrittenStatements();
+      EXPECT_EQ(written, StatementsStepwise(o)) << what;
+      if (c.asOn == QDate(2024, 3, 15) && !o.mode.payable && !c.onlyDue && c.branch.isEmpty())
+        EXPECT_GE(written.size(), choice.toBound() == "C" ? 5 : 12) << what;
     }
 }
 

@@ -70,6 +70,19 @@ TEST_F(ReceivableRules, DueFiltersOfEachScreen) {
   EXPECT_EQ(names(DueFilter::Before), (QStringList{"BEFORE"}));
 }
 
+// Guards a branch chosen on the statement and the age analysis: the bills and the balance
+// count that branch's vouchers alone, the branch condition naming the bill's voucher table.
+TEST_F(ReceivableRules, OpenBillsAndBalanceOfABranch) {
+  const ReceivableMode ar = ReceivableModeFor("AR");
+  const long long first = Bill("#C1", "S1", {2024, 1, 5}, 100);
+  const long long second = Bill("#C1", "S2", {2024, 1, 6}, 70);
+  gDb->exsql("update masvoucher set brid = 'B1' where vno = ?", {first});
+  gDb->exsql("update masvoucher set brid = 'B2' where vno = ?", {second});
+  const BoundSql branch{"(masvoucher.brid = ?)", {"B2"}};
+  EXPECT_EQ(Open(ar, "#C1", {asOn, DueFilter::None, branch}), QStringList{"S2 70.00/0.00/70.00"});
+  EXPECT_DOUBLE_EQ(LedgerBalance("#C1", asOn, branch), 70);
+}
+
 // Guards the balance labels: a balance equal to the open total shows the balance alone, and a
 // different one the unadjusted amount, for customers and suppliers, debit and credit balances.
 TEST_F(ReceivableRules, LabelsForEqualAndDifferentBalances) {

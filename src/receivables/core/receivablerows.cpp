@@ -14,6 +14,13 @@ void AppendRange(BoundSql& sql, const PartyChoice& choice) {
              {choice.fromBound(), choice.toBound()});
 }
 
+// The accounts of the mode's group in the range.
+BoundSql GroupInRange(const ReceivableMode& mode, const PartyChoice& choice) {
+  BoundSql sql{QStringLiteral("a.grpid = ?"), {mode.group}};
+  AppendRange(sql, choice);
+  return sql;
+}
+
 PartyInfo PartyFrom(const Recordset& rs) {
   PartyInfo p;
   p.accid = rs.text("accid");
@@ -68,13 +75,10 @@ void WriteLetterAddress(const PartyInfo& party) {
 }
 
 std::vector<PartyInfo> StatementParties(const ReceivableMode& mode, const PartyChoice& choice) {
-  BoundSql sql{QStringLiteral("select %1 from accmst a where a.grpid = ? "
-                              "and exists (select 1 from ldgr l inner join masvoucher m on m.vno = l.vno "
-                              "where l.accid = a.accid)")
-                   .arg(kPartyColumns),
-               {mode.group}};
-  AppendRange(sql, choice);
-  sql.append(QStringLiteral(" order by a.acname"));
+  BoundSql sql{QStringLiteral("select %1 from accmst a where ").arg(kPartyColumns), {}};
+  sql.append(GroupInRange(mode, choice));
+  sql.append(QStringLiteral(" and exists (select 1 from ldgr l inner join masvoucher m on m.vno = l.vno "
+                            "where l.accid = a.accid) order by a.acname"));
   return Parties(sql);
 }
 
@@ -88,6 +92,13 @@ void WriteAllStatements(const AllStatementsOptions& o) {
   rows.clear();
   const QString today = ShowDate(o.today);
   const DueFilter due = (o.onlyDue || o.showInterest) ? DueFilter::OnOrBefore : DueFilter::None;
+  // Every party's bills and balance are read at once, then written party by party. A range of
+  // names holds a share of the bills, each of which seeks its own settlements.
+  const BoundSql parties = GroupInRange(o.mode, o.choice);
+  const SettledSums sums = o.choice.range == PartyRange::All ? SettledSums::OnePass : SettledSums::EachBill;
+  const BillsByParty billsOf = OpenBillsByParty(o.mode, parties, {o.asOn, due, {}}, sums);
+  const QHash<QString, double> balances = LedgerBalances(o.mode, parties, o.asOn, o.branch);
+  const std::vector<OpenBill> noBills;
   for (const PartyInfo& party : StatementParties(o.mode, o.choice)) {
     const QString name = NoQuote(party.name);
     const QString block = o.letters ? LetterAddressBlock(party.address) : QString();
@@ -98,7 +109,8 @@ void WriteAllStatements(const AllStatementsOptions& o) {
       }
       rows.insert(columns, values);
     };
-    const std::vector<OpenBill> bills = OpenBills(o.mode, party.accid, {o.asOn, due, {}});
+    const auto found = billsOf.constFind(party.accid);
+    const std::vector<OpenBill>& bills = found != billsOf.cend() ? *found : noBills;
     for (const OpenBill& b : bills) {
       const QDate from = o.showInterest ? b.dueDate : b.date;
       insert({"Text1", "Text2", "Text3", "Number1", "Number2", "Number3", "Number4", "Text4", "ID2", "Text6", "Text7"},
@@ -106,7 +118,7 @@ void WriteAllStatements(const AllStatementsOptions& o) {
               ShowDate(b.dueDate), party.phone, party.phone, party.fax});
     }
     const StatementLabels labels =
-        StatementLabelsFor(o.mode, LedgerBalance(party.accid, o.asOn, o.branch), SumOfBalances(bills));
+        StatementLabelsFor(o.mode, balances.value(party.accid), SumOfBalances(bills));
     if (labels.unadjustedShown)
       insert({"Text1", "Text2", "Text3", "Number1", "Number2", "Number3", "Number4", "Text4", "ID2", "Text6", "Text7"},
              {name, today, QStringLiteral(" "), 0, labels.unadjusted, -labels.unadjusted, 0, today, party.phone, party.phone,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -61,12 +62,33 @@ struct OpenBillQuery {
 BoundSql OpenBillsSql(const ReceivableMode& mode, const QString& accid, const OpenBillQuery& query);
 // The open bills of `accid`, by bill date.
 std::vector<OpenBill> OpenBills(const ReceivableMode& mode, const QString& accid, const OpenBillQuery& query);
+
+// How a query of many parties' bills sums what settled each: bill by bill as it is read (a few
+// parties' bills), or every settlement in one pass beforehand (most bills, where seeking each
+// bill's settlements costs more than reading them all once).
+enum class SettledSums { EachBill, OnePass };
+// The open bills of every party the condition `parties` picks (on the party's account, accmst
+// `a`) as one query (accid, vno, ... balance as OpenBillsSql), unordered: the bills OpenBillsSql
+// gives party by party. `accid` is the account's own key.
+BoundSql PartiesOpenBillsSql(const ReceivableMode& mode, const BoundSql& parties, const OpenBillQuery& query,
+                             SettledSums sums);
+// Those bills by party (the account's key), each party's by bill date; a party without open
+// bills is not there.
+using BillsByParty = QHash<QString, std::vector<OpenBill>>;
+BillsByParty OpenBillsByParty(const ReceivableMode& mode, const BoundSql& parties, const OpenBillQuery& query,
+                              SettledSums sums);
+
 // Sum of the bills' balances, to the paisa.
 double SumOfBalances(const std::vector<OpenBill>& bills);
 
 // Debits minus credits of the party's ledger lines on vouchers dated up to `asOn`, with the
 // branch condition; 0 without lines.
 double LedgerBalance(const QString& accid, const QDate& asOn, const BoundSql& branch = {});
+// The LedgerBalance of every party of the mode's group the condition `parties` picks (on
+// accmst `a`), by the account's key, in one statement; from the totals the company file keeps
+// where they serve (books/core/accountbalances.h), which give the same figures.
+QHash<QString, double> LedgerBalances(const ReceivableMode& mode, const BoundSql& parties, const QDate& asOn,
+                                      const BoundSql& branch = {});
 
 // The labels under a statement and the amount they call unadjusted.
 struct StatementLabels {
