@@ -128,7 +128,7 @@ QWidget* frmSaleCaldern::buildHeader() {
   // keep the chosen key for what every bill reads from them.
   dbcCust_ = new DataCombo(box);
   dbcCust_->setObjectName(QStringLiteral("dbcsales(3)"));
-  dbcCust_->setMinimumWidth(240);
+  ShowEntriesWhole(dbcCust_, 240);  // as wide as the longest customer's name
   cmdCust_->setVisible(false);
   cmdCust_->setFocusProxy(dbcCust_);
   lblAcc_->setVisible(false);
@@ -192,7 +192,7 @@ void frmSaleCaldern::buildLineCombo() {
   QWidget* box = line_.cmdProd->parentWidget();
   dbcProd_ = new DataCombo(box);
   dbcProd_->setObjectName(QStringLiteral("dbcsales(5)"));
-  dbcProd_->setMinimumWidth(220);
+  ShowEntriesWhole(dbcProd_, 220);  // as wide as the longest product's name
   line_.cmdProd->setVisible(false);
   line_.cmdProd->setFocusProxy(dbcProd_);
   line_.lblProd->setVisible(false);

@@ -18,20 +18,15 @@ class LookupHost {
   virtual void HLP() {}
   virtual void PRDHLP() {}
 
-  void setLookupLabel(const QString& label, const QString& tag, const QString& caption) {
-    if (QLabel* l = findLabel(label)) {
-      l->setProperty("Tag", tag);
-      l->setText(caption);
-    }
-  }
+  // The label shows its text whole, as wide as the name needs (ShowWhole): a long party's or
+  // product's name is never cut while the workspace has room, and a shorter one gives it back.
+  void setLookupLabel(const QString& label, const QString& tag, const QString& caption);
   // Writes only the key, or only the text, of a label (a key that is not found leaves the
   // label's text as it was).
   void setLookupTag(const QString& label, const QString& tag) {
     if (QLabel* l = findLabel(label)) l->setProperty("Tag", tag);
   }
-  void setLookupCaption(const QString& label, const QString& caption) {
-    if (QLabel* l = findLabel(label)) l->setText(caption);
-  }
+  void setLookupCaption(const QString& label, const QString& caption);
   QString lookupTag(const QString& label) {
     const QLabel* l = findLabel(label);
     return l ? l->property("Tag").toString() : QString();

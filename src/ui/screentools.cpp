@@ -22,8 +22,12 @@
 #include <QTableView>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -714,13 +718,84 @@ void RoomForColumn(QLineEdit* box, const QString& table, const QString& column) 
   KeepRoomFor(box, QString(width > 0 ? std::min(width, kColumnRoom) : kColumnRoom, QLatin1Char('0')));
 }
 
-void ShowWhole(QLineEdit* box, const QString& text) {
-  // The least width the box had of its own, before any text widened it.
+namespace {
+
+// Gives `control` back the least width it had of its own, before any text widened it.
+void BackToOwnLeast(QWidget* control) {
   static const char* const kOwnLeast = "OwnLeastWidth";
-  if (!box->property(kOwnLeast).isValid()) box->setProperty(kOwnLeast, box->minimumWidth());
-  box->setMinimumWidth(box->property(kOwnLeast).toInt());
+  if (!control->property(kOwnLeast).isValid()) control->setProperty(kOwnLeast, control->minimumWidth());
+  control->setMinimumWidth(control->property(kOwnLeast).toInt());
+}
+
+// The screen holding a control and the width it may take: the workspace inside the screen's
+// frame (less a scroll bar the frame shows down its side), or the display for a window of its
+// own.
+struct ScreenRoom {
+  QWidget* screen = nullptr;
+  int width = 0;
+};
+ScreenRoom RoomOf(QWidget* control) {
+  QWidget* screen = ScreenHolding(control);
+  const QMdiSubWindow* frame = ScreenFrame(screen);
+  if (!frame || !frame->mdiArea()) return {control->window(), control->screen()->availableGeometry().width()};
+  const QMargins edges = frame->contentsMargins();
+  int width = frame->mdiArea()->viewport()->width() - edges.left() - edges.right();
+  if (const auto* body = qobject_cast<const QAbstractScrollArea*>(frame->widget());
+      body && body->verticalScrollBar()->isVisible())
+    width -= body->verticalScrollBar()->width();
+  return {screen, width};
+}
+
+// Makes the layouts of `screen` reckon again, now, the sizes `control` changed: the layouts
+// and the sizes they keep of the controls on the way up from it hold those of before until
+// the events are handled.
+void ReckonAgain(QWidget* control, QWidget* screen) {
+  for (QLayout* layout : screen->findChildren<QLayout*>()) layout->invalidate();
+  for (QWidget* w = control; w && w != screen; w = w->parentWidget()) w->updateGeometry();
+}
+
+// The least width of `screen` as its controls are now. A window's least width is what its
+// layout last set; a screen in a frame keeps one of its own.
+int LeastWidth(QWidget* screen) {
+  return std::max(screen->minimumSizeHint().width(), screen->isWindow() ? 0 : screen->minimumWidth());
+}
+
+}  // namespace
+
+void ShowWhole(QLineEdit* box, const QString& text) {
+  BackToOwnLeast(box);
   box->setText(text);
   KeepRoomFor(box, text);
+}
+
+void ShowWhole(QLabel* label, const QString& text) {
+  BackToOwnLeast(label);
+  label->setText(text);
+  const int own = label->minimumWidth();
+  const int need = label->minimumSizeHint().width();
+  if (label->wordWrap() || need <= own) return;
+  label->setMinimumWidth(need);
+  const ScreenRoom room = RoomOf(label);
+  ReckonAgain(label, room.screen);
+  // Past the room there is, the name shows what fits rather than the screen scrolling.
+  if (const int over = LeastWidth(room.screen) - room.width; over > 0) {
+    label->setMinimumWidth(std::max(own, need - over));
+    ReckonAgain(label, room.screen);
+  }
+  if (ScreenFrame(room.screen)) GrowScreenToLayout(room.screen);
+}
+
+void ShowEntriesWhole(QComboBox* list, int least) {
+  // The list reckons its entries' width again as they change; its least width follows it, and
+  // so its layout never gives it less.
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const auto fit = [list, least] { list->setMinimumWidth(std::max(least, list->sizeHint().width())); };
+  const QAbstractItemModel* entries = list->model();
+  QObject::connect(entries, &QAbstractItemModel::rowsInserted, list, fit);
+  QObject::connect(entries, &QAbstractItemModel::rowsRemoved, list, fit);
+  QObject::connect(entries, &QAbstractItemModel::modelReset, list, fit);
+  QObject::connect(entries, &QAbstractItemModel::dataChanged, list, fit);
+  fit();
 }
 
 void SetToday(QWidget* screen) {

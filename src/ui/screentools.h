@@ -17,7 +17,9 @@
 
 class QAbstractItemView;
 class QAction;
+class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -217,6 +219,16 @@ void RoomForColumn(QLineEdit* box, const QString& table, const QString& column);
 // as that text needs, reckoned again at each write: the name shows whole while the screen has
 // the room, and a shorter one gives the room back.
 void ShowWhole(QLineEdit* box, const QString& text);
+// Writes `text` into `label` (a name the screen shows: a party, a product) and keeps the label
+// as wide as that text needs, never narrower than the least width it had of its own, reckoned
+// again at each write: the screen holding it grows to show the name whole as far as the
+// workspace (the display, for a window of its own) has room, never wider, and a shorter name
+// gives the room back. A label that wraps its text takes it as it is.
+void ShowWhole(QLabel* label, const QString& text);
+// Keeps `list` at least `least` px wide and as wide as its longest entry needs, reckoned again
+// whenever its entries change (read again, added, removed): a width set on the list itself
+// would cut a long name to it.
+void ShowEntriesWhole(QComboBox* list, int least);
 
 // Sets every date picker of the screen to today.
 void SetToday(QWidget* screen);

@@ -177,7 +177,7 @@ long long LineEntry::write(long long trnno, long long replaceRowid, const QStrin
 
 void LineEntry::clear() {
   lblProd->setProperty("Tag", QString());
-  lblProd->clear();
+  ShowWhole(lblProd, {});
   for (int i = 0; i <= 4; ++i) txtprd[i]->clear();
   txtReel->clear();
   dbcPack->setBoundText({});
@@ -194,7 +194,7 @@ void LineEntry::packingChosen(const QString& rateKind) {
 
 void LineEntry::show(const LineRow& l, double& reelWeight) {
   lblProd->setProperty("Tag", l.prodid);
-  lblProd->setText(l.product);
+  ShowWhole(lblProd, l.product);
   // The figures go back as stored, so that saving the line unchanged stores them again.
   txtReel->setText(l.reels != 0 ? NumberText(l.reels) : QString());
   txtprd[0]->setText(NumberText(l.qty));

@@ -49,10 +49,11 @@ frmChkRetn::frmChkRetn(const QString& kind, QWidget* parent)
   row->setContentsMargins(0, 0, 0, 0);
   dbcAccount_ = new DataCombo(top);
   dbcAccount_->setObjectName(QStringLiteral("dbcAccount"));
-  dbcAccount_->setMinimumWidth(200);
   dbcBank_ = new DataCombo(top);
   dbcBank_->setObjectName(QStringLiteral("dbcBank"));
-  dbcBank_->setMinimumWidth(160);
+  // Both lists are as wide as their longest name: a width of their own would cut it.
+  ShowEntriesWhole(dbcAccount_, 200);
+  ShowEntriesWhole(dbcBank_, 160);
   dtpDate_ = new DateEdit(top);
   dtpDate_->setObjectName(QStringLiteral("dtpDate"));
   row->addWidget(Caption(QStringLiteral("Account"), top));

@@ -522,13 +522,26 @@ class ReportRoom : public ScreenLayout {
             QStringLiteral("Maharashtra Warehousing Main Road, Wagholi MWMWMW"),
             QStringLiteral("Doddaballapur Taluk, Bengaluru Rural, KAR. 560001")};
   }
+  // The product's name of the long-names company: Devanagari, drawn wider than Latin letters.
+  static QString DevanagariProduct() { return QString::fromUtf8("स्टील सीमलेस पाइप 25 मिमी"); }
   static void LongAddressCompany() {
     Company(1, 98765432.15);
     const QStringList address = LongAddress();
     beforeOpening({"update accmst set adr1 = ?, adr2 = ?, adr3 = ? where accid = '#LONG'",
                    "update masvoucher set BillNo = ? where BillNo = 'S-1'",
-                   "update salepur set billno = ? where billno = 'S-1'"},
-                  {{address[0], address[1], address[2]}, {QString::fromLatin1(kLongBill)}, {QString::fromLatin1(kLongBill)}});
+                   "update salepur set billno = ? where billno = 'S-1'",
+                   "update products set prodname = ? where prodid = 'PLONG'"},
+                  {{address[0], address[1], address[2]},
+                   {QString::fromLatin1(kLongBill)},
+                   {QString::fromLatin1(kLongBill)},
+                   {DevanagariProduct()}});
+  }
+  // Keys `text` of any script into the field that has the keys, each character as a keyboard
+  // laid out for its script gives it.
+  static void typeAnyScript(const QString& text) {
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
   // Fills an entry screen as a user does with the party and the product of long names: through
   // the lookups where the screen takes them so; the invoice-wise receipt by the party's bill.
@@ -539,9 +552,12 @@ class ReportRoom : public ScreenLayout {
       lookup(CustHelp(), QStringLiteral("Shree"));
       EXPECT_EQ(account->text(), kParty);
     }
-    if (host && screen->findChild<QLabel*>(QStringLiteral("lblProd"))) {
+    if (auto* product = host ? screen->findChild<QLabel*>(QStringLiteral("lblProd")) : nullptr) {
       ShowProductLookup(*host);
-      lookup(ProdHelp(), QStringLiteral("Stainless"));
+      ASSERT_TRUE(becomesActive(&ProdHelp()));
+      typeAnyScript(DevanagariProduct().left(5));
+      lookup(ProdHelp(), {});  // Enter takes the product begun
+      EXPECT_EQ(product->text(), DevanagariProduct());
     }
     auto* receipt = qobject_cast<frmReceivedNew*>(screen);
     if (receipt && receipt->Vtyp == u"RECEIPTM") {
@@ -555,11 +571,13 @@ class ReportRoom : public ScreenLayout {
 };
 
 // Guards entry screens whose boxes a long name or address squeezed (the invoice-wise receipt's
-// bill number and amounts shrank to a few digits beside a long address): every screen but the
-// reports, at 1366x768, takes a party of a long name and address and a product of a long name
-// as a user gives them (through the lookups, or by a bill of the party's). No box is then
-// narrower than its text, no figure box narrower than the largest figure the books keep, and
-// the screen stays inside the workspace.
+// bill number and amounts shrank to a few digits beside a long address), and whose party's and
+// product's labels and lists of names cut a long name to the width they were given: every
+// screen but the reports, at 1366x768, takes a party of a long name and address and a product
+// of a long Devanagari name as a user gives them (through the lookups, or by a bill of the
+// party's). No box is then narrower than its text, no figure box narrower than the largest
+// figure the books keep, no label or list narrower than its text, and the screen stays inside
+// the workspace.
 TEST_F(ReportRoom, EveryEntryScreenKeepsItsBoxesBesideLongNamesAndAddresses) {
   LongAddressCompany();
   startAndLogin();
@@ -570,7 +588,9 @@ TEST_F(ReportRoom, EveryEntryScreenKeepsItsBoxesBesideLongNamesAndAddresses) {
       SCOPED_TRACE(Named(opening));
       fillWithLongNames(screen);
       shoot(screen, opening.screen + "-long-names");
-      EXPECT_EQ(PlacementFaults(screen) + CutBoxes(screen), QStringList());
+      QStringList faults = PlacementFaults(screen) + LayoutFaults(screen) + CutBoxes(screen) + CutTexts(screen);
+      faults.removeDuplicates();  // a box's text cut is found by both
+      EXPECT_EQ(faults, QStringList());
     }
     closeEverything();
   }

@@ -1,13 +1,15 @@
 // The screen toolkit: Enter as Tab with the Save shortcut, the field checks' exact texts,
 // data-bound combos that keep their entry, emptying a screen, the standard toolbar, date
-// pickers that take typed dates, groups of options entered at the option chosen, boxes that
-// keep the room of what they hold.
+// pickers that take typed dates, groups of options entered at the option chosen, boxes, labels
+// and lists that keep the room of what they hold.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include "testenv.h"
 #include "ui/datacombo.h"
 #include "ui/dateedit.h"
+#include "ui/screenframe.h"
 #include "ui/screentools.h"
 
 namespace {
@@ -278,6 +281,84 @@ TEST_F(ScreenToolsCompanyTest, BoxesKeepTheRoomOfWhatTheyHold) {
   EXPECT_EQ(name->text(), "Ravi");
   ShowWhole(name, party);
   EXPECT_EQ(name->minimumWidth(), longNameRoom);
+}
+
+// Guards a party's or a product's name cut to the width its label was given while the
+// workspace had room beside the screen: a name in any script written into the label shows
+// whole, its screen growing to it; a name longer than the workspace takes leaves the screen
+// inside the workspace, its figures whole, and shows what fits; a shorter name gives the room
+// back.
+TEST_F(ScreenToolsTest, LabelsShowNamesWholeAsFarAsTheWorkspaceHasRoom) {
+  QMdiArea workspace;
+  workspace.resize(900, 400);
+  workspace.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&workspace));
+  auto* screen = new QWidget;  // its frame owns it
+  auto* row = new QHBoxLayout(screen);
+  auto* name = new QLabel(screen);
+  name->setMinimumWidth(120);
+  auto* amount = new QLineEdit(screen);
+  RoomForFigures({amount});
+  row->addWidget(name, 1);
+  row->addWidget(amount);
+  QMdiSubWindow* frame = FrameScreen(&workspace, screen);
+  const QWidget* body = screen->parentWidget();
+  const auto inside = [&] {
+    return workspace.viewport()->rect().contains(frame->geometry()) && screen->width() <= body->width();
+  };
+  const auto whole = [name] { return name->width() >= name->minimumSizeHint().width(); };
+
+  const QStringList names = {QStringLiteral("Shree Venkateshwara Agro Industries Private Limited"),
+                             QString::fromUtf8("श्री वेंकटेश्वर एग्रो इंडस्ट्रीज प्राइवेट लिमिटेड"),
+                             QString::fromUtf8("Socie\u0301te\u0301 Ge\u0301ne\u0301rale des Mate\u0301riaux Re\u0301unis")};
+  for (const QString& text : names) {
+    SCOPED_TRACE(text.toStdString());
+    ShowWhole(name, text);
+    EXPECT_EQ(name->text(), text);
+    EXPECT_GT(name->minimumSizeHint().width(), 120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return whole() && inside(); }));
+  }
+
+  ShowWhole(name, QString(300, u'W'));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return name->width() > 120 && inside(); }));
+  EXPECT_FALSE(whole());
+  EXPECT_TRUE(testenv::ShowsWhole(amount, Fmt2(-(kFigureLimit - 0.01))));
+
+  ShowWhole(name, QStringLiteral("Ravi"));
+  EXPECT_EQ(name->minimumWidth(), 120);
+  EXPECT_TRUE(QTest::qWaitFor(whole));
+}
+
+// Guards a list of names squeezed to the width it was given: a name longer than it was cut,
+// even when its entries were read after the screen showed. The list keeps its least width and
+// takes its longest entry's, however narrow the screen is made, and gives that room back when
+// its entries are read again without it.
+TEST_F(ScreenToolsTest, ListsAreAsWideAsTheirLongestEntry) {
+  QWidget screen;
+  auto* row = new QHBoxLayout(&screen);
+  auto* list = new DataCombo(&screen);
+  ShowEntriesWhole(list, 200);
+  row->addWidget(list, 1);
+  row->addWidget(new QLineEdit(&screen));
+  screen.resize(10, 40);  // the layout gives the list no less than it keeps
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_GE(list->width(), 200);
+
+  const QString longest = QString::fromUtf8("श्री वेंकटेश्वर एग्रो इंडस्ट्रीज प्राइवेट लिमिटेड, बेंगलुरु");
+  const auto holds = [list](const QString& name, const QString& key) {
+    list->setRowSource({QStringLiteral("acname"), QStringLiteral("accid")},
+                       {{QStringLiteral("Ravi"), QStringLiteral("A1")}, {name, key}});
+    list->setBoundText(key);
+    ASSERT_EQ(list->currentText(), name);
+  };
+  holds(longest, QStringLiteral("A2"));
+  screen.resize(10, 40);
+  const int text = list->fontMetrics().horizontalAdvance(longest);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->width() > text; })) << list->width() << " px for " << text;
+
+  holds(QStringLiteral("Ram"), QStringLiteral("A3"));
+  EXPECT_EQ(list->minimumWidth(), 200);
 }
 
 // Clearing a screen must empty its boxes and combos but keep the branch it works in.
