@@ -113,15 +113,17 @@ void PendingChallanBook(benchmark::State& state) {
     gFromDate = month ? gToDate.addMonths(-1).addDays(1) : LastYearStart();
     screen.findChild<QRadioButton*>(QStringLiteral("OptCh(%1)").arg(view))->click();
     const QString from = SqlDate(gFromDate), to = SqlDate(gToDate);
+    bench::PaintClock paint;
     const auto ours = [&] {
       screen.ShowChallans();
-      QApplication::processEvents();  // the grid paints
+      paint.paint();  // the grid paints
       return static_cast<double>(screen.grid()->dataRowCount());
     };
     const auto bareBook = [&] { return bare.rows(kBareBooks[view], -1, from, to); };
     ours();
     bareBook();
-    bench::VersusBare(state, ours, bareBook, 0.5);
+    paint.reset();
+    paint.count(state, bench::VersusBare(state, ours, bareBook, 0.5));
     state.counters["lines"] = screen.grid()->dataRowCount();
   }
   if (!quiet.last.isEmpty()) state.SkipWithError(qPrintable(quiet.last));

@@ -366,11 +366,12 @@ void InvoiceRegisterDays(benchmark::State& state) {
     gFromDate = state.range(0) > 0 ? gToDate.addDays(1 - state.range(0)) : gToDate.addMonths(-1).addDays(1);
     screen.Rs_Gen();
     BareRegisterTotal(bare);
+    bench::PaintClock paint;
     const bench::Timings took = bench::VersusBare(
         state,
         [&] {
           screen.Rs_Gen();
-          QApplication::processEvents();  // the grid paints
+          paint.paint();  // the grid paints
           const RegisterTotals totals = screen.totals();
           return totals.billAmount + totals.tax + totals.qty;
         },
@@ -378,6 +379,7 @@ void InvoiceRegisterDays(benchmark::State& state) {
     lines = screen.grid()->dataRowCount();
     if (lines > 0 && state.iterations() > 0)
       state.counters["us_per_line"] = took.ours / static_cast<double>(state.iterations()) / lines * 1e6;
+    paint.count(state, took);
     run.check(state);
   }
   state.counters["lines"] = lines;

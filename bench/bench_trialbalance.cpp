@@ -136,10 +136,11 @@ void BookYearShown(benchmark::State& state) {
     // The opening row counts as one row of the book.
     return bare.rows(bareLines, -1, from, to, accid, accid) + (bare.rows(kBareBookOpening, 0, accid, from) != 0 ? 1 : 0);
   };
+  bench::PaintClock paint;
   const auto ours = [&] {
     screen->readOpening();
     screen->ShowBook();
-    QApplication::processEvents();
+    paint.paint();
     return static_cast<double>(screen->grid()->dataRowCount());
   };
   const BookColumns c = BookColumnsOf(bank ? BookKind::Bank : BookKind::Cash);
@@ -155,7 +156,8 @@ void BookYearShown(benchmark::State& state) {
     state.SkipWithError(("the book's receipts less payments differ: " + std::to_string(shownNet) + " against bare " +
                          std::to_string(bareNet))
                             .c_str());
-  bench::VersusBare(state, ours, bareBook);
+  paint.reset();
+  paint.count(state, bench::VersusBare(state, ours, bareBook));
   state.counters["lines"] = screen->grid()->dataRowCount();
   screen.reset();
   gDb.reset();

@@ -181,6 +181,31 @@ Timings VersusBare(benchmark::State& state, Ours&& ours, Bare&& bare, double tol
   return VersusBare(state, [] {}, std::forward<Ours>(ours), std::forward<Bare>(bare), tolerance);
 }
 
+// The paint of a screen's rows in view, timed apart from the rest of a figure: a grid's show is
+// its own work on the rows it read (kept, laid out, merged, totalled) and a paint of the few rows
+// a window shows, the same few milliseconds whatever the rows. `count` prints "paint_ms" and
+// "over_bare_ms", what the figure took beyond the bare side's time, less the paint: the grid's own
+// work, which should grow no faster than the bare reading of the rows.
+class PaintClock {
+ public:
+  void paint() {
+    const auto start = std::chrono::steady_clock::now();
+    QApplication::processEvents();
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  void count(benchmark::State& state, const Timings& took) const {
+    if (state.iterations() == 0) return;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["paint_ms"] = seconds_ / runs * 1e3;
+    state.counters["over_bare_ms"] = (took.ours - took.bare - seconds_) / runs * 1e3;
+  }
+  // Forgets the paints so far (of a round before timing).
+  void reset() { seconds_ = 0; }
+
+ private:
+  double seconds_ = 0;
+};
+
 // The bare form of the open-bills query: a party's lines, each less what vouchers that still
 // exist settled of it (the open-bill rule counts no settlement of a deleted voucher; a bare
 // query without that test gives other figures on a file that has such settlements).

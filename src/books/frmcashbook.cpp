@@ -42,10 +42,9 @@ void frmcashbook::ShowDailyBalance() {
     return;
   }
   ReportView& g = *grid();
-  std::vector<BookLine> days;
-  for (int r = 1; r <= g.dataRowCount(); ++r)
-    days.push_back({g.cellValue(r, kDailyDate).toString(), g.cellValue(r, kDailyReceipt).toDouble(),
-                    g.cellValue(r, kDailyPaid).toDouble()});
+  const std::vector<double> receipts = g.cellNumbers(kDailyReceipt), payments = g.cellNumbers(kDailyPaid);
+  std::vector<BookLine> days(receipts.size());
+  for (size_t i = 0; i < days.size(); ++i) days[i] = {receipts[i], payments[i]};
   const auto balances = DailyBalances(days, opening().value_or(0.0));
   for (size_t i = 0; i < balances.size(); ++i) {
     g.setTextMatrix(static_cast<int>(i) + 1, kDailyOpening, Fmt2(balances[i].first));

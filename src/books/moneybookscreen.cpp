@@ -16,24 +16,25 @@
 
 namespace {
 
-// The rows of a book as lines for the running balance; `cell(row, column)` reads a row's value
-// (rows from 0, the book's grid columns).
-template <class Cell>
-std::vector<BookLine> LinesOf(int rows, const BookColumns& c, Cell&& cell) {
-  std::vector<BookLine> lines;
-  lines.reserve(static_cast<size_t>(rows));
-  for (int r = 0; r < rows; ++r)
-    lines.push_back({cell(r, c.date).toString(), cell(r, c.receipt).toDouble(), cell(r, c.paid).toDouble()});
+// The rows a print lists, as lines for the running balance.
+std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
+  const int count = rows.recordCount();
+  std::vector<BookLine> lines(static_cast<size_t>(count));
+  for (int r = 0; r < count; ++r)
+    lines[static_cast<size_t>(r)] = {rows.at(r, c.receipt - 1).toDouble(), rows.at(r, c.paid - 1).toDouble(),
+                                     r + 1 == count || rows.at(r + 1, c.date - 1).toString() != rows.at(r, c.date - 1).toString()};
   return lines;
 }
 
-std::vector<BookLine> LinesOf(const Recordset& rows, const BookColumns& c) {
-  return LinesOf(rows.recordCount(), c, [&rows](int r, int column) { return rows.at(r, column - 1); });
-}
-
-// The same lines from the values the grid shows.
+// The same lines from the figures and dates the grid shows.
 std::vector<BookLine> LinesOf(const ReportView& grid, const BookColumns& c) {
-  return LinesOf(grid.dataRowCount(), c, [&grid](int r, int column) { return grid.cellValue(r + 1, column); });
+  const std::vector<double> receipts = grid.cellNumbers(c.receipt), payments = grid.cellNumbers(c.paid);
+  std::vector<BookLine> lines(receipts.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    lines[i] = {receipts[i], payments[i], i + 1 == lines.size() || !grid.sameText(row, row + 1, c.date)};
+  }
+  return lines;
 }
 
 }  // namespace

@@ -373,6 +373,11 @@ double AsShown(double value, int decimals) {
 
 long long Paise(double amount) {
   if (!std::isfinite(amount)) return 0;
+  // An amount held to the paisa (every stored, keyed or added-up amount but for a residue such as
+  // 1e-13) is its paise as its shown text would give them: no text is made for it. A book rounds
+  // every line it lists.
+  const double scaled = amount * 100.0, whole = std::nearbyint(scaled);
+  if (std::fabs(scaled - whole) < 1e-7 && std::fabs(whole) < 1e15) return static_cast<long long>(whole);
   return std::llround(AsShown(amount, 2) * 100.0);
 }
 

@@ -99,18 +99,21 @@ void frmInvSaleReg::Rs_Gen() {
 // its values; a product name only on a bill's further lines, the only ones it can change on.
 void frmInvSaleReg::showTotals() {
   ReportView& g = *grid();
-  std::vector<RegisterLine> lines;
-  lines.reserve(g.dataRowCount());
-  for (int r = 1; r <= g.dataRowCount(); ++r) {
-    RegisterLine line{static_cast<long long>(g.cellNumber(r, kRegVno)), g.cellNumber(r, kRegBillAmount),
-                      g.cellNumber(r, kRegTax), g.cellNumber(r, kRegQty), {}};
-    if (!lines.empty() && lines.back().vno == line.vno) line.product = g.TextMatrix(r, kRegProduct);
-    lines.push_back(std::move(line));
+  const std::vector<double> vnos = g.cellNumbers(kRegVno), amounts = g.cellNumbers(kRegBillAmount),
+                            taxes = g.cellNumbers(kRegTax), quantities = g.cellNumbers(kRegQty);
+  std::vector<RegisterLine> lines(vnos.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i] = {static_cast<long long>(vnos[i]), amounts[i], taxes[i], quantities[i], {}};
+    if (i > 0 && lines[i - 1].vno == lines[i].vno) lines[i].product = g.TextMatrix(static_cast<int>(i) + 1, kRegProduct);
   }
   const std::vector<QString> products = ShownProducts(lines);
-  for (int r = 1; r <= g.dataRowCount(); ++r)
-    if (products[r - 1] != lines[r - 1].product) g.setTextMatrix(r, kRegProduct, products[r - 1]);
-  FitWrittenColumns(g, {kRegProduct});
+  bool written = false;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (products[i] != lines[i].product) {
+      g.setTextMatrix(static_cast<int>(i) + 1, kRegProduct, products[i]);
+      written = true;
+    }
+  if (written) FitWrittenColumns(g, {kRegProduct});
   totals_ = BillTotals(lines);
   g.setColumnTotalText(kRegBillAmount, Fmt2(totals_.billAmount));
   g.setColumnTotalText(kRegTax, Fmt2(totals_.tax));

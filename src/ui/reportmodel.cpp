@@ -91,10 +91,14 @@ double ReportModel::number(int gridRow, int column) const {
 }
 
 double ReportModel::columnSum(int column) const {
-  if (column < 1 || column > fieldCount()) return 0;
   double sum = 0;
-  for (const int row : order_) sum += values_.shownNumber(row, column - 1, formats_[column - 1]);
+  for (const double figure : numbers(column)) sum += figure;
   return sum;
+}
+
+std::vector<double> ReportModel::numbers(int column) const {
+  if (column < 1 || column > fieldCount()) return std::vector<double>(order_.size(), 0.0);
+  return values_.shownNumbers(column - 1, formats_[column - 1], order_);
 }
 
 bool ReportModel::sameText(int gridRow, int otherRow, int column) const {
@@ -102,8 +106,21 @@ bool ReportModel::sameText(int gridRow, int otherRow, int column) const {
   return values_.sameShown(stored(gridRow), stored(otherRow), column - 1, formats_[column - 1]);
 }
 
-bool ReportModel::emptyText(int gridRow, int column) const {
-  return !validRecord(gridRow, column) || values_.shownEmpty(stored(gridRow), column - 1, formats_[column - 1]);
+CellShape ReportModel::shape(int gridRow, int column) const {
+  if (!validRecord(gridRow, column)) return CellShape::Nothing;
+  return values_.shownShape(stored(gridRow), column - 1, formats_[column - 1]);
+}
+
+std::vector<bool> ReportModel::changes(int column) const {
+  if (column < 1 || column > fieldCount()) return std::vector<bool>(order_.size(), false);
+  return values_.changes(column - 1, formats_[column - 1], order_);
+}
+
+std::vector<std::pair<int, int>> ReportModel::runs(int column, const std::vector<bool>& breaks) const {
+  if (column < 1 || column > fieldCount()) return {};
+  std::vector<std::pair<int, int>> found = values_.runs(column - 1, formats_[column - 1], breaks, order_);
+  for (auto& run : found) ++run.first;  // a grid row
+  return found;
 }
 
 QStringList ReportModel::widestTexts(int column, const CharWidths& widths, int limit) const {

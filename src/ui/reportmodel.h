@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ui/core/gridvalues.h"
@@ -48,9 +49,20 @@ class ReportModel : public QAbstractTableModel {
   double number(int gridRow, int column) const;
   // The sum of a column's figures as shown.
   double columnSum(int column) const;
-  // Whether two records show the same text in a column; whether a record shows an empty one.
+  // Each record's figure in a column (number()), in the order shown.
+  std::vector<double> numbers(int column) const;
+  // Whether two records show the same text in a column.
   bool sameText(int gridRow, int otherRow, int column) const;
-  bool emptyText(int gridRow, int column) const;
+  // The shape of what a record shows in a column, told from its value.
+  CellShape shape(int gridRow, int column) const;
+  // Where a column's text changes down the records, in the order shown: element r - 1 is true
+  // when record r shows another text than the record above it (and record 1's is true).
+  std::vector<bool> changes(int column) const;
+  // The runs of records, in the order shown, whose cells show one text that is not empty in
+  // `column`, each also ended where `breaks` (the changes of a key column, or empty) says: each
+  // run of more than one record as its first grid row and its count, the records one merged
+  // cell covers.
+  std::vector<std::pair<int, int>> runs(int column, const std::vector<bool>& breaks) const;
   // The texts of a column's records that may be its widest (at most `limit`), told by their
   // characters' advances without making every cell's text (GridValues::widestShown).
   QStringList widestTexts(int column, const CharWidths& widths, int limit) const;

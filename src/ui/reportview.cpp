@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <map>
 
 #include "data/dclass.h"
 #include "data/rowstream.h"
@@ -46,18 +47,6 @@ int sizeInType(const QString& declared) {
   static const QRegularExpression size(QStringLiteral("\\(\\s*(\\d+)"));
   const auto m = size.match(declared);
   return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// "yyyy-mm-dd", optionally followed by " hh:mm" or " hh:mm:ss", of a real date. Checked by hand:
-// a grid tests every cell of a date column.
-bool looksLikeStoredDate(const QString& text) {
-  static constexpr const char* kShape = "dddd-dd-dd dd:dd:dd";
-  if (text.size() != 10 && text.size() != 16 && text.size() != 19) return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (kShape[i] == 'd' ? (c < u'0' || c > u'9') : c != char16_t(kShape[i])) return false;
-  }
-  return DateFromSql(text).isValid();
 }
 
 int vbButton(Qt::MouseButtons buttons) {
@@ -324,50 +313,33 @@ std::vector<ReportColumnInfo> ReportView::describeColumns(const GridValues& valu
     return notes->value(column.toLower(), 0);
   };
 
-  const int sample = std::min(values.rowCount(), kSampleRows);
   for (int c = 0; c < n; ++c) {
     ReportColumnInfo& col = info[c];
     col.name = names.value(c);
-    bool anyText = false, anyDouble = false, allDates = true, allFigures = true, anyValue = false;
-    int longest = 0;
-    for (int r = 0; r < sample; ++r) {
-      const QVariant v = values.value(r, c);
-      if (v.isNull()) continue;
-      anyValue = true;
-      if (v.typeId() == QMetaType::QString) {
-        anyText = true;
-        const QString s = v.toString();
-        longest = std::max(longest, static_cast<int>(s.size()));
-        if (!looksLikeStoredDate(s)) allDates = false;
-        if (allFigures && !IsFigureText(s)) allFigures = false;
-      } else {
-        allDates = false;
-        if (v.typeId() == QMetaType::Double) anyDouble = true;
-      }
-    }
+    const ColumnSample sample = values.sample(c, kSampleRows);
     if (!described) {
       // Only the rows tell: figures in text are formatted amounts, stored dates are dates,
       // other text is as wide as its longest sampled value.
-      col.numeric = !anyText && anyDouble;
-      col.dateField = anyText && allDates;
-      col.textual = anyText && !col.dateField;
-      col.definedSize = col.textual && allFigures ? 255 : longest;
+      col.numeric = !sample.anyText && sample.anyDouble;
+      col.dateField = sample.anyText && sample.allDates;
+      col.textual = sample.anyText && !col.dateField;
+      col.definedSize = col.textual && sample.allFigures ? 255 : sample.longest;
     } else if (!col.declaredType.isEmpty() && !sources[c].column.isEmpty()) {
       if (isDoubleType(col.declaredType)) {
         col.numeric = true;
       } else if (isTextType(col.declaredType)) {
         col.definedSize = sizeInType(col.declaredType);
         if (col.definedSize == 0 && source_) col.definedSize = widthOf(sources[c].table, sources[c].column);
-        col.dateField = col.definedSize == 0 && anyValue && allDates;
+        col.dateField = col.definedSize == 0 && sample.anyValue && sample.allDates;
         col.textual = !col.dateField;
       }
-    } else if (anyText || !anyValue) {
+    } else if (sample.anyText || !sample.anyValue) {
       col.textual = true;
       col.definedSize = 255;
-      col.dateField = anyValue && allDates;
+      col.dateField = sample.anyValue && sample.allDates;
       if (col.dateField) col.textual = false;
     } else {
-      col.numeric = anyDouble;
+      col.numeric = sample.anyDouble;
     }
   }
   return info;
@@ -645,20 +617,18 @@ void ReportView::setGridLines(int style) {
 void ReportView::mergeRuns() {
   grid_->clearSpans();
   if (mergeCells_ <= 0) return;
-  const int rows = model_->recordCount();
+  std::map<int, std::vector<bool>> keyChanges;  // by key column: the columns it keys share it
+  const std::vector<bool> none;
   for (int c : mergeCols_) {
     if (c < 1 || c >= COLS()) continue;
-    int key = -1;
+    const std::vector<bool>* breaks = &none;
     for (const auto& [column, keyColumn] : mergeKeys_)
-      if (column == c && keyColumn >= 1 && keyColumn < COLS()) key = keyColumn;
-    for (int first = 1; first <= rows;) {
-      int last = first;
-      if (!model_->emptyText(first, c))
-        while (last < rows && (key < 0 || model_->sameText(last + 1, first, key)) && model_->sameText(last + 1, first, c))
-          ++last;
-      if (last > first) grid_->setSpan(first - 1, c, last - first + 1, 1);
-      first = last + 1;
-    }
+      if (column == c && keyColumn >= 1 && keyColumn < COLS()) {
+        auto [changes, fresh] = keyChanges.try_emplace(keyColumn);
+        if (fresh) changes->second = model_->changes(keyColumn);
+        breaks = &changes->second;
+      }
+    for (const auto& [first, count] : model_->runs(c, *breaks)) grid_->setSpan(first - 1, c, count, 1);
   }
 }
 
@@ -773,20 +743,25 @@ int ReportView::textCellsWidth(int column) const {
   return px == 0 ? 0 : cellTwips(px);
 }
 
-// Only the few texts the characters' advances single out are laid out: a grid's time grows
-// with its rows alone, whatever their number.
+// Only the few texts the characters' advances single out are laid out, and a text holding a
+// character outside Latin-1 once for the grid's font: a grid's time grows with its rows alone,
+// whatever their number, and a refill lays out again only texts it has not met.
 int ReportView::widestTextPx(int column) const {
-  const QFontMetrics metrics = grid_->fontMetrics();
+  int px = 0;
+  for (const QString& text : model_->widestTexts(column, widths(), kMeasuredTexts))
+    px = std::max(px, widths().laidOutWidth(text));
+  return px;
+}
+
+const CharWidths& ReportView::widths() const {
   if (!charWidths_ || charWidthsFont_ != grid_->font()) {
     charWidthsFont_ = grid_->font();
+    const QFontMetrics metrics = grid_->fontMetrics();
     charWidths_.emplace();
     for (char16_t c = 0; c < charWidths_->latin1.size(); ++c) charWidths_->latin1[c] = metrics.horizontalAdvance(QChar(c));
-    charWidths_->other = metrics.horizontalAdvance(QLatin1Char('M'));
+    charWidths_->layOut = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
   }
-  int px = 0;
-  for (const QString& text : model_->widestTexts(column, *charWidths_, kMeasuredTexts))
-    px = std::max(px, metrics.horizontalAdvance(text));
-  return px;
+  return *charWidths_;
 }
 
 // The cell's text margins on both sides and the grid line.
@@ -934,43 +909,22 @@ QString ReportView::sumText(int column) const {
   return totalShown(model_->columnSum(column));
 }
 
-// A cell a reader must see whole: a date, a time or a figure, possibly marked "Cr" or "Dr".
-// A cell of dashes or blanks says nothing either way.
-namespace {
-enum class CellShape { Nothing, Whole, Other };
-CellShape ShapeOf(const QString& text) {
-  qsizetype end = text.size();
-  while (end > 0 && text[end - 1] == u' ') --end;
-  if (end >= 2) {
-    const QString mark = text.mid(end - 2, 2).toUpper();
-    if (mark == u"CR" || mark == u"DR") end -= 2;
-  }
-  bool digit = false;
-  for (qsizetype i = 0; i < end; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c >= u'0' && c <= u'9') digit = true;
-    else if (c != u'.' && c != u',' && c != u'-' && c != u'/' && c != u':' && c != u' ') return CellShape::Other;
-  }
-  return digit ? CellShape::Whole : CellShape::Nothing;
-}
-}  // namespace
-
 int ReportView::wholeCellsWidth(int column) const {
   const int rows = model_->recordCount();
   bool whole = false;
+  // A cell a reader must see whole: a date, a time or a figure, possibly marked "Cr" or "Dr".
   for (int r = 1; r <= std::min(rows, kSampleRows); ++r) {
-    const CellShape shape = ShapeOf(model_->text(r, column));
+    const CellShape shape = model_->shape(r, column);
     if (shape == CellShape::Other) return 0;
     if (shape == CellShape::Whole) whole = true;
   }
   if (!whole) return 0;
   int px = widestTextPx(column);
-  const QFontMetrics metrics = grid_->fontMetrics();
   const auto total = std::find(totals_.begin(), totals_.end(), column);
   if (total != totals_.end()) {
     const size_t i = static_cast<size_t>(total - totals_.begin());
     const QString sum = totalTexts_.size() == totals_.size() ? totalTexts_[i] : sumText(column);
-    px = std::max(px, metrics.horizontalAdvance(sum));
+    px = std::max(px, widths().laidOutWidth(sum));
   }
   return cellTwips(px);
 }

@@ -131,6 +131,11 @@ class ReportView : public QWidget, public GridRows {
   // without making the text: totals and running figures read these.
   QVariant cellValue(int row, int column) const { return model_->value(row, column); }
   double cellNumber(int row, int column) const { return model_->number(row, column); }
+  // Every record's cell of a column read as a figure (cellNumber), rows 1.. as element 0..: a
+  // host working down a column of thousands of figures reads them at once.
+  std::vector<double> cellNumbers(int column) const { return model_->numbers(column); }
+  // Whether two records show the same text in a column, told from their values.
+  bool sameText(int row, int otherRow, int column) const { return model_->sameText(row, otherRow, column); }
   int Row() const;
   void setRow(int row);
   int Col() const;
@@ -273,6 +278,9 @@ class ReportView : public QWidget, public GridRows {
   int textCellsWidth(int column) const;
   // The width in pixels of the widest text of `column`.
   int widestTextPx(int column) const;
+  // The grid font's widths, made when first asked for in that font; the texts laid out are kept
+  // with them.
+  const CharWidths& widths() const;
   // The width in twips of a cell whose text is `textPx` pixels wide.
   int cellTwips(int textPx) const;
   int stripHeight() const;
@@ -331,7 +339,7 @@ class ReportView : public QWidget, public GridRows {
 
   std::vector<int> hidden_{0};
   std::vector<int> totals_;
-  mutable std::optional<CharWidths> charWidths_;  // the grid font's advances, made when first measured
+  mutable std::optional<CharWidths> charWidths_;  // the grid font's widths, made when first measured
   mutable QFont charWidthsFont_;
   std::vector<QString> totalTexts_;  // the totals' texts, by position in totals_ (Rebind)
   std::vector<int> explicitWidths_;  // twips per grid column, 0 = automatic

@@ -312,4 +312,28 @@ TEST_F(MoneyBooks, OpenFromTheRegistryAndCloseOnEsc) {
   Screens().reset();
 }
 
+// Guards balances run on figures with binary residues: each line adds whole paise as its figure
+// shows them (a half paisa away from zero), so receipts of 0.10 and 0.20 less 0.30 balance to
+// nothing rather than to a residue shown "-0.00" in red, and no residue builds up over a book.
+TEST(BookBalances, AddUpInWholePaise) {
+  const struct {
+    double start;
+    std::vector<BookLine> lines;
+    std::vector<double> running;
+  } cases[] = {
+      {0, {{0.1, 0, false}, {0.2, 0, false}, {0, 0.3, true}}, {0.1, 0.3, 0}},
+      {-0.004, {{2.675, 0, true}, {0, 1.005, true}}, {2.68, 1.67}},
+      {1e9 + 0.1, {{0, 0.2, false}, {0.3 - 0.1 - 0.2, 0, true}}, {1e9 - 0.1, 1e9 - 0.1}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<BookBalance> balances = BookBalances(c.lines, c.start);
+    ASSERT_EQ(balances.size(), c.running.size());
+    for (size_t i = 0; i < balances.size(); ++i) {
+      EXPECT_EQ(Paise(balances[i].running), Paise(c.running[i])) << c.start << " row " << i;
+      EXPECT_EQ(Fmt2(balances[i].running), Fmt2(c.running[i])) << c.start << " row " << i;
+      EXPECT_EQ(balances[i].closesDate, c.lines[i].closesDate);
+    }
+  }
+}
+
 }  // namespace

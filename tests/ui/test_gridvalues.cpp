@@ -71,7 +71,7 @@ CharWidths TestWidths() {
   widths.latin1['W'] = widths.latin1['M'] = 30;
   widths.latin1['i'] = widths.latin1['l'] = 3;
   widths.latin1[0xe9] = 12;  // é
-  widths.other = 20;
+  widths.layOut = [](const QString& text) { return 20 * static_cast<int>(text.size()); };  // as laid out
   return widths;
 }
 
@@ -101,6 +101,7 @@ TEST(GridValues, WidestTextsHoldTheWidestShown) {
        "05/03/2024 10:30"},
       {"whole numbers and text", {static_cast<qlonglong>(7), static_cast<qlonglong>(-1200), QStringLiteral("12/3")}, plain,
        "-1200"},
+      {"figures in plain form", {1.5, -0.05, 1234567.125, 1e20, 0.1 + 0.2, -0.0}, plain, "1234567.125"},
       {"wide letters over many narrow ones",
        {QStringLiteral("illillillillillillillillil"), QStringLiteral("WMWMWMW"), QStringLiteral("Ram")}, plain, "WMWMWMW"},
       {"Latin-1 and other characters",
@@ -131,6 +132,29 @@ TEST(GridValues, WidestTextsHoldTheWidestShown) {
   EXPECT_EQ(found.count(QStringLiteral("Ravi Traders")), 1);
   EXPECT_FALSE(found.contains(QStringLiteral("WWWWWWWWWWWWWWWWWWWW")));
   EXPECT_EQ(names.widestShown(0, plain, widths, AllRows(names), 20).value(0), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+}
+
+// Guards texts holding characters outside Latin-1 taking the places measured from the Latin-1
+// texts a reckoning may put too low: a text laid out by the font is known to the pixel, so only
+// the widest of them is given, beside the limit's texts; each is laid out once, and again never.
+TEST(GridValues, TextsLaidOutTakeNoPlaceMeasured) {
+  int layOuts = 0;
+  CharWidths widths = TestWidths();
+  widths.layOut = [&layOuts](const QString& text) {
+    ++layOuts;
+    return 10 * static_cast<int>(text.size());
+  };
+  GridValues names(1);
+  for (const char last : {'A', 'B', 'C', 'D'})
+    for (int again = 0; again < 2; ++again) names.appendRow(QVariantList{QString::fromUtf8("Jose\u0301 ") + QLatin1Char(last)});
+  names.appendRow(QVariantList{QStringLiteral("Ravi Ku")});
+  const ColumnFormat plain;
+  const QStringList found = names.widestShown(0, plain, widths, AllRows(names), 1);
+  EXPECT_EQ(found, QStringList({QString::fromUtf8("Jose\u0301 A"), QStringLiteral("Ravi Ku")}));
+  EXPECT_EQ(layOuts, 4);
+  names.widestShown(0, plain, widths, AllRows(names), 1);
+  EXPECT_EQ(widths.laidOutWidth(QString::fromUtf8("Jose\u0301 D")), 70);
+  EXPECT_EQ(layOuts, 4);
 }
 
 }  // namespace

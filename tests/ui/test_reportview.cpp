@@ -51,6 +51,11 @@ class ReportViewTest : public CompanyTest {
   static void clickCell(ReportView& grid, int row, int c) {
     QTest::mouseClick(grid.grid()->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, c));
   }
+  // The width a cell needs to show a text whole: the text and its margins on both sides.
+  static int wholeWidth(const QTableView& cells, const QString& text) {
+    const int margin = cells.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &cells) + 1;
+    return cells.fontMetrics().horizontalAdvance(text) + 2 * margin;
+  }
 };
 
 // Column widths, kinds and alignment must follow the fields, or reports become unreadable
@@ -285,7 +290,41 @@ TEST_F(ReportViewTest, NamesAreAsWideAsTheirWidestWhateverTheRows) {
     grid.show();
     const QTableView& cells = *grid.grid();
     ASSERT_GT(cells.fontMetrics().horizontalAdvance(wide), cells.fontMetrics().horizontalAdvance(narrow));
-    EXPECT_GE(cells.columnWidth(1), cells.fontMetrics().horizontalAdvance(wide));
+    EXPECT_GE(cells.columnWidth(1), wholeWidth(cells, wide));
+  }
+}
+
+// Guards names keyed in other scripts measured as if each of their characters were an "M": a
+// party's name in Devanagari (drawn wider) left out of the texts measured and cut, and names
+// keyed with separate accent marks (drawn narrower) taking every place measured, so that the
+// widest Latin name was cut. Each name shows whole in a grid given the width it asks.
+TEST_F(ReportViewTest, NamesInAnyScriptShowWhole) {
+  const auto accented = [](QChar last) {  // each accent a mark of its own after its letter
+    return QString::fromUtf8("Andre\u0301 Rene\u0301 Jose\u0301 Ce\u0301sar ") + last;
+  };
+  const struct {
+    const char* what;
+    QStringList names;
+  } cases[] = {
+      {"a Latin name beside a Devanagari one",
+       {QStringLiteral("Shree Venkateshwara Agro Industries Ltd"), QString::fromUtf8("श्री गणेश ट्रेडिंग कंपनी"),
+        QStringLiteral("Ram")}},
+      {"a Latin name beside eight with accent marks",
+       {accented(u'A'), accented(u'B'), accented(u'C'), accented(u'D'), accented(u'E'), accented(u'F'), accented(u'G'),
+        accented(u'H'), QStringLiteral("Andrew Rennie Joseph Cesare")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gDb->exsql(QStringLiteral("delete from fixture"));
+    for (const QString& name : c.names) add(name, 1, 1, QStringLiteral("2024-03-01"));
+    ReportView grid;
+    open(grid, QStringLiteral("select name30, amt from fixture"));
+    grid.setColWidth(1, 300);
+    grid.Rebind();
+    grid.resize(grid.sizeHint());
+    grid.show();
+    const QTableView& cells = *grid.grid();
+    for (const QString& name : c.names) EXPECT_GE(cells.columnWidth(1), wholeWidth(cells, name)) << name.toStdString();
   }
 }
 

@@ -104,8 +104,7 @@ std::vector<BookBalance> BookBalances(const std::vector<BookLine>& lines, double
   long long paise = Paise(start);
   for (size_t i = 0; i < lines.size(); ++i) {
     paise += Paise(lines[i].receipt) - Paise(lines[i].paid);
-    balances[i].running = static_cast<double>(paise) / 100.0;
-    balances[i].closesDate = i + 1 == lines.size() || lines[i + 1].date != lines[i].date;
+    balances[i] = {Rupees(paise), lines[i].closesDate};
   }
   return balances;
 }
@@ -127,7 +126,7 @@ std::vector<std::pair<double, double>> DailyBalances(const std::vector<BookLine>
   for (const BookLine& day : days) {
     const long long open = paise;
     paise += Paise(day.receipt) - Paise(day.paid);
-    balances.emplace_back(static_cast<double>(open) / 100.0, static_cast<double>(paise) / 100.0);
+    balances.emplace_back(Rupees(open), Rupees(paise));
   }
   return balances;
 }

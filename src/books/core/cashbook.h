@@ -68,8 +68,8 @@ std::vector<std::pair<int, QString>> BookPictures(BookKind kind);
 // --- Running balance ----------------------------------------------------------------------
 
 struct BookLine {
-  QString date;  // as the row shows or stores it; rows of one date follow each other
   double receipt = 0, paid = 0;
+  bool closesDate = true;  // the last row of its date (rows of one date follow each other)
 };
 struct BookBalance {
   double running = 0;       // the balance after this row, to the paisa

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -24,6 +25,37 @@ std::uint64_t TextPlace(size_t start, size_t size) {
 }
 
 QString PlainNumber(double value) { return QString::number(value, 'g', 15); }
+
+// The characters PlainNumber shows for a figure, written as ASCII into `buffer` without making a
+// QString: a column's widths and shapes are told from every cell. A figure of at most four
+// decimals (a quantity, an amount) is the double nearest a whole number of ten-thousandths or
+// less, whose fifteen places QString::number rounds to just its digits: they are written with
+// their point; any other figure goes through the general form.
+QByteArrayView PlainNumberAscii(double value, std::array<char, 32>& buffer) {
+  if (value == 0) value = 0;  // no sign on a zero, as PlainNumber shows it
+  static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4};
+  for (int decimals = 0; decimals < static_cast<int>(std::size(kScale)) && std::isfinite(value); ++decimals) {
+    const double scaled = std::nearbyint(value * kScale[decimals]);
+    if (std::fabs(scaled) >= 1e15) break;
+    if (scaled / kScale[decimals] != value) continue;
+    std::array<char, 24> digits;
+    digits.fill('0');  // the zeros ahead of a fraction such as 0.05
+    char* const start = digits.data() + decimals;
+    char* end = std::to_chars(start, digits.data() + digits.size(), static_cast<long long>(std::fabs(scaled))).ptr;
+    const char* const point = end - decimals;
+    char* out = buffer.data();
+    if (scaled < 0) *out++ = '-';
+    out = std::copy(std::min<const char*>(start, point - 1), point, out);
+    while (end > point && end[-1] == '0') --end;
+    if (end > point) {
+      *out++ = '.';
+      out = std::copy<const char*>(point, end, out);
+    }
+    return {buffer.data(), out - buffer.data()};
+  }
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15).ptr;
+  return {buffer.data(), end - buffer.data()};
+}
 
 QString ShownFigure(double value, const ColumnFormat& format) {
   if (format.picture.isEmpty()) return PlainNumber(value);
@@ -46,8 +78,11 @@ double ShownFixed(double value, int decimals) {
 
 }  // namespace
 
-QString ShownStoredDate(QByteArrayView text) {
-  // "yyyy-mm-dd", optionally followed by " hh:mm" or " hh:mm:ss", of a real date.
+namespace {
+
+// The date at the start of a text of the shape of a stored date ("yyyy-mm-dd", optionally followed
+// by " hh:mm" or " hh:mm:ss"); an invalid date for any other text.
+QDate StoredDateIn(QByteArrayView text) {
   static constexpr const char* kShape = "dddd-dd-dd dd:dd:dd";
   if (text.size() != 10 && text.size() != 16 && text.size() != 19) return {};
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -59,18 +94,33 @@ QString ShownStoredDate(QByteArrayView text) {
     for (int i = from; i < from + count; ++i) n = n * 10 + (text[i] - '0');
     return n;
   };
-  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  return {number(0, 4), number(5, 2), number(8, 2)};
+}
+
+}  // namespace
+
+QString ShownStoredDate(QByteArrayView text) {
+  const QDate date = StoredDateIn(text);
   if (!date.isValid()) return {};
   return ShowDate(date) + QString::fromLatin1(text.sliced(10));
 }
 
-int CharWidths::of(QStringView text) const {
+bool IsStoredDate(QByteArrayView text) { return StoredDateIn(text).isValid(); }
+
+int CharWidths::of(QStringView text, bool* laidOut) const {
   int width = 0;
-  for (const QChar c : text) width += c.unicode() < latin1.size() ? latin1[c.unicode()] : other;
+  for (const QChar c : text) {
+    if (c.unicode() >= latin1.size()) {
+      if (laidOut) *laidOut = true;
+      return kept(text.toUtf8());
+    }
+    width += latin1[c.unicode()];
+  }
+  if (laidOut) *laidOut = false;
   return width;
 }
 
-int CharWidths::ofUtf8(QByteArrayView text) const {
+int CharWidths::ofUtf8(QByteArrayView text, bool* laidOut) const {
   int width = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -79,47 +129,117 @@ int CharWidths::ofUtf8(QByteArrayView text) const {
     } else if (byte == 0xc2 || byte == 0xc3) {  // the rest of Latin-1, in two bytes
       if (i + 1 < text.size()) width += latin1[((byte & 0x1fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3fu)];
     } else if ((byte & 0xc0u) != 0x80) {  // the lead byte of any other character
-      width += other;
+      if (laidOut) *laidOut = true;
+      return kept(text);
     }
   }
+  if (laidOut) *laidOut = false;
   return width;
 }
 
-bool IsFigureText(QStringView text) {
-  text = text.trimmed();
+int CharWidths::laidOutWidth(const QString& text) const { return kept(text.toUtf8()); }
+
+int CharWidths::kept(QByteArrayView utf8) const {
+  const std::string_view key(utf8.data(), static_cast<size_t>(utf8.size()));
+  if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
+  // A grid shown for years of a company's names keeps no more than a few columns' worth.
+  static constexpr size_t kMostKept = 1 << 16;
+  if (kept_.size() >= kMostKept) kept_.clear();
+  const int width = layOut ? layOut(QString::fromUtf8(utf8)) : 0;
+  kept_.emplace(key, width);
+  return width;
+}
+
+namespace {
+
+// A character of a text as the rules below read it: a byte outside ASCII is part of a character
+// that is no digit, sign, separator or letter they look for.
+char16_t Code(QChar c) { return c.unicode(); }
+char16_t Code(char c) { return static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : char16_t(0xffff); }
+
+// IsFigureText over a trimmed text of QChar or of bytes.
+template <class Text>
+bool IsFigureIn(const Text& text) {
+  const qsizetype size = text.size();
   qsizetype i = 0;
   const auto digitsFrom = [&] {
     const qsizetype start = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+    while (i < size && Code(text[i]) >= u'0' && Code(text[i]) <= u'9') ++i;
     return i - start;
   };
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-  if (i < text.size() && (text[i] == u'i' || text[i] == u'I' || text[i] == u'n' || text[i] == u'N')) {
-    bool figure = false;  // "inf", "nan": the rare words it reads
-    text.toDouble(&figure);
-    return figure;
-  }
+  if (i < size && (Code(text[i]) == u'+' || Code(text[i]) == u'-')) ++i;
   qsizetype digits = digitsFrom();
-  if (i < text.size() && text[i] == u'.') {
+  if (i < size && Code(text[i]) == u'.') {
     ++i;
     digits += digitsFrom();
   }
   if (digits == 0) return false;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+  if (i < size && (Code(text[i]) == u'e' || Code(text[i]) == u'E')) {
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    if (i < size && (Code(text[i]) == u'+' || Code(text[i]) == u'-')) ++i;
     if (digitsFrom() == 0) return false;
   }
-  return i == text.size();
+  return i == size;
 }
+
+// Whether a trimmed text, signed or not, begins as the rare words QString::toDouble reads
+// ("inf", "nan"), which only it can judge.
+template <class Text>
+bool StartsAsWord(const Text& text) {
+  qsizetype i = 0;
+  if (i < text.size() && (Code(text[i]) == u'+' || Code(text[i]) == u'-')) ++i;
+  if (i >= text.size()) return false;
+  const char16_t c = Code(text[i]);
+  return c == u'i' || c == u'I' || c == u'n' || c == u'N';
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// ShapeOf over a text of QChar or of bytes.
+template <class Text>
+CellShape ShapeIn(const Text& text) {
+  qsizetype end = text.size();
+  while (end > 0 && Code(text[end - 1]) == u' ') --end;
+  if (end >= 2) {
+    // "Cr" or "Dr" in any case: clearing 0x20 makes an ASCII letter upper case.
+    const char16_t first = Code(text[end - 2]) & ~0x20u, second = Code(text[end - 1]) & ~0x20u;
+    if ((first == u'C' || first == u'D') && second == u'R') end -= 2;
+  }
+  bool digit = false;
+  for (qsizetype i = 0; i < end; ++i) {
+    const char16_t c = Code(text[i]);
+    if (c >= u'0' && c <= u'9') digit = true;
+    else if (c != u'.' && c != u',' && c != u'-' && c != u'/' && c != u':' && c != u' ') return CellShape::Other;
+  }
+  return digit ? CellShape::Whole : CellShape::Nothing;
+}
+
+}  // namespace
+
+bool IsFigureText(QStringView text) {
+  text = text.trimmed();
+  if (StartsAsWord(text)) {
+    bool figure = false;
+    static_cast<void>(text.toDouble(&figure));
+    return figure;
+  }
+  return IsFigureIn(text);
+}
+
+bool IsFigureText(QByteArrayView utf8) {
+  // A text beyond ASCII may hold blanks only QString knows to trim.
+  for (const char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80) return IsFigureText(QString::fromUtf8(utf8));
+  while (!utf8.isEmpty() && IsAsciiSpace(utf8.front())) utf8 = utf8.sliced(1);
+  while (!utf8.isEmpty() && IsAsciiSpace(utf8.back())) utf8.chop(1);
+  if (StartsAsWord(utf8)) return IsFigureText(QString::fromLatin1(utf8));
+  return IsFigureIn(utf8);
+}
+
+CellShape ShapeOf(QStringView text) { return ShapeIn(text); }
 
 ColumnFormat ColumnFormat::of(bool dates, const QString& picture) {
   return {dates, picture, picture.isEmpty() ? -1 : PlainPictureDecimals(picture)};
-}
-
-void GridValues::append(Column& column, std::uint64_t cell, Kind kind) {
-  column.cells.push_back(cell);
-  column.kinds.push_back(kind);
 }
 
 void GridValues::appendText(Column& column, QByteArrayView utf8, Kind kind) {
@@ -236,24 +356,48 @@ double GridValues::shownNumber(int row, int column, const ColumnFormat& format) 
   return 0;
 }
 
+std::vector<double> GridValues::shownNumbers(int column, const ColumnFormat& format, const std::vector<int>& rows) const {
+  std::vector<double> figures;
+  figures.reserve(rows.size());
+  const Column& col = columns_[column];
+  for (const int row : rows) {
+    const size_t r = static_cast<size_t>(row);
+    // The common case, a figure in a plain picture, without a call per cell.
+    if (col.kinds[r] == Kind::Real && format.plainDecimals >= 0)
+      figures.push_back(ShownFixed(std::bit_cast<double>(col.cells[r]), format.plainDecimals));
+    else
+      figures.push_back(shownNumber(row, column, format));
+  }
+  return figures;
+}
+
+bool GridValues::sameValue(const Column& column, size_t a, size_t b) const {
+  const Kind kind = column.kinds[a];
+  const std::uint64_t x = column.cells[a], y = column.cells[b];
+  if (kind != column.kinds[b]) return false;
+  if (kind != Kind::Text && kind != Kind::Written) return x == y;  // a null holds 0
+  const size_t size = x & 0xffffffffu;
+  return size == (y & 0xffffffffu) &&
+         std::memcmp(column.texts.data() + (x >> 32), column.texts.data() + (y >> 32), size) == 0;
+}
+
 bool GridValues::sameShown(int a, int b, int column, const ColumnFormat& format) const {
   const Column& col = columns_[column];
   const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+  if (sameValue(col, x, y)) return true;
   const Kind kind = col.kinds[x];
   if (kind == col.kinds[y]) {
     switch (kind) {
       case Kind::Text:
+        // Unequal texts differ unless one may be a date shown; two stored dates that differ show
+        // differently.
+        if (!format.dates || (IsStoredDate(textOf(col, x)) && IsStoredDate(textOf(col, y)))) return false;
+        break;
       case Kind::Written:
-        // Equal texts show alike; unequal ones differ unless one may be a date shown.
-        if (textOf(col, x) == textOf(col, y)) return true;
-        if (kind == Kind::Written || !format.dates) return false;
-        break;
-      case Kind::Null:
-      case Kind::Other: return true;
-      case Kind::Integer: return col.cells[x] == col.cells[y];
+      case Kind::Integer: return false;
       case Kind::Real:
-        if (col.cells[x] == col.cells[y]) return true;
-        break;
+      case Kind::Null:
+      case Kind::Other: break;
     }
   }
   return shown(a, column, format) == shown(b, column, format);
@@ -273,17 +417,93 @@ bool GridValues::shownEmpty(int row, int column, const ColumnFormat& format) con
   return true;
 }
 
-int GridValues::shownWidth(const Column& column, size_t row, const ColumnFormat& format, const CharWidths& widths) const {
-  switch (column.kinds[row]) {
+std::vector<bool> GridValues::changes(int column, const ColumnFormat& format, const std::vector<int>& rows) const {
+  const Column& col = columns_[column];
+  std::vector<bool> changed(rows.size(), true);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const size_t a = static_cast<size_t>(rows[i]), b = static_cast<size_t>(rows[i - 1]);
+    changed[i] = !sameValue(col, a, b) && !sameShown(rows[i], rows[i - 1], column, format);
+  }
+  return changed;
+}
+
+std::vector<std::pair<int, int>> GridValues::runs(int column, const ColumnFormat& format, const std::vector<bool>& breaks,
+                                                  const std::vector<int>& rows) const {
+  const Column& col = columns_[column];
+  std::vector<std::pair<int, int>> found;
+  for (size_t first = 0; first < rows.size();) {
+    const int at = rows[first];
+    size_t end = first + 1;
+    if (!shownEmpty(at, column, format))
+      while (end < rows.size() && !(end < breaks.size() && breaks[end]) &&
+             (sameValue(col, static_cast<size_t>(rows[end]), static_cast<size_t>(at)) ||
+              sameShown(rows[end], at, column, format)))
+        ++end;
+    if (end - first > 1) found.emplace_back(static_cast<int>(first), static_cast<int>(end - first));
+    first = end;
+  }
+  return found;
+}
+
+CellShape GridValues::shownShape(int row, int column, const ColumnFormat& format) const {
+  const Column& col = columns_[column];
+  const size_t r = static_cast<size_t>(row);
+  switch (col.kinds[r]) {
+    // A stored date shows its digits with other separators: the same shape.
     case Kind::Text:
-    case Kind::Written: return widths.ofUtf8(textOf(column, row));  // a stored date shown differs only in its separators
+    case Kind::Written: return ShapeIn(textOf(col, r));
+    case Kind::Integer: return CellShape::Whole;
+    case Kind::Real: {
+      // A figure in a plain picture is digits, a point and maybe a sign.
+      const double value = std::bit_cast<double>(col.cells[r]);
+      if (format.plainDecimals >= 0 && std::isfinite(value)) return CellShape::Whole;
+      std::array<char, 32> digits;
+      return format.picture.isEmpty() ? ShapeIn(PlainNumberAscii(value, digits)) : ShapeOf(shown(row, column, format));
+    }
+    case Kind::Null:
+    case Kind::Other: break;
+  }
+  return CellShape::Nothing;
+}
+
+ColumnSample GridValues::sample(int column, int rows) const {
+  const Column& col = columns_[column];
+  ColumnSample sample;
+  for (size_t r = 0; r < static_cast<size_t>(std::min(rows, rowCount())); ++r) {
+    const Kind kind = col.kinds[r];
+    if (kind == Kind::Null || kind == Kind::Other) continue;
+    sample.anyValue = true;
+    if (kind == Kind::Integer || kind == Kind::Real) {
+      sample.allDates = false;
+      if (kind == Kind::Real) sample.anyDouble = true;
+      continue;
+    }
+    sample.anyText = true;
+    const QByteArrayView text = textOf(col, r);
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Characters as a QString counts them: one per ASCII byte.
+    sample.longest = std::max(sample.longest, static_cast<int>(ascii ? text.size() : QString::fromUtf8(text).size()));
+    if (!IsStoredDate(text)) sample.allDates = false;
+    if (sample.allFigures && !IsFigureText(text)) sample.allFigures = false;
+  }
+  return sample;
+}
+
+int GridValues::shownWidth(const Column& column, size_t row, const CharWidths& widths, bool& laidOut) const {
+  laidOut = false;
+  switch (column.kinds[row]) {
+    // A stored date shown differs only in its separators.
+    case Kind::Text:
+    case Kind::Written: return widths.ofUtf8(textOf(column, row), &laidOut);
     case Kind::Integer: {
       char digits[24];
       const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(column.cells[row])).ptr;
       return widths.ofUtf8(QByteArrayView(digits, end - digits));
     }
-    case Kind::Real:
-      return format.picture.isEmpty() ? widths.of(PlainNumber(std::bit_cast<double>(column.cells[row]))) : -1;
+    case Kind::Real: {
+      std::array<char, 32> digits;
+      return widths.ofUtf8(PlainNumberAscii(std::bit_cast<double>(column.cells[row]), digits));
+    }
     case Kind::Null:
     case Kind::Other: break;
   }
@@ -293,19 +513,32 @@ int GridValues::shownWidth(const Column& column, size_t row, const ColumnFormat&
 QStringList GridValues::widestShown(int column, const ColumnFormat& format, const CharWidths& widths,
                                     const std::vector<int>& rows, int limit) const {
   const Column& col = columns_[column];
-  std::vector<int> reckoned(rows.size());
-  int widest = 0;
+  // Each row's reckoned width; kPassed for a row that is no candidate: one showing what the row
+  // above it shows (a party's lines, a day's vouchers), a figure in a picture, or a text laid out.
+  static constexpr int kPassed = -1;
+  std::vector<int> reckoned(rows.size(), kPassed);
+  int widest = 0, widestLaidOut = 0;
+  size_t laidOutAt = rows.size();
   double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
+  const bool pictured = !format.picture.isEmpty();
   for (size_t i = 0; i < rows.size(); ++i) {
     const size_t r = static_cast<size_t>(rows[i]);
-    reckoned[i] = shownWidth(col, r, format, widths);
-    if (reckoned[i] >= 0) {
-      widest = std::max(widest, reckoned[i]);
+    if (pictured && col.kinds[r] == Kind::Real) {
+      const double value = std::bit_cast<double>(col.cells[r]);
+      smallest = std::min(smallest, value);
+      largest = std::max(largest, value);
       continue;
     }
-    const double value = std::bit_cast<double>(col.cells[r]);
-    smallest = std::min(smallest, value);
-    largest = std::max(largest, value);
+    if (i > 0 && sameValue(col, r, static_cast<size_t>(rows[i - 1]))) continue;
+    bool laidOut = false;
+    const int width = shownWidth(col, r, widths, laidOut);
+    if (!laidOut) {
+      reckoned[i] = width;
+      widest = std::max(widest, width);
+    } else if (laidOutAt == rows.size() || width > widestLaidOut) {
+      widestLaidOut = width;
+      laidOutAt = i;
+    }
   }
   // The figures in a picture: only the extremes can be the widest.
   QStringList figures;
@@ -314,15 +547,18 @@ QStringList GridValues::widestShown(int column, const ColumnFormat& format, cons
       figures << ShownFigure(extreme, format);
       widest = std::max(widest, widths.of(figures.back()));
     }
+  widest = std::max(widest, widestLaidOut);
   if (widest == 0) return {};
   // Kerning moves a text by far less than a tenth of its width: the widest text is among those
-  // reckoned within a tenth of the widest reckoning.
+  // reckoned within a tenth of the widest.
   const int least = widest - widest / 10;
+  QStringList texts;
+  if (laidOutAt < rows.size() && widestLaidOut >= least) texts << shown(rows[laidOutAt], column, format);
+  const qsizetype most = texts.size() + limit;
   std::vector<std::pair<int, int>> candidates;  // reckoned width, index into rows
   for (size_t i = 0; i < rows.size(); ++i)
     if (reckoned[i] >= least) candidates.emplace_back(reckoned[i], static_cast<int>(i));
   std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  QStringList texts;
   for (const QString& figure : figures)
     if (widths.of(figure) >= least && !texts.contains(figure)) texts << figure;
   // A value met again shows the same text: only the first of each is made (a party's name, a
@@ -330,7 +566,7 @@ QStringList GridValues::widestShown(int column, const ColumnFormat& format, cons
   std::unordered_set<std::string_view> seenTexts[2];  // read, written
   std::unordered_set<std::uint64_t> seenNumbers[2];   // whole, real
   for (const auto& [width, i] : candidates) {
-    if (texts.size() >= limit) break;
+    if (texts.size() >= most) break;
     const size_t r = static_cast<size_t>(rows[static_cast<size_t>(i)]);
     const Kind kind = col.kinds[r];
     bool first = false;
