@@ -22,6 +22,7 @@
 #include "data/rowstream.h"
 #include "data/values.h"
 #include "platform/messages.h"
+#include "ui/reportcellpainter.h"
 
 namespace {
 constexpr int kSampleRows = 200;  // rows read to decide a column's nature, never all of them
@@ -194,6 +195,8 @@ class ReportGrid : public QTableView {
 ReportView::ReportView(QWidget* parent)
     : QWidget(parent), model_(new ReportModel(this)), grid_(new ReportGrid(this)) {
   grid_->setModel(model_);
+  cellPainter_ = new ReportCellPainter(grid_);
+  grid_->setItemDelegate(cellPainter_);
   const int rowPx = grid_->fontMetrics().height() + 6;
   grid_->verticalHeader()->setDefaultSectionSize(rowPx);
   grid_->horizontalHeader()->setFixedHeight(rowPx);
@@ -359,6 +362,7 @@ std::vector<ColumnFormat> ReportView::columnFormats() const {
 
 void ReportView::load(const QStringList& names, GridValues values, const std::vector<SqlColumnSource>& sources) {
   columnInfo_ = describeColumns(values, names, sources);
+  cellPainter_->forget();
   model_->load(names, std::move(values), columnFormats());
   resetColumnState();
 }

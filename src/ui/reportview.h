@@ -37,6 +37,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class ReportCellPainter;
 class ReportGrid;
 
 // What the layout knows of a query's column before any row is shown.
@@ -316,6 +317,7 @@ class ReportView : public QWidget, public GridRows {
   void gridFocused();
 
   ReportModel* model_;
+  ReportCellPainter* cellPainter_;  // the grid's, painting each distinct text laid out once a fill
   ReportGrid* grid_;
   QFrame* strip_;
   QLabel* totalLabel_;

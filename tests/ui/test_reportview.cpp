@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -326,6 +327,52 @@ TEST_F(ReportViewTest, NamesInAnyScriptShowWhole) {
     const QTableView& cells = *grid.grid();
     for (const QString& name : c.names) EXPECT_GE(cells.columnWidth(1), wholeWidth(cells, name)) << name.toStdString();
   }
+}
+
+// Guards the grid's own painting of its cells (each distinct text laid out once a fill): every
+// cell shows its text where and as wide as the style's own painting shows it (a figure at the
+// right, a name holding "<b>" as the text it is, a name in another script), and a column
+// narrowed below its text shows what fits, as the style shows it.
+TEST_F(ReportViewTest, CellsPaintAsTheStylePaintsThem) {
+  add(QStringLiteral("<b>Ram</b> & Sons"), 1250.5, 3, QStringLiteral("2024-03-05"));
+  add(QString::fromUtf8("श्री गणेश ट्रेडिंग"), -98765.25, 12, QStringLiteral("2024-03-06"));
+  add(QStringLiteral("Zed"), 0.5, 100, QStringLiteral("2024-03-07"));
+  ReportView grid;
+  open(grid, QStringLiteral("select name30, name80, fmt(amt, '0.00') as Amount, qty, d from fixture"));
+  grid.Rebind();
+  grid.resize(grid.sizeHint());
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  QTableView& cells = *grid.grid();
+  cells.setColumnWidth(2, wholeWidth(cells, QStringLiteral("long text")) / 2);
+  // The columns of a cell's pixels darker than its background: where its text is drawn.
+  const auto ink = [&cells](const QImage& image, int row, int column) {
+    const QRect rect = cells.visualRect(cells.model()->index(row, column)).adjusted(1, 1, -2, -2);
+    int left = -1, right = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      for (int y = rect.top(); y <= rect.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 128) {
+          if (left < 0) left = x;
+          right = x;
+          break;
+        }
+    return std::pair(left, right);
+  };
+  const QImage ours = cells.viewport()->grab().toImage();
+  QAbstractItemDelegate* painter = cells.itemDelegate();
+  QStyledItemDelegate style;
+  cells.setItemDelegate(&style);
+  const QImage theirs = cells.viewport()->grab().toImage();
+  cells.setItemDelegate(painter);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 1; column <= 5; ++column) {
+      SCOPED_TRACE(grid.TextMatrix(row + 1, column).toStdString());
+      const auto [left, right] = ink(ours, row, column);
+      const auto [styleLeft, styleRight] = ink(theirs, row, column);
+      ASSERT_GE(styleLeft, 0) << "the style paints nothing here";
+      EXPECT_NEAR(left, styleLeft, 2);
+      EXPECT_NEAR(right, styleRight, 2);
+    }
 }
 
 // Guards a running balance cut in its column: a host that writes a column after the grid was
