@@ -241,6 +241,14 @@ QWidget* ScreenHolding(const QWidget* control) {
   return nullptr;
 }
 
+int ScreenRoomWidth(const QWidget* screen) {
+  const QMdiSubWindow* frame = ScreenFrame(screen);
+  const auto* body = frame && frame->mdiArea() ? dynamic_cast<const ScreenBody*>(frame->widget()) : nullptr;
+  if (!body) return 0;
+  const QScrollBar* bar = body->verticalScrollBar();
+  return body->bodyRoom().width() - (bar->isVisible() ? bar->width() : 0);
+}
+
 QMdiSubWindow* ScreenFrame(const QWidget* screen) {
   for (QWidget* p = screen ? screen->parentWidget() : nullptr; p; p = p->parentWidget())
     if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) return FramedScreen(frame) == screen ? frame : nullptr;

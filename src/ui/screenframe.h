@@ -33,6 +33,9 @@ void GrowScreen(QWidget* screen, QSize size);
 void GrowScreenToLayout(QWidget* screen);
 // The framed screen `control` belongs to, nullptr when none holds it.
 QWidget* ScreenHolding(const QWidget* control);
+// The width the workspace leaves a framed screen: the workspace less its frame's edges and the
+// scroll bar its body shows down its side; 0 for a screen in no workspace.
+int ScreenRoomWidth(const QWidget* screen);
 
 // While a screen of `workspace` has the focus, an Alt+letter that one of its own controls
 // shows as its access key ("&Remove") goes to that control, not to the main window's menu

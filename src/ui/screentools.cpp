@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -727,23 +726,16 @@ void BackToOwnLeast(QWidget* control) {
   control->setMinimumWidth(control->property(kOwnLeast).toInt());
 }
 
-// The screen holding a control and the width it may take: the workspace inside the screen's
-// frame (less a scroll bar the frame shows down its side), or the display for a window of its
-// own.
+// The screen holding a control and the width it may take: the workspace's room for the framed
+// screen (ScreenRoomWidth), or the display for a window of its own.
 struct ScreenRoom {
   QWidget* screen = nullptr;
   int width = 0;
 };
 ScreenRoom RoomOf(QWidget* control) {
   QWidget* screen = ScreenHolding(control);
-  const QMdiSubWindow* frame = ScreenFrame(screen);
-  if (!frame || !frame->mdiArea()) return {control->window(), control->screen()->availableGeometry().width()};
-  const QMargins edges = frame->contentsMargins();
-  int width = frame->mdiArea()->viewport()->width() - edges.left() - edges.right();
-  if (const auto* body = qobject_cast<const QAbstractScrollArea*>(frame->widget());
-      body && body->verticalScrollBar()->isVisible())
-    width -= body->verticalScrollBar()->width();
-  return {screen, width};
+  if (const int width = ScreenRoomWidth(screen); width > 0) return {screen, width};
+  return {control->window(), control->screen()->availableGeometry().width()};
 }
 
 // Makes the layouts of `screen` reckon again, now, the sizes `control` changed: the layouts

@@ -95,8 +95,7 @@ BoundSql LedgerBalanceSql(const QString& party, const SqlParams& partyParams, co
                    .arg(party),
                partyParams};
   sql.params.push_back(asOn);
-  if (!branch.isEmpty()) sql.append(QStringLiteral(" and ")).append(branch);
-  return sql;
+  return sql.andWhere(branch);
 }
 }  // namespace
 

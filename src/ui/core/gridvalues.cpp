@@ -418,26 +418,19 @@ bool GridValues::shownEmpty(int row, int column, const ColumnFormat& format) con
 }
 
 std::vector<bool> GridValues::changes(int column, const ColumnFormat& format, const std::vector<int>& rows) const {
-  const Column& col = columns_[column];
   std::vector<bool> changed(rows.size(), true);
-  for (size_t i = 1; i < rows.size(); ++i) {
-    const size_t a = static_cast<size_t>(rows[i]), b = static_cast<size_t>(rows[i - 1]);
-    changed[i] = !sameValue(col, a, b) && !sameShown(rows[i], rows[i - 1], column, format);
-  }
+  for (size_t i = 1; i < rows.size(); ++i) changed[i] = !sameShown(rows[i], rows[i - 1], column, format);
   return changed;
 }
 
 std::vector<std::pair<int, int>> GridValues::runs(int column, const ColumnFormat& format, const std::vector<bool>& breaks,
                                                   const std::vector<int>& rows) const {
-  const Column& col = columns_[column];
   std::vector<std::pair<int, int>> found;
   for (size_t first = 0; first < rows.size();) {
     const int at = rows[first];
     size_t end = first + 1;
     if (!shownEmpty(at, column, format))
-      while (end < rows.size() && !(end < breaks.size() && breaks[end]) &&
-             (sameValue(col, static_cast<size_t>(rows[end]), static_cast<size_t>(at)) ||
-              sameShown(rows[end], at, column, format)))
+      while (end < rows.size() && !(end < breaks.size() && breaks[end]) && sameShown(rows[end], at, column, format))
         ++end;
     if (end - first > 1) found.emplace_back(static_cast<int>(first), static_cast<int>(end - first));
     first = end;
