@@ -3,6 +3,7 @@
 // driven with the keyboard, on a real company file.
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "reporttest.h"
 #include "slipfixture.h"
 #include "ui/datacombo.h"
+#include "ui/dateedit.h"
 #include "ui/screenregistry.h"
 #include "ui/voucherlist.h"
 #include "vouchers/core/jobworkreport.h"
@@ -281,33 +283,41 @@ class AnsweredSlipTest : public JobWorkTest, public ScreenDriver<SlipScreen> {
 // answers went on naming a slip their party no longer had (the job-work report paired them with
 // nothing, a return reopened was refused "Please specify Job#"), and with a new number too they
 // were moved to the other party's slip. The save is refused naming the answers and nothing is
-// written; a slip nobody answers still changes party.
+// written; a slip nobody answers still changes party. A material slip without a party that
+// slips without a party answered was given a party without a word, leaving them naming another
+// party's slip: it keeps having none.
 TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
   const struct {
     const char* name;
+    const char* party;  // of the slip and its answers; "" none (material slips alone)
     bool renumber;
     int answers;
     const char* refusal;  // with %1 the slip's number; empty when it is saved
   } cases[] = {
-      {"party changed, number kept", false, 1,
+      {"party changed, number kept", "JP1", false, 1,
        "Slip A%1 of Karan Dyeing answers this slip: it cannot be saved for another party. Nothing was saved."},
-      {"party and number changed", true, 2,
+      {"party and number changed", "JP1", true, 2,
        "Slips A%1, B%1 of Karan Dyeing answer this slip: it cannot be saved for another party. Nothing was saved."},
-      {"party changed, no answers", false, 0, ""},
+      {"party changed, no answers", "JP1", false, 0, ""},
+      {"without a party, given one", "", false, 1,
+       "Slip A%1 without a party answers this slip: it cannot be given a party. Nothing was saved."},
+      {"without a party, given one, no answers", "", false, 0, ""},
   };
   int n = 0;
   for (const Link& k : kLinks)
     for (const auto& c : cases) {
+      if (*c.party == 0 && *k.jtype != 0) continue;  // a job slip has a party
       SCOPED_TRACE(std::string(k.answered) + " answered by " + k.answer + ", " + c.name);
       const QString number = "S" + QString::number(++n);
       SlipEntry slip = slipfixture::Entry(k.answered);
-      const long long vno = slipfixture::Save(slip, slipfixture::Header(number, "JP1"), {slipfixture::Item("P1", 100, 5)});
+      const long long vno =
+          slipfixture::Save(slip, slipfixture::Header(number, c.party), {slipfixture::Item("P1", 100, 5)});
       ASSERT_NE(vno, 0);
       std::vector<long long> answers;
       for (const char* prefix : {"A", "B"}) {
         if (static_cast<int>(answers.size()) == c.answers) break;
         SlipEntry answer = slipfixture::Entry(k.answer);
-        answers.push_back(slipfixture::Save(answer, slipfixture::Header(prefix + QString::number(n), "JP1"),
+        answers.push_back(slipfixture::Save(answer, slipfixture::Header(prefix + QString::number(n), c.party),
                                             {slipfixture::Item("P1", 30, 5, number)}));
         ASSERT_NE(answers.back(), 0);
       }
@@ -333,8 +343,9 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
             << "a slip nobody answers is saved for the other party";
         continue;
       }
-      EXPECT_EQ(gDb->scalar("select BillNo || '|' || Accid from masvoucher where vno = ?", {vno}).toString(),
-                number + "|JP1");
+      EXPECT_EQ(gDb->scalar("select BillNo || '|' || ifnull(Accid, '') from masvoucher where vno = ?", {vno})
+                    .toString(),
+                number + "|" + c.party);
       EXPECT_EQ(slipfixture::Count("select count(*) from masvoucher"), vouchers) << "nothing was saved";
       for (const long long answer : answers)
         EXPECT_EQ(gDb->scalar("select group_concat(JobNO) from invstk where vno = ?", {answer}).toString(), number)
@@ -347,12 +358,22 @@ TEST_F(AnsweredSlipTest, AnsweredSlipKeepsItsParty) {
 
 // Guards: an answering slip was saved for another party than the slip its line names, without
 // a word: keyed for one party, its line naming that party's slip picked from the list, then the
-// party chosen again; or stored and opened from the voucher list and saved for another party.
-// The job-work report then showed the named slip's goods still out, the answer under no slip,
-// and the answer reopened was refused "Please specify Job#". The save is refused naming the
-// slip and its party and nothing is written; the same party kept saves as before.
+// party chosen again; or stored and opened from the voucher list and saved for another party,
+// or its line pointed at another party's slip. The job-work report then showed the named slip's
+// goods still out, the answer under no slip, and the answer reopened was refused "Please
+// specify Job#". The save is refused naming the slip and its party and nothing is written; the
+// same party kept saves as before. Only the links the save makes are judged: an answer whose
+// slip was deleted and its number keyed again for another party was refused even with only its
+// date changed, though the user never made that link.
 TEST_F(AnsweredSlipTest, AnsweringSlipNamesOnlyItsPartysSlip) {
-  enum class Case { NewPartyChanged, StoredForAnotherParty, SamePartyKept };
+  enum class Case {
+    NewPartyChanged,
+    StoredForAnotherParty,
+    SamePartyKept,
+    LinePointedElsewhere,
+    NumberChangedHandsRedated,
+    NumberChangedHandsLinePointedElsewhere
+  };
   const struct {
     const char* name;
     Case kind;
@@ -360,6 +381,11 @@ TEST_F(AnsweredSlipTest, AnsweringSlipNamesOnlyItsPartysSlip) {
       {"new, party changed after the line was picked", Case::NewPartyChanged},
       {"stored, saved for another party", Case::StoredForAnotherParty},
       {"stored, same party kept", Case::SamePartyKept},
+      {"stored, its line pointed at the other party's slip", Case::LinePointedElsewhere},
+      {"stored, its slip's number keyed again for the other party, the date changed",
+       Case::NumberChangedHandsRedated},
+      {"stored, its slip's number keyed again for the other party, its line pointed at the other party's slip",
+       Case::NumberChangedHandsLinePointedElsewhere},
   };
   int n = 0;
   for (const Link& k : kLinks)
@@ -367,17 +393,19 @@ TEST_F(AnsweredSlipTest, AnsweringSlipNamesOnlyItsPartysSlip) {
       SCOPED_TRACE(std::string(k.answer) + " answering " + k.answered + ", " + c.name);
       const QString tag = QString::number(++n), named = "J" + tag, theirs = "K" + tag, number = "A" + tag;
       SlipEntry mine = slipfixture::Entry(k.answered);
-      const long long j = slipfixture::Save(mine, slipfixture::Header(named, "JP1"), {slipfixture::Item("P1", 100, 5)});
+      long long j = slipfixture::Save(mine, slipfixture::Header(named, "JP1"), {slipfixture::Item("P1", 100, 5)});
       SlipEntry other = slipfixture::Entry(k.answered);
       const long long kv =
           slipfixture::Save(other, slipfixture::Header(theirs, "JP2"), {slipfixture::Item("P1", 100, 5)});
       ASSERT_TRUE(j != 0 && kv != 0);
       const bool job = *k.jtype != 0;
-      const QString namedRow = QString::number(j) + ":1 Grey Cloth 100 " + named + " 2024-03-15";
-      const QString theirRow = QString::number(kv) + ":1 Grey Cloth 100 " + theirs + " 2024-03-15";
+      const auto slipRow = [](long long vno, const QString& slip) {
+        return QString::number(vno) + ":1 Grey Cloth 100 " + slip + " 2024-03-15";
+      };
+      const QString theirRow = slipRow(kv, theirs);
       // The named slip's row paired with the answer stored as voucher `vno`.
       const auto pairedRow = [&](long long vno) {
-        return namedRow + " | " + QString::number(vno) + ":1 " + number + " 2024-03-15 Grey Cloth 40";
+        return slipRow(j, named) + " | " + QString::number(vno) + ":1 " + number + " 2024-03-15 Grey Cloth 40";
       };
       const auto storedVno = [&] {
         return slipfixture::Count("select vno from masvoucher where Vtype = ? and BillNo = ?", {k.answer, number});
@@ -393,33 +421,65 @@ TEST_F(AnsweredSlipTest, AnsweringSlipNamesOnlyItsPartysSlip) {
         KeyOn(screen, "txtrect(0)", Qt::Key_F5);
         ASSERT_EQ(Stored(k.answer, number), keyed);
         stored = storedVno();
+        const bool changedHands =
+            c.kind == Case::NumberChangedHandsRedated || c.kind == Case::NumberChangedHandsLinePointedElsewhere;
+        if (changedHands) {
+          // The answered slip deleted (its number stays in the answer) and keyed again for the
+          // other party.
+          SlipEntry gone = slipfixture::Entry(k.answered);
+          gone.mode = "D";
+          ASSERT_TRUE(gone.LoadSlip(j));
+          ASSERT_TRUE(gone.DeleteSlip());
+          SlipEntry again = slipfixture::Entry(k.answered);
+          j = slipfixture::Save(again, slipfixture::Header(named, "JP2"), {slipfixture::Item("P1", 100, 5)});
+          ASSERT_NE(j, 0);
+        }
         ASSERT_NO_FATAL_FAILURE(reopenFromList(k.form, stored));
       }
       const QStringList report = Report(k.jtype);
       const QString written = Written();
 
-      if (c.kind == Case::SamePartyKept) {
+      if (c.kind == Case::SamePartyKept || c.kind == Case::NumberChangedHandsRedated) {
+        const bool redated = c.kind == Case::NumberChangedHandsRedated;
+        if (redated) ctl<DateEdit>("Dtpiss")->setDate(QDate(2024, 3, 16));
         KeyOn(screen, "txtrect(0)", Qt::Key_F5);
-        EXPECT_EQ(Stored(k.answer, number), keyed);
+        EXPECT_EQ(Stored(k.answer, number), keyed) << "its line as it was";
         const long long saved = storedVno();
         EXPECT_NE(saved, stored) << "saved again under a new voucher";
-        if (job) {
+        EXPECT_EQ(gDb->scalar("select TrnDate from masvoucher where vno = ?", {saved}).toString(),
+                  redated ? "2024-03-16" : "2024-03-15");
+        if (job && !redated) {
           EXPECT_TRUE(PartyReport("JP1", k.jtype).contains(pairedRow(saved)));
           EXPECT_TRUE(PartyReport("JP2", k.jtype).contains(theirRow));
         }
+        if (job && redated)
+          EXPECT_TRUE(PartyReport("JP2", k.jtype).contains(slipRow(j, named)))
+              << "the other party's slip pairs with no answer of the first party";
         continue;
       }
+      QString refusal = "Slip " + named + " is a slip of Karan Dyeing: a slip of Sita Processors cannot answer it.";
       chooseParty("JP2", "Sita Processors");
-      messages().expect("Slip " + named + " is a slip of Karan Dyeing: a slip of Sita Processors cannot answer it. "
-                        "Nothing was saved.");
+      if (c.kind == Case::LinePointedElsewhere || c.kind == Case::NumberChangedHandsLinePointedElsewhere) {
+        // The line pointed at the other party's slip, picked from that party's list, and the
+        // party chosen back.
+        ctl<QTableWidget>("DBGridIss")->clearSelection();
+        PickRow(ctl<QTableWidget>("DBGridIss"), 0);
+        Choose(ctl<DataCombo>("DbcJobWork"), theirs);
+        KeyOn(screen, "cmdiss(0)", Qt::Key_Return);
+        chooseParty("JP1", "Karan Dyeing");
+        ASSERT_EQ(screen->entry().Lines().size(), 1u);
+        ASSERT_EQ(screen->entry().Lines()[0].jobNo, theirs);
+        refusal = "Slip " + theirs + " is a slip of Sita Processors: a slip of Karan Dyeing cannot answer it.";
+      }
+      messages().expect(refusal + " Nothing was saved.");
       KeyOn(screen, "txtrect(0)", Qt::Key_F5);
       messages().clear();
 
       EXPECT_EQ(Written(), written) << "nothing was written";
       EXPECT_EQ(Stored(k.answer, number), c.kind == Case::NewPartyChanged ? QString() : keyed);
       EXPECT_EQ(Report(k.jtype), report);
-      if (job) {
-        const QString namedNow = c.kind == Case::NewPartyChanged ? namedRow : pairedRow(stored);
+      if (job && c.kind != Case::NumberChangedHandsLinePointedElsewhere) {
+        const QString namedNow = c.kind == Case::NewPartyChanged ? slipRow(j, named) : pairedRow(stored);
         EXPECT_TRUE(PartyReport("JP1", k.jtype).contains(namedNow));
         EXPECT_TRUE(PartyReport("JP2", k.jtype).contains(theirRow));
       }

@@ -340,6 +340,10 @@ TEST_F(SlipEntryTest, LineOfADeletedProductIsKeptOnModify) {
 // goods out and back lost). Which slip a number names, and whose it is, decides: the exact kind
 // the line answers, no party matching only a slip without one, an account gone named by its
 // key, a number naming no stored slip or one an old file holds for the party too kept as typed.
+// A slip saved again is judged on the links it makes: a line naming what it named before is
+// kept, though the slip it named was deleted and its number keyed again for another party
+// (the answer was refused whatever the user changed); a slip without a party that slips
+// without a party answer keeps having none, and its answers follow it to a new number.
 TEST_F(SlipEntryTest, AnsweringLineNamesOnlyItsPartysSlip) {
   const struct {
     const char* vtype;
@@ -405,6 +409,100 @@ TEST_F(SlipEntryTest, AnsweringLineNamesOnlyItsPartysSlip) {
         Text("select group_concat(JobNO, ',') from (select JobNO from invstk where vno = ? order by srno)", {vno}),
         named.join(','));
   }
+
+  // Slips saved again: only the links the save makes are judged. K1 of Ravi Traders, answered
+  // by A1, is deleted and its number keyed again for Mehta Works; MP3 and NI3, both without a
+  // party, answer each other.
+  const auto slip = [](const char* vtype, const QString& number, const QString& party, const char* jobNo = "") {
+    SlipEntry e = Entry(vtype);
+    return Save(e, Header(number, party), {Item("P001", 10, 100, jobNo)});
+  };
+  ASSERT_TRUE(slip("RECEIVE", "K1", "CUST01") && slip("ISSUE", "A1", "CUST01", "K1") &&
+              slip("RECEIVE", "K2", "SUPP01") && slip("ISSUE", "A2", "CUST01", "R1") && slip("RECEIVE", "MP3", "") &&
+              slip("ISSUE", "NI3", "", "MP3") && slip("RECEIVE", "MP4", ""));
+  SlipEntry gone = Entry("RECEIVE");
+  gone.mode = "D";
+  ASSERT_TRUE(gone.LoadSlip(Count("select vno from masvoucher where Vtype = 'RECEIVE' and BillNo = 'K1'")));
+  ASSERT_TRUE(gone.DeleteSlip());
+  ASSERT_NE(slip("RECEIVE", "K1", "SUPP01"), 0);
+  const struct {
+    const char* name;
+    const char* vtype;
+    const char* number;
+    const char* party;
+    bool redated;
+    const char* lineNamed;  // the first line made to name this; nullptr kept
+    const char* lineAdded;  // a second line naming this; nullptr none
+    const char* refusal;    // "" saved
+  } again[] = {
+      {"the pair without a party, the answered slip given a party", "RECEIVE", "MP3", "CUST01", false, nullptr,
+       nullptr, "Slip NI3 without a party answers this slip: it cannot be given a party. Nothing was saved."},
+      {"a slip without a party nobody answers, given a party", "RECEIVE", "MP4", "CUST01", false, nullptr, nullptr,
+       ""},
+      {"an answer whose slip's number changed hands, saved unchanged", "ISSUE", "A1", "CUST01", false, nullptr,
+       nullptr, ""},
+      {"the same answer with its date changed", "ISSUE", "A1", "CUST01", true, nullptr, nullptr, ""},
+      {"the same answer with its line changed to another slip of the other party", "ISSUE", "A1", "CUST01", false,
+       "K2", nullptr, "Slip K2 is a slip of Mehta Works: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"the same answer with a line added naming the number that changed hands", "ISSUE", "A1", "CUST01", false,
+       nullptr, "K1", "Slip K1 is a slip of Mehta Works: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"a stored answer's line changed to another party's slip", "ISSUE", "A2", "CUST01", false, "K2", nullptr,
+       "Slip K2 is a slip of Mehta Works: a slip of Ravi Traders cannot answer it. Nothing was saved."},
+      {"a stored answer given another party, its line kept", "ISSUE", "A2", "SUPP01", false, nullptr, nullptr,
+       "Slip R1 is a slip of Ravi Traders: a slip of Mehta Works cannot answer it. Nothing was saved."},
+  };
+  const auto books = [] {
+    return Text("select (select group_concat(vno || ':' || BillNo || ':' || ifnull(Accid, '') || ':' || TrnDate) "
+                "from masvoucher) || '/' || "
+                "(select group_concat(vno || ':' || srno || ':' || ifnull(JobNO, '')) from invstk)");
+  };
+  const auto lineJobNos = [](long long vno) {
+    return Text("select group_concat(srno || ':' || ifnull(JobNO, '')) from invstk where vno = ?", {vno});
+  };
+  for (const auto& c : again) {
+    SCOPED_TRACE(c.name);
+    const long long vno = Count("select vno from masvoucher where Vtype = ? and BillNo = ?", {c.vtype, c.number});
+    const QString lines = lineJobNos(vno);
+    const QString written = books();
+    SlipEntry m = Entry(c.vtype);
+    m.mode = "M";
+    std::optional<SlipHeader> header = m.LoadSlip(vno);
+    ASSERT_TRUE(header);
+    header->party = c.party;
+    if (c.redated) header->date = header->date.addDays(-3);
+    if (c.lineNamed) {
+      SlipLine line = m.Lines().front();
+      line.jobNo = c.lineNamed;
+      m.WriteLine(line, line.rowid);
+    }
+    if (c.lineAdded) m.WriteLine(Item("P002", 1, 60, c.lineAdded), 0);
+    ASSERT_FALSE(m.ValidateSlip(*header));
+    if (*c.refusal) messages().expect(c.refusal);
+    const long long saved = m.SaveStockMovement(*header);
+    messages().clear();
+    if (*c.refusal) {
+      EXPECT_EQ(saved, 0);
+      EXPECT_EQ(books(), written) << "nothing was written";
+      continue;
+    }
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(Text("select Accid || '|' || TrnDate from masvoucher where vno = ?", {saved}),
+              QString(c.party) + "|" + header->date.toString(Qt::ISODate));
+    EXPECT_EQ(lineJobNos(saved), lines) << "the lines as they were";
+  }
+
+  SlipEntry renumbered = Entry("RECEIVE");
+  renumbered.mode = "M";
+  std::optional<SlipHeader> header =
+      renumbered.LoadSlip(Count("select vno from masvoucher where Vtype = 'RECEIVE' and BillNo = 'MP3'"));
+  ASSERT_TRUE(header);
+  header->slipNo = "MP5";
+  ASSERT_FALSE(renumbered.ValidateSlip(*header));
+  ASSERT_NE(renumbered.SaveStockMovement(*header), 0);
+  EXPECT_EQ(Text("select i.JobNO from invstk i join masvoucher m on m.vno = i.vno "
+                 "where m.Vtype = 'ISSUE' and m.BillNo = 'NI3'"),
+            "MP5")
+      << "the answer without a party follows its slip";
 }
 
 // The proposed rate is the sale price going out and the cost coming in (or the packing's).

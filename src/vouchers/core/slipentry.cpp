@@ -33,21 +33,23 @@ std::optional<SlipRefusal> FiguresRefused(const SlipLine& line) {
 
 // The lines that answer a party's slip: those of the party's slips of the answering kinds that
 // name the slip's number (invstk.JobNO), as a condition on invstk with its values. A slip
-// without a party is listed under no party, so no line answers it.
+// without a party is answered by the slips without a party that name it, as an answering line
+// may name one.
 struct AnswerLines {
   QString where;
   SqlParams params;
 };
 std::optional<AnswerLines> AnswersOf(const SlipKind& kind, const QString& party, const QString& slipNo) {
   const std::vector<QString> kinds = KindsAnswering(kind.vtype);
-  if (party.trimmed().isEmpty() || kinds.empty()) return std::nullopt;
+  if (kinds.empty()) return std::nullopt;
   AnswerLines lines{{}, {slipNo, party}};
   QStringList marks;
   for (const QString& answering : kinds) {
     lines.params << answering;
     marks << QStringLiteral("?");
   }
-  lines.where = QStringLiteral("JobNO = ? and vno in (select vno from masvoucher where Accid = ? and Vtype in (%1))")
+  lines.where = QStringLiteral("JobNO = ? and vno in (select vno from masvoucher "
+                               "where trim(ifnull(Accid, '')) = trim(?) collate nocase and Vtype in (%1))")
                     .arg(marks.join(QStringLiteral(", ")));
   return lines;
 }
@@ -82,10 +84,11 @@ QString OfParty(const QString& party) {
 
 const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 
-// A slip that other slips answer stays its party's while they name it: saved for another
-// party, it would leave them naming a slip their party no longer has, paired with nothing in
-// the job-work report. Read under the save's lock, so that an answer another workstation saved
-// a moment ago counts. True when the save was refused.
+// A slip that other slips answer stays its party's while they name it, and a slip without a
+// party that slips without a party answer stays without one: saved for another party, it would
+// leave them naming a slip their party no longer has, paired with nothing in the job-work
+// report. Read under the save's lock, so that an answer another workstation saved a moment ago
+// counts. True when the save was refused.
 bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString& party) {
   const QString oldParty = was.text(QStringLiteral("Accid"));
   if (SameParty(oldParty, party)) return false;
@@ -99,10 +102,13 @@ bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString&
   QStringList numbers;
   for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, "BillNo").toString().trimmed();
   const bool one = numbers.size() == 1;
+  const bool hadParty = !oldParty.trimmed().isEmpty();
   gDb->RefuseSave((one ? QStringLiteral("Slip ") : QStringLiteral("Slips ")) + numbers.join(QStringLiteral(", ")) +
                   QStringLiteral(" ") + OfParty(oldParty) +
                   (one ? QStringLiteral(" answers") : QStringLiteral(" answer")) +
-                  QStringLiteral(" this slip: it cannot be saved for another party.") + kNothingSaved);
+                  (hadParty ? QStringLiteral(" this slip: it cannot be saved for another party.")
+                            : QStringLiteral(" this slip: it cannot be given a party.")) +
+                  kNothingSaved);
   return true;
 }
 
@@ -111,8 +117,12 @@ bool RefuseOtherParty(const SlipKind& kind, const Recordset& was, const QString&
 // for another party, or a number typed on a material slip) would pair its goods with nothing
 // in the job-work report and leave the named slip's goods out. A number that names no stored
 // slip of the answered kind is the line's own text and is kept. Where an old file holds one
-// number twice, a slip of the party among them is enough. True when the save was refused.
-bool RefuseOtherPartysSlip(const SlipKind& kind, long long trnno, const QString& party) {
+// number twice, a slip of the party among them is enough. Only the links this save makes are
+// judged: a slip saved again for its own party keeps, unjudged, each line naming what it named
+// before (`keptVno`, 0 for none), since a slip deleted and its number given to another party's
+// new one is no fault of the answer, which would otherwise stay refused whatever the user
+// mends. True when the save was refused.
+bool RefuseOtherPartysSlip(const SlipKind& kind, long long trnno, const QString& party, long long keptVno) {
   if (kind.answers.isEmpty()) return false;
   const Recordset rs = gDb->openrset(
       QStringLiteral("select m.BillNo, ifnull(m.Accid, '') as Accid from tempprod t "
@@ -120,8 +130,10 @@ bool RefuseOtherPartysSlip(const SlipKind& kind, long long trnno, const QString&
                      "where t.trnno = ? and t.partname = ? and trim(ifnull(t.jobno, '')) <> '' "
                      "and not exists (select 1 from masvoucher o where o.Vtype = m.Vtype and o.BillNo = t.jobno "
                      "and trim(ifnull(o.Accid, '')) = trim(?) collate nocase) "
+                     "and not exists (select 1 from invstk s where s.vno = ? and s.srno = t.srno "
+                     "and trim(s.JobNO) = trim(t.jobno) collate nocase) "
                      "order by t.srno, m.vno limit 1"),
-      {kind.answers, trnno, gMachine, party});
+      {kind.answers, trnno, gMachine, party, keptVno});
   if (gErrFlag || rs.empty()) return false;
   gDb->RefuseSave(QStringLiteral("Slip ") + rs.text(QStringLiteral("BillNo")).trimmed() +
                   QStringLiteral(" is a slip ") + OfParty(rs.text(QStringLiteral("Accid"))) +
@@ -265,7 +277,8 @@ long long SlipEntry::SaveStockMovement(const SlipHeader& h) {
                                                   {openVno})
                                   : Recordset();
   if (!was.empty() && RefuseOtherParty(kind_, was, h.party)) return 0;
-  if (RefuseOtherPartysSlip(kind_, trnno, h.party)) return 0;
+  const bool partyKept = !was.empty() && SameParty(was.text(QStringLiteral("Accid")), h.party);
+  if (RefuseOtherPartysSlip(kind_, trnno, h.party, partyKept ? openVno : 0)) return 0;
   if (modifying && takeBack) takeBack(openVno);
   if (modifying && !gErrFlag) gDb->Exdel(openVno);
   if (modifying && !gErrFlag && extras_.optical) RemoveOpticalRows(openVno);

@@ -116,13 +116,16 @@ class SlipEntry {
   // Saves the slip in one transaction: in modify mode the slip opened goes first, then the
   // header, the lines (and the optical pairs) are written and, for a new slip, the series moves
   // on. The slip number is tested again inside the save. A modified slip given another number
-  // takes its answers along: the lines of its party's slips that named the old number
-  // (KindsAnswering) name the new one. A slip that such lines answer keeps its party: saved for
-  // another, the save is refused naming the answering slips. Likewise a line naming a stored
-  // slip of the kind it answers must name one of the party saved (no party matching only a slip
-  // without one): otherwise the save is refused naming that slip and its party; a number that
-  // names no stored slip is kept as typed. Returns the new voucher number, or
-  // 0 when the save was refused or rolled back (nothing stored, the lines stay).
+  // takes its answers along: the lines of its party's slips (or, for a slip without a party, of
+  // slips without one) that named the old number (KindsAnswering) name the new one. A slip that
+  // such lines answer keeps its party, or its having none: saved for another, the save is
+  // refused naming the answering slips. Likewise a line naming a stored slip of the kind it
+  // answers must name one of the party saved (no party matching only a slip without one):
+  // otherwise the save is refused naming that slip and its party; a number that names no stored
+  // slip is kept as typed. Only the links the save makes are judged so: every line of a new slip
+  // or of a slip given another party, and a line of a slip kept for its party whose number is
+  // new or differs from what the stored line named. Returns the new voucher number, or 0 when
+  // the save was refused or rolled back (nothing stored, the lines stay).
   long long SaveStockMovement(const SlipHeader& header);
 
   // Opens saved slip `vno` for change or deletion: its lines (and pairs) become this entry's
