@@ -42,15 +42,19 @@ struct AnswerLines {
 std::optional<AnswerLines> AnswersOf(const SlipKind& kind, const QString& party, const QString& slipNo) {
   const std::vector<QString> kinds = KindsAnswering(kind.vtype);
   if (kinds.empty()) return std::nullopt;
-  AnswerLines lines{{}, {slipNo, party}};
+  // A party's slips are found through its key, by the index on it; a slip without a party may
+  // hold an empty key, a blank one or none.
+  const bool withoutParty = party.trimmed().isEmpty();
+  AnswerLines lines{{}, {slipNo}};
+  if (!withoutParty) lines.params << party;
   QStringList marks;
   for (const QString& answering : kinds) {
     lines.params << answering;
     marks << QStringLiteral("?");
   }
-  lines.where = QStringLiteral("JobNO = ? and vno in (select vno from masvoucher "
-                               "where trim(ifnull(Accid, '')) = trim(?) collate nocase and Vtype in (%1))")
-                    .arg(marks.join(QStringLiteral(", ")));
+  lines.where = QStringLiteral("JobNO = ? and vno in (select vno from masvoucher where %1 and Vtype in (%2))")
+                    .arg(withoutParty ? QStringLiteral("trim(ifnull(Accid, '')) = ''") : QStringLiteral("Accid = ?"),
+                         marks.join(QStringLiteral(", ")));
   return lines;
 }
 
