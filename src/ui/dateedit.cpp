@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -70,6 +71,15 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
   QDateEdit::keyPressEvent(event);
 }
 
+bool DateEdit::focusNextPrevChild(bool next) {
+  if (!typing_) return QDateEdit::focusNextPrevChild(next);
+  // The stock box did not see the typing, so it cannot tell which part the cursor is in. Tab
+  // leaves the box from the year, Backtab from the day; from any other part the key ends the
+  // typing and the focus stays.
+  if (next ? part_ == 2 : part_ == 0) return QAbstractSpinBox::focusNextPrevChild(next);
+  return false;
+}
+
 void DateEdit::mousePressEvent(QMouseEvent* event) {
   if (typing_ && !acceptTyped()) return;
   QDateEdit::mousePressEvent(event);
@@ -119,6 +129,9 @@ void DateEdit::eraseDigit() {
 }
 
 void DateEdit::showTyped() {
+  // The stock box reads its text back whenever the cursor crosses into another part and, the
+  // typed date being incomplete, writes the old date over it; the typed text is ours alone.
+  const QSignalBlocker quiet(lineEdit());
   lineEdit()->setText(parts_[0] + QLatin1Char('/') + parts_[1] + QLatin1Char('/') + parts_[2]);
   int cursor = 0;
   for (int i = 0; i < part_; ++i) cursor += static_cast<int>(parts_[i].size()) + 1;
@@ -127,6 +140,18 @@ void DateEdit::showTyped() {
   } else {
     lineEdit()->setCursorPosition(cursor + static_cast<int>(parts_[part_].size()));
   }
+}
+
+void DateEdit::showDate(const QDate& date) {
+  setDate(date);
+  {
+    // The stock box did not see the typing and still takes the cursor to be in the part where
+    // it began. Writing the date from the start of the box lets it see the cursor reach the
+    // end, so that it stands in the last part, as the cursor does.
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setCursorPosition(0);
+  }
+  lineEdit()->setText(textFromDateTime(QDateTime(date, QTime())));
 }
 
 QDate DateEdit::typedDate() const {
@@ -139,16 +164,14 @@ bool DateEdit::acceptTyped() {
   typing_ = false;
   const QDate typed = typedDate();
   if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) {
-    setDate(typed);
-    lineEdit()->setText(textFromDateTime(QDateTime(typed, QTime())));
+    showDate(typed);
     return true;
   }
   // Digits and separators only: no typed text becomes part of a format.
   const QString text = parts_[0].rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
                        parts_[1].rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + parts_[2];
   refusing_ = true;
-  setDate(enteredWith_);
-  lineEdit()->setText(textFromDateTime(QDateTime(enteredWith_, QTime())));
+  showDate(enteredWith_);
   setFocus(Qt::OtherFocusReason);
   MsgBox(text + QStringLiteral(" is not a valid date. Please enter a date that exists."), MsgButtons::Ok,
          MsgIcon::Exclamation);
@@ -163,8 +186,7 @@ void DateEdit::dropTyping() {
   typing_ = false;
   const QDate typed = typedDate();
   const QDate keep = typed.isValid() && typed >= minimumDate() && typed <= maximumDate() ? typed : enteredWith_;
-  setDate(keep);
-  lineEdit()->setText(textFromDateTime(QDateTime(keep, QTime())));
+  showDate(keep);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,12 +1,13 @@
 // The date picker of every screen: shows "dd/mm/yyyy", opens a calendar, and takes a typed
 // date either with separators ("15/03/2024", "5/3/2024") or without ("15032024").
 //
-// A typed date is read as typed. The stock picker reads digits against the month it shows:
-// in February it ends the day after a "3", and it quietly shortens 31 to the month's last
-// day, so "31/02/2006" became another date without a word. Here the typed day, month and year
-// are kept as typed until the date is complete (four year digits) or the user moves on; a
-// date that does not exist is then refused with a message, the box shows again the date it
-// had when it was entered and keeps the focus, with the day selected.
+// A typed date is read as typed, and each digit, separator and Backspace shows in the box as
+// it is typed. The stock picker reads digits against the month it shows: in February it ends
+// the day after a "3", and it quietly shortens 31 to the month's last day, so "31/02/2006"
+// became another date without a word. Here the typed day, month and year are kept as typed
+// until the date is complete (four year digits) or the user moves on; a date that does not
+// exist is then refused with a message, the box shows again the date it had when it was
+// entered and keeps the focus, with the day selected.
 #pragma once
 
 #include <QDateEdit>
@@ -24,6 +25,7 @@ class DateEdit : public QDateEdit {
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -34,6 +36,8 @@ class DateEdit : public QDateEdit {
   void endPart();
   void eraseDigit();
   void showTyped();
+  // Ends the typing on `date`: the box takes it and shows it whole.
+  void showDate(const QDate& date);
   // The typed date when it exists, else an invalid date.
   QDate typedDate() const;
   // Ends the typing without a word: a date that exists is taken, any other forgotten.

@@ -1,14 +1,19 @@
-// The date picker refuses a typed date that does not exist instead of quietly shortening it.
+// The date picker shows each key as it is typed, and refuses a typed date that does not exist
+// instead of quietly shortening it.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "data/globals.h"
 #include "testenv.h"
 #include "ui/dateedit.h"
+#include "ui/screenregistry.h"
 #include "ui/screentools.h"
+#include "vouchers/frmjournal.h"
 
 namespace {
 
@@ -35,6 +40,14 @@ class DatePicker : public ::testing::Test {
   void SetUp() override { testenv::reset(); }
   ScriptedMessages& messages() { return testenv::messages(); }
 };
+
+// A key of a typed date: a digit or separator as text, '<' for Backspace.
+void typeKey(QWidget* box, char key) {
+  if (key == '<')
+    QTest::keyClick(box, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(box, QString(QLatin1Char(key)));
+}
 
 }  // namespace
 
@@ -137,4 +150,97 @@ TEST_F(DatePicker, SaveFromTheBoxWaitsForADateThatExists) {
   EXPECT_EQ(host.picker->date(), QDate(2024, 3, 15));
   ToolbarButton(bar, QStringLiteral("Save"))->trigger();
   EXPECT_EQ(saves, 1);
+}
+
+// Guards: the day and month typed stayed unseen. Each write of the typed text moved the cursor
+// into another part, and the stock box then read the text back and wrote the old date over it:
+// the box kept showing 14/12/2026 while "13" was typed into its day, and a Backspace there
+// erased nothing to be seen. Every key shows as typed, and the date typed is taken at the end.
+TEST_F(DatePicker, EachKeyShowsAsTyped) {
+  const struct {
+    const char* name;
+    QDateTimeEdit::Section from;
+    const char* keys;  // '<' is Backspace
+    QStringList shown;  // the box's text after each key
+    QDate taken;
+  } cases[] = {
+      {"digits alone", QDateTimeEdit::DaySection, "13032026",
+       {"1/12/2026", "13/12/2026", "13/0/2026", "13/03/2026", "13/03/2", "13/03/20", "13/03/202", "13/03/2026"},
+       QDate(2026, 3, 13)},
+      {"with separators", QDateTimeEdit::DaySection, "5/3/2024",
+       {"5/12/2026", "05/12/2026", "05/3/2026", "05/03/2026", "05/03/2", "05/03/20", "05/03/202", "05/03/2024"},
+       QDate(2024, 3, 5)},
+      {"a Backspace in the day and in the month", QDateTimeEdit::DaySection, "2<130<112025",
+       {"2/12/2026", "/12/2026", "1/12/2026", "13/12/2026", "13/0/2026", "13//2026", "13/1/2026", "13/11/2026",
+        "13/11/2", "13/11/20", "13/11/202", "13/11/2025"},
+       QDate(2025, 11, 13)},
+      {"a Backspace back from the month into the day", QDateTimeEdit::DaySection, "13<203/2026",
+       {"1/12/2026", "13/12/2026", "1/12/2026", "12/12/2026", "12/0/2026", "12/03/2026", "12/03/2026", "12/03/2",
+        "12/03/20", "12/03/202", "12/03/2026"},
+       QDate(2026, 3, 12)},
+      {"the month alone", QDateTimeEdit::MonthSection, "7/", {"14/7/2026", "14/07/2026"}, QDate(2026, 7, 14)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages().clear();
+    Host host(QDate(2026, 12, 14));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    host.picker->setFocus(Qt::TabFocusReason);
+    host.picker->setSelectedSection(c.from);
+    const QByteArray keys(c.keys);
+    ASSERT_EQ(keys.size(), c.shown.size());
+    QStringList shown;
+    for (const char key : keys) {
+      typeKey(host.picker, key);
+      shown << host.picker->text();
+    }
+    EXPECT_EQ(shown, c.shown);
+    QTest::keyClick(host.picker, Qt::Key_Tab);  // the user moves on
+    EXPECT_EQ(host.picker->date(), c.taken);
+    EXPECT_EQ(host.picker->text(), c.taken.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_TRUE(host.next->hasFocus());
+    EXPECT_EQ(messages().texts(), QStringList());
+  }
+}
+
+namespace {
+class EntryScreenDate : public CompanyTest {
+ protected:
+  void TearDown() override {
+    delete screen.data();
+    Screens().reset();
+    CompanyTest::TearDown();
+  }
+  QPointer<QWidget> screen;
+};
+}  // namespace
+
+// Guards the same on a voucher screen: the journal's date box shows the day typed before the
+// month is begun, then takes the date typed.
+TEST_F(EntryScreenDate, JournalDateShowsTheDayAsTyped) {
+  Screens().reset();
+  registerJournalScreens();
+  gMode = "I";
+  gSelVno = 0;
+  screen = Screens().show(QStringLiteral("frmJournal"), {{"TYP", "JOUR"}});
+  ASSERT_TRUE(screen);
+  QApplication::setActiveWindow(screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  auto* date = screen->findChild<DateEdit*>(QStringLiteral("dtpDate"));
+  ASSERT_TRUE(date);
+  date->setFocus(Qt::TabFocusReason);
+  date->setSelectedSection(QDateTimeEdit::DaySection);
+  const QString monthAndYear = date->date().toString(QStringLiteral("MM/yyyy"));
+
+  QTest::keyClicks(date, QStringLiteral("0"));
+  EXPECT_EQ(date->text(), QStringLiteral("0/") + monthAndYear);
+  QTest::keyClicks(date, QStringLiteral("9"));
+  EXPECT_EQ(date->text(), QStringLiteral("09/") + monthAndYear);
+  QTest::keyClicks(date, QStringLiteral("11"));
+  EXPECT_EQ(date->text(), QStringLiteral("09/11/") + date->date().toString(QStringLiteral("yyyy")));
+  QTest::keyClicks(date, QStringLiteral("2023"));
+
+  EXPECT_EQ(date->date(), QDate(2023, 11, 9));
+  EXPECT_EQ(date->text(), QStringLiteral("09/11/2023"));
+  EXPECT_EQ(messages().texts(), QStringList());
 }
